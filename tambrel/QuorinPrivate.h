@@ -1,0 +1,43 @@
+#pragma once
+// Inner state of one TQuorin: property values, journal, injected faults, the connected register.
+
+#include "Tambrel_TLB.h"
+#include "sim/SimDevice.h"
+
+#include <QHash>
+#include <mutex>
+
+#include <array>
+
+namespace Tambrel {
+
+class QuorinPrivate
+{
+public:
+    mutable std::recursive_mutex mutex;
+    std::array<QVariant, PropertyCount> values;
+    QList<std::pair<QString, QVariant>> pendingWrites;
+    QList<JournalEntry> journal;
+
+    struct Fault
+    {
+        QList<int> sequence;   // consumed front first
+        bool always = false;
+        int alwaysCode = 0;
+    };
+    QHash<int, Fault> faults;
+
+    std::shared_ptr<Sim::SimDevice> device; // set while connected
+
+    // Property access inside the component (no journal, no access check).
+    QVariant value(Prop p) const { return values[size_t(p)]; }
+    void store(Prop p, const QVariant &v);
+
+    void resetToDefaults();
+    int call(Method m);
+
+private:
+    std::optional<int> takeFault(Method m);
+};
+
+} // namespace Tambrel

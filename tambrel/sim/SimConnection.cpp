@@ -1,0 +1,93 @@
+// Connection, exchange parameters and raw command exchange.
+#include "SimHandlers.h"
+
+#include "../AnsiText.h"
+#include "../QuorinPrivate.h"
+
+namespace Tambrel::Sim {
+
+void showPropertiesDialog(QuorinPrivate &q); // QuorinProperties.cpp
+void saveConnectionSettings(const QuorinPrivate &q);
+
+void registerConnection(HandlerTable &t)
+{
+    t.add(Method::Connect, 0xFC, [](CallContext &c) {
+        if (!c.connect())
+            return Code::NoConnection;
+        c.set(Prop::UMajorType, 0);
+        c.set(Prop::UMinorType, 0);
+        c.set(Prop::UMajorProtocolVersion, 1);
+        c.set(Prop::UMinorProtocolVersion, 0);
+        c.set(Prop::UModel, c.device->model.id);
+        c.set(Prop::UDescription, c.device->model.name);
+        saveConnectionSettings(c.q);
+        return Code::Ok;
+    });
+    t.add(Method::Disconnect, 0, [](CallContext &c) {
+        c.disconnect();
+        return Code::Ok;
+    }, Needs::Nothing);
+    t.add(Method::WaitConnection, 0xFC, {});
+    t.add(Method::Ping, 0, [](CallContext &c) {
+        c.set(Prop::PingResult, 0);
+        c.set(Prop::PingTime, 1);
+        return Code::Ok;
+    });
+    t.add(Method::ShowProperties, 0, [](CallContext &c) {
+        showPropertiesDialog(c.q);
+        return Code::Ok;
+    }, Needs::Nothing);
+    t.add(Method::SaveParams, 0, [](CallContext &c) {
+        saveConnectionSettings(c.q);
+        return Code::Ok;
+    }, Needs::Nothing);
+
+    t.add(Method::GetExchangeParam, 0x15, [](CallContext &c) {
+        const int port = c.getInt(Prop::PortNumber);
+        auto it = c.device->exchangeParams.constFind(port);
+        if (it == c.device->exchangeParams.cend())
+            return Code::InvalidCommandParam;
+        c.set(Prop::BaudRate, it->first);
+        c.set(Prop::Timeout, it->second);
+        c.received.append(char(it->first)).append(char(it->second));
+        return Code::Ok;
+    });
+    t.add(Method::SetExchangeParam, 0x14, [](CallContext &c) {
+        const int port = c.getInt(Prop::PortNumber);
+        const int baud = c.getInt(Prop::BaudRate);
+        const int timeout = c.getInt(Prop::Timeout);
+        if (!c.device->exchangeParams.contains(port) || baud < 0 || baud > 9 || timeout < 0 || timeout > 255)
+            return Code::InvalidCommandParam;
+        c.device->exchangeParams[port] = {baud, timeout};
+        return Code::Ok;
+    });
+
+    // Raw exchange: TransferBytes holds the command (hex text when BinaryConversion is 1, else one character
+    // per byte); the answer replaces it in the same form. The register knows the commands of its handlers.
+    t.add(Method::ExchangeBytes, 0, [](CallContext &c) {
+        const bool hex = c.getInt(Prop::BinaryConversion) == 1;
+        QByteArray cmd;
+        if (hex) {
+            const auto parsed = hexTextToBytes(c.getString(Prop::TransferBytes));
+            if (!parsed)
+                return Code::InvalidParameter;
+            cmd = *parsed;
+        } else {
+            cmd = textToAnsi(c.getString(Prop::TransferBytes));
+        }
+        c.raw = true;
+        c.sent = cmd;
+        if (cmd.isEmpty())
+            return Code::InvalidParameter;
+        const quint8 code = quint8(cmd[0]);
+        bool known = false;
+        for (int m = 0; m < MethodCount && !known; ++m)
+            known = handlers().spec(Method(m)).command == code;
+        const int error = known ? Code::Ok : Code::NotSupported;
+        c.received = QByteArray(1, char(code)) + QByteArray(1, char(error));
+        c.set(Prop::TransferBytes, hex ? bytesToHexText(c.received) : ansiToText(c.received));
+        return error;
+    });
+}
+
+} // namespace Tambrel::Sim

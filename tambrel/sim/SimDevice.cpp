@@ -1,0 +1,186 @@
+#include "SimDevice.h"
+
+namespace Tambrel::Sim {
+
+namespace {
+quint64 cellKey(int table, int row, int field)
+{
+    return (quint64(quint16(table)) << 32) | (quint64(quint16(row)) << 16) | quint64(quint16(field));
+}
+} // namespace
+
+int FNState::unsentCount() const
+{
+    int n = 0;
+    for (const FNDocument &d : documents)
+        if (!d.sentToOFD)
+            ++n;
+    return n;
+}
+
+const FNDocument *FNState::find(quint32 number) const
+{
+    for (const FNDocument &d : documents)
+        if (d.number == number)
+            return &d;
+    return nullptr;
+}
+
+SimDevice::SimDevice(const ModelDef &m) : model(m)
+{
+    fn.expiration = QDateTime(QDate::currentDate().addYears(1), QTime(0, 0));
+    // The register was registered when it left the workshop: document 1 is the registration report.
+    FNDocument reg;
+    reg.number = 1;
+    reg.type = 1;
+    reg.dateTime = QDateTime(QDate::currentDate().addDays(-30), QTime(10, 0));
+    reg.fiscalSign = 2345678901u;
+    reg.sentToOFD = true;
+    fn.documents.append(reg);
+    for (int port = 0; port < 3; ++port)
+        exchangeParams.insert(port, {6, 100});
+}
+
+QVariant SimDevice::tableValue(int table, int row, int field) const
+{
+    auto it = m_tableValues.find(cellKey(table, row, field));
+    if (it != m_tableValues.end())
+        return *it;
+    const TableDef *t = model.table(table);
+    if (!t)
+        return {};
+    const FieldDef *f = t->field(field);
+    if (!f)
+        return {};
+    if (t->rowDefault) {
+        const QVariant v = t->rowDefault(row, field);
+        if (v.isValid())
+            return v;
+    }
+    return f->defaultValue;
+}
+
+void SimDevice::setTableValue(int table, int row, int field, const QVariant &value)
+{
+    m_tableValues.insert(cellKey(table, row, field), value);
+}
+
+void SimDevice::resetTable(int table)
+{
+    for (auto it = m_tableValues.begin(); it != m_tableValues.end();) {
+        if (int(it.key() >> 32) == table)
+            it = m_tableValues.erase(it);
+        else
+            ++it;
+    }
+}
+
+int SimDevice::operatorForPassword(int password) const
+{
+    const TableDef *t = model.table(2);
+    if (!t)
+        return password == 30 ? 30 : 0;
+    for (int row = t->rowCount; row >= 1; --row)
+        if (tableValue(2, row, 1).toLongLong() == password)
+            return row;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+SimWorld &SimWorld::instance()
+{
+    static SimWorld world;
+    return world;
+}
+
+SimWorld::SimWorld() { reset(); }
+
+void SimWorld::reset()
+{
+    std::lock_guard lock(m_mutex);
+    m_serial.clear();
+    m_tcp.clear();
+    m_default = std::make_shared<SimDevice>();
+    m_serial.insert({1, 6}, m_default);
+    m_tcp.insert({QStringLiteral("127.0.0.1"), 7778}, m_default);
+    m_tcp.insert({QStringLiteral("localhost"), 7778}, m_default);
+    m_noAnswerDelay = 0;
+}
+
+void SimWorld::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_serial.clear();
+    m_tcp.clear();
+    m_default.reset();
+}
+
+std::shared_ptr<SimDevice> SimWorld::placeSerial(int comNumber, int baudCode, std::shared_ptr<SimDevice> device)
+{
+    if (!device)
+        device = std::make_shared<SimDevice>();
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_serial.begin(); it != m_serial.end();) {
+        if (it.key().first == comNumber)
+            it = m_serial.erase(it);
+        else
+            ++it;
+    }
+    m_serial.insert({comNumber, baudCode}, device);
+    if (!m_default)
+        m_default = device;
+    return device;
+}
+
+std::shared_ptr<SimDevice> SimWorld::placeTcp(const QString &host, int port, std::shared_ptr<SimDevice> device)
+{
+    if (!device)
+        device = std::make_shared<SimDevice>();
+    std::lock_guard lock(m_mutex);
+    m_tcp.insert({host, port}, device);
+    if (!m_default)
+        m_default = device;
+    return device;
+}
+
+std::shared_ptr<SimDevice> SimWorld::serial(int comNumber, int baudCode) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_serial.value({comNumber, baudCode});
+}
+
+std::shared_ptr<SimDevice> SimWorld::serialAnyBaud(int comNumber) const
+{
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_serial.cbegin(); it != m_serial.cend(); ++it)
+        if (it.key().first == comNumber)
+            return it.value();
+    return nullptr;
+}
+
+std::shared_ptr<SimDevice> SimWorld::tcp(const QString &host, int port) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_tcp.value({host.trimmed(), port});
+}
+
+std::shared_ptr<SimDevice> SimWorld::defaultDevice() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_default;
+}
+
+void SimWorld::setNoAnswerDelay(int ms)
+{
+    std::lock_guard lock(m_mutex);
+    m_noAnswerDelay = ms;
+}
+
+int SimWorld::noAnswerDelay() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_noAnswerDelay;
+}
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,113 @@
+#include "SimHandlers.h"
+
+#include "../QuorinPrivate.h"
+
+#include <QHash>
+#include <QThread>
+
+namespace Tambrel::Sim {
+
+void HandlerTable::add(Method m, quint16 command, Handler handler, Needs needs)
+{
+    m_specs[int(m)] = MethodSpec{command, needs, std::move(handler)};
+}
+
+const HandlerTable &handlers()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+        registerConnection(t);
+        registerStatus(t);
+        registerTables(t);
+        registerPrinting(t);
+        registerSession(t);
+        registerFN(t);
+        return t;
+    }();
+    return table;
+}
+
+QString resultCodeDescription(int code)
+{
+    static const QHash<int, QString> texts = {
+        {0, QStringLiteral("Ошибок нет")},
+        {-1, QStringLiteral("Нет связи")},
+        {-2, QStringLiteral("Порт недоступен")},
+        {-3, QStringLiteral("Некорректное значение параметра")},
+        {0x01, QStringLiteral("Неизвестная команда, неверный формат посылки или неизвестные параметры")},
+        {0x02, QStringLiteral("Неверное состояние ФН")},
+        {0x03, QStringLiteral("Ошибка ФН")},
+        {0x04, QStringLiteral("Ошибка КС")},
+        {0x05, QStringLiteral("Закончен срок эксплуатации ФН")},
+        {0x06, QStringLiteral("Архив ФН переполнен")},
+        {0x07, QStringLiteral("Неверные дата и/или время")},
+        {0x08, QStringLiteral("Нет запрошенных данных")},
+        {0x09, QStringLiteral("Некорректное значение параметров команды")},
+        {0x10, QStringLiteral("Превышение размеров TLV данных")},
+        {0x11, QStringLiteral("Нет транспортного соединения")},
+        {0x12, QStringLiteral("Исчерпан ресурс КС")},
+        {0x14, QStringLiteral("Исчерпан ресурс хранения")},
+        {0x16, QStringLiteral("Продолжительность смены более 24 часов")},
+        {0x33, QStringLiteral("Некорректные параметры в команде")},
+        {0x34, QStringLiteral("Нет данных")},
+        {0x37, QStringLiteral("Команда не поддерживается в данной реализации ККТ")},
+        {0x45, QStringLiteral("Cумма всех типов оплаты меньше итога чека")},
+        {0x46, QStringLiteral("Не хватает наличности в кассе")},
+        {0x4B, QStringLiteral("Буфер чека переполнен")},
+        {0x4E, QStringLiteral("Смена превысила 24 часа")},
+        {0x4F, QStringLiteral("Неверный пароль")},
+        {0x50, QStringLiteral("Идет печать результатов выполнения предыдущей команды")},
+        {0x5B, QStringLiteral("Переполнение диапазона")},
+        {0x5D, QStringLiteral("Таблица не определена")},
+        {0x5E, QStringLiteral("Некорректная операция")},
+        {0x5F, QStringLiteral("Отрицательный итог чека")},
+        {0x73, QStringLiteral("Команда не поддерживается в данном режиме")},
+        {0x93, QStringLiteral("Таблица или поле не поддерживаются")},
+    };
+    auto it = texts.find(code);
+    if (it != texts.end())
+        return *it;
+    return QStringLiteral("Неизвестная ошибка");
+}
+
+QVariant CallContext::get(Prop p) const { return q.value(p); }
+void CallContext::set(Prop p, const QVariant &value) { q.store(p, value); }
+
+bool CallContext::connect()
+{
+    SimWorld &world = SimWorld::instance();
+    std::shared_ptr<SimDevice> found;
+    switch (getInt(Prop::ConnectionType)) {
+    case 0: // local serial port
+    case 1: // serial port of a server computer
+    case 2:
+        found = world.serial(getInt(Prop::ComNumber), getInt(Prop::BaudRate));
+        break;
+    case 6: { // TCP socket
+        const QString host = getBool(Prop::UseIPAddress) ? getString(Prop::IPAddress) : getString(Prop::ComputerName);
+        found = world.tcp(host, getInt(Prop::TCPPort));
+        break;
+    }
+    default:
+        break;
+    }
+    if (!found) {
+        const int delay = qMin(world.noAnswerDelay(), qMax(0, getInt(Prop::Timeout)));
+        if (delay > 0)
+            QThread::msleep(delay);
+        q.device.reset();
+        return false;
+    }
+    q.device = found;
+    device = found;
+    set(Prop::PointPosition, found->pointPosition);
+    return true;
+}
+
+void CallContext::disconnect()
+{
+    q.device.reset();
+    device.reset();
+}
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,98 @@
+#pragma once
+// How the simulated register answers the driver's methods: one handler per method, grouped by concern in
+// the Sim*.cpp files. Each concern registers its handlers in registerAll() (SimHandlers.cpp).
+
+#include "SimDevice.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace Tambrel::Sim {
+
+// Result codes the component returns. Texts: resultCodeDescription().
+namespace Code {
+constexpr int Ok = 0;
+constexpr int NoConnection = -1;
+constexpr int PortBusy = -2;
+constexpr int InvalidParameter = -3; // driver-side: a property value the driver cannot send
+constexpr int FNWrongState = 0x02;
+constexpr int FNNoData = 0x08;
+constexpr int FNInvalidParams = 0x09;
+constexpr int InvalidCommandParam = 0x33;
+constexpr int NoData = 0x34;
+constexpr int NotSupported = 0x37;
+constexpr int OverflowCash = 0x46;     // not enough cash in the drawer
+constexpr int SessionOver24h = 0x4E;
+constexpr int WrongPassword = 0x4F;
+constexpr int PrintingPrevious = 0x50; // busy: the previous command is still printing
+constexpr int WrongMode = 0x73;
+constexpr int PaymentTooSmall = 0x45;  // total of payments below the receipt total
+constexpr int TableNotFound = 0x5D;
+constexpr int FieldNotFound = 0x5E;
+constexpr int RowNotFound = 0x5F;
+constexpr int ValueOutOfRange = 0x5B;
+constexpr int FNBusy = 0x4B;
+} // namespace Code
+
+QString resultCodeDescription(int code);
+
+class CallContext
+{
+public:
+    CallContext(QuorinPrivate &q, Method method) : q(q), method(method) {}
+
+    QuorinPrivate &q;
+    Method method;
+    std::shared_ptr<SimDevice> device; // the connected register (set for methods that need one)
+    QByteArray sent;     // bytes of the command
+    QByteArray received; // bytes of the answer (command code and error code are added by the component)
+    bool raw = false;    // sent and received are whole frames as they are (raw exchange)
+
+    QVariant get(Prop p) const;
+    void set(Prop p, const QVariant &value);
+    int getInt(Prop p) const { return get(p).toInt(); }
+    bool getBool(Prop p) const { return get(p).toBool(); }
+    QString getString(Prop p) const { return get(p).toString(); }
+    Currency getCurrency(Prop p) const { return get(p).value<Currency>(); }
+
+    // Connects this component to the register its connection settings name; false when nothing answers.
+    bool connect();
+    void disconnect();
+};
+
+enum class Needs {
+    Nothing,  // a driver-level method: answered without a register
+    Register, // connects first (as the driver does on any device command), fails with NoConnection
+};
+
+using Handler = std::function<int(CallContext &)>;
+
+struct MethodSpec
+{
+    quint16 command = 0; // protocol command code shown in ECRInput/ECROutput (0: none)
+    Needs needs = Needs::Register;
+    Handler handler;     // empty: the register accepts the command and answers nothing more
+};
+
+class HandlerTable
+{
+public:
+    void add(Method m, quint16 command, Handler handler, Needs needs = Needs::Register);
+    const MethodSpec &spec(Method m) const { return m_specs[int(m)]; }
+
+private:
+    MethodSpec m_specs[MethodCount];
+};
+
+const HandlerTable &handlers();
+
+// One registration function per concern.
+void registerConnection(HandlerTable &t);
+void registerStatus(HandlerTable &t);
+void registerTables(HandlerTable &t);
+void registerPrinting(HandlerTable &t);
+void registerSession(HandlerTable &t);
+void registerFN(HandlerTable &t);
+
+} // namespace Tambrel::Sim

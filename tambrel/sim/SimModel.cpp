@@ -1,0 +1,203 @@
+#include "SimModel.h"
+
+namespace Tambrel::Sim {
+
+const FieldDef *TableDef::field(int n) const
+{
+    for (const FieldDef &f : fields)
+        if (f.number == n)
+            return &f;
+    return nullptr;
+}
+
+const ModelParam *ModelDef::param(int n) const
+{
+    for (const ModelParam &p : params)
+        if (p.number == n)
+            return &p;
+    return nullptr;
+}
+
+const TableDef *ModelDef::table(int n) const
+{
+    for (const TableDef &t : tables)
+        if (t.number == n)
+            return &t;
+    return nullptr;
+}
+
+const FontDef *ModelDef::font(int n) const
+{
+    for (const FontDef &f : fonts)
+        if (f.number == n)
+            return &f;
+    return nullptr;
+}
+
+namespace {
+
+FieldDef intField(int n, const char *name, int size, qint64 min, qint64 max, qint64 def = 0)
+{
+    return FieldDef{n, QString::fromUtf8(name), false, size, min, max, QVariant(qlonglong(def))};
+}
+
+FieldDef strField(int n, const char *name, int size, const char *def = "")
+{
+    return FieldDef{n, QString::fromUtf8(name), true, size, 0, 0, QVariant(QString::fromUtf8(def))};
+}
+
+// Operator passwords: operator n has the password n; the administrator (29) and the system
+// administrator (30) have 29 and 30.
+QVariant cashierRow(int row, int field)
+{
+    if (field == 1)
+        return QVariant(qlonglong(row));
+    if (field == 2)
+        return row == 30 ? QStringLiteral("СИС. АДМИНИСТРАТОР")
+               : row == 29 ? QStringLiteral("АДМИНИСТРАТОР")
+                           : QStringLiteral("КАССИР %1").arg(row);
+    return {};
+}
+
+QVariant paymentTypeRow(int row, int field)
+{
+    static const char *names[] = {"НАЛИЧНЫМИ", "КАРТОЙ", "КРЕДИТОМ", "ТАРОЙ"};
+    if (field == 1 && row >= 1 && row <= 4)
+        return QString::fromUtf8(names[row - 1]);
+    return {};
+}
+
+QVariant taxRow(int row, int field)
+{
+    static const int rates[] = {2000, 1000, 0, 0, 2000 * 100 / 120, 1000 * 100 / 110};
+    static const char *names[] = {"НДС 20%", "НДС 10%", "НДС 0%", "БЕЗ НДС", "НДС 20/120", "НДС 10/110"};
+    if (row < 1 || row > 6)
+        return {};
+    if (field == 1)
+        return QVariant(qlonglong(rates[row - 1]));
+    if (field == 2)
+        return QString::fromUtf8(names[row - 1]);
+    return {};
+}
+
+QVariant clicheRow(int row, int field)
+{
+    if (field != 1)
+        return {};
+    switch (row) {
+    case 1: return QStringLiteral("ООО \"ТЕСТОВЫЙ МАГАЗИН\"");
+    case 2: return QStringLiteral("г. Москва, ул. Тестовая, д. 1");
+    case 3: return QStringLiteral("СПАСИБО ЗА ПОКУПКУ!");
+    default: return {};
+    }
+}
+
+QList<TableDef> buildTables()
+{
+    QList<TableDef> t;
+    t.append({1, QStringLiteral("Тип и режим кассы"), 1, {
+        intField(1, "Автоматическое обнуление денежной наличности", 1, 0, 1, 1),
+        intField(2, "Печать рекламного текста", 1, 0, 1, 0),
+        intField(3, "Отрезка чека", 1, 0, 2, 1),
+        intField(4, "Печать необнуляемой суммы", 1, 0, 1, 0),
+        intField(5, "Открытие денежного ящика", 1, 0, 1, 1),
+        intField(6, "Количество строк рекламного текста", 1, 0, 4, 3),
+        intField(7, "Ширина ленты", 1, 0, 2, 0),
+        intField(8, "Шрифт", 1, 1, 7, 1),
+    }});
+    t.append({2, QStringLiteral("Пароли кассиров и администраторов"), 30, {
+        intField(1, "Пароль", 4, 0, 99999999),
+        strField(2, "Имя", 64),
+    }, &cashierRow});
+    t.append({4, QStringLiteral("Текст в чеке"), 14, {strField(1, "Строка", 64)}, &clicheRow});
+    t.append({5, QStringLiteral("Наименования типов оплаты"), 16, {strField(1, "Наименование", 64)}, &paymentTypeRow});
+    t.append({6, QStringLiteral("Налоговые ставки"), 6, {
+        intField(1, "Ставка", 2, 0, 9999),
+        strField(2, "Наименование", 64),
+    }, &taxRow});
+    t.append({10, QStringLiteral("Параметры режимов"), 1, {
+        intField(1, "Режим работы", 1, 0, 255, 0),
+        intField(2, "Система налогообложения", 1, 0, 63, 1),
+    }});
+    t.append({13, QStringLiteral("Параметры SD"), 1, {
+        intField(1, "Состояние", 1, 0, 255, 0),
+    }});
+    t.append({16, QStringLiteral("Сетевые настройки"), 1, {
+        intField(1, "Использовать DHCP", 1, 0, 1, 1),
+        strField(2, "IP-адрес", 16, "192.168.137.111"),
+        strField(3, "Маска", 16, "255.255.255.0"),
+        strField(4, "Шлюз", 16, "192.168.137.1"),
+    }});
+    t.append({17, QStringLiteral("Региональные настройки"), 1, {
+        intField(1, "Округление суммы", 1, 0, 1, 0),
+        intField(17, "Версия ФФД", 1, 0, 4, 4),
+    }});
+    t.append({18, QStringLiteral("Fiscal storage"), 1, {
+        strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
+        strField(2, "ИНН", 12, "7700000000"),
+        strField(3, "РНМ", 20, "0000000001000123"),
+        strField(7, "Пользователь", 256, "ООО \"ТЕСТОВЫЙ МАГАЗИН\""),
+        strField(9, "Адрес расчетов", 256, "г. Москва, ул. Тестовая, д. 1"),
+        strField(10, "Наименование ОФД", 256, "ООО \"ОФД\""),
+        strField(12, "ИНН ОФД", 12, "7700000001"),
+        strField(14, "Место расчетов", 256, "Торговый зал"),
+        intField(21, "Расширенные признаки работы", 1, 0, 255, 0),
+    }});
+    t.append({19, QStringLiteral("Параметры ОФД"), 1, {
+        strField(1, "Сервер", 64, "ofd.example.test"),
+        intField(2, "Порт", 2, 0, 65535, 7777),
+        intField(3, "Таймаут чтения ответа", 2, 0, 65535, 1000),
+    }});
+    t.append({24, QStringLiteral("Встраиваемая и интернет техника"), 1, {
+        strField(1, "Номер автомата", 20, ""),
+    }});
+    return t;
+}
+
+QList<ModelParam> buildParams()
+{
+    auto b = [](int n, bool v, const char *d) { return ModelParam{n, QVariant(v), QString::fromUtf8(d)}; };
+    auto i = [](int n, int v, const char *d) { return ModelParam{n, QVariant(v), QString::fromUtf8(d)}; };
+    return {
+        b(1, false, "Датчик контрольной ленты"), b(2, false, "Оптический датчик контрольной ленты"),
+        b(3, false, "Рычаг контрольной ленты"), b(4, true, "Датчик чековой ленты"),
+        b(5, true, "Оптический датчик чековой ленты"), b(6, true, "Рычаг чековой ленты"),
+        b(7, false, "Верхний датчик ПД"), b(8, false, "Нижний датчик ПД"), b(9, true, "Датчик крышки"),
+        b(10, false, "Датчик переполнения ЭКЛЗ"), b(11, true, "Расчет налогов"), i(12, 0, "Поле расчета налогов"),
+        b(13, false, "Денежный ящик как презентер"), b(14, true, "Датчик денежного ящика"),
+        b(15, false, "Датчик бумаги на входе презентера"), b(16, false, "Датчик бумаги на выходе презентера"),
+        b(17, false, "Презентер"), b(18, false, "Команды презентера"), b(19, false, "Купюроприемник"),
+        b(20, false, "Подкладной документ"), b(21, true, "Нефискальный документ"), b(22, false, "Контрольная лента"),
+        b(23, false, "Налоговая клавиатура"), i(24, 48, "Ширина шрифта 1"), i(25, 57, "Ширина шрифта 2"),
+        b(26, false, "Обмен байтов в строке графики"), i(27, 1, "Первая линия графики"), b(28, false, "CashCore"),
+        i(29, 12, "Число цифр ИНН"), i(30, 16, "Число цифр РНМ"), i(32, 16, "Идентификатор модели"),
+        b(34, false, "ЭКЛЗ"), b(35, true, "Отрезчик"), i(36, 0, "Пароль НИ по умолчанию"),
+        i(37, 30, "Пароль сист. администратора по умолчанию"), i(38, 16, "Длинный РНМ"), i(39, 16, "Длинный заводской номер"),
+        b(40, false, "Блокировка по паролю НИ"), b(41, true, "Ведущие нули ИНН"), b(42, true, "Ведущие нули РНМ"),
+        b(44, false, "Альтернативный протокол"), b(45, true, "Перенос нефискальных строк"),
+        b(46, true, "Перенос нефискальных строк со шрифтом"), b(47, true, "Перенос фискальных строк"),
+        b(48, true, "Перенос фискальных строк со шрифтом"), b(49, false, "Старший кассир"),
+        b(50, true, "Результат последней печати"), b(51, true, "Загрузка графики блоками"),
+        b(52, true, "Описание ошибок"), i(53, 256, "Максимальная длина команды"), b(54, true, "Флаги печати графики"),
+        i(55, 72, "Максимальная ширина линии"), b(57, false, "СКНО"), b(71, true, "ФН"),
+        i(72, 18, "Номер таблицы ФН"), i(73, 19, "Номер таблицы ОФД"), i(75, 24, "Номер таблицы встраиваемой техники"),
+    };
+}
+
+QList<FontDef> buildFonts()
+{
+    return {
+        {1, 576, 12, 24}, {2, 576, 10, 20}, {3, 576, 24, 45}, {4, 576, 12, 36},
+        {5, 576, 8, 16}, {6, 576, 16, 24}, {7, 576, 0, 24}, // font 7 reports no character width
+    };
+}
+
+} // namespace
+
+const ModelDef &defaultModel()
+{
+    static const ModelDef model{16, QStringLiteral("КАССА-Ф 01"), buildParams(), buildTables(), buildFonts()};
+    return model;
+}
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,66 @@
+#pragma once
+// What a simulated register model is: its parameters, its table schema and its fonts. Pure data.
+
+#include "../Tambrel_TLB.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace Tambrel::Sim {
+
+struct ModelParam
+{
+    int number;
+    QVariant value; // bool for capabilities, int for sizes and numbers
+    QString description;
+};
+
+struct FieldDef
+{
+    int number;
+    QString name;
+    bool isString;
+    int size;    // bytes of the field in the device
+    qint64 min;  // limits of an integer field
+    qint64 max;
+    QVariant defaultValue; // int or QString; may be overridden per row by TableDef::rowDefault
+};
+
+struct TableDef
+{
+    int number;
+    QString name;
+    int rowCount;
+    QList<FieldDef> fields;
+    // Optional per-row default: (row, field) -> value; invalid QVariant keeps the field's default.
+    QVariant (*rowDefault)(int row, int field) = nullptr;
+
+    const FieldDef *field(int number) const;
+};
+
+struct FontDef
+{
+    int number;
+    int printWidth; // dots
+    int charWidth;  // dots; 0 for a font that reports no width
+    int charHeight;
+};
+
+struct ModelDef
+{
+    int id;
+    QString name;
+    QList<ModelParam> params;
+    QList<TableDef> tables;
+    QList<FontDef> fonts;
+
+    const ModelParam *param(int number) const;
+    const TableDef *table(int number) const;
+    const FontDef *font(int number) const;
+};
+
+// The model every simulated register is unless a test chooses another.
+const ModelDef &defaultModel();
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,133 @@
+// Device tables, model parameters and font metrics: all answered from the model's data.
+#include "SimHandlers.h"
+
+#include "../QuorinPrivate.h"
+
+namespace Tambrel::Sim {
+
+namespace {
+
+struct Cell
+{
+    const TableDef *table = nullptr;
+    const FieldDef *field = nullptr;
+    int code = Code::Ok;
+};
+
+Cell locate(const CallContext &c, bool needRow)
+{
+    Cell cell;
+    cell.table = c.device->model.table(c.getInt(Prop::TableNumber));
+    if (!cell.table) {
+        cell.code = Code::TableNotFound;
+        return cell;
+    }
+    const int row = c.getInt(Prop::RowNumber);
+    if (needRow && (row < 1 || row > cell.table->rowCount)) {
+        cell.code = Code::InvalidCommandParam;
+        return cell;
+    }
+    cell.field = cell.table->field(c.getInt(Prop::FieldNumber));
+    if (!cell.field)
+        cell.code = Code::InvalidCommandParam;
+    return cell;
+}
+
+} // namespace
+
+void registerTables(HandlerTable &t)
+{
+    t.add(Method::ReadTable, 0x1F, [](CallContext &c) {
+        const Cell cell = locate(c, true);
+        if (cell.code)
+            return cell.code;
+        const QVariant v = c.device->tableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number);
+        if (cell.field->isString) {
+            c.set(Prop::ValueOfFieldString, v.toString());
+        } else {
+            c.set(Prop::ValueOfFieldInteger, v.toLongLong());
+            c.set(Prop::ValueOfFieldString, QString::number(v.toLongLong()));
+        }
+        return Code::Ok;
+    });
+    t.add(Method::WriteTable, 0x1E, [](CallContext &c) {
+        const Cell cell = locate(c, true);
+        if (cell.code)
+            return cell.code;
+        QVariant v;
+        if (cell.field->isString) {
+            const QString s = c.getString(Prop::ValueOfFieldString);
+            if (s.size() > cell.field->size)
+                return Code::InvalidCommandParam;
+            v = s;
+        } else {
+            const qint64 n = c.getInt(Prop::ValueOfFieldInteger);
+            if (n < cell.field->min || n > cell.field->max)
+                return Code::InvalidCommandParam;
+            v = QVariant(qlonglong(n));
+        }
+        c.device->setTableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number, v);
+        return Code::Ok;
+    });
+    t.add(Method::GetTableStruct, 0x2D, [](CallContext &c) {
+        const TableDef *table = c.device->model.table(c.getInt(Prop::TableNumber));
+        if (!table)
+            return Code::TableNotFound;
+        c.set(Prop::TableName, table->name);
+        c.set(Prop::RowNumber, table->rowCount);
+        int maxField = 0;
+        for (const FieldDef &f : table->fields)
+            maxField = qMax(maxField, f.number);
+        c.set(Prop::FieldNumber, maxField);
+        return Code::Ok;
+    });
+    t.add(Method::GetFieldStruct, 0x2E, [](CallContext &c) {
+        const Cell cell = locate(c, false);
+        if (cell.code)
+            return cell.code;
+        c.set(Prop::FieldName, cell.field->name);
+        c.set(Prop::FieldType, cell.field->isString);
+        c.set(Prop::FieldSize, cell.field->size);
+        c.set(Prop::MINValueOfField, int(cell.field->min));
+        c.set(Prop::MAXValueOfField, int(qMin<qint64>(cell.field->max, std::numeric_limits<int>::max())));
+        return Code::Ok;
+    });
+    t.add(Method::InitTable, 0, [](CallContext &c) {
+        const int table = c.getInt(Prop::TableNumber);
+        if (!c.device->model.table(table))
+            return Code::TableNotFound;
+        c.device->resetTable(table);
+        return Code::Ok;
+    });
+    t.add(Method::ReadModelParamValue, 0, [](CallContext &c) {
+        const ModelParam *p = c.device->model.param(c.getInt(Prop::ModelParamNumber));
+        if (!p)
+            return Code::NotSupported;
+        c.set(Prop::ModelParamValue, p->value);
+        c.set(Prop::ModelParamDescription, p->description);
+        return Code::Ok;
+    });
+    t.add(Method::ReadModelParam, 0, [](CallContext &c) {
+        const auto &params = c.device->model.params;
+        const int index = c.getInt(Prop::ModelParamIndex);
+        c.set(Prop::ModelParamCount, int(params.size()));
+        if (index < 0 || index >= params.size())
+            return Code::InvalidCommandParam;
+        c.set(Prop::ModelParamNumber, params[index].number);
+        c.set(Prop::ModelParamValue, params[index].value);
+        c.set(Prop::ModelParamDescription, params[index].description);
+        return Code::Ok;
+    });
+    t.add(Method::GetFontMetrics, 0x26, [](CallContext &c) {
+        const FontDef *f = c.device->model.font(c.getInt(Prop::FontType));
+        if (!f)
+            return Code::InvalidCommandParam;
+        c.set(Prop::PrintWidth, f->printWidth);
+        c.set(Prop::CharWidth, f->charWidth);
+        c.set(Prop::CharHeight, f->charHeight);
+        c.set(Prop::FontCount, int(c.device->model.fonts.size()));
+        return Code::Ok;
+    });
+}
+
+} // namespace Tambrel::Sim
