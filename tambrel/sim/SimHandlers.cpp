@@ -22,6 +22,8 @@ const HandlerTable &handlers()
         registerPrinting(t);
         registerSession(t);
         registerFN(t);
+        registerReceipts(t);
+        registerFiscalization(t);
         return t;
     }();
     return table;

@@ -87,12 +87,17 @@ private:
 
 const HandlerTable &handlers();
 
+// Shared by the concerns: stores a new fiscal document (next number, fiscal sign, date) and returns it.
+FNDocument &addDocument(SimDevice &d, int type);
+
 // One registration function per concern.
 void registerConnection(HandlerTable &t);
 void registerStatus(HandlerTable &t);
 void registerTables(HandlerTable &t);
 void registerPrinting(HandlerTable &t);
 void registerSession(HandlerTable &t);
-void registerFN(HandlerTable &t);
+void registerFN(HandlerTable &t);           // fiscal storage state and documents
+void registerReceipts(HandlerTable &t);     // receipts with fiscal tags, cash in and out
+void registerFiscalization(HandlerTable &t); // registration, re-registration, closing the fiscal mode
 
 } // namespace Tambrel::Sim
