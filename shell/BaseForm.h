@@ -1,0 +1,24 @@
+#pragma once
+// Base form of the test bench's main window, pages and dialogs.
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+
+namespace tessarin {
+
+class TBaseForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TBaseForm(QWidget *parent = nullptr);
+
+    // Base behaviour: disables the enabled push buttons (marking them) and later re-enables only those,
+    // giving the focus back to the button that had it.
+    virtual void EnableButtons(bool Value);
+
+protected:
+    QPointer<QAbstractButton> FActiveControl;
+};
+
+} // namespace tessarin
