@@ -1,0 +1,4 @@
+#include "RNMUtil.h"
+
+namespace orvelle {
+} // namespace orvelle

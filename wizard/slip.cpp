@@ -1,0 +1,4 @@
+#include "slip.h"
+
+namespace orvelle {
+} // namespace orvelle

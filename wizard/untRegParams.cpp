@@ -1,0 +1,4 @@
+#include "untRegParams.h"
+
+namespace orvelle {
+} // namespace orvelle

@@ -1,0 +1,4 @@
+#include "untUtils.h"
+
+namespace orvelle {
+} // namespace orvelle
