@@ -1,0 +1,170 @@
+#include "BinUtils.h"
+
+#include "Exceptions.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstring>
+
+namespace tessarin {
+
+namespace {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+// A group of one or two hex digits; -1 when it is not one.
+int groupValue(const QString &group)
+{
+    if (group.isEmpty() || group.size() > 2)
+        return -1;
+    int value = 0;
+    for (QChar c : group) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Blanks and control characters trimmed from both ends.
+QString trimGroup(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= ' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+[[noreturn]] void raiseBadPair(const QString &group)
+{
+    throw Exception(QCoreApplication::translate("Res", "Некорректное шестнадцатеричное значение: \"%1\"")
+                        .arg(group));
+}
+
+void appendGroup(QByteArray &result, const QString &group)
+{
+    const int value = groupValue(group);
+    if (value < 0)
+        raiseBadPair(group);
+    result.append(char(value & 0xFF));
+}
+
+// Pairs of hex digits, separated by blanks or written together; a single digit before a blank or at the
+// end is a byte of its own ("A B" gives 0A 0B, "ABC" gives AB 0C).
+QByteArray parseHex(const QString &text)
+{
+    QByteArray result;
+    QString pending;
+    for (QChar c : text) {
+        pending = trimGroup(pending + c);
+        if (!pending.isEmpty() && (pending.size() == 2 || c == QLatin1Char(' '))) {
+            appendGroup(result, pending);
+            pending.clear();
+        }
+    }
+    if (!pending.isEmpty())
+        appendGroup(result, pending);
+    return result;
+}
+
+} // namespace
+
+double ExRound(double value, double step)
+{
+    const double nudged = value >= 0 ? (value + 0.00001) / step : (value - 0.00001) / step;
+    const double q = std::trunc(nudged);
+    const double d = std::fabs(value / step - q) > 0.49999 ? 1 : 0;
+    return value >= 0 ? (q + d) * step : (q - d) * step;
+}
+
+int Min(int a, int b)
+{
+    return a < b ? a : b;
+}
+
+QByteArray Int64ToStr(qint64 value)
+{
+    return QByteArray::number(value);
+}
+
+void SetBit(quint8 &value, int bit)
+{
+    value = quint8(value | (1u << (bit & 31)));
+}
+
+bool TestBit(qint64 value, int bit)
+{
+    const quint32 low = quint32(value);
+    return (low & (1u << (bit & 31))) != 0;
+}
+
+QByteArray StrToHex(const QByteArray &data)
+{
+    return data.toHex(' ').toUpper();
+}
+
+QByteArray HexToStr(const QByteArray &text)
+{
+    return parseHex(QString::fromLatin1(text));
+}
+
+qint64 BinToInt(const QByteArray &data, int index, int size)
+{
+    if (index < 1 || index > data.size() || data.size() - index + 1 < size)
+        return 0;
+    const int count = qBound(0, size, 8);
+    quint64 result = 0;
+    for (int i = count - 1; i >= 0; --i)
+        result = (result << 8) | quint8(data.at(index - 1 + i));
+    return qint64(result);
+}
+
+QByteArray IntToBin(qint64 value, int count)
+{
+    if (count < 1 || count > 8)
+        return {};
+    QByteArray result(count, '\0');
+    quint64 v = quint64(value);
+    for (int i = 0; i < count; ++i) {
+        result[i] = char(v & 0xFF);
+        v >>= 8;
+    }
+    return result;
+}
+
+QByteArray BytesToString(const QByteArray &bytes)
+{
+    return bytes;
+}
+
+QByteArray StringToBytes(const QByteArray &text)
+{
+    return text;
+}
+
+QString BytesToHex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(StrToHex(bytes));
+}
+
+QByteArray HexToBytes(const QString &text)
+{
+    return parseHex(text);
+}
+
+} // namespace tessarin
