@@ -1,4 +1,78 @@
 #include "untUtils.h"
 
+#include "Exceptions.h"
+
+#include <array>
+
 namespace orvelle {
+
+QString GetReasonCodeText(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("Замена ФН");
+    case 2: return QStringLiteral("Замена ОФД");
+    case 3: return QStringLiteral("Изменение реквизитов");
+    case 4: return QStringLiteral("Изменение настроек ККТ");
+    default: return QString();
+    }
+}
+
+QString GetFFDText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("ФФД 1.0 beta");
+    case 1: return QStringLiteral("ФФД 1.0 new");
+    case 2: return QStringLiteral("ФФД 1.05");
+    case 3: return QStringLiteral("ФФД 1.1");
+    case 4: return QStringLiteral("ФФД 1.2");
+    default: return QString();
+    }
+}
+
+namespace {
+
+// One character as a one-digit decimal number; anything else is a conversion error shown to the user.
+int DigitAt(const QString &text, int position)
+{
+    const QChar c = text.at(position - 1);
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        throw tessarin::Exception(QStringLiteral("'%1' - недопустимое целое значение").arg(c));
+    return c.unicode() - '0';
+}
+
+} // namespace
+
+int GetINNCheckDigit(int n, const QString &text)
+{
+    static constexpr std::array<int, 11> weights{3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
+    if (n < 2 || n > 12 || text.length() < n - 1)
+        return -1;
+    int sum = 0;
+    for (int i = 1; i <= n - 1; ++i)
+        sum += DigitAt(text, i) * weights[i + 12 - n - 1];
+    return sum % 11 % 10;
+}
+
+bool CheckINN(const QString &text)
+{
+    if (text.length() == 10)
+        return DigitAt(text, 10) == GetINNCheckDigit(10, text);
+    if (text.length() == 12)
+        return DigitAt(text, 11) == GetINNCheckDigit(11, text)
+            && DigitAt(text, 12) == GetINNCheckDigit(12, text);
+    return false;
+}
+
+int CompareVersion(quint32 major1, quint32 minor1, quint32 release1, quint32 build1,
+                   quint32 major2, quint32 minor2, quint32 release2, quint32 build2)
+{
+    const std::array<quint32, 4> a{major1, minor1, release1, build1};
+    const std::array<quint32, 4> b{major2, minor2, release2, build2};
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+
 } // namespace orvelle
