@@ -11,6 +11,8 @@ QString GetRes(const char *sourceText);
 QString GetLanguageParamsFileName();
 QString GetLanguage();                 // "RU" or "EN"; read once, then cached
 void SetLanguage(const QString &code); // writes locale.ini; the cached value stays
+// Forgets the cached language, so that the next GetLanguage reads the file as a new program start would.
+void ResetLanguageCache();
 // Installs the translator for the stored language (at program start).
 void InstallTranslations(QCoreApplication &app);
 
