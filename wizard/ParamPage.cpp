@@ -1,0 +1,194 @@
+#include "ParamPage.h"
+
+#include "Exceptions.h"
+#include "Tambrel_TLB.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QShowEvent>
+
+namespace orvelle {
+
+// ---------------------------------------------------------------------------------------------------------
+// TPageClass
+
+TPageClass::TPageClass(const char *className)
+{
+    const QByteArray name(className);
+    if (name.isEmpty())
+        return;
+    m_name = name.contains("::") ? name : QByteArray("orvelle::") + name;
+}
+
+bool TPageClass::matches(const QObject *object) const
+{
+    if (!object || m_name.isEmpty())
+        return false;
+    for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass())
+        if (m_name == mo->className())
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TParamPage
+
+TParamPage::TParamPage(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    hide();
+}
+
+TParamPage::~TParamPage()
+{
+    SetOwner(nullptr);
+}
+
+void TParamPage::SetOwner(TParamPages *owner)
+{
+    if (FOwner)
+        FOwner->Remove(this);
+    if (owner)
+        owner->Add(this);
+}
+
+int TParamPage::Index() const
+{
+    return FOwner ? FOwner->IndexOf(this) : -1;
+}
+
+QString TParamPage::GetInfo() const { return {}; }
+void TParamPage::CloseEvent() {}
+void TParamPage::Next() {}
+void TParamPage::Prev() {}
+void TParamPage::UpdatePage() {}
+void TParamPage::SetDefaults() {}
+void TParamPage::UpdateObject() {}
+void TParamPage::Home() {}
+void TParamPage::FormShow() {}
+
+void TParamPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        CallHandler([this] { FormShow(); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TParamPages
+
+TParamPages::~TParamPages()
+{
+    // Each page leaves the registry while it is destroyed.
+    while (!FList.isEmpty())
+        delete FList.first();
+}
+
+int TParamPages::Add(TParamPage *page)
+{
+    FList.append(page);
+    page->FOwner = this;
+    return FList.size() - 1;
+}
+
+void TParamPages::Remove(TParamPage *page)
+{
+    page->FOwner = nullptr;
+    FList.removeOne(page);
+}
+
+int TParamPages::IndexOf(const TParamPage *page) const
+{
+    return FList.indexOf(const_cast<TParamPage *>(page));
+}
+
+TParamPage *TParamPages::PageByClass(const TPageClass &pageClass) const
+{
+    const int index = PageIndexByClass(pageClass);
+    return index < 0 ? nullptr : FList.at(index);
+}
+
+int TParamPages::PageIndexByClass(const TPageClass &pageClass) const
+{
+    for (int i = 0; i < FList.size(); ++i)
+        if (pageClass.matches(FList.at(i)))
+            return i;
+    return -1;
+}
+
+int TParamPages::PageIndexByTag(int tag) const
+{
+    for (int i = 0; i < FList.size(); ++i)
+        if (FList.at(i)->Tag == tag)
+            return i;
+    return -1;
+}
+
+void TParamPages::CloseEvent()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->CloseEvent();
+}
+
+void TParamPages::UpdatePage()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->UpdatePage();
+}
+
+void TParamPages::UpdateObject()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->UpdateObject();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Errors shown to the user
+
+namespace {
+
+TErrorHandler &errorHandler()
+{
+    static TErrorHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void ShowError(const QString &message)
+{
+    if (errorHandler()) {
+        errorHandler()(message);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+}
+
+TErrorHandler SetErrorHandler(TErrorHandler handler)
+{
+    TErrorHandler previous = errorHandler();
+    errorHandler() = std::move(handler);
+    return previous;
+}
+
+bool CallHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const tessarin::EAbort &) {
+        return false;
+    } catch (const tessarin::Exception &e) {
+        ShowError(e.message());
+    } catch (const Tambrel::ComponentError &e) {
+        ShowError(e.message());
+    } catch (const std::exception &e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Неизвестная ошибка"));
+    }
+    return false;
+}
+
+} // namespace orvelle
