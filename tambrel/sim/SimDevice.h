@@ -25,6 +25,19 @@ struct FNDocument
     int sessionNumber = 0;
     bool sentToOFD = false;
     QByteArray tlv;          // the document's data as TLV, where it has any
+
+    // Registration reports (types 1, 6, 11): the registration data in force when the report was made.
+    QString inn;
+    QString innOFD;
+    QString rnm;
+    int taxType = 0;         // bits: 0 OSN, 1 USN income, 2 USN income minus expense, 3 ENVD, 4 ESHN, 5 patent
+    int workMode = 0;        // bits: 0 encryption, 1 autonomous, 2 automatic, 3 services, 4 BSO, 5 internet
+    int workModeEx = 0;      // bits: 0 excise goods, 1 gambling, 2 lottery, 3 printer in an automat
+    int reasonCode = 0;      // re-registration reason (FFD 1.0)
+    quint32 reasonCodeEx = 0; // re-registration reasons as bits (FFD 1.05 and later)
+    // Settlement-state report (type 21): documents the OFD had not confirmed and the date of the first.
+    int unconfirmedCount = 0;
+    QDateTime firstUnconfirmed;
 };
 
 struct FNState
@@ -38,14 +51,54 @@ struct FNState
     QString softVersion = QStringLiteral("fn debug v 2.13");
     int softType = 1;        // 0 debug, 1 serial
     QString implementation = QStringLiteral("ФН-1.2 исп. 15");
-    int resource5Year = 250000;
-    int resource30Day = 6000;
+    int resource5Year = 250000;  // documents the storage can still hold for five years
+    int resource30Day = 6000;    // Kb for the thirty-day storage
+    int markingFillPercentage = 3; // -1: the storage keeps no marking notifications
+    int osuSupportStatus = 0;    // 0 supported, not active; 1 supported, active; 255 not supported
+    int notificationSize = 0;    // bytes of the current marking notification
+    // The OKP key update (raw command FE E1 followed by the 4-byte guard the register expects): keys waiting.
+    QByteArray okpGuard = QByteArray::fromHex("7A31C40E");
+    int okpKeysPending = 2;
     QList<FNDocument> documents;
     QDateTime firstUnsentDate;
+    // Non-clearable totals per operation (index 0 sale, 1 return of sale, 2 purchase, 3 return of purchase):
+    // receipts, payments by type (Summ1..Summ16) and correction receipts.
+    Currency nonClearable[4];
+    Currency nonClearablePayments[4][16];
+    Currency nonClearableCorrection[4];
 
     quint32 lastDocumentNumber() const { return documents.isEmpty() ? 0 : documents.last().number; }
     int unsentCount() const;
     const FNDocument *find(quint32 number) const;
+};
+
+// A fiscal tag as the register received it: a plain value, or a structured tag (STLV) with children.
+struct SimTag
+{
+    int number = 0;
+    int type = 0;            // 0 byte, 1 uint16, 2 uint32, 3 VLN, 5 bit field, 6 UnixTime, 7 string, 8 STLV, 9 bytes, 11 FVLN
+    QVariant value;
+    QList<SimTag> children;  // STLV only
+};
+
+// One item position of an open receipt.
+struct ReceiptPosition
+{
+    QString name;
+    Currency price;
+    double quantity = 0;
+    Currency summ;
+    int operation = 0;       // 1 sale, 2 return of sale, 3 purchase, 4 return of purchase
+    int tax = 0;             // 1..10
+    Currency taxValue;       // given with TaxValueEnabled, else computed by the register
+    int department = 0;
+    int paymentTypeSign = 0;
+    int paymentItemSign = 0;
+    int measureUnit = 0;
+    int productAssignedStatus = 0;
+    bool divisional = false;
+    QString numerator, denominator;
+    QList<SimTag> tags;      // tags bound to this position
 };
 
 struct ReceiptState
@@ -54,6 +107,12 @@ struct ReceiptState
     int type = 0;            // 0 sale, 1 purchase, 2 return of sale, 3 return of purchase
     Currency total;
     int positions = 0;
+    bool correction = false; // a correction receipt
+    QList<ReceiptPosition> items;
+    QList<SimTag> tags;      // tags sent to the receipt as a whole
+
+    // The operation as the fiscal documents number it (1 sale, 2 return of sale, 3 purchase, 4 return of purchase).
+    int operation() const { return type == 1 ? 3 : type == 2 ? 2 : type == 3 ? 4 : 1; }
 };
 
 class SimDevice
@@ -82,12 +141,23 @@ public:
     bool pointPosition = true;
     qint64 clockOffsetMs = 0; // device clock minus the computer's
     bool drawerOpen = false;
+    int lastMode = 4;         // the mode last reported, and the one before it
+    int previousMode = 4;
+    // Result of the key update made when a session opens (short status): 254 = not needed.
+    int updateKeysResultCode = 254;
+    int updateKeysStatus = 0;  // bit 0 update needed, bit 1 urgent, bits 2.. keys updated
 
     // Exchange parameters of each of the device's interfaces: port number -> (baud code, timeout)
     QMap<int, std::pair<int, int>> exchangeParams;
+    // The TCP port of the TCP-socket interface (128) in the register's one-byte form (port 7778).
+    int tcpPortCode = 0x12;
 
     FNState fn;
     ReceiptState receipt;
+    // The structured tag being composed (FNBeginSTLVTag .. FNAddTag .. send); open until it is sent.
+    bool stlvOpen = false;
+    SimTag stlv;
+    Currency cashInDrawer;   // cash the register counts in its drawer
     QStringList paper; // every printed line, in order
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }

@@ -12,6 +12,23 @@ void HandlerTable::add(Method m, quint16 command, Handler handler, Needs needs)
     m_specs[int(m)] = MethodSpec{command, needs, std::move(handler)};
 }
 
+void HandlerTable::addRaw(const QByteArray &prefix, RawHandler handler)
+{
+    m_raw.append({prefix, std::move(handler)});
+}
+
+const RawHandler *HandlerTable::raw(const QByteArray &command) const
+{
+    const RawHandler *best = nullptr;
+    qsizetype bestSize = 0;
+    for (const auto &[prefix, handler] : m_raw)
+        if (command.startsWith(prefix) && prefix.size() > bestSize) {
+            best = &handler;
+            bestSize = prefix.size();
+        }
+    return best;
+}
+
 const HandlerTable &handlers()
 {
     static const HandlerTable table = [] {
@@ -55,7 +72,9 @@ QString resultCodeDescription(int code)
         {0x37, QStringLiteral("Команда не поддерживается в данной реализации ККТ")},
         {0x45, QStringLiteral("Cумма всех типов оплаты меньше итога чека")},
         {0x46, QStringLiteral("Не хватает наличности в кассе")},
+        {0x4A, QStringLiteral("Открыт чек - операция невозможна")},
         {0x4B, QStringLiteral("Буфер чека переполнен")},
+        {0x4D, QStringLiteral("Вносимая безналичной оплатой сумма больше суммы чека")},
         {0x4E, QStringLiteral("Смена превысила 24 часа")},
         {0x4F, QStringLiteral("Неверный пароль")},
         {0x50, QStringLiteral("Идет печать результатов выполнения предыдущей команды")},

@@ -33,6 +33,8 @@ constexpr int FieldNotFound = 0x5E;
 constexpr int RowNotFound = 0x5F;
 constexpr int ValueOutOfRange = 0x5B;
 constexpr int FNBusy = 0x4B;
+constexpr int ReceiptOpen = 0x4A;      // a receipt is open: the command is not possible
+constexpr int NonCashTooLarge = 0x4D;  // payments other than cash exceed the receipt total
 } // namespace Code
 
 QString resultCodeDescription(int code);
@@ -67,6 +69,9 @@ enum class Needs {
 };
 
 using Handler = std::function<int(CallContext &)>;
+// A command the register knows only as raw bytes (ExchangeBytes): gets the whole command, fills the answer
+// bytes and returns the result code.
+using RawHandler = std::function<int(CallContext &, const QByteArray &command, QByteArray &answer)>;
 
 struct MethodSpec
 {
@@ -80,9 +85,13 @@ class HandlerTable
 public:
     void add(Method m, quint16 command, Handler handler, Needs needs = Needs::Register);
     const MethodSpec &spec(Method m) const { return m_specs[int(m)]; }
+    // Raw commands by their leading bytes (the longest matching prefix wins).
+    void addRaw(const QByteArray &prefix, RawHandler handler);
+    const RawHandler *raw(const QByteArray &command) const;
 
 private:
     MethodSpec m_specs[MethodCount];
+    QList<std::pair<QByteArray, RawHandler>> m_raw;
 };
 
 const HandlerTable &handlers();
