@@ -227,6 +227,13 @@ void TQuorin::setProperty(Prop p, const QVariant &value)
     const QVariant v = coerce(info.type, value);
     d->pendingWrites.append({QString::fromLatin1(info.name), v});
     d->store(p, v);
+    if (p == Prop::Connected) {
+        // Writing Connected opens or closes the connection, as Connect and Disconnect do.
+        const bool wanted = v.toBool();
+        if (wanted != bool(d->device))
+            d->call(wanted ? Method::Connect : Method::Disconnect);
+        d->store(Prop::Connected, bool(d->device));
+    }
 }
 
 int TQuorin::call(Method m)
@@ -360,6 +367,7 @@ int QuorinPrivate::call(Method m)
     store(Prop::ECRInput, bytesToHexText(ctx.sent));
     store(Prop::ResultCode, code);
     store(Prop::ResultCodeDescription, resultCodeDescription(code));
+    store(Prop::Connected, bool(device));
 
     journal.append(JournalEntry{QString::fromLatin1(methodName(m)), pendingWrites, code});
     pendingWrites.clear();

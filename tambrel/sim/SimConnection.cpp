@@ -9,6 +9,17 @@ namespace Tambrel::Sim {
 void showPropertiesDialog(QuorinPrivate &q); // QuorinProperties.cpp
 void saveConnectionSettings(const QuorinPrivate &q);
 
+namespace {
+
+constexpr int kTcpSocketInterface = 128;
+
+// The register carries a TCP port in one byte: bits 12-15 of the port in bits 4-7, bits 0-3 as they are;
+// read back, bits 4 and 5 of the port are set.
+int tcpPortToCode(int port) { return ((port >> 8) & 0xF0) | (port & 0x0F); }
+int codeToTcpPort(int code) { return ((code & 0xF0) << 8) | 0x30 | (code & 0x0F); }
+
+} // namespace
+
 void registerConnection(HandlerTable &t)
 {
     t.add(Method::Connect, 0xFC, [](CallContext &c) {
@@ -28,6 +39,11 @@ void registerConnection(HandlerTable &t)
         return Code::Ok;
     }, Needs::Nothing);
     t.add(Method::WaitConnection, 0xFC, {});
+    // Waits (at most ConnectionTimeout ms) until the open receipt is closed; the simulated register closes
+    // nothing by itself, so an open receipt ends the wait with the mode error.
+    t.add(Method::WaitForCheckClose, 0x10, [](CallContext &c) {
+        return c.device->receipt.open ? Code::WrongMode : Code::Ok;
+    });
     t.add(Method::Ping, 0, [](CallContext &c) {
         c.set(Prop::PingResult, 0);
         c.set(Prop::PingTime, 1);
@@ -50,6 +66,10 @@ void registerConnection(HandlerTable &t)
         c.set(Prop::BaudRate, it->first);
         c.set(Prop::Timeout, it->second);
         c.received.append(char(it->first)).append(char(it->second));
+        if (port == kTcpSocketInterface) {
+            c.set(Prop::TCPPort, codeToTcpPort(c.device->tcpPortCode));
+            c.received.append(char(c.device->tcpPortCode));
+        }
         return Code::Ok;
     });
     t.add(Method::SetExchangeParam, 0x14, [](CallContext &c) {
@@ -59,6 +79,8 @@ void registerConnection(HandlerTable &t)
         if (!c.device->exchangeParams.contains(port) || baud < 0 || baud > 9 || timeout < 0 || timeout > 255)
             return Code::InvalidCommandParam;
         c.device->exchangeParams[port] = {baud, timeout};
+        if (port == kTcpSocketInterface)
+            c.device->tcpPortCode = tcpPortToCode(c.getInt(Prop::TCPPort));
         return Code::Ok;
     });
 
@@ -79,6 +101,14 @@ void registerConnection(HandlerTable &t)
         c.sent = cmd;
         if (cmd.isEmpty())
             return Code::InvalidParameter;
+        // Commands the register knows only in raw form answer with their own bytes.
+        if (const RawHandler *rawHandler = handlers().raw(cmd)) {
+            QByteArray answer;
+            const int error = (*rawHandler)(c, cmd, answer);
+            c.received = answer;
+            c.set(Prop::TransferBytes, hex ? bytesToHexText(answer) : ansiToText(answer));
+            return error;
+        }
         const quint8 code = quint8(cmd[0]);
         bool known = false;
         for (int m = 0; m < MethodCount && !known; ++m)

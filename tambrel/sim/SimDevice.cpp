@@ -36,8 +36,14 @@ SimDevice::SimDevice(const ModelDef &m) : model(m)
     reg.dateTime = QDateTime(QDate::currentDate().addDays(-30), QTime(10, 0));
     reg.fiscalSign = 2345678901u;
     reg.sentToOFD = true;
+    reg.inn = inn;
+    reg.innOFD = QStringLiteral("7700000001");
+    reg.rnm = registrationNumber;
+    reg.taxType = 0x01;
+    reg.workMode = 0x01;
     fn.documents.append(reg);
-    for (int port = 0; port < 3; ++port)
+    // Interfaces: 0 RS-232, 1 Bluetooth, 2 USB, 3 WiFi, 128 TCP socket.
+    for (int port : {0, 1, 2, 3, 128})
         exchangeParams.insert(port, {6, 100});
 }
 

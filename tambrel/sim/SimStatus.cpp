@@ -45,25 +45,67 @@ int currentMode(const SimDevice &d)
     return d.ecrMode;
 }
 
+// Modes and sensors of the printer, shared by the long and short status. ECRFlags is built from the same
+// sensors, so the flags word and the single flags always agree.
 void fillModes(CallContext &c)
 {
-    const SimDevice &d = *c.device;
+    SimDevice &d = *c.device;
     const int mode = currentMode(d);
+    if (mode != d.lastMode) {
+        d.previousMode = d.lastMode;
+        d.lastMode = mode;
+    }
+    const bool paper = d.ecrAdvancedMode == 0;
+    struct Flag
+    {
+        Prop prop;
+        int bit;
+        bool value;
+    };
+    const Flag flags[] = {
+        {Prop::JournalRibbonIsPresent, 0, false},
+        {Prop::ReceiptRibbonIsPresent, 1, paper},
+        {Prop::SlipDocumentIsMoving, 2, false},
+        {Prop::SlipDocumentIsPresent, 3, false},
+        {Prop::PointPosition, 4, d.pointPosition},
+        {Prop::EKLZIsPresent, 5, false},
+        {Prop::JournalRibbonOpticalSensor, 6, false},
+        {Prop::ReceiptRibbonOpticalSensor, 7, paper},
+        {Prop::JournalRibbonLever, 8, false},
+        {Prop::ReceiptRibbonLever, 9, true},
+        {Prop::LidPositionSensor, 10, false},
+        {Prop::IsDrawerOpen, 11, d.drawerOpen},
+        {Prop::PresenterOut, 12, false},
+        {Prop::PresenterIn, 13, false},
+        {Prop::IsEKLZOverflow, 14, false},
+        {Prop::QuantityPointPosition, 15, false},
+    };
+    int ecrFlags = 0;
+    for (const Flag &f : flags) {
+        c.set(f.prop, f.value);
+        if (f.value)
+            ecrFlags |= 1 << f.bit;
+    }
+    c.set(Prop::ECRFlags, ecrFlags);
     c.set(Prop::ECRMode, mode);
     c.set(Prop::ECRModeDescription, QString::fromUtf8(kModeTexts[mode & 0x0F]));
     c.set(Prop::ECRModeStatus, 0);
     c.set(Prop::ECRAdvancedMode, d.ecrAdvancedMode);
     c.set(Prop::ECRAdvancedModeDescription, QString::fromUtf8(kAdvancedModeTexts[qBound(0, d.ecrAdvancedMode, 5)]));
-    c.set(Prop::ReceiptRibbonIsPresent, d.ecrAdvancedMode == 0);
-    c.set(Prop::JournalRibbonIsPresent, false);
-    c.set(Prop::ReceiptRibbonOpticalSensor, d.ecrAdvancedMode == 0);
-    c.set(Prop::JournalRibbonOpticalSensor, false);
-    c.set(Prop::ReceiptRibbonLever, true);
-    c.set(Prop::JournalRibbonLever, false);
-    c.set(Prop::LidPositionSensor, false);
-    c.set(Prop::IsDrawerOpen, d.drawerOpen);
     c.set(Prop::QuantityOfOperations, d.receipt.positions);
-    c.set(Prop::PointPosition, d.pointPosition);
+}
+
+void fillMetrics(CallContext &c)
+{
+    c.set(Prop::UMajorType, 0);
+    c.set(Prop::UMinorType, 0);
+    c.set(Prop::UMajorProtocolVersion, 1);
+    c.set(Prop::UMinorProtocolVersion, 0);
+    c.set(Prop::UModel, c.device->model.id);
+    c.set(Prop::UDescription, c.device->model.name);
+    c.set(Prop::UCodePage, 2);
+    c.set(Prop::UCodePageText, QStringLiteral("Русский"));
+    c.set(Prop::ModelParamCount, int(c.device->model.params.size()));
 }
 
 } // namespace
@@ -71,10 +113,15 @@ void fillModes(CallContext &c)
 void registerStatus(HandlerTable &t)
 {
     t.add(Method::GetShortECRStatus, 0x10, [](CallContext &c) {
+        const SimDevice &d = *c.device;
         fillModes(c);
+        c.set(Prop::PreviousECRMode, d.previousMode);
         c.set(Prop::BatteryVoltage, 3.05);
         c.set(Prop::PowerSourceVoltage, 24.1);
         c.set(Prop::PrinterHeadTemperature, 32);
+        c.set(Prop::LastPrintResult, 0);
+        c.set(Prop::UpdateKeysResultCode, d.updateKeysResultCode);
+        c.set(Prop::UpdateKeysStatus, d.updateKeysStatus);
         c.received.append(char(c.getInt(Prop::ECRMode))).append(char(c.getInt(Prop::ECRAdvancedMode)));
         return Code::Ok;
     });
@@ -93,28 +140,50 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::SerialNumber, d.serialNumber);
         c.set(Prop::INN, d.inn);
         c.set(Prop::SessionNumber, d.sessionNumber);
-        c.set(Prop::IsFMSessionOpen, d.sessionOpen);
-        c.set(Prop::RegistrationNumber, d.registrationNumber);
+        // A register with a fiscal storage has no fiscal memory: its fiscal-memory fields stay empty.
+        c.set(Prop::IsFMSessionOpen, false);
+        c.set(Prop::IsFM24HoursOver, false);
+        c.set(Prop::IsLastFMRecordCorrupted, false);
+        c.set(Prop::IsBatteryLow, false);
+        c.set(Prop::FMOverflow, false);
+        c.set(Prop::FM1IsPresent, false);
+        c.set(Prop::FM2IsPresent, false);
+        c.set(Prop::RegistrationNumber, 0);
         c.set(Prop::FreeRegistration, 0);
         c.set(Prop::FreeRecordInFM, 0);
         c.set(Prop::FMSoftVersion, QString());
         c.set(Prop::FMBuild, 0);
+        c.set(Prop::FMSoftDate, QDateTime());
         c.set(Prop::FMFlags, 0);
-        c.set(Prop::ECRFlags, 0x0002 | (d.pointPosition ? 0x0010 : 0));
+        c.set(Prop::IsASPDMode, false);
+        c.set(Prop::IsBlockedByWrongTaxPassword, false);
+        c.set(Prop::IsCorruptedFMRecords, false);
+        c.set(Prop::IsCorruptedFiscalizationInfo, false);
+        c.set(Prop::LastFMRecordType, 0);
+        c.set(Prop::SKNOStatus, 0);
         c.received.append(char(c.getInt(Prop::ECRMode)));
         return Code::Ok;
     });
     t.add(Method::GetDeviceMetrics, 0xFC, [](CallContext &c) {
-        c.set(Prop::UMajorType, 0);
-        c.set(Prop::UMinorType, 0);
-        c.set(Prop::UMajorProtocolVersion, 1);
-        c.set(Prop::UMinorProtocolVersion, 0);
-        c.set(Prop::UModel, c.device->model.id);
-        c.set(Prop::UDescription, c.device->model.name);
+        fillMetrics(c);
         return Code::Ok;
     });
     t.add(Method::ReadSerialNumber, 0x0F, [](CallContext &c) {
         c.set(Prop::SerialNumber, c.device->serialNumber);
+        return Code::Ok;
+    });
+    // The register describes every error code it can return.
+    t.add(Method::ReadErrorDescription, 0, [](CallContext &c) {
+        const int code = c.getInt(Prop::ErrorCode);
+        if (code < 0 || code > 255)
+            return Code::InvalidCommandParam;
+        c.set(Prop::ErrorDescription, resultCodeDescription(code));
+        return Code::Ok;
+    });
+    // Leaves the state after an active lack of paper and cancels a printing that was stopped.
+    t.add(Method::ResetECR, 0x10, [](CallContext &c) {
+        if (c.device->ecrAdvancedMode == 3)
+            c.device->ecrAdvancedMode = 0;
         return Code::Ok;
     });
 }
