@@ -4,6 +4,7 @@
 #include "Tambrel_TLB.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace tessarin {
@@ -23,23 +24,60 @@ public:
 
     // Capability and size queries of the connected model (model-parameter numbers in brackets).
     bool CapJrnSensor() { return ReadBoolParam(1); }
+    bool CapJrnOpticalSensor() { return ReadBoolParam(2); }
+    bool CapJrnLeverSensor() { return ReadBoolParam(3); }
     bool CapRecSensor() { return ReadBoolParam(4); }
+    bool CapRecOpticalSensor() { return ReadBoolParam(5); }
+    bool CapRecLeverSensor() { return ReadBoolParam(6); }
+    bool CapSlpDocumentHiSensor() { return ReadBoolParam(7); }
+    bool CapSlpDocumentLoSensor() { return ReadBoolParam(8); }
     bool CapCoverSensor() { return ReadBoolParam(9); }
+    bool CapEKLZOverflowSensor() { return ReadBoolParam(10); }
     bool CapTaxCalc() { return ReadBoolParam(11); }
+    int TaxCalcField() { return ReadIntParam(12); }
+    bool CapCashDrawerAsPresenter() { return ReadBoolParam(13); }
     bool CapCashDrawerSensor() { return ReadBoolParam(14); }
+    bool CapPrsPaperInSensor() { return ReadBoolParam(15); }
+    bool CapPrsPaperOutSensor() { return ReadBoolParam(16); }
     bool CapPresenter() { return ReadBoolParam(17); }
+    bool CapPresenterCommands() { return ReadBoolParam(18); }
+    bool CapBillAcceptor() { return ReadBoolParam(19); }
     bool CapSlip() { return ReadBoolParam(20); }
+    bool CapNonfiscalDocument() { return ReadBoolParam(21); }
     bool CapJournal() { return ReadBoolParam(22); }
-    bool CapEJournal() { return ReadBoolParam(34); }
-    bool CapCutterPresent() { return ReadBoolParam(35); }
-    bool CapLastPrintResult() { return ReadBoolParam(50); }
-    bool CapErrorDescription() { return ReadBoolParam(52); }
-    bool CapSKNO() { return ReadBoolParam(57); }
-    bool CapFN() { return ReadBoolParam(71); }
+    bool CapTaxKeyboard() { return ReadBoolParam(23); }
     int Font1Width() { return ReadIntParam(24); }
     int Font2Width() { return ReadIntParam(25); }
+    bool SwapLineBytes() { return ReadBoolParam(26); }
+    int FirstDrawLine() { return ReadIntParam(27); }
+    bool CapCashCore() { return ReadBoolParam(28); }
+    int InnDigitCount() { return ReadIntParam(29); }
+    int RnmDigitCount() { return ReadIntParam(30); }
     int GetModelID() { return ReadIntParam(32); }
+    bool CapEJournal() { return ReadBoolParam(34); }
+    bool GetCapEJournal() { return ReadBoolParam(34); }
+    bool CapCutterPresent() { return ReadBoolParam(35); }
+    int DefaultTaxPassword() { return ReadIntParam(36); }
+    int DefaultSysPassword() { return ReadIntParam(37); }
+    int LongRnmDigitCount() { return ReadIntParam(38); }
+    int LongSerialDigitCount() { return ReadIntParam(39); }
+    bool CapTaxPasswordLock() { return ReadBoolParam(40); }
+    bool CapInnLeadingZeros() { return ReadBoolParam(41); }
+    bool CapRnmLeadingZeros() { return ReadBoolParam(42); }
+    bool CapAltProtocol() { return ReadBoolParam(44); }
+    bool CapWrapNonFiscalString() { return ReadBoolParam(45); }
+    bool CapWrapWithFontNonFiscapString() { return ReadBoolParam(46); }
+    bool CapWrapFiscalString() { return ReadBoolParam(47); }
+    bool CapWrapWithFontFiscalString() { return ReadBoolParam(48); }
+    bool CapChiefCashier() { return ReadBoolParam(49); }
+    bool CapLastPrintResult() { return ReadBoolParam(50); }
+    bool CapLoadBlockGraphics() { return ReadBoolParam(51); }
+    bool CapErrorDescription() { return ReadBoolParam(52); }
+    int MaxCmdLength() { return ReadIntParam(53); }
+    bool CapPrintFlagsGraphics() { return ReadBoolParam(54); }
     int MaxLineWidth() { return ReadIntParam(55); }
+    bool CapSKNO() { return ReadBoolParam(57); }
+    bool CapFN() { return ReadBoolParam(71); }
     int FSTableNumber() { return ReadIntParam(72); }
     bool IsModelType2();
 
@@ -55,6 +93,20 @@ public:
 
     int SendCommand(const QByteArray &Data);
     int SendCommand(const QByteArray &Data, QByteArray &Answer);
+
+    // Fiscal tags: each helper writes TagNumber, TagType and the value property, calls one method and
+    // checks its result. A byte tag takes 0..255; any other value raises tessarin::Exception unsent.
+    void AddTagByte(int Tag, int Value);
+    void AddTagStr(int Tag, const QString &Value);
+    void AddTagUnixTime(int Tag, const QDateTime &Value);
+    void AddTagVLN(int Tag, const QString &Value);
+    void SendTagStr(int Tag, const QString &Value);
+    void SendTagStrOperation(int Tag, const QString &Value);
+    void SendTagUnixTime(int Tag, const QDateTime &Value);
+    void SendTagUnixTimeOperation(int Tag, const QDateTime &Value);
+    void BeginSTLVTag(int Tag);
+    void SendSTLVTag(int Tag);
+    void SendSTLVTagOperation(int Tag);
 };
 
 // The driver object: created on first use; a failed creation raises tessarin::Exception whose message

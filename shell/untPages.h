@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace tessarin {
@@ -98,6 +99,37 @@ void CallHandler(const std::function<void()> &handler);
 // that tests install with SetErrorHandler.
 void ShowError(const QString &message);
 void SetErrorHandler(std::function<void(const QString &message)> handler);
+// The text the error handler shows for an exception (tessarin::Exception, driver component errors, others).
+QString ErrorMessage(const std::exception_ptr &error);
+
+// While one of these is alive (on the GUI thread), CallHandler keeps the first exception of a handler other
+// than the silent abort instead of showing it, and Rethrow() raises it again. The settings restore uses it so
+// that a control whose change handler rejects the restored value ends the restore with that error.
+class THandlerErrorCapture
+{
+public:
+    THandlerErrorCapture();
+    ~THandlerErrorCapture();
+    THandlerErrorCapture(const THandlerErrorCapture &) = delete;
+    THandlerErrorCapture &operator=(const THandlerErrorCapture &) = delete;
+    bool HasError() const { return bool(FError); }
+    void Rethrow(); // raises the kept exception (once), nothing when there is none
+
+private:
+    friend void CallHandler(const std::function<void()> &handler);
+    std::exception_ptr FError;
+    THandlerErrorCapture *FPrevious = nullptr;
+};
+
+// Binds any signal of a control (textChanged, toggled, currentIndexChanged...) to a page method through
+// CallHandler; the signal's arguments are dropped.
+template<class Sender, class Signal, class Page>
+void BindEvent(Sender *sender, Signal signal, Page *page, void (Page::*handler)())
+{
+    QObject::connect(sender, signal, page, [page, handler] {
+        CallHandler([page, handler] { (page->*handler)(); });
+    });
+}
 
 // Binds a button's click to a page method through CallHandler.
 template<class Page>

@@ -1,0 +1,257 @@
+#include "untPages.h"
+
+#include "Tambrel_TLB.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tessarin {
+
+// ---- TPage ---------------------------------------------------------------------------------------------
+
+TPage::TPage(QWidget *AOwner) : TBaseForm(AOwner)
+{
+    // A page lives inside a tab sheet of the main window: a plain child widget, no frame of its own.
+    setWindowFlags(Qt::Widget);
+}
+
+TPage::~TPage()
+{
+    SetOwner(nullptr);
+}
+
+namespace {
+
+// Depth first: every child of a control is handled before the control itself. Only push buttons change.
+void EnableControlButtons(QWidget *control, bool Value, QPointer<QAbstractButton> &button)
+{
+    const auto children = control->children();
+    for (QObject *child : children) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        EnableControlButtons(w, Value, button);
+        auto *push = qobject_cast<QPushButton *>(w);
+        if (!push)
+            continue;
+        if (!Value) {
+            if (push->hasFocus())
+                button = push;
+            push->setEnabled(false);
+        } else {
+            push->setEnabled(true);
+            if (button == push)
+                push->setFocus();
+        }
+    }
+}
+
+} // namespace
+
+void TPage::EnableButtons(bool Value)
+{
+    PageNotifier().DoChange(Value ? ctStop : ctStart);
+    EnableControlButtons(this, Value, FButton);
+}
+
+void TPage::Initialize() {}
+void TPage::UpdatePage() {}
+void TPage::UpdateObject() {}
+void TPage::LoadDefaults() {}
+
+int TPage::Index() const
+{
+    if (!FOwner)
+        throw Exception(QStringLiteral("Страница %1 не входит в список страниц").arg(objectName()));
+    return FOwner->GetItemIndex(this);
+}
+
+void TPage::SetOwner(TPages *AOwner)
+{
+    if (FOwner)
+        FOwner->RemoveItem(this);
+    if (AOwner)
+        AOwner->InsertItem(this);
+}
+
+void TPage::Check(int ResultCode)
+{
+    if (ResultCode != 0)
+        throw EAbort();
+}
+
+// ---- TPages --------------------------------------------------------------------------------------------
+
+TPages::~TPages()
+{
+    while (Count() > 0)
+        delete Items(0);
+}
+
+int TPages::Count() const
+{
+    return FList ? int(FList->size()) : 0;
+}
+
+TPage *TPages::Items(int Index) const
+{
+    if (!ValidIndex(Index))
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    return FList->at(Index);
+}
+
+int TPages::GetItemIndex(const TPage *Page) const
+{
+    return FList ? int(FList->indexOf(const_cast<TPage *>(Page))) : -1;
+}
+
+void TPages::InsertItem(TPage *Page)
+{
+    if (!FList)
+        FList = new QList<TPage *>;
+    FList->append(Page);
+    Page->FOwner = this;
+}
+
+void TPages::RemoveItem(TPage *Page)
+{
+    Page->FOwner = nullptr;
+    if (!FList)
+        return;
+    FList->removeOne(Page);
+    if (FList->isEmpty()) {
+        delete FList;
+        FList = nullptr;
+    }
+}
+
+bool TPages::ValidIndex(int Value) const
+{
+    return Value >= 0 && Value < Count();
+}
+
+void TPages::Clear()
+{
+    while (Count() > 0)
+        delete Items(0);
+}
+
+TPage *TPages::PageByClass(const QMetaObject &AClass) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->metaObject()->inherits(&AClass))
+            return Items(i);
+    return nullptr;
+}
+
+// ---- TPageNotifier -------------------------------------------------------------------------------------
+
+void TPageNotifier::DoChange(TChangeType ChangeType)
+{
+    if (OnChange)
+        OnChange(this, ChangeType);
+}
+
+TPageNotifier &PageNotifier()
+{
+    static TPageNotifier notifier;
+    return notifier;
+}
+
+// ---- how handlers run ----------------------------------------------------------------------------------
+
+namespace {
+
+std::function<void(const QString &)> &errorHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
+thread_local THandlerErrorCapture *g_capture = nullptr;
+
+} // namespace
+
+THandlerErrorCapture::THandlerErrorCapture() : FPrevious(g_capture)
+{
+    g_capture = this;
+}
+
+THandlerErrorCapture::~THandlerErrorCapture()
+{
+    g_capture = FPrevious;
+}
+
+void THandlerErrorCapture::Rethrow()
+{
+    if (!FError)
+        return;
+    std::exception_ptr e = FError;
+    FError = nullptr;
+    std::rethrow_exception(e);
+}
+
+void SetErrorHandler(std::function<void(const QString &message)> handler)
+{
+    errorHandler() = std::move(handler);
+}
+
+void ShowError(const QString &message)
+{
+    if (errorHandler()) {
+        errorHandler()(message);
+        return;
+    }
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qWarning("%s", qUtf8Printable(message));
+        return;
+    }
+    QString title = QGuiApplication::applicationDisplayName();
+    QMessageBox::critical(QApplication::activeWindow(), title, message);
+}
+
+namespace {
+
+QString ExceptionMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        return e.message();
+    } catch (const Tambrel::ComponentError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Неизвестная ошибка");
+    }
+}
+
+} // namespace
+
+void CallHandler(const std::function<void()> &handler)
+{
+    std::exception_ptr error;
+    try {
+        handler();
+        return;
+    } catch (const EAbort &) {
+        return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (g_capture) {
+        if (!g_capture->FError)
+            g_capture->FError = error;
+        return;
+    }
+    ShowError(ExceptionMessage(error));
+}
+
+QString ErrorMessage(const std::exception_ptr &error)
+{
+    return ExceptionMessage(error);
+}
+
+} // namespace tessarin

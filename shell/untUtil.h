@@ -1,0 +1,52 @@
+#pragma once
+// Persistence of a window's controls by name path, input helpers for the user's entries, and small
+// conversions that several pages share.
+
+#include "BinUtils.h"
+#include "Currency.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QSettings;
+class QWidget;
+
+namespace tessarin {
+
+// ---- controls in the settings -------------------------------------------------------------------------
+// Value name of a control: the prefix, then "." and the objectName of every widget on the parent chain from
+// just below the walked control down to the control itself. Persisted: spin boxes (value), line edits and
+// plain/rich text edits that are not read-only (text, first 4096 characters), combo boxes (current index),
+// check boxes and radio buttons (0/1), radio groups (item index), date-time edits (date-time as a day
+// number). A widget whose property "Tag" is 1000 is skipped with everything inside it. Qt's own inner
+// containers (objectName starting with "qt_") add no name part.
+// Restoring sets the value as code does, so the control's change signals fire as on an edit; a change
+// handler bound through CallHandler that fails ends the restore with its exception.
+void LoadControlParams(const QString &Prefix, QWidget *Control, QSettings &Settings);
+void SaveControlParams(const QString &Prefix, QWidget *Control, QSettings &Settings);
+// The property a control sets to kSkipTag to be left out of the settings, with its children.
+inline constexpr const char *kTagProperty = "Tag";
+inline constexpr int kSkipTag = 1000;
+
+// ---- input helpers ------------------------------------------------------------------------------------
+// An amount typed by the user: "," and "." both as the decimal point, blanks ignored, at most 10995116277,
+// rounded to hundredths. Any failure: "Некорректное значение в поле", CR LF, the field name in quotes.
+Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName);
+// Refuses a text longer than 1024 characters: "Некорректное значение в поле "<field>"".
+void CheckIntStr(const QString &Text, const QString &FieldName);
+// Text to a 32-bit integer; anything else raises the integer-conversion error.
+int StrToInt(const QString &Text);
+
+// ---- conversions --------------------------------------------------------------------------------------
+// Every byte as two upper-case hex digits, each followed by a blank when AddBlank is set.
+QByteArray StrToHex(const QByteArray &Data, bool AddBlank);
+QString GetBitStr(qint64 Value, int Bit); // "[да]" / "[нет]" for TestBit
+quint8 Char866To1251(quint8 C);
+QByteArray Str866To1251(const QByteArray &Text);
+quint8 EncodeTCPPort(quint16 Port);
+quint16 DecodeTCPPort(quint8 Value);
+QString GetINN(const QString &Text);          // the text, or "не задан"
+QString GetRNM(const QString &Text);          // the text, or "не задан"
+QString GetSerialNumber(const QString &Text); // the text, or "не введен"
+
+} // namespace tessarin
