@@ -1,0 +1,298 @@
+#include "CompName.h"
+
+#include "LangUtils.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tessarin {
+
+namespace {
+
+QRect primaryScreenRect()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry();
+    return {};
+}
+
+void addName(QStringList &names, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    for (const QString &known : names)
+        if (known.compare(name, Qt::CaseInsensitive) == 0)
+            return;
+    names.append(name);
+}
+
+} // namespace
+
+QString DefaultHostsFile()
+{
+#ifdef Q_OS_WIN
+    QString root = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+    return QDir::fromNativeSeparators(root) + QStringLiteral("/System32/drivers/etc/hosts");
+#else
+    return QStringLiteral("/etc/hosts");
+#endif
+}
+
+QStringList FindComputerNames(const QString &hostsFile)
+{
+    QStringList names;
+    addName(names, QHostInfo::localHostName());
+    QFile file(hostsFile.isEmpty() ? DefaultHostsFile() : hostsFile);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine());
+            const qsizetype comment = line.indexOf(QLatin1Char('#'));
+            if (comment >= 0)
+                line.truncate(comment);
+            const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
+            // An address, then its names; the IPv6 multicast and loopback aliases name no computer.
+            for (qsizetype i = 1; i < fields.size(); ++i)
+                if (!fields.at(i).startsWith(QLatin1String("ip6-")))
+                    addName(names, fields.at(i));
+        }
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+QString RemoveBackSlash(const QString &path)
+{
+    if (path.size() <= 1 || !path.endsWith(QLatin1Char('\\')))
+        return path;
+    const QChar drive = path.at(0);
+    const bool isLatinLetter = (drive >= QLatin1Char('A') && drive <= QLatin1Char('Z'))
+        || (drive >= QLatin1Char('a') && drive <= QLatin1Char('z'));
+    if (path.size() == 3 && isLatinLetter && path.at(1) == QLatin1Char(':'))
+        return path;
+    return path.left(path.size() - 1);
+}
+
+bool DirExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void FitRectToScreen(QRect &rect, const QRect &screen)
+{
+    if (rect.left() + rect.width() > screen.left() + screen.width())
+        rect.moveLeft(screen.left() + screen.width() - rect.width());
+    if (rect.left() < screen.left())
+        rect.moveLeft(screen.left());
+    if (rect.top() + rect.height() > screen.top() + screen.height())
+        rect.moveTop(screen.top() + screen.height() - rect.height());
+    if (rect.top() < screen.top())
+        rect.moveTop(screen.top());
+}
+
+void FitRectToScreen(QRect &rect)
+{
+    FitRectToScreen(rect, primaryScreenRect());
+}
+
+void CenterWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    const QRect screen = primaryScreenRect();
+    QRect rect = window->frameGeometry();
+    rect.moveTo(screen.left() + (screen.width() - rect.width()) / 2,
+                screen.top() + (screen.height() - rect.height()) / 2);
+    FitRectToScreen(rect, screen);
+    window->move(rect.topLeft());
+}
+
+TBrowseFolderDlg::TBrowseFolderDlg(QObject *owner) : QObject(owner) {}
+
+TBrowseFolderDlg::~TBrowseFolderDlg() = default;
+
+bool TBrowseFolderDlg::Execute()
+{
+    return FBrowseKind == bfComputers ? executeComputers() : executeFolders();
+}
+
+void TBrowseFolderDlg::selectionChanged(const QString &selected, const QString &display)
+{
+    FDisplayName = display;
+    FSelectedName = selected;
+    if (OnSelChanged)
+        OnSelChanged(this);
+}
+
+bool TBrowseFolderDlg::executeComputers()
+{
+    QDialog dialog(FParentWnd);
+    dialog.setObjectName(QStringLiteral("fmBrowseComputer"));
+    dialog.setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Обзор компьютеров")));
+
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *lblText = new QLabel(FText, &dialog);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setWordWrap(true);
+    lblText->setVisible(!FText.isEmpty());
+    layout->addWidget(lblText);
+
+    auto *lbComputers = new QListWidget(&dialog);
+    lbComputers->setObjectName(QStringLiteral("lbComputers"));
+    lbComputers->addItems(FindComputerNames(FHostsFile));
+    layout->addWidget(lbComputers, 1);
+
+    auto *nameRow = new QHBoxLayout;
+    auto *lblName = new QLabel(GetRes(QT_TRANSLATE_NOOP("Res", "Компьютер:")), &dialog);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    auto *edtName = new QLineEdit(&dialog);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    // A computer name or address: no blanks inside.
+    edtName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\S*")), edtName));
+    lblName->setBuddy(edtName);
+    nameRow->addWidget(lblName);
+    nameRow->addWidget(edtName, 1);
+    layout->addLayout(nameRow);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *btnHelp = nullptr;
+    if (FHelpContext != 0) {
+        // There is no help file: the button is there as asked, and a click does nothing.
+        btnHelp = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "&Help")), &dialog);
+        btnHelp->setObjectName(QStringLiteral("btnHelp"));
+        btnHelp->setAutoDefault(false);
+        buttons->addWidget(btnHelp);
+    }
+    buttons->addStretch(1);
+    auto *btnOK = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "OK")), &dialog);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    auto *btnCancel = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "Отмена")), &dialog);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    dialog.resize(360, 380);
+
+    const auto nameChanged = [this, edtName, btnOK](const QString &) {
+        const QString name = edtName->text().trimmed();
+        btnOK->setEnabled(!name.isEmpty());
+        selectionChanged(name, name);
+    };
+    connect(edtName, &QLineEdit::textChanged, &dialog, nameChanged);
+    connect(lbComputers, &QListWidget::currentTextChanged, &dialog, [edtName](const QString &text) {
+        if (!text.isEmpty())
+            edtName->setText(text);
+    });
+    connect(lbComputers, &QListWidget::itemActivated, &dialog, [&dialog, edtName](QListWidgetItem *item) {
+        edtName->setText(item->text());
+        dialog.accept();
+    });
+    connect(btnOK, &QPushButton::clicked, &dialog, [&dialog, btnOK] {
+        if (btnOK->isEnabled())
+            dialog.accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    btnOK->setEnabled(false);
+
+    if (FPosition == dpScreenCenter) {
+        dialog.adjustSize();
+        CenterWindow(&dialog);
+    }
+    FHandle = &dialog;
+    // Initialisation runs once the dialog is up: preselect the given name, then tell the owner.
+    QTimer::singleShot(0, &dialog, [this, lbComputers, edtName] {
+        const QString name = FFolderName.trimmed();
+        if (!name.isEmpty()) {
+            const QList<QListWidgetItem *> found = lbComputers->findItems(name, Qt::MatchFixedString);
+            if (!found.isEmpty())
+                lbComputers->setCurrentItem(found.first());
+            edtName->setText(name);
+            edtName->selectAll();
+        }
+        edtName->setFocus();
+        if (OnInitialized)
+            OnInitialized(this);
+    });
+
+    const bool confirmed = dialog.exec() == QDialog::Accepted && !edtName->text().trimmed().isEmpty();
+    FHandle = nullptr;
+    if (!confirmed)
+        return false;
+    FDisplayName = edtName->text().trimmed();
+    FFolderName = FDisplayName;
+    FSelectedName = FFolderName;
+    return true;
+}
+
+bool TBrowseFolderDlg::executeFolders()
+{
+    QFileDialog dialog(FParentWnd, FText);
+    dialog.setObjectName(QStringLiteral("fmBrowseFolder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (DirExists(FFolderName)) {
+        dialog.setDirectory(FFolderName);
+    } else {
+        const QString root = FDesktopRoot ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                                          : QDir::rootPath();
+        if (DirExists(root))
+            dialog.setDirectory(root);
+    }
+    connect(&dialog, &QFileDialog::currentChanged, this, [this](const QString &path) {
+        selectionChanged(DirExists(path) ? path : QString(), QFileInfo(path).fileName());
+    });
+    if (FPosition == dpScreenCenter)
+        CenterWindow(&dialog);
+    FHandle = &dialog;
+    QTimer::singleShot(0, &dialog, [this] {
+        if (OnInitialized)
+            OnInitialized(this);
+    });
+    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    FHandle = nullptr;
+    if (!confirmed)
+        return false;
+    const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    FFolderName = RemoveBackSlash(path);
+    FDisplayName = QFileInfo(path).fileName();
+    FSelectedName = FFolderName;
+    return true;
+}
+
+bool BrowseComputer(QWidget *parent, QString &name, const QString &dialogText, int helpContext)
+{
+    TBrowseFolderDlg dialog(qApp);
+    dialog.setBrowseKind(bfComputers);
+    dialog.setDialogText(dialogText);
+    dialog.setFolderName(name);
+    dialog.setHelpContext(helpContext);
+    dialog.setParentWnd(parent);
+    const bool result = dialog.Execute();
+    if (result)
+        name = dialog.FolderName();
+    return result;
+}
+
+} // namespace tessarin
