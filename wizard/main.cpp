@@ -1,11 +1,14 @@
+// Orvelle, the fiscalization wizard: the main window and the reason-codes dialog, then the message loop.
+#include "fmuMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Orvelle"));
-    w.show();
+    // No application title: the task bar shows the main window's caption. The reason-codes dialog of the
+    // work-mode page is created here once its unit exists.
+    orvelle::TfmMain fmMain;
+    fmMain.show();
     return app.exec();
 }

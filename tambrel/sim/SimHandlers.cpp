@@ -122,6 +122,9 @@ bool CallContext::connect()
     q.device = found;
     device = found;
     set(Prop::PointPosition, found->pointPosition);
+    // The driver reads the device's metrics when it connects: the model is known after any device call.
+    set(Prop::UModel, found->model.id);
+    set(Prop::UDescription, found->model.name);
     return true;
 }
 

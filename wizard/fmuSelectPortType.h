@@ -1,0 +1,36 @@
+#pragma once
+// "Выберите тип подключения к ККТ": serial port or TCP, and the system administrator's password that
+// becomes the driver's operator password.
+
+#include "ParamPage.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace orvelle {
+
+class TfmSelectPortType : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmSelectPortType(QWidget *parent = nullptr);
+
+    QListWidget *listBox = nullptr;
+    QLineEdit *edtSysAdminPassword = nullptr;
+    QLabel *lbl1 = nullptr;
+
+    void Next() override;
+
+protected:
+    void FormShow() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void FormResize();
+    void listBoxDblClick();
+};
+
+} // namespace orvelle
