@@ -189,7 +189,15 @@ TQuorin::TQuorin(const QString &classIdentifier)
     loadSettings();
 }
 
-TQuorin::~TQuorin() = default;
+namespace Sim {
+void releasePortLocks(const QuorinPrivate *owner); // SimConnection.cpp
+} // namespace Sim
+
+TQuorin::~TQuorin()
+{
+    if (d)
+        Sim::releasePortLocks(d.get());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Settings kept between runs: the connection settings of the driver (QuorinProperties.cpp)

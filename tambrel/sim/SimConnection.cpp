@@ -4,6 +4,9 @@
 #include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
+#include <QHash>
+#include <mutex>
+
 namespace Tambrel::Sim {
 
 void showPropertiesDialog(QuorinPrivate &q); // QuorinProperties.cpp
@@ -18,10 +21,43 @@ constexpr int kTcpSocketInterface = 128;
 int tcpPortToCode(int port) { return ((port >> 8) & 0xF0) | (port & 0x0F); }
 int codeToTcpPort(int code) { return ((code & 0xF0) << 8) | 0x30 | (code & 0x0F); }
 
+// Serial ports locked by a driver object (LockPort): COM number -> the object holding it.
+std::mutex g_portLockMutex;
+QHash<int, const QuorinPrivate *> g_portLocks;
+
 } // namespace
+
+void releasePortLocks(const QuorinPrivate *owner)
+{
+    std::lock_guard lock(g_portLockMutex);
+    for (auto it = g_portLocks.begin(); it != g_portLocks.end();) {
+        if (it.value() == owner)
+            it = g_portLocks.erase(it);
+        else
+            ++it;
+    }
+}
 
 void registerConnection(HandlerTable &t)
 {
+    // The driver's port lock: one driver object at a time may hold a COM port; another gets "port busy".
+    t.add(Method::LockPort, 0, [](CallContext &c) {
+        const int port = c.getInt(Prop::ComNumber);
+        std::lock_guard lock(g_portLockMutex);
+        const QuorinPrivate *holder = g_portLocks.value(port, nullptr);
+        if (holder && holder != &c.q)
+            return Code::PortBusy;
+        g_portLocks.insert(port, &c.q);
+        return Code::Ok;
+    }, Needs::Nothing);
+    t.add(Method::UnlockPort, 0, [](CallContext &c) {
+        const int port = c.getInt(Prop::ComNumber);
+        std::lock_guard lock(g_portLockMutex);
+        if (g_portLocks.value(port, nullptr) == &c.q)
+            g_portLocks.remove(port);
+        return Code::Ok;
+    }, Needs::Nothing);
+
     t.add(Method::Connect, 0xFC, [](CallContext &c) {
         if (!c.connect())
             return Code::NoConnection;

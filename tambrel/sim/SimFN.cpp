@@ -120,6 +120,26 @@ int updateOKPKeys(CallContext &c, const QByteArray &command, QByteArray &answer)
 
 void registerFN(HandlerTable &t)
 {
+    // Exchange with the OFD: the documents not yet sent, the first of them.
+    t.add(Method::FNGetInfoExchangeStatus, 0xFF39, [](CallContext &c) {
+        const FNState &fn = c.device->fn;
+        const FNDocument *first = nullptr;
+        for (const FNDocument &d : fn.documents)
+            if (!d.sentToOFD) {
+                first = &d;
+                break;
+            }
+        const int count = fn.unsentCount();
+        c.set(Prop::InfoExchangeStatus, count > 0 ? 0x02 : 0); // bit 1: a message for the OFD is waiting
+        c.set(Prop::MessageState, 0);
+        c.set(Prop::MessageCount, count);
+        c.set(Prop::DocumentNumber, first ? int(first->number) : 0);
+        if (first) {
+            c.set(Prop::Date, first->dateTime.date().startOfDay());
+            c.set(Prop::Time, QDateTime(QDate(1899, 12, 30), first->dateTime.time()));
+        }
+        return Code::Ok;
+    });
     t.add(Method::FNGetSerial, 0xFF02, [](CallContext &c) {
         c.set(Prop::SerialNumber, c.device->fn.serial);
         return Code::Ok;
