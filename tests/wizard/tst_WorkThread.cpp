@@ -1,0 +1,244 @@
+// Background tasks: the task state's outcomes and progress, and the task base's runs, stops and joins.
+#include "TaskState.h"
+#include "WorkThread.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using namespace orvelle;
+
+namespace {
+
+// A task that counts steps until it is stopped or reaches its count.
+class TCountTask : public TWorkThread
+{
+public:
+    int steps = 1000;
+    int stepMs = 5;
+    std::atomic<int> done{0};
+    std::atomic<bool> bodyEnded{false};
+    std::atomic<bool> completedOnGui{false};
+
+protected:
+    void DoExecute() override
+    {
+        bodyEnded = false;
+        try {
+            State().Start(steps);
+            for (int i = 0; i < steps; ++i) {
+                CheckStop();
+                QThread::msleep(stepMs);
+                ++done;
+                State().StepProgress(1);
+            }
+            State().SetSuccessText(QStringLiteral("готово"));
+            State().Success();
+        } catch (const ETaskAbort &e) {
+            State().Stop(e.message(), false);
+        }
+        bodyEnded = true;
+    }
+};
+
+} // namespace
+
+class tst_WorkThread : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stateOutcomes_data();
+    void stateOutcomes();
+    void stateProgress();
+    void checkStopFlagRaisesOnlyAfterStop();
+    void runCompletesOnGuiThread();
+    void stopEndsAndJoinsRun();
+    void stopBeforeBodyStartsIsNotLost();
+    void secondRunReplacesFinishedThread();
+    void destroyingRunningTaskJoinsWorker();
+    void stopAllJoinsEveryTask();
+};
+
+void tst_WorkThread::stateOutcomes_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("failedInfo");
+    QTest::addColumn<bool>("userCancelled");
+    QTest::newRow("success") << 0 << QStringLiteral("Связь есть") << true << QString() << false;
+    QTest::newRow("fail") << 1 << QStringLiteral("Ошибка") << false << QStringLiteral("нет ответа") << false;
+    QTest::newRow("user cancel") << 2 << QStringLiteral("Операция отменена") << false
+                                 << QStringLiteral("Операция отменена пользователем") << true;
+    QTest::newRow("stop failed") << 3 << QStringLiteral("Операция прервана") << false
+                                 << QStringLiteral("Операция прервана") << false;
+}
+
+void tst_WorkThread::stateOutcomes()
+{
+    QFETCH(int, action);
+    QFETCH(QString, text);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, failedInfo);
+    QFETCH(bool, userCancelled);
+
+    TTaskState s;
+    s.SetSuccessText(QStringLiteral("Связь есть"));
+    s.Start(2);
+    QVERIFY(s.IsRunning());
+    QVERIFY(!s.Completed());
+    switch (action) {
+    case 0: s.Success(); break;
+    case 1: s.Fail(QStringLiteral("нет ответа")); break;
+    case 2: s.UserCancel(); break;
+    case 3: s.Stop(QStringLiteral("Операция прервана"), false); break;
+    }
+    QCOMPARE(s.Text(), text);
+    QCOMPARE(s.Succeeded(), succeeded);
+    QCOMPARE(s.FailedInfo(), failedInfo);
+    QCOMPARE(s.UserCancelled(), userCancelled);
+    QVERIFY(s.Completed());
+    QVERIFY(!s.IsRunning());
+    QVERIFY(s.StopFlag());
+
+    // A new run starts clean.
+    s.Start(3);
+    QVERIFY(!s.Completed());
+    QVERIFY(!s.StopFlag());
+    QVERIFY(!s.UserCancelled());
+    QCOMPARE(s.FailedInfo(), QString());
+    QCOMPARE(s.ItemCount(), 3);
+}
+
+void tst_WorkThread::stateProgress()
+{
+    TTaskState s;
+    QCOMPARE(s.Percents(), 0); // no items planned
+    QCOMPARE(s.TimeRemain(), 0);
+    s.Start(3);
+    s.StepProgress(1);
+    QCOMPARE(s.ItemNumber(), 1);
+    QCOMPARE(s.Percents(), 33);
+    s.StepProgress(2);
+    QCOMPARE(s.Percents(), 100);
+    QVERIFY(s.StartTime().isValid());
+    QVERIFY(qAbs(s.StartTime().secsTo(QDateTime::currentDateTime())) <= 1);
+    s.IncErrorCount(2);
+    QCOMPARE(s.ErrorCount(), 2);
+    s.UpdateDataSize(100);
+    QCOMPARE(s.DataSize(), 100);
+    QCOMPARE(s.DataSpeed(), 0); // less than a second since the start
+}
+
+void tst_WorkThread::checkStopFlagRaisesOnlyAfterStop()
+{
+    TTaskState s;
+    s.Start(1);
+    s.CheckStopFlag();
+    s.Stop(QStringLiteral("x"), false);
+    try {
+        s.CheckStopFlag();
+        QFAIL("no abort after a stop");
+    } catch (const ETaskAbort &e) {
+        QCOMPARE(e.message(), QStringLiteral("Операция отменена"));
+    }
+    s.Reset();
+    s.CheckStopFlag();
+}
+
+void tst_WorkThread::runCompletesOnGuiThread()
+{
+    TCountTask task;
+    task.steps = 3;
+    int completions = 0;
+    task.SetOnCompleted([&](TWorkThread *sender) {
+        QCOMPARE(sender, &task);
+        QCOMPARE(QThread::currentThread(), qApp->thread());
+        ++completions;
+    });
+    task.Execute();
+    QTRY_COMPARE(completions, 1);
+    QVERIFY(!task.Started());
+    QVERIFY(task.State().Succeeded());
+    QCOMPARE(task.State().Text(), QStringLiteral("готово"));
+    QCOMPARE(task.done.load(), 3);
+    QTest::qWait(50);
+    QCOMPARE(completions, 1); // once per run
+}
+
+void tst_WorkThread::stopEndsAndJoinsRun()
+{
+    TCountTask task;
+    int completions = 0;
+    task.SetOnCompleted([&](TWorkThread *) { ++completions; });
+    task.Execute();
+    QTRY_VERIFY(task.done > 2);
+    task.Stop();
+    // Stop returns only once the worker has ended.
+    QVERIFY(task.bodyEnded);
+    QVERIFY(!task.Active());
+    QVERIFY(!task.State().Succeeded());
+    QCOMPARE(task.State().Text(), QStringLiteral("Операция отменена"));
+    QVERIFY(task.done < task.steps);
+    QTRY_COMPARE(completions, 1);
+}
+
+void tst_WorkThread::stopBeforeBodyStartsIsNotLost()
+{
+    for (int i = 0; i < 20; ++i) {
+        TCountTask task;
+        task.Execute();
+        task.Stop();
+        QVERIFY(!task.Active());
+        QVERIFY(task.done < task.steps);
+        QVERIFY(!task.State().Succeeded());
+    }
+}
+
+void tst_WorkThread::secondRunReplacesFinishedThread()
+{
+    TCountTask task;
+    task.steps = 2;
+    int completions = 0;
+    task.SetOnCompleted([&](TWorkThread *) { ++completions; });
+    task.Execute();
+    QTRY_COMPARE(completions, 1);
+    task.done = 0;
+    task.Execute();
+    QTRY_COMPARE(completions, 2);
+    QCOMPARE(task.done.load(), 2);
+    QVERIFY(task.State().Succeeded());
+}
+
+void tst_WorkThread::destroyingRunningTaskJoinsWorker()
+{
+    auto *task = new TCountTask;
+    std::atomic<bool> *ended = &task->bodyEnded;
+    task->Execute();
+    QTRY_VERIFY(task->done > 0);
+    QVERIFY(!*ended);
+    bool ok = false;
+    task->SetOnCompleted([&](TWorkThread *) { ok = true; });
+    delete task; // must not return while the worker still writes into the task's state
+    QTest::qWait(30);
+    QVERIFY(!ok); // no completion for a destroyed task
+}
+
+void tst_WorkThread::stopAllJoinsEveryTask()
+{
+    TCountTask a, b;
+    TCountTask idle;
+    a.Execute();
+    b.Execute();
+    QTRY_VERIFY(a.done > 0 && b.done > 0);
+    TWorkThread::StopAll();
+    QVERIFY(!a.Active());
+    QVERIFY(!b.Active());
+    QVERIFY(a.bodyEnded && b.bodyEnded);
+    QVERIFY(!idle.Active());
+}
+
+QTEST_MAIN(tst_WorkThread)
+#include "tst_WorkThread.moc"

@@ -1,0 +1,187 @@
+#include "QuorinSearchDevice.h"
+
+#include "Exceptions.h"
+#include "NotifyThread.h"
+#include "TaskState.h"
+#include "untUtils2.h"
+
+#include <QCoreApplication>
+
+namespace orvelle {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("orvelle::TQuorinSearchDevice", text); }
+
+QString messageOf(const std::exception &e)
+{
+    if (auto *x = dynamic_cast<const tessarin::Exception *>(&e))
+        return x->message();
+    if (auto *x = dynamic_cast<const Tambrel::ComponentError *>(&e))
+        return x->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TQuorinSearchDevice::TQuorinSearchDevice()
+    : FBaudrates{115200, 4800, 230400, 460800, 921600, 57600, 19200, 9600, 38400},
+      FDevice(std::make_unique<TQuorinDevice>())
+{
+    FDevice->setOFDExchangeSuspended(true);
+    FParams.Timeout = 600;
+}
+
+TQuorinSearchDevice::~TQuorinSearchDevice()
+{
+    // Ends the worker before its driver object goes: the attempt in progress finishes, no new one starts.
+    FCancel = true;
+    FThread.reset();
+    FDevice->Disconnect();
+}
+
+void TQuorinSearchDevice::SetParams(const TSearchParamsRec &params)
+{
+    {
+        std::lock_guard lock(FLock);
+        FParams = params;
+    }
+    FDevice->Disconnect();
+    FDevice->setPortNumber(params.PortNumber);
+    FDevice->setTimeout(params.Timeout);
+    FDevice->setConnectionType(0);
+    FDevice->setProtocolType(0);
+}
+
+TSearchParamsRec TQuorinSearchDevice::GetParams() const
+{
+    std::lock_guard lock(FLock);
+    return FParams;
+}
+
+TSearchState TQuorinSearchDevice::GetState() const
+{
+    std::lock_guard lock(FLock);
+    return FState;
+}
+
+QString TQuorinSearchDevice::GetName() const
+{
+    std::lock_guard lock(FLock);
+    return FName;
+}
+
+QString TQuorinSearchDevice::GetSerial() const
+{
+    std::lock_guard lock(FLock);
+    return FSerial;
+}
+
+void TQuorinSearchDevice::Added()
+{
+    std::lock_guard lock(FLock);
+    FState.Added = true;
+}
+
+void TQuorinSearchDevice::Stop()
+{
+    FCancel = true;
+}
+
+void TQuorinSearchDevice::WaitFor()
+{
+    if (FThread)
+        FThread->wait();
+}
+
+void TQuorinSearchDevice::Search()
+{
+    FThread.reset();
+    {
+        std::lock_guard lock(FLock);
+        FState = TSearchState();
+    }
+    // Cleared here, before the worker exists, so that a stop right after Search is never lost.
+    FCancel = false;
+    FThread.reset(tessarin::TNotifyThread::CreateThread([this](tessarin::TNotifyThread *) { SearchBody(); }));
+    FThread->start();
+}
+
+void TQuorinSearchDevice::SetText(const QString &text)
+{
+    std::lock_guard lock(FLock);
+    FState.Text = text;
+}
+
+void TQuorinSearchDevice::SearchBody()
+{
+    const int port = GetParams().PortNumber;
+    TQuorinDevice &dev = *FDevice;
+    for (int i = 0; i < FBaudrates.size(); ++i) {
+        const int rate = FBaudrates[i];
+        const bool last = i == FBaudrates.size() - 1;
+        try {
+            if (FCancel)
+                throw ETaskAbort(tr("Поиск отменен"));
+            SetText(tr("Поиск: ") + QString::number(rate));
+            dev.Disconnect();
+            dev.setConnectionType(0);
+            dev.setProtocolType(0);
+            dev.setComNumber(port);
+            dev.setTimeout(1000);
+            dev.setSearchTimeout(600);
+            dev.setMaxCommandSendCount(1);
+            dev.setMaxAnswerReadCount(1);
+            dev.setBaudRate(TQuorinBaudrate::BaudrateToCode(rate));
+            dev.Check(dev.LockPort());
+
+            int r = 0;
+            QString description;
+            int model = 0;
+            QString serial;
+            try {
+                r = dev.GetDeviceMetrics();
+                if (r < 0)
+                    throw tessarin::Exception(dev.ErrorText(r));
+                description = dev.ResultCodeDescription();
+                model = dev.UModel();
+                serial = dev.ReadSerialNumber() == 0 ? dev.SerialNumber() : dev.ResultCodeDescription();
+            } catch (...) {
+                dev.UnlockPort();
+                throw;
+            }
+            dev.UnlockPort();
+
+            const QString name = dev.UDescription().trimmed();
+            serial = serial.trimmed();
+            QString text = QStringLiteral("%1, COM%2, %3, ЗН: %4").arg(name).arg(port).arg(rate).arg(serial);
+            if (r > 0)
+                text += QStringLiteral(": %1, %2").arg(r).arg(description);
+            {
+                std::lock_guard lock(FLock);
+                FName = name;
+                FSerial = serial;
+                FParams.Baudrate = rate;
+                FState.DeviceID = model;
+                FState.Text = text;
+                FState.Succeded = true;
+                FState.Finished = true;
+            }
+            dev.Disconnect();
+            return;
+        } catch (const std::exception &e) {
+            dev.Disconnect();
+            if (last) {
+                std::lock_guard lock(FLock);
+                FState.Text = dynamic_cast<const ETaskAbort *>(&e) ? messageOf(e) : tr("Не найдено");
+                FState.Succeded = false;
+                FState.Finished = true;
+            }
+        }
+    }
+    // Only reached when every rate failed; the last attempt has published the outcome.
+    std::lock_guard lock(FLock);
+    FState.Finished = true;
+}
+
+} // namespace orvelle

@@ -1,0 +1,138 @@
+#include "WorkThread.h"
+
+#include "NotifyThread.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace orvelle {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("orvelle::TWorkThread", text); }
+
+// Every task object of the program; touched on the GUI thread only.
+std::vector<TWorkThread *> &tasks()
+{
+    static std::vector<TWorkThread *> list;
+    return list;
+}
+
+bool onGuiThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+TWorkThread::TWorkThread(QObject *parent) : QObject(parent), FState(std::make_unique<TTaskState>())
+{
+    tasks().push_back(this);
+}
+
+TWorkThread::~TWorkThread()
+{
+    auto &list = tasks();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // Frees the thread object: it asks the worker to stop and waits for it, while the state still exists.
+    FThread.reset();
+}
+
+bool TWorkThread::Active() const
+{
+    return FThread && !FThread->isFinished();
+}
+
+void TWorkThread::Execute()
+{
+    FThread.reset();
+    const quint64 run = ++FRun;
+    FThread.reset(tessarin::TNotifyThread::CreateThread([this](tessarin::TNotifyThread *) { ThreadExecute(); }));
+    connect(FThread.get(), &QThread::finished, this, [this, run] { ThreadTerminated(run); }, Qt::QueuedConnection);
+    FThread->start();
+}
+
+void TWorkThread::ThreadExecute()
+{
+    FStarted = true;
+    DoExecute();
+}
+
+void TWorkThread::ThreadTerminated(quint64 run)
+{
+    if (run != FRun)
+        return; // the completion of a run that a newer run replaced
+    FStarted = false;
+    if (FOnCompleted)
+        FOnCompleted(this);
+}
+
+void TWorkThread::Stop()
+{
+    // A stop that comes before the worker began its body is not lost: the thread's own stop request
+    // stays set and the body's first check sees it.
+    if (!Active())
+        return;
+    State().Stop(tr("Операция прервана"), false);
+    FThread->Terminate();
+    Cancel();
+    WaitForThread();
+}
+
+void TWorkThread::WaitFor()
+{
+    if (FThread)
+        WaitForThread();
+}
+
+void TWorkThread::Cancel()
+{
+    State().SetText(tr("Операция отменяется..."));
+    if (FThread)
+        WaitForThread();
+}
+
+void TWorkThread::CheckStop() const
+{
+    State().CheckStopFlag();
+    if (QThread::currentThread()->isInterruptionRequested())
+        throw ETaskAbort(tr("Операция отменена"));
+}
+
+void TWorkThread::WaitForThread()
+{
+    tessarin::TNotifyThread *thread = FThread.get();
+    if (!thread || QThread::currentThread() == thread)
+        return;
+    if (!onGuiThread()) {
+        thread->wait();
+        return;
+    }
+    // Keep the window painted while waiting; the completion of the run may arrive meanwhile. User input
+    // waits, so nothing can start another run on this task during the wait.
+    while (FThread.get() == thread && !thread->wait(20))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TWorkThread::StopAll()
+{
+    std::vector<QPointer<TWorkThread>> list;
+    for (TWorkThread *t : tasks())
+        list.emplace_back(t);
+    for (const QPointer<TWorkThread> &t : list) {
+        if (!t)
+            continue;
+        t->Stop();
+        if (t && t->FThread) {
+            t->FThread->Terminate();
+            t->FThread->wait();
+        }
+    }
+}
+
+} // namespace orvelle
