@@ -1,0 +1,286 @@
+// Computer browse dialog (known names, typed name, confirm/cancel, Help button), path and window helpers.
+#include "CompName.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tessarin;
+
+namespace {
+
+// Acts on the modal dialog as soon as it is shown.
+void whenDialogShown(std::function<void(QDialog *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class tst_BrowseDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void removeBackSlash_data();
+    void removeBackSlash();
+    void dirExists();
+    void fitRectToScreen_data();
+    void fitRectToScreen();
+    void centerWindow();
+    void computerNames();
+    void emptyNameOpensWithNothingSelected();
+    void pickFromListAndConfirm();
+    void typedNameIsConfirmed();
+    void cancelKeepsName();
+    void helpButton_data();
+    void helpButton();
+    void presetNameIsSelected();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_hosts;
+};
+
+void tst_BrowseDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_hosts = m_dir.filePath(QStringLiteral("hosts"));
+    QFile f(m_hosts);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("# static table\n"
+            "127.0.0.1\tlocalhost\n"
+            "192.168.1.10  kassa-server kassa # the print server\n"
+            "\n"
+            "::1     localhost ip6-localhost ip6-loopback\n"
+            "ff02::1 ip6-allnodes\n"
+            "10.0.0.5 Backoffice\n");
+}
+
+void tst_BrowseDialog::removeBackSlash_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("drive root kept") << "C:\\" << "C:\\";
+    QTest::newRow("lower-case drive root kept") << "d:\\" << "d:\\";
+    QTest::newRow("folder") << "C:\\Data\\" << "C:\\Data";
+    QTest::newRow("only one removed") << "C:\\Data\\\\" << "C:\\Data\\";
+    QTest::newRow("single backslash kept") << "\\" << "\\";
+    QTest::newRow("not a drive letter") << "1:\\" << "1:";
+    QTest::newRow("no backslash") << "C:\\Data" << "C:\\Data";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_BrowseDialog::removeBackSlash()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(RemoveBackSlash(path), expected);
+}
+
+void tst_BrowseDialog::dirExists()
+{
+    QVERIFY(DirExists(m_dir.path()));
+    QVERIFY(!DirExists(m_hosts));
+    QVERIFY(!DirExists(m_dir.filePath(QStringLiteral("missing"))));
+    QVERIFY(!DirExists(QString()));
+}
+
+void tst_BrowseDialog::fitRectToScreen_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("inside stays") << QRect(10, 20, 100, 50) << QRect(10, 20, 100, 50);
+    QTest::newRow("beyond right") << QRect(750, 20, 100, 50) << QRect(700, 20, 100, 50);
+    QTest::newRow("beyond bottom") << QRect(10, 580, 100, 50) << QRect(10, 550, 100, 50);
+    QTest::newRow("negative") << QRect(-30, -5, 100, 50) << QRect(0, 0, 100, 50);
+    QTest::newRow("larger than the screen") << QRect(-100, -50, 1000, 700) << QRect(0, 0, 1000, 700);
+}
+
+void tst_BrowseDialog::fitRectToScreen()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, expected);
+    FitRectToScreen(rect, QRect(0, 0, 800, 600));
+    QCOMPARE(rect, expected);
+}
+
+void tst_BrowseDialog::centerWindow()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget small;
+    small.resize(200, 100);
+    CenterWindow(&small);
+    QCOMPARE(small.frameGeometry().topLeft(),
+             QPoint(screen.left() + (screen.width() - 200) / 2, screen.top() + (screen.height() - 100) / 2));
+    QCOMPARE(small.size(), QSize(200, 100));
+
+    QWidget large;
+    large.resize(screen.width() + 300, screen.height() + 200);
+    CenterWindow(&large);
+    QCOMPARE(large.frameGeometry().topLeft(), screen.topLeft());
+}
+
+void tst_BrowseDialog::computerNames()
+{
+    const QStringList names = FindComputerNames(m_hosts);
+    QVERIFY(names.contains(QHostInfo::localHostName()));
+    for (const char *name : {"localhost", "kassa-server", "kassa", "Backoffice"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    QCOMPARE(names.count(QStringLiteral("localhost")), 1);
+    for (const QString &name : names) {
+        QVERIFY2(!name.startsWith(QLatin1String("ip6-")), qPrintable(name));
+        QVERIFY2(!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char(':')),
+                 qPrintable(name));
+    }
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(names, sorted);
+
+    // A missing hosts file still offers this host.
+    QCOMPARE(FindComputerNames(m_dir.filePath(QStringLiteral("none"))), QStringList{QHostInfo::localHostName()});
+}
+
+void tst_BrowseDialog::emptyNameOpensWithNothingSelected()
+{
+    TBrowseFolderDlg dlg;
+    dlg.setBrowseKind(bfComputers);
+    dlg.setHostsFile(m_hosts);
+    dlg.setDialogText(QStringLiteral("Укажите имя компьютера"));
+    bool checked = false;
+    dlg.OnInitialized = [&](TBrowseFolderDlg *sender) {
+        QDialog *dialog = sender->Handle();
+        QVERIFY(dialog);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lbComputers"));
+        QVERIFY(list && list->count() >= 5);
+        QCOMPARE(list->currentItem(), nullptr);
+        QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->text().isEmpty());
+        QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->isEnabled());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblText"))->text(), dlg.DialogText());
+        checked = true;
+        // OK with no name does not confirm.
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    };
+    QVERIFY(!dlg.Execute());
+    QVERIFY(checked);
+    QCOMPARE(dlg.Handle(), nullptr);
+}
+
+void tst_BrowseDialog::pickFromListAndConfirm()
+{
+    TBrowseFolderDlg dlg;
+    dlg.setBrowseKind(bfComputers);
+    dlg.setHostsFile(m_hosts);
+    QStringList selections;
+    dlg.OnSelChanged = [&](TBrowseFolderDlg *sender) { selections << sender->SelectedName(); };
+    dlg.OnInitialized = [](TBrowseFolderDlg *sender) {
+        auto *list = sender->Handle()->findChild<QListWidget *>(QStringLiteral("lbComputers"));
+        list->setCurrentItem(list->findItems(QStringLiteral("kassa-server"), Qt::MatchExactly).first());
+        sender->Handle()->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    };
+    QVERIFY(dlg.Execute());
+    QCOMPARE(dlg.FolderName(), QStringLiteral("kassa-server"));
+    QCOMPARE(dlg.DisplayName(), QStringLiteral("kassa-server"));
+    QCOMPARE(dlg.SelectedName(), QStringLiteral("kassa-server"));
+    QCOMPARE(selections.last(), QStringLiteral("kassa-server"));
+}
+
+void tst_BrowseDialog::typedNameIsConfirmed()
+{
+    QString name;
+    whenDialogShown([](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtName"));
+        QTest::keyClicks(edit, QStringLiteral(" remote-pc"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QVERIFY(BrowseComputer(nullptr, name, QStringLiteral("Укажите имя компьютера"), -1));
+    QCOMPARE(name, QStringLiteral("remote-pc"));
+}
+
+void tst_BrowseDialog::cancelKeepsName()
+{
+    QString name = QStringLiteral("before");
+    whenDialogShown([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("other"));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    });
+    QVERIFY(!BrowseComputer(nullptr, name, QString(), -1));
+    QCOMPARE(name, QStringLiteral("before"));
+}
+
+void tst_BrowseDialog::helpButton_data()
+{
+    QTest::addColumn<int>("helpContext");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("0: none") << 0 << false;
+    QTest::newRow("-1: present") << -1 << true;
+}
+
+void tst_BrowseDialog::helpButton()
+{
+    QFETCH(int, helpContext);
+    QFETCH(bool, present);
+    TBrowseFolderDlg dlg;
+    dlg.setBrowseKind(bfComputers);
+    dlg.setHostsFile(m_hosts);
+    dlg.setHelpContext(helpContext);
+    bool checked = false;
+    dlg.OnInitialized = [&](TBrowseFolderDlg *sender) {
+        QDialog *dialog = sender->Handle();
+        auto *help = dialog->findChild<QPushButton *>(QStringLiteral("btnHelp"));
+        QCOMPARE(help != nullptr, present);
+        if (help) {
+            help->click(); // no effect
+            QVERIFY(dialog->isVisible());
+        }
+        checked = true;
+        dialog->reject();
+    };
+    QVERIFY(!dlg.Execute());
+    QVERIFY(checked);
+}
+
+void tst_BrowseDialog::presetNameIsSelected()
+{
+    TBrowseFolderDlg dlg;
+    dlg.setBrowseKind(bfComputers);
+    dlg.setHostsFile(m_hosts);
+    dlg.setFolderName(QStringLiteral("BACKOFFICE"));
+    dlg.OnInitialized = [](TBrowseFolderDlg *sender) {
+        auto *list = sender->Handle()->findChild<QListWidget *>(QStringLiteral("lbComputers"));
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Backoffice"));
+        QCOMPARE(sender->Handle()->findChild<QLineEdit *>(QStringLiteral("edtName"))->text(),
+                 QStringLiteral("BACKOFFICE"));
+        sender->Handle()->accept();
+    };
+    QVERIFY(dlg.Execute());
+    QCOMPARE(dlg.FolderName(), QStringLiteral("BACKOFFICE"));
+}
+
+QTEST_MAIN(tst_BrowseDialog)
+#include "tst_BrowseDialog.moc"
