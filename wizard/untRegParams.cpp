@@ -2,6 +2,7 @@
 
 #include "BinUtils.h"
 #include "slip.h"
+#include "untController.h"
 #include "untUtils.h"
 
 #include <QLocale>
@@ -212,6 +213,11 @@ void AddRegReport(TSlip &slip, const TRegParams &p, bool header)
                 slip.AddStr(AgentText(bit));
         }
     }
+}
+
+void AddRegReport(TSlip &slip, bool header)
+{
+    AddRegReport(slip, Controller().RegParams, header);
 }
 
 } // namespace orvelle

@@ -103,7 +103,7 @@ QString ReasonCodeExText(int bit);
 
 // Appends the registration report of the given record to the slip (the caller sets the layout first).
 void AddRegReport(TSlip &slip, const TRegParams &params, bool header);
-// The same for the wizard's current record (Controller().RegParams).
+// The same for the wizard's current record (the controller's RegParams).
 void AddRegReport(TSlip &slip, bool header);
 // Appends the extended reason-code block.
 void AddReasonCodes(TSlip &slip, quint32 reasonCodes);

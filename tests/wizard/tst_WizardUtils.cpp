@@ -1,0 +1,122 @@
+// The wizard's small helpers: INN check, version comparison, FFD and reason texts.
+#include "Exceptions.h"
+#include "untUtils.h"
+
+#include <QTest>
+
+using namespace orvelle;
+
+class TestWizardUtils : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void checkINN_data()
+    {
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("10 digits, check digit 4") << "1234567894" << true;
+        QTest::newRow("10 digits, wrong check digit") << "1234567895" << false;
+        QTest::newRow("10 digits, organisation") << "7707083893" << true;
+        QTest::newRow("10 digits, sum mod 11 is 10 gives 0") << "0000000040" << true;
+        QTest::newRow("10 digits, sum mod 11 is 10, not 1") << "0000000041" << false;
+        QTest::newRow("12 digits") << "500100732259" << true;
+        QTest::newRow("12 digits, 11th wrong") << "500100732269" << false;
+        QTest::newRow("12 digits, 12th wrong") << "500100732258" << false;
+        QTest::newRow("all zeros 12") << "000000000000" << true;
+        QTest::newRow("9 digits") << "123456789" << false;
+        QTest::newRow("11 digits") << "12345678901" << false;
+        QTest::newRow("13 digits") << "5001007322590" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void checkINN()
+    {
+        QFETCH(QString, inn);
+        QFETCH(bool, valid);
+        QCOMPARE(CheckINN(inn), valid);
+    }
+
+    void checkDigitsOverTheirPrefix()
+    {
+        QCOMPARE(GetINNCheckDigit(10, QStringLiteral("123456789")), 4);
+        QCOMPARE(GetINNCheckDigit(11, QStringLiteral("5001007322")), 5);
+        QCOMPARE(GetINNCheckDigit(12, QStringLiteral("50010073225")), 9);
+    }
+
+    void nonDigitRaisesAConversionError_data()
+    {
+        QTest::addColumn<QString>("inn");
+        QTest::newRow("letter in 10") << "12345A7894";
+        QTest::newRow("blank in 12") << "5001 0732259";
+        QTest::newRow("check digit not a digit") << "123456789X";
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("123456789") + QChar(0x0664);
+    }
+    void nonDigitRaisesAConversionError()
+    {
+        QFETCH(QString, inn);
+        try {
+            CheckINN(inn);
+            QFAIL("no error for a non-digit");
+        } catch (const tessarin::Exception &e) {
+            QVERIFY(e.message().contains(QStringLiteral("недопустимое целое значение")));
+        }
+    }
+
+    void wrongLengthWithLettersIsJustInvalid()
+    {
+        // Only the characters of a 10- or 12-character text are read.
+        QVERIFY(!CheckINN(QStringLiteral("abc")));
+    }
+
+    void compareVersion_data()
+    {
+        QTest::addColumn<QList<quint32>>("a");
+        QTest::addColumn<QList<quint32>>("b");
+        QTest::addColumn<int>("result");
+        const QList<quint32> min{4, 13, 0, 594};
+        QTest::newRow("equal") << min << min << 0;
+        QTest::newRow("lower minor wins over higher release/build") << QList<quint32>{4, 12, 9, 999} << min << -1;
+        QTest::newRow("higher major") << QList<quint32>{5, 0, 0, 0} << min << 1;
+        QTest::newRow("lower build") << QList<quint32>{4, 13, 0, 593} << min << -1;
+        QTest::newRow("higher build") << QList<quint32>{4, 13, 0, 595} << min << 1;
+        QTest::newRow("higher release") << QList<quint32>{4, 13, 1, 0} << min << 1;
+        QTest::newRow("unsigned parts") << QList<quint32>{0xFFFFFFFFu, 0, 0, 0} << QList<quint32>{1, 0, 0, 0} << 1;
+        QTest::newRow("zero against max") << QList<quint32>{0, 0, 0, 0} << QList<quint32>{0, 0, 0, 0xFFFFFFFFu} << -1;
+    }
+    void compareVersion()
+    {
+        QFETCH(QList<quint32>, a);
+        QFETCH(QList<quint32>, b);
+        QFETCH(int, result);
+        QCOMPARE(CompareVersion(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]), result);
+        QCOMPARE(CompareVersion(b[0], b[1], b[2], b[3], a[0], a[1], a[2], a[3]), -result);
+    }
+
+    void ffdAndReasonTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("FFD 0") << GetFFDText(0) << "ФФД 1.0 beta";
+        QTest::newRow("FFD 1") << GetFFDText(1) << "ФФД 1.0 new";
+        QTest::newRow("FFD 2") << GetFFDText(2) << "ФФД 1.05";
+        QTest::newRow("FFD 3") << GetFFDText(3) << "ФФД 1.1";
+        QTest::newRow("FFD 4") << GetFFDText(4) << "ФФД 1.2";
+        QTest::newRow("FFD 5") << GetFFDText(5) << "";
+        QTest::newRow("FFD 255 (not chosen)") << GetFFDText(255) << "";
+        QTest::newRow("FFD -1") << GetFFDText(-1) << "";
+        QTest::newRow("reason 0") << GetReasonCodeText(0) << "";
+        QTest::newRow("reason 1") << GetReasonCodeText(1) << "Замена ФН";
+        QTest::newRow("reason 2") << GetReasonCodeText(2) << "Замена ОФД";
+        QTest::newRow("reason 3") << GetReasonCodeText(3) << "Изменение реквизитов";
+        QTest::newRow("reason 4") << GetReasonCodeText(4) << "Изменение настроек ККТ";
+        QTest::newRow("reason 255") << GetReasonCodeText(255) << "";
+    }
+    void ffdAndReasonTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWizardUtils)
+#include "tst_WizardUtils.moc"
