@@ -4,188 +4,2380 @@
 <context>
     <name>Res</name>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="38"/>
         <source>Состояние</source>
         <translation>Status</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="39"/>
         <source>ФН сервис</source>
         <translation>FN service</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="40"/>
         <source>ФН чеки (ФФД 1.05-1.2)</source>
         <translation>FN receipts (FFD 1.05-1.2)</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="41"/>
         <source>Чеки (ФФД 1.0)</source>
         <translation>Receipts (FFD 1.0)</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="42"/>
         <source>Отчеты</source>
         <translation>Reports</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="43"/>
         <source>Печать текста</source>
         <translation>Text printing</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="44"/>
         <source>Печать графики</source>
         <translation>Graphics printing</translation>
     </message>
     <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="43"/>
+        <source>Запросы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="54"/>
+        <source>Длинный запрос</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="55"/>
+        <source>Краткий запрос</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="56"/>
+        <location filename="../shell/fmuMain.cpp" line="45"/>
         <source>Параметры устройства</source>
         <translation>Device parameters</translation>
     </message>
     <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="57"/>
+        <source>Сбросить состояние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="58"/>
+        <source>Параметры модели</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="59"/>
+        <source>Версия драйвера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="60"/>
+        <source>Таблицы...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="61"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="371"/>
+        <source>Описания ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="62"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="213"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="389"/>
+        <source>Заводской номер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="90"/>
+        <source>Фиск./активиз. ЭКЛЗ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="91"/>
+        <source>Сменный итог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="126"/>
+        <source>Флаги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="129"/>
+        <source>Увеличенная точность количества</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="130"/>
+        <source>Бумага на выходе из накопителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="131"/>
+        <source>Бумага на входе в накопитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="133"/>
+        <source>ЭКЛЗ почти заполнена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="134"/>
+        <source>Денежный ящик открыт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="135"/>
+        <source>Крышка корпуса поднята</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="136"/>
+        <source>Рычаг термоголовки чека опущен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="137"/>
+        <source>Рычаг термоголовки журнала опущен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="138"/>
+        <source>Оптический датчик чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="139"/>
+        <source>Оптический датчик журнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="141"/>
+        <source>ЭКЛЗ есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="142"/>
+        <source>2 знака после запятой в цене</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="143"/>
+        <source>Нижний датчик ПД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="144"/>
+        <source>Верхний датчик ПД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="145"/>
+        <source>Рулон чековой ленты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="146"/>
+        <source>Рулон контрольной ленты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="152"/>
+        <source>Занят</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="153"/>
+        <source>СКЗИ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="154"/>
+        <source>Соединение с сервером</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="155"/>
+        <source>Запрет обслуживания по окончанию сертификата СКЗИ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="156"/>
+        <source>Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="157"/>
+        <source>Запрет обслуживания по переполнению памяти СКНО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="158"/>
+        <source>Идентификация прошла успешно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="159"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="176"/>
+        <source>Смена открыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="160"/>
+        <source>Не завершена процедура по переданному документу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="161"/>
+        <source>Наличие в памяти СКНО не переданных документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="162"/>
+        <source>Превышен максимальный размер электронного кассового документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="163"/>
+        <source>СКНО исправно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="165"/>
+        <source>Статус СКНО:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="183"/>
+        <source> Запрос состояния:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="184"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="263"/>
+        <source> Режим: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="187"/>
+        <source>Версия ПО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="188"/>
+        <source>Сборка ПО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="189"/>
+        <source>Дата ПО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="192"/>
+        <source>Версия ПО ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="193"/>
+        <source>Сборка ПО ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="194"/>
+        <source>Дата ПО ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="197"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="266"/>
+        <source>Подрежим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="199"/>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="268"/>
+        <source>Статус режима</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="200"/>
+        <source>Номер ККМ в зале</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="201"/>
+        <source>Номер документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="202"/>
+        <source>Интерфейс подключения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="205"/>
+        <source>Количество фискализаций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="206"/>
+        <source>Осталось фискализаций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="208"/>
+        <source>Последняя закрытая смена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="210"/>
+        <source>Свободных записей в ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="211"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="562"/>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="212"/>
+        <source>Время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="214"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="571"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="597"/>
+        <source>ИНН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="219"/>
+        <source>Флаги ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="222"/>
+        <source>24 часа в ФП кончились</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="223"/>
+        <source>Смена в ФП открыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="224"/>
+        <source>Последняя запись в ФП повреждена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="225"/>
+        <source>Батарея ФП заряжена более 80 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="226"/>
+        <source>Переполнение ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="227"/>
+        <source>ФП2 есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="228"/>
+        <source>ФП1 есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="232"/>
+        <source>Режим АСПД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="233"/>
+        <source>Блокировка ККТ по неверному паролю НИ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="236"/>
+        <source>Повреждены 3 или более записей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="237"/>
+        <source>Повреждена запись фискализации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="239"/>
+        <source>Тип последней записи ФП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="262"/>
+        <source> Краткий запрос состояния:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="269"/>
+        <source>Количество операций в чеке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="270"/>
+        <source>Напряжение батареи, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="271"/>
+        <source>Напряжение источника, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="273"/>
+        <source>Предыдущий режим ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="274"/>
+        <source>Температура ТПГ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="278"/>
+        <source>Код ошибки при обновлении ключей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="280"/>
+        <source>Статус обновления ключей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="282"/>
+        <source>Кол-во обновленных ключей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="285"/>
+        <source>Результат последней печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="299"/>
+        <source> Параметры принтера:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="300"/>
+        <source> Кодовая страница    : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="302"/>
+        <source> Описание устройства : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="303"/>
+        <source> Версия протокола    : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="304"/>
+        <source> Подверсия протокола : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="305"/>
+        <source> Тип устройства      : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="306"/>
+        <source> Подтип устройства   : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="307"/>
+        <source> Модель устройства   : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="326"/>
+        <source> Параметры Модели:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="345"/>
+        <source> Версия драйвера:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="346"/>
+        <source>Версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="347"/>
+        <source>Подверсия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="348"/>
+        <source>Релиз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="349"/>
+        <source>Сборка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuDeviceStatus.cpp" line="350"/>
+        <source>Полная версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/fmuMain.cpp" line="46"/>
         <source>Сервис</source>
         <translation>Service</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="47"/>
         <source>БД чеков</source>
         <translation>Receipt database</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="48"/>
         <source>Прочее</source>
         <translation>Other</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="282"/>
+        <source>кассовой техники</source>
+        <translation>cash register equipment</translation>
+    </message>
+    <message>
+        <location filename="../shell/fmuMain.cpp" line="420"/>
         <source>мс</source>
         <translation>ms</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="433"/>
+        <source>Тест драйвера кассовой техники </source>
+        <translation>Cash register driver test </translation>
+    </message>
+    <message>
+        <location filename="../shell/fmuMain.cpp" line="597"/>
         <source>Версия теста: </source>
         <translation>Test version: </translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="586"/>
         <source>Для измения языка необходимо перезапустить приложение</source>
         <translation>Restart the application to change the language</translation>
     </message>
     <message>
+        <location filename="../shell/fmuMain.cpp" line="585"/>
         <source>Внимание</source>
         <translation>Attention</translation>
     </message>
     <message>
         <source>Некорректное значение в поле &quot;Password&quot;</source>
-        <translation>Invalid value in field &quot;Password&quot;</translation>
+        <translation type="vanished">Invalid value in field &quot;Password&quot;</translation>
     </message>
     <message>
+        <location filename="../shell/untDriver.cpp" line="38"/>
         <source>Ошибка создания объекта драйвера: </source>
         <translation>Driver object creation error: </translation>
     </message>
     <message>
+        <location filename="../shell/untDriver.cpp" line="193"/>
+        <source>Шрифт %1 не вмещает в строку ни одного символа</source>
+        <translation>Font %1 does not fit a single character into a line</translation>
+    </message>
+    <message>
+        <location filename="../shell/untDriver.cpp" line="259"/>
+        <source>Значение %1 тега %2 вне диапазона байта (от 0 до 255)</source>
+        <translation>Value %1 of tag %2 is out of the byte range (0 to 255)</translation>
+    </message>
+    <message>
+        <location filename="../shell/untUtil.cpp" line="172"/>
         <source>Некорректное значение в поле</source>
         <translation>Invalid value in field</translation>
     </message>
     <message>
         <source>Некорректное значение</source>
-        <translation>Invalid value</translation>
+        <translation type="vanished">Invalid value</translation>
     </message>
     <message>
+        <location filename="../shell/untUtil.cpp" line="238"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <location filename="../shell/untUtil.cpp" line="310"/>
+        <location filename="../shell/untUtil.cpp" line="315"/>
         <source>не задан</source>
         <translation>not set</translation>
     </message>
     <message>
+        <location filename="../shell/untUtil.cpp" line="320"/>
         <source>не введен</source>
         <translation>not entered</translation>
     </message>
     <message>
+        <location filename="../shell/untTypes.cpp" line="9"/>
         <source>[да]</source>
         <translation>[yes]</translation>
     </message>
     <message>
+        <location filename="../shell/untTypes.cpp" line="9"/>
         <source>[нет]</source>
         <translation>[no]</translation>
     </message>
     <message>
+        <location filename="../shell/BinUtils.cpp" line="55"/>
         <source>Некорректное шестнадцатеричное значение: &quot;%1&quot;</source>
         <translation>Invalid hexadecimal value: &quot;%1&quot;</translation>
     </message>
     <message>
+        <location filename="../shell/FileUtils.cpp" line="14"/>
         <source>Не удается открыть файл &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
+        <location filename="../shell/LangUtils.cpp" line="67"/>
         <source>Ошибка записи файла &quot;%1&quot;</source>
         <translation>Error writing file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Укажите имя компьютера</source>
-        <translation>Specify the computer name</translation>
+        <translation type="vanished">Specify the computer name</translation>
     </message>
     <message>
+        <location filename="../shell/CompName.cpp" line="149"/>
         <source>Обзор компьютеров</source>
         <translation>Browse for Computer</translation>
     </message>
     <message>
+        <location filename="../shell/CompName.cpp" line="164"/>
         <source>Компьютер:</source>
         <translation>Computer:</translation>
     </message>
     <message>
+        <location filename="../shell/CompName.cpp" line="180"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <location filename="../shell/CompName.cpp" line="186"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../shell/CompName.cpp" line="189"/>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="10"/>
+        <location filename="../shell/PrinterTypes.cpp" line="30"/>
         <source>Нет открытого документа</source>
         <translation>No open document</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="11"/>
+        <location filename="../shell/PrinterTypes.cpp" line="31"/>
         <source>Отчет о регистрации</source>
         <translation>Registration report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="12"/>
+        <location filename="../shell/PrinterTypes.cpp" line="32"/>
         <source>Отчет об открытии смены</source>
         <translation>Shift opening report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="13"/>
+        <location filename="../shell/PrinterTypes.cpp" line="33"/>
         <source>Кассовый чек</source>
         <translation>Receipt</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="14"/>
+        <location filename="../shell/PrinterTypes.cpp" line="36"/>
         <source>Бланк строгой отчетности</source>
         <translation>Strict reporting form</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="15"/>
+        <location filename="../shell/PrinterTypes.cpp" line="34"/>
         <source>Отчет о закрытии смены</source>
         <translation>Shift closing report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="16"/>
+        <location filename="../shell/PrinterTypes.cpp" line="35"/>
         <source>Отчет о закрытии фискального накопителя</source>
         <translation>Fiscal storage closing report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="17"/>
         <source>Подтверждение оператора</source>
         <translation>Operator confirmation</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="18"/>
+        <location filename="../shell/PrinterTypes.cpp" line="40"/>
         <source>Отчет об изменении параметров регистрации</source>
         <translation>Registration parameters change report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="39"/>
         <source>Отчет об изменении параметров регистрации в связи с заменой ФН</source>
         <translation>Registration parameters change report due to FN replacement</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="19"/>
+        <location filename="../shell/PrinterTypes.cpp" line="43"/>
         <source>Отчет о текущем состоянии расчетов</source>
         <translation>Settlement state report</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="20"/>
+        <location filename="../shell/PrinterTypes.cpp" line="41"/>
         <source>Кассовый чек коррекции</source>
         <translation>Correction receipt</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="21"/>
+        <location filename="../shell/PrinterTypes.cpp" line="42"/>
         <source>Бланк строгой отчетности коррекции</source>
         <translation>Correction strict reporting form</translation>
     </message>
     <message>
+        <location filename="../shell/PrinterTypes.cpp" line="22"/>
+        <location filename="../shell/PrinterTypes.cpp" line="44"/>
         <source>Неизвестный тип документа</source>
         <translation>Unknown document type</translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="52"/>
+        <source>Связь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="54"/>
+        <source>Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="75"/>
+        <source>Устройство подключено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="90"/>
+        <source>Интерфейс:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="91"/>
+        <source>Порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="92"/>
+        <source>Скорость:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="93"/>
+        <source>Таймаут:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="94"/>
+        <source>TCP порт (код):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="95"/>
+        <source>TCP порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="98"/>
+        <source>Таймаут ожидания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="100"/>
+        <source>Установить связь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="101"/>
+        <source>Разорвать связь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="102"/>
+        <source>Получить параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="103"/>
+        <source>Установить параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="104"/>
+        <source>Ожидать подключения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="105"/>
+        <source>Ожидать завершения печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="106"/>
+        <source>Ожидать закрытия чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="148"/>
+        <source>RS-232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="149"/>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="150"/>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="151"/>
+        <source>WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="152"/>
+        <source>TCP socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="175"/>
+        <source>Порт %1 не имеет точного кода: код %2 означает порт %3. Связь устанавливается с портом %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/device/fmuConnection.cpp" line="181"/>
+        <source>Код %1 означает порт %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="69"/>
+        <source>Состояние ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="87"/>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="88"/>
+        <source>Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="111"/>
+        <source>Запрос статуса ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="112"/>
+        <source>Запрос номера ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="113"/>
+        <source>Запрос срока действ. ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="114"/>
+        <source>Запрос версии ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="115"/>
+        <source>Запрос исполнения ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="116"/>
+        <source>Запрос размера док-та в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="117"/>
+        <source>Запрос статуса поддержки ОСУ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="118"/>
+        <source>Запр. ресурса своб. памяти ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="119"/>
+        <source>Синхр регистры со счетч. ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="120"/>
+        <source>Начать откр. смены в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="121"/>
+        <source>Открыть смену в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="122"/>
+        <source>Начать закр. смены в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="123"/>
+        <source>Закрыть смену в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="124"/>
+        <source>Начать отчет о сост. расчетов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="125"/>
+        <source>Сформ. отчет о сост. расчетов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="126"/>
+        <source>Код запроса:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="127"/>
+        <source>Сбросить состояние ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="128"/>
+        <source>Отменить документ в ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="129"/>
+        <source>Параметры текущей смены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="130"/>
+        <source>Начать закр. фиск. режима</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="131"/>
+        <source>Закрыть фиск. режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="132"/>
+        <source>№ документа:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="133"/>
+        <source>Найти фиск. документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="134"/>
+        <source>Прочитать QR чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
+        <source>Обновление ключей ОКП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
+        <source>Требуется прошивка 13.02.23 и новее</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="138"/>
+        <source>Сохранить...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="166"/>
+        <source>Нет данных документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="167"/>
+        <source>Получены данные документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="168"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="177"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="186"/>
+        <source>Неизвестное значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="175"/>
+        <source>Смена закрыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="184"/>
+        <source>Отладочная версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="185"/>
+        <source>Серийная версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="194"/>
+        <source>ФН поддерживает ОСУ, функция не активна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="195"/>
+        <source>ФН поддерживает ОСУ, функция активна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="196"/>
+        <source>ФН не поддерживает ОСУ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="197"/>
+        <source>Неизвестный код ответа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="205"/>
+        <source>Успешно. 0 ключей обновлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="206"/>
+        <source>Успешно. 1 ключ обновлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="207"/>
+        <source>Успешно. 2 ключа обновлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="209"/>
+        <source>Ошибка. См. напечатанное.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="210"/>
+        <source> Либо не поддерживается данной прошивкой,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="211"/>
+        <source> либо ключи уже обновлены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="212"/>
+        <source>Нет связи с сервером ОКП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="213"/>
+        <source>Неизвестный ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="248"/>
+        <source>Некорректное значение параметра &quot;%1&quot;: нужны 4 байта в шестнадцатеричном виде</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="283"/>
+        <source>Состояние фазы жизни</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="285"/>
+        <source>Проведена настройка ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="286"/>
+        <source>Открыт фискальный режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="287"/>
+        <source>Закрыт фискальный режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="288"/>
+        <source>Закончена передача фискальных данных в ОФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="300"/>
+        <source>Текущий документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="302"/>
+        <source>Данные документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="304"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="461"/>
+        <source>Состояние смены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="306"/>
+        <source>Флаги предупреждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="308"/>
+        <source>Дата и время ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="309"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="320"/>
+        <source>Номер ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="310"/>
+        <source>Номер последнего ФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="330"/>
+        <source>Срок действия ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="331"/>
+        <source>Кол-во оставшихся отчетов о перерегистрации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="333"/>
+        <source>Выполнено отчетов о перерегистрации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="344"/>
+        <source>Версия ПО ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="345"/>
+        <source>Тип ПО ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="356"/>
+        <source>Исполнение ФН:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="368"/>
+        <source>Размер текущего документа для ОФД, байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="369"/>
+        <source>Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="381"/>
+        <source>Статус поддержки ОСУ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="393"/>
+        <source>Ресурс данных 5 летнего хранения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="394"/>
+        <source>документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="395"/>
+        <source>Ресурс данных 30 дневного хранения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="396"/>
+        <source>Кб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="399"/>
+        <source>Процент заполнения оласти хранения увед. о реализации маркир. товара</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="420"/>
+        <source>Состояние обновления ключей:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="435"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="481"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="563"/>
+        <source>Номер ФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="436"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="482"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="564"/>
+        <source>Фискальный признак</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="437"/>
+        <source>Кол-во неподтвержденных документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="438"/>
+        <source>Дата первого неподтвержденного документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="460"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="582"/>
+        <source>Номер смены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="462"/>
+        <source>Номер чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="470"/>
+        <source>Закрытие фискального режима?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="471"/>
+        <source>Вы уверены, что хотите произвести закрытие фискального режима?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="472"/>
+        <source>Данное действие необратимо.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="506"/>
+        <source>Результат обновления ключей ОКП: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="517"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="522"/>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="536"/>
+        <source>Тип фиск. документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="538"/>
+        <source>Получена ли квитанция из ОФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="572"/>
+        <source>ИНН ОФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="573"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="598"/>
+        <source>Рег. номер ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="589"/>
+        <source>Тип операции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="590"/>
+        <source>Сумма операции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="605"/>
+        <source>Код причины перерегистрации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="613"/>
+        <source>Кол-во неподтвержд. документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="614"/>
+        <source>Дата 1-го неподтвержд. документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="620"/>
+        <source>Код сист. налогообложения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="178"/>
+        <source>ОСН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
+        <source>УСН доход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="622"/>
+        <source>УСН доход минус расход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="622"/>
+        <source>ЕНВД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="181"/>
+        <source>ЕСХН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
+        <source>Патент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="629"/>
+        <source>Режим работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="630"/>
+        <source>Шифрование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="630"/>
+        <source>Автономный режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="631"/>
+        <source>Автоматический режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="632"/>
+        <source>Применение в сфере услуг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="633"/>
+        <source>Режим БСО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="633"/>
+        <source>Применение в Интернет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="639"/>
+        <source>Расширенные признаки работы ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="640"/>
+        <source>Продажа подакцизного товара</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="641"/>
+        <source>Признак проведения азартных игр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="642"/>
+        <source>Признак проведения лотереи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="643"/>
+        <source>Признак установки принтера в автомате</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="654"/>
+        <source>Код причины изменения сведений о ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="657"/>
+        <source>Замена фискального накопителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="658"/>
+        <source>Замена оператора фискальных данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="659"/>
+        <source>Изменение наименования пользователя контрольно-кассовой техники</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="660"/>
+        <source>Изменение адреса и (или) места установки (применения) контрольно-кассовой техники</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="661"/>
+        <source>Перевод ККТ из автономного режима в режим передачи данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="662"/>
+        <source>Перевод ККТ из режима передачи данных в автономный режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="663"/>
+        <source>Изменение версии модели ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="664"/>
+        <source>Изменение перечня систем налогообложения, применяемых при осуществлении расчетов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="665"/>
+        <source>Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="666"/>
+        <source>Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="667"/>
+        <source>Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="668"/>
+        <source>Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="669"/>
+        <source>Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="670"/>
+        <source>Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="671"/>
+        <source>Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="672"/>
+        <source>Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="673"/>
+        <source>Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="674"/>
+        <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="675"/>
+        <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="676"/>
+        <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="677"/>
+        <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="678"/>
+        <source>Изменение версии ФФД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="679"/>
+        <source>Иные причины</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="56"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="179"/>
+        <source>УСНД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="180"/>
+        <source>УСНДМР</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="182"/>
+        <source>ПСН</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessarin::TExPaymentsForm</name>
+    <message>
+        <location filename="../pages/printing/ExPaymentsForm.cpp" line="32"/>
+        <source>Доп. типы оплаты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/printing/ExPaymentsForm.cpp" line="39"/>
+        <source>Сумма %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/printing/ExPaymentsForm.cpp" line="51"/>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>tessarin::TfmFNAgent</name>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="89"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="101"/>
+        <source>Агент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="91"/>
+        <source>Передавать теги в составе позиции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="94"/>
+        <source>Передавать теги в составе документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="97"/>
+        <source>Признак агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
+        <source>Банк. пл. агент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
+        <source>Банк. пл. субагент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
+        <source>Пл. агент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
+        <source>Пл. субагент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
+        <source>Поверенный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
+        <source>Комиссионер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="121"/>
+        <source>Передавать тег %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="129"/>
+        <source>Данные агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="133"/>
+        <source>Тел. оператора перевода*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="134"/>
+        <source>Опер. плат. агента:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="135"/>
+        <source>Тел. плат. агента*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="136"/>
+        <source>Тел. опер. по приему плат.*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="137"/>
+        <source>Наим. операт. перевода:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="138"/>
+        <source>Адр. операт. перевода:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="139"/>
+        <source>ИНН операт. перевода:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="142"/>
+        <source>Данные поставщика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="145"/>
+        <source>Тел. поставщика*:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="146"/>
+        <source>Наим. поставщика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="147"/>
+        <source>ИНН поставщика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="152"/>
+        <source>* Можно указать несколько телефонных номеров, разделив их запятой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="159"/>
+        <source>Передать признак агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="160"/>
+        <source>Передать данные агента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="161"/>
+        <source>Передать ИНН поставщика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="162"/>
+        <source>Передать данные поставщика</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessarin::TfmFNOperation</name>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="101"/>
+        <source>Операции ФН</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="129"/>
+        <source>Товар</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="132"/>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="267"/>
+        <source>Налог:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="134"/>
+        <source>Сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
+        <source>1. Предоплата 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
+        <source>2. Частичная предоплата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
+        <source>3. Аванс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
+        <source>4. Полный расчет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
+        <source>5. Частичный расчет и кредит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
+        <source>6. Передача в кредит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="139"/>
+        <source>7. Оплата кредита</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="142"/>
+        <source>Дробное кол-во (ФФД 1.2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
+        <source>1. НДС 20%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
+        <source>2. НДС 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
+        <source>3. НДС 0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
+        <source>4. БЕЗ НДС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
+        <source>5. НДС 20/120</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
+        <source>6. НДС 10/110</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
+        <source>7. НДС 5%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
+        <source>8. НДС 7%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="151"/>
+        <source>9. НДС 5/105</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="151"/>
+        <source>10.НДС 7/107</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
+        <source>Приход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
+        <source>Возврат прихода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
+        <source>Расход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
+        <source>Возврат расхода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="155"/>
+        <source>%1 отдел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="159"/>
+        <source>Строка для печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="172"/>
+        <source>Передавать НДС: 5%, 7%, 5/105, 7/107  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
+        <source>1. Товар</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
+        <source>2. Подакцизный товар</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
+        <source>3. Работа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
+        <source>4. Услуга</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
+        <source>5. Ставка азартной игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
+        <source>6. Выигрыш азартной игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
+        <source>7. Лотерейный билет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
+        <source>8. Выигрыш лотереи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
+        <source>9. Предоставление РИД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
+        <source>10. Платеж</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
+        <source>11. Агентское вознаграждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
+        <source>12. Выплата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
+        <source>13. Иной предмет расчета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
+        <source>14. Имущественное право</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
+        <source>15. Внереализационный доход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
+        <source>16. Страховые взносы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
+        <source>17. Торговый сбор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
+        <source>18. Туристический налог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
+        <source>19. Залог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
+        <source>20. Расход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
+        <source>21. Взносы на ОПС ИП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
+        <source>22. Взносы на ОПС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
+        <source>23. Взносы на ОМС ИП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
+        <source>24. Взносы на ОМС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
+        <source>25. Взносы на ОСС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
+        <source>26. Платеж казино</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
+        <source>27. Выдача ДС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
+        <source>30. АТНМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
+        <source>31. АТМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
+        <source>32. ТНМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
+        <source>33. ТМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="198"/>
+        <source>0. Автоматический выбор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="198"/>
+        <source>1. Штучный товар реализован</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="199"/>
+        <source>2. Мерный товар в стадии реализации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="199"/>
+        <source>3. Штучный товар возвращен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="200"/>
+        <source>4. Часть товара возвращена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="200"/>
+        <source>5. Штучный товар, в стадии реализации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="201"/>
+        <source>6. Мерный товар, реализован</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="201"/>
+        <source>255. Статус товара не изменился</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="214"/>
+        <source>Открыть чек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="215"/>
+        <source>Открыть чек коррекции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="217"/>
+        <source>Добавить позицию v2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="218"/>
+        <source>Добавить позицию v2 + Агент*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="220"/>
+        <source>Подытог чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="221"/>
+        <source>Закрытие чека расширенное v2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="223"/>
+        <source>Внесение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="224"/>
+        <source>Выплата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="225"/>
+        <source>Продолжить печать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="227"/>
+        <source>Печать копии последнего документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="229"/>
+        <source>Адм. отмена чека</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="230"/>
+        <source>Запрос необнуляемых сумм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="232"/>
+        <source>Расширен. типы оплат...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="233"/>
+        <source>*Данные агента указываются на закладке &quot;Агент&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="242"/>
+        <source>Наименов.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="244"/>
+        <source>Цена:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="246"/>
+        <source>Кол-во:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="252"/>
+        <source>Призн. способа расч.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="254"/>
+        <source>Призн. предм. расч.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="256"/>
+        <source>Присв. статус товара:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="258"/>
+        <source>Мера кол-ва (ФФД 1.2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="262"/>
+        <source>Числитель:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="264"/>
+        <source>Знаменатель:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="269"/>
+        <source>Тип:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="271"/>
+        <source>Отдел:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="276"/>
+        <source>Закрытие чека:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="277"/>
+        <source>Текст:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="279"/>
+        <source>Наличн.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="279"/>
+        <source>Безнал.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="280"/>
+        <source>Аванс:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="280"/>
+        <source>Кредит:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="281"/>
+        <source>ВП:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="283"/>
+        <source>НДС 20%, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="284"/>
+        <source>НДС 10%, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="285"/>
+        <source>НДС 0%, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="286"/>
+        <source>БЕЗ НДС, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="287"/>
+        <source>НДС 20/120, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="288"/>
+        <source>НДС 10/110, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="289"/>
+        <source>НДС 5%, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="290"/>
+        <source>НДС 7%, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="291"/>
+        <source>НДС 5/105, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="292"/>
+        <source>НДС 7/107, сумма:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="299"/>
+        <source>Округление до рубля, коп.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="301"/>
+        <source>СНО:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="379"/>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="556"/>
+        <source>Диалог дополнительных типов оплаты не создан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="461"/>
+        <source>Подытог чека: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="487"/>
+        <source>Сдача: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="488"/>
+        <source>№ ФД : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="489"/>
+        <source>ФП   : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../pages/fiscal/fmuFNOperation.cpp" line="550"/>
+        <source>Сумма %1: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
