@@ -1,0 +1,337 @@
+#include "fmuConnection.h"
+
+#include "LangUtils.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kTCPSocket = 128;
+constexpr int kComCount = 256;
+
+const char *const kBaudRates[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400",
+                                  "460800", "921600"};
+
+QSpinBox *newSpin(QWidget *parent, const char *name, int min, int max)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(min, max);
+    spin->setValue(0);
+    return spin;
+}
+
+QPushButton *newButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+TfmConnection::TfmConnection(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmConnection"));
+    setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Связь")));
+
+    gbParams = new QGroupBox(GetRes(QT_TRANSLATE_NOOP("Res", "Параметры")), this);
+    gbParams->setObjectName(QStringLiteral("gbParams"));
+
+    cbPortNumber = new QComboBox(gbParams);
+    cbPortNumber->setObjectName(QStringLiteral("cbPortNumber"));
+    cbCOMNumber = new QComboBox(gbParams);
+    cbCOMNumber->setObjectName(QStringLiteral("cbCOMNumber"));
+    for (int n = 1; n <= 32; ++n) // replaced by the full list at Initialize
+        cbCOMNumber->addItem(QStringLiteral("COM%1").arg(n), n);
+    cbBaudRate = new QComboBox(gbParams);
+    cbBaudRate->setObjectName(QStringLiteral("cbBaudRate"));
+    for (const char *rate : kBaudRates)
+        cbBaudRate->addItem(QLatin1String(rate));
+    seTimeout = newSpin(gbParams, "seTimeout", 0, INT_MAX);
+    seTCPPortCode = newSpin(gbParams, "seTCPPortCode", 0, 255);
+    edtTCPPortReal = new QLineEdit(gbParams);
+    edtTCPPortReal->setObjectName(QStringLiteral("edtTCPPortReal"));
+    edtTCPPortReal->setReadOnly(true);
+    lblTCPPortNote = new QLabel(gbParams);
+    lblTCPPortNote->setObjectName(QStringLiteral("lblTCPPortNote"));
+    lblTCPPortNote->setWordWrap(true);
+    chkConnected = new QCheckBox(GetRes(QT_TRANSLATE_NOOP("Res", "Устройство подключено")), gbParams);
+    chkConnected->setObjectName(QStringLiteral("chkConnected"));
+    chkConnected->setProperty(kTagProperty, kSkipTag);
+    seConnectionTimeout = newSpin(gbParams, "seConnectionTimeout", 0, INT_MAX);
+
+    auto *grid = new QGridLayout(gbParams);
+    auto addRow = [&](const char *labelName, const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, gbParams);
+        label->setObjectName(QLatin1String(labelName));
+        label->setBuddy(field);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        return label;
+    };
+    addRow("lblPortNumber", GetRes(QT_TRANSLATE_NOOP("Res", "Интерфейс:")), cbPortNumber);
+    addRow("lblCOMNumber", GetRes(QT_TRANSLATE_NOOP("Res", "Порт:")), cbCOMNumber);
+    addRow("lblBaudRate", GetRes(QT_TRANSLATE_NOOP("Res", "Скорость:")), cbBaudRate);
+    addRow("lblTimeout", GetRes(QT_TRANSLATE_NOOP("Res", "Таймаут:")), seTimeout);
+    lblTCPPort = addRow("lblTCPPort", GetRes(QT_TRANSLATE_NOOP("Res", "TCP порт (код):")), seTCPPortCode);
+    lblTcpPortReal = addRow("lblTcpPortReal", GetRes(QT_TRANSLATE_NOOP("Res", "TCP порт:")), edtTCPPortReal);
+    grid->addWidget(lblTCPPortNote, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(chkConnected, grid->rowCount(), 0, 1, 2);
+    addRow("lblConnectionTimeout", GetRes(QT_TRANSLATE_NOOP("Res", "Таймаут ожидания:")), seConnectionTimeout);
+
+    btnConnect = newButton(this, "btnConnect", GetRes(QT_TRANSLATE_NOOP("Res", "Установить связь")));
+    btnDisconnect = newButton(this, "btnDisconnect", GetRes(QT_TRANSLATE_NOOP("Res", "Разорвать связь")));
+    btnGetExchangeParam = newButton(this, "btnGetExchangeParam", GetRes(QT_TRANSLATE_NOOP("Res", "Получить параметры")));
+    btnSetExchangeParam = newButton(this, "btnSetExchangeParam", GetRes(QT_TRANSLATE_NOOP("Res", "Установить параметры")));
+    btnWaitConnection = newButton(this, "btnWaitConnection", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать подключения")));
+    btnWaitForPrinting = newButton(this, "btnWaitForPrinting", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать завершения печати")));
+    btnWaitForCheckClose = newButton(this, "btnWaitForCheckClose", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать закрытия чека")));
+
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {btnConnect, btnDisconnect, btnGetExchangeParam, btnSetExchangeParam, btnWaitConnection,
+                           btnWaitForPrinting, btnWaitForCheckClose})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto *left = new QVBoxLayout;
+    left->addWidget(gbParams);
+    left->addStretch();
+    auto *main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addLayout(buttons);
+
+    BindEvent(cbPortNumber, &QComboBox::activated, this, &TfmConnection::cbPortNumberChange);
+    BindEvent(seTCPPortCode, &QSpinBox::valueChanged, this, &TfmConnection::seTCPPortCodeChange);
+    BindClick(chkConnected, this, &TfmConnection::chkConnectedClick);
+    BindClick(btnConnect, this, &TfmConnection::btnConnectClick);
+    BindClick(btnDisconnect, this, &TfmConnection::btnDisconnectClick);
+    BindClick(btnGetExchangeParam, this, &TfmConnection::btnGetExchangeParamClick);
+    BindClick(btnSetExchangeParam, this, &TfmConnection::btnSetExchangeParamClick);
+    BindClick(btnWaitConnection, this, &TfmConnection::btnWaitConnectionClick);
+    BindClick(btnWaitForPrinting, this, &TfmConnection::btnWaitForPrintingClick);
+    BindClick(btnWaitForCheckClose, this, &TfmConnection::btnWaitForCheckCloseClick);
+}
+
+void TfmConnection::Initialize()
+{
+    FillComNumbers();
+    FillPortNumbers();
+}
+
+void TfmConnection::FillComNumbers()
+{
+    cbCOMNumber->clear();
+    for (int n = 1; n <= kComCount; ++n)
+        cbCOMNumber->addItem(QStringLiteral("COM%1").arg(n), n);
+}
+
+void TfmConnection::FillPortNumbers()
+{
+    cbPortNumber->clear();
+    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "RS-232")), 0);
+    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "Bluetooth")), 1);
+    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "USB")), 2);
+    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "WiFi")), 3);
+    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "TCP socket")), kTCPSocket);
+    cbPortNumber->setCurrentIndex(0);
+    cbPortNumberChange();
+}
+
+int TfmConnection::SelectedPortNumber() const
+{
+    return cbPortNumber->currentIndex() < 0 ? 0 : cbPortNumber->currentData().toInt();
+}
+
+void TfmConnection::cbPortNumberChange()
+{
+    const bool tcp = SelectedPortNumber() == kTCPSocket;
+    for (QWidget *w : std::initializer_list<QWidget *>{seTCPPortCode, edtTCPPortReal, lblTCPPort, lblTcpPortReal})
+        w->setEnabled(tcp);
+}
+
+QString TfmConnection::TCPPortNote(int RealPort, int Code)
+{
+    const int codePort = DecodeTCPPort(quint8(Code));
+    if (RealPort >= 0 && EncodeTCPPort(quint16(RealPort)) == Code) {
+        if (codePort == RealPort)
+            return QString();
+        return GetRes(QT_TRANSLATE_NOOP("Res", "Порт %1 не имеет точного кода: код %2 означает порт %3. "
+                                               "Связь устанавливается с портом %1."))
+            .arg(RealPort)
+            .arg(Code)
+            .arg(codePort);
+    }
+    return GetRes(QT_TRANSLATE_NOOP("Res", "Код %1 означает порт %2.")).arg(Code).arg(codePort);
+}
+
+void TfmConnection::seTCPPortCodeChange()
+{
+    lblTCPPortNote->setText(TCPPortNote(RealPort(), seTCPPortCode->value()));
+}
+
+// The port the driver connects to now: the one it holds, else the one read when the page was shown.
+int TfmConnection::RealPort() const
+{
+    return DriverExists() ? Driver().TCPPort() : FRealPort;
+}
+
+// Connecting carries the real port while the code stands for it; a code the user changed names its port.
+int TfmConnection::PortForConnect() const
+{
+    const int real = RealPort();
+    const int code = seTCPPortCode->value();
+    if (real >= 0 && EncodeTCPPort(quint16(real)) == code)
+        return real;
+    return DecodeTCPPort(quint8(code));
+}
+
+void TfmConnection::ShowBaudRate(int BaudRate)
+{
+    cbBaudRate->setCurrentIndex(BaudRate >= 0 && BaudRate < cbBaudRate->count() ? BaudRate : -1);
+}
+
+void TfmConnection::ShowComNumber(int ComNumber)
+{
+    cbCOMNumber->setCurrentIndex(ComNumber >= 1 && ComNumber <= cbCOMNumber->count() ? ComNumber - 1 : -1);
+}
+
+// A list without a selection (the driver's value lies outside it) keeps the driver's value.
+void TfmConnection::WriteComNumber()
+{
+    if (cbCOMNumber->currentIndex() >= 0)
+        Driver().setComNumber(cbCOMNumber->currentIndex() + 1);
+}
+
+void TfmConnection::WriteBaudRate()
+{
+    if (cbBaudRate->currentIndex() >= 0)
+        Driver().setBaudRate(cbBaudRate->currentIndex());
+}
+
+void TfmConnection::showEvent(QShowEvent *event)
+{
+    TPage::showEvent(event);
+    CallHandler([this] { FormShow(); });
+}
+
+void TfmConnection::FormShow()
+{
+    if (!DriverExists())
+        return;
+    TDriver &d = Driver();
+    seTimeout->setValue(d.Timeout());
+    ShowBaudRate(d.BaudRate());
+    ShowComNumber(d.ComNumber());
+    FRealPort = d.TCPPort();
+    edtTCPPortReal->setText(QString::number(FRealPort));
+    seTCPPortCode->setValue(EncodeTCPPort(quint16(FRealPort)) & 0xFF);
+    seConnectionTimeout->setValue(d.ConnectionTimeout());
+    seTCPPortCodeChange();
+}
+
+void TfmConnection::UpdatePage()
+{
+    if (DriverExists())
+        chkConnected->setChecked(Driver().Connected());
+}
+
+void TfmConnection::chkConnectedClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().setConnected(chkConnected->isChecked());
+    UpdatePage();
+}
+
+void TfmConnection::btnConnectClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    const int port = PortForConnect();
+    WriteComNumber();
+    WriteBaudRate();
+    d.setTimeout(seTimeout->value());
+    d.setTCPPort(port);
+    d.Connect();
+    seTCPPortCodeChange();
+    UpdatePage();
+}
+
+void TfmConnection::btnDisconnectClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().Disconnect();
+    UpdatePage();
+}
+
+void TfmConnection::btnGetExchangeParamClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    // The register reports its TCP port in the one-byte form; the driver's own connection port stays.
+    const int connectionPort = d.TCPPort();
+    d.setPortNumber(SelectedPortNumber());
+    if (d.GetExchangeParam() == 0) {
+        seTimeout->setValue(d.Timeout());
+        ShowBaudRate(d.BaudRate());
+        seTCPPortCode->setValue(EncodeTCPPort(quint16(d.TCPPort())) & 0xFF);
+    }
+    if (d.TCPPort() != connectionPort)
+        d.setTCPPort(connectionPort);
+    UpdatePage();
+}
+
+void TfmConnection::btnSetExchangeParamClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    const int connectionPort = d.TCPPort();
+    d.setTimeout(seTimeout->value());
+    WriteBaudRate();
+    d.setTCPPort(DecodeTCPPort(quint8(seTCPPortCode->value())));
+    d.setPortNumber(SelectedPortNumber());
+    d.SetExchangeParam();
+    // The code went to the register; the driver keeps connecting to its own port.
+    d.setTCPPort(connectionPort);
+    UpdatePage();
+}
+
+int TfmConnection::DoWaitConnection() { return Driver().WaitConnection(); }
+int TfmConnection::DoWaitForPrinting() { return Driver().WaitForPrinting(); }
+int TfmConnection::DoWaitForCheckClose() { return Driver().WaitForCheckClose(); }
+
+void TfmConnection::Wait(int (TfmConnection::*Method)())
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().setConnectionTimeout(seConnectionTimeout->value());
+    (this->*Method)();
+    UpdatePage();
+}
+
+void TfmConnection::btnWaitConnectionClick() { Wait(&TfmConnection::DoWaitConnection); }
+void TfmConnection::btnWaitForPrintingClick() { Wait(&TfmConnection::DoWaitForPrinting); }
+void TfmConnection::btnWaitForCheckCloseClick() { Wait(&TfmConnection::DoWaitForCheckClose); }
+
+} // namespace tessarin
