@@ -1,5 +1,6 @@
 #include "BaseForm.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tessarin {
@@ -46,6 +47,14 @@ void EnableControlsFocused(QWidget *control, bool Value, QPointer<QAbstractButto
 } // namespace
 
 TBaseForm::TBaseForm(QWidget *parent) : QDialog(parent) {}
+
+void TBaseForm::keyPressEvent(QKeyEvent *event)
+{
+    if (isWindow())
+        QDialog::keyPressEvent(event);
+    else
+        QWidget::keyPressEvent(event);
+}
 
 void TBaseForm::EnableButtons(bool Value)
 {

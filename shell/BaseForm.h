@@ -18,6 +18,10 @@ public:
     virtual void EnableButtons(bool Value);
 
 protected:
+    // Embedded in another window (a page in a tab), the form leaves Escape and Enter to its controls
+    // instead of closing itself or clicking a default button.
+    void keyPressEvent(QKeyEvent *event) override;
+
     QPointer<QAbstractButton> FActiveControl;
 };
 

@@ -1,13 +1,17 @@
+#include "GroupTable.h"
+#include "LangUtils.h"
+#include "fmuMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vendra: Driver test"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Тест драйвера"));
-    w.resize(745, 510);
-    w.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Vendra: Driver test"));
+    tessarin::InstallTranslations(app);
+
+    // The main window; the start-up dialogs the pages share follow it.
+    tessarin::TfmMain fmMain(tessarin::GroupTable());
+    fmMain.show();
     return app.exec();
 }

@@ -187,6 +187,22 @@ void LoadControlParams(const QString &Prefix, QWidget *Control, QSettings &Setti
     });
 }
 
+std::unique_ptr<QSettings> OpenParamsKey()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Vendra\\Tests\\Halvek\\U2\\Param"), QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vendra"),
+                                       QStringLiteral("Tests/Halvek/U2/Param"));
+#endif
+}
+
+bool ParamsKeyExists(QSettings &Settings)
+{
+    return !Settings.allKeys().isEmpty();
+}
+
 // ---- input helpers ------------------------------------------------------------------------------------
 
 Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName)

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QSettings;
 class QWidget;
 
@@ -27,6 +29,12 @@ void SaveControlParams(const QString &Prefix, QWidget *Control, QSettings &Setti
 // The property a control sets to kSkipTag to be left out of the settings, with its children.
 inline constexpr const char *kTagProperty = "Tag";
 inline constexpr int kSkipTag = 1000;
+
+// The test bench's settings key: HKEY_CURRENT_USER\SOFTWARE\Vendra\Tests\Halvek\U2\Param in the registry on
+// Windows; elsewhere the native INI file Vendra/Tests/Halvek/U2/Param.conf in the user's configuration folder.
+std::unique_ptr<QSettings> OpenParamsKey();
+// Whether the key holds anything yet (a first start finds it empty).
+bool ParamsKeyExists(QSettings &Settings);
 
 // ---- input helpers ------------------------------------------------------------------------------------
 // An amount typed by the user: "," and "." both as the decimal point, blanks ignored, at most 10995116277,

@@ -1,0 +1,48 @@
+#include "GroupTable.h"
+
+// Page units, in the table's order.
+
+namespace tessarin {
+
+// Each group lists its page classes in tab order (CreatePage<TfmX>). A page joins its group here when its
+// unit exists; the comment of each group names the classes of the group in their places.
+const TGroupTable &GroupTable()
+{
+    static const TGroupTable table = [] {
+        const QStringList c = GroupCaptions();
+        return TGroupTable{
+            // TfmDeviceStatus, TfmFullStatus
+            {c.at(0), {}},
+            // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
+            {c.at(1), {}},
+            // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
+            {c.at(2), {}},
+            // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
+            {c.at(3), {}},
+            // TfmReports
+            {c.at(4), {}},
+            // TfmPrintText, TfmPrintHeader, TfmPrintAttribute, TfmPrintBuffer, TfmPrintOperations, TfmPrintTest,
+            // TfmTestEncoding
+            {c.at(5), {}},
+            // TfmPrintImage, TfmPrintImage2, TfmPrintBarcode, TfmPrintBarcodePrinter, TfmPrintLine, Tfm2DBarcode,
+            // TfmPDF417
+            {c.at(6), {}},
+            // TfmTable, TfmTotalizers, TfmCashTotalizer, TfmWorkTotalizer, TfmFont, TfmWares, TfmLoader,
+            // TfmNonClearableSumm, TfmPrintCheckAttributeParams, TfmMinimizeEF
+            {c.at(7), {}},
+            // TfmFirmwareUpdate, TfmDateTime, TfmWriteSerial, TfmResetSettings, TfmReadDump, TfmCashDrawer,
+            // TfmSDCard, TfmTaxOfficer, TfmTaxOfficer2, TfmAuthKey, TfmReboot
+            {c.at(8), {}},
+            // TfmDB, TfmDBSession
+            {c.at(9), {}},
+            // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
+            // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
+            {c.at(10), {}},
+            // TfmLusmar
+            {c.at(11), {}},
+        };
+    }();
+    return table;
+}
+
+} // namespace tessarin

@@ -1,0 +1,31 @@
+#pragma once
+// The About box.
+
+#include "BaseForm.h"
+
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+
+namespace tessarin {
+
+class TfmAbout : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfmAbout(QWidget *parent = nullptr);
+
+    QLabel *lblVersionDrv2;
+    QLabel *lblVersionTest2;
+    QLabel *lblURL;
+    QPushButton *btnOK;
+
+    static QString URL();
+};
+
+// Shows the About box modally, owned by the given window. The caption and lines are not shown: the box
+// shows the program's own version.
+void ShowAboutBox(QWidget *Parent, const QString &Caption, const QStringList &Lines, int Count);
+
+} // namespace tessarin

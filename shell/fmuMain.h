@@ -1,0 +1,136 @@
+#pragma once
+// The test bench's main window: the group list, the group pages, the status panel, the password field,
+// the menus, and the window's state kept between runs.
+
+#include "untPages.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QAction;
+class QPushButton;
+
+namespace tessarin {
+
+class TfmTabbedPage;
+class TSplitter;
+
+// Creates a page, parented to the given widget.
+using TPageFactory = TPage *(*)(QWidget *Parent);
+template<class T>
+TPage *CreatePage(QWidget *Parent)
+{
+    return new T(Parent);
+}
+
+// One group of the list: its caption and its pages, in tab order.
+struct TGroupDef
+{
+    QString Caption;
+    QList<TPageFactory> Pages;
+};
+using TGroupTable = QList<TGroupDef>;
+
+// The captions of the twelve groups, in list order (translated where they are resource strings).
+QStringList GroupCaptions();
+
+class TfmMain : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfmMain(const TGroupTable &Groups, QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    // Controls (objectNames as the settings know them).
+    QWidget *Panel1;
+    QLabel *Image1;
+    QWidget *pnlMain;
+    QListWidget *ListBox;
+    TSplitter *Splitter;
+    QWidget *pnlSite;
+    QWidget *pnlInfo;
+    QLineEdit *edtResult;
+    QLineEdit *edtInput;
+    QLineEdit *edtOutput;
+    QLineEdit *edtTime;
+    QLineEdit *edtOperator;
+    QLineEdit *edtPassword;
+    QPushButton *btnProperties;
+    QPushButton *btnClose;
+    QMenuBar *MainMenu;
+    QAction *miShowProperties;
+    QAction *miExit;
+    QAction *miRussian;
+    QAction *miEnglish;
+    QAction *miAbout;
+
+    TPages *Pages() const { return FPages; }
+    TPage *CurrentPage() const { return FPage; }
+
+    void ShowPage(TPage *Page, const QString &Text);
+    void LoadParams();
+    void SaveParams();
+    void SetDefaults();
+    int GetTabIndex() const;
+    void SetTab(int Index);
+    void UpdateCaption();
+    QString GetDefCaption() const;
+    void UpdateListBox();
+    bool SplitterCanResize(int NewSize) const;
+    // Whether the remembered group, tab and geometry were applied at start (a failed restore leaves them).
+    bool StateApplied() const { return FStateApplied; }
+
+    // The password field's checks, also used for a paste.
+    void CheckPasswordText(const QString &Text);
+
+    // Lets pending messages run while an operation starts. Only paint and other non-input events are
+    // processed, so a click queued meanwhile cannot start another handler inside the running one.
+    std::function<void(QEventLoop::ProcessEventsFlags)> ProcessMessages;
+    static constexpr QEventLoop::ProcessEventsFlags kStartMessages = QEventLoop::ExcludeUserInputEvents;
+
+    void PagesChanged(QObject *Sender, TChangeType ChangeType);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildWindow();
+    void FormCreate();
+    void CreatePages();
+    TfmTabbedPage *AddTabbedPage(const QString &Caption);
+    void AddTabItem(TfmTabbedPage *Page, TPageFactory PageClass);
+    void InitializePages();
+    void ListBoxClick();
+    void btnPropertiesClick();
+    void miShowPropertiesClick();
+    void edtPasswordChange();
+    void edtPasswordExit();
+    void PastePassword();
+    void UpdateLanguage();
+    void miRussianClick();
+    void miEnglishClick();
+    void ShowRestartMessage();
+    void btnAboutClick();
+    void btnCloseClick();
+
+    TGroupTable FGroups;
+    TPage *FPage = nullptr;
+    TPages *FPages = nullptr;
+    QElapsedTimer FTickCount;
+    bool FStateApplied = false;
+    int FListMinWidth = 14;
+    int FListMaxWidth = 165;
+    friend class TSplitter;
+};
+
+} // namespace tessarin
