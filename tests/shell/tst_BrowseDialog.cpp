@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void helpButton_data();
     void helpButton();
     void presetNameIsSelected();
+    void folderIsChosen();
 
 private:
     QTemporaryDir m_dir;
@@ -280,6 +283,30 @@ void tst_BrowseDialog::presetNameIsSelected()
     };
     QVERIFY(dlg.Execute());
     QCOMPARE(dlg.FolderName(), QStringLiteral("BACKOFFICE"));
+}
+
+void tst_BrowseDialog::folderIsChosen()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    TBrowseFolderDlg dlg;
+    QCOMPARE(dlg.BrowseKind(), bfFolders);
+    dlg.setFolderName(folder);
+    dlg.OnInitialized = [&](TBrowseFolderDlg *sender) {
+        auto *dialog = qobject_cast<QFileDialog *>(sender->Handle());
+        QVERIFY(dialog);
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder).canonicalPath());
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    QVERIFY(dlg.Execute());
+    QCOMPARE(QDir(dlg.FolderName()).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(dlg.SelectedName(), dlg.FolderName());
+
+    // Cancelled: nothing changes.
+    const QString before = dlg.FolderName();
+    dlg.OnInitialized = [](TBrowseFolderDlg *sender) { sender->Handle()->reject(); };
+    QVERIFY(!dlg.Execute());
+    QCOMPARE(dlg.FolderName(), before);
 }
 
 QTEST_MAIN(tst_BrowseDialog)
