@@ -1,7 +1,11 @@
 #include "fmuMain.h"
 
 #include "VersionInfo.h"
+#include "WorkThread.h"
+#include "fmuCheckStatus.h"
 #include "fmuConnectDevice.h"
+#include "fmuSearchDevice.h"
+#include "fmuSelectWorkType.h"
 #include "fmuSelectPortType.h"
 #include "fmuTCPParams.h"
 #include "untDriver.h"
@@ -135,6 +139,8 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
 
 TfmMain::~TfmMain()
 {
+    // Background tasks that use the driver object end before it goes.
+    TWorkThread::StopAll();
     FreeDriver();
     TController &c = Controller();
     if (c.Host() == this)
@@ -154,8 +160,13 @@ TfmMain::~TfmMain()
 void TfmMain::CreatePages()
 {
     AddPage<TfmConnectDevice>();
+    AddPage<TfmSearchDevice>();
+    AddPage<TfmSelectWorkType>();
     AddPage<TfmSelectPortType>();
     AddPage<TfmTCPParams>();
+    AddPage<TFmCheckStatusBeforeCloseFN>();
+    AddPage<TFmCheckStatusBeforeRegistration>();
+    AddPage<TFmCheckStatusBeforeReRegistration>();
     Controller().CurrentPage = FPages->Count() > 0 ? FPages->GetItem(0) : nullptr;
 }
 

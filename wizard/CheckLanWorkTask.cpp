@@ -1,0 +1,121 @@
+#include "CheckLanWorkTask.h"
+
+#include "Tambrel_TLB.h"
+#include "untController.h"
+#include "untDriver.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <memory>
+
+namespace orvelle {
+
+namespace {
+
+QString messageOf(const std::exception &e)
+{
+    if (auto *x = dynamic_cast<const tessarin::Exception *>(&e))
+        return x->message();
+    if (auto *x = dynamic_cast<const Tambrel::ComponentError *>(&e))
+        return x->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TCheckLANWorkTask::TCheckLANWorkTask(QObject *parent) : TWorkThread(parent) {}
+
+void TCheckLANWorkTask::Execute()
+{
+    // The worker never reads the controller: its values are taken here, before the worker starts.
+    const TController &c = Controller();
+    FIsRNDIS = c.IsRNDIS;
+    FIP = c.IP;
+    FTCPPort = c.TCPPort;
+    TWorkThread::Execute();
+}
+
+void TCheckLANWorkTask::Cancel()
+{
+    State().UserCancel();
+    TWorkThread::Cancel();
+}
+
+void TCheckLANWorkTask::DoExecute()
+{
+    try {
+        CheckLAN();
+        State().Stop(State().SuccessText(), true);
+    } catch (const std::exception &e) {
+        State().Stop(messageOf(e), false);
+    }
+}
+
+void TCheckLANWorkTask::CheckLAN()
+{
+    State().Start(2);
+    CheckStop();
+
+    QString address;
+    int port = 0;
+    {
+        const auto disconnect = qScopeGuard([] {
+            if (DriverExists())
+                Driver().Disconnect();
+        });
+        if (FIsRNDIS) {
+            address = FIP;
+            port = FTCPPort;
+        } else {
+            if (ReadTableInt(16, 1, 1) == 0) {
+                State().SetText(tr("Ожидание получения IP адреса..."));
+                const quint32 start = TTaskState::GetTickCount();
+                int value = 0;
+                for (;;) {
+                    value = ReadTableInt(16, 1, 2);
+                    CheckStop();
+                    const qint64 passed = qAbs(qint64(TTaskState::GetTickCount()) - qint64(start));
+                    if (passed > FDhcpTimeout || value == 10)
+                        break;
+                    QThread::msleep(50);
+                }
+                if (value != 10)
+                    throw tessarin::Exception(tr("Не удается получить IP по DHCP ") + QString::number(value));
+            }
+            State().StepProgress(1);
+            address = QStringLiteral("%1.%2.%3.%4")
+                          .arg(ReadTableInt(16, 1, 3))
+                          .arg(ReadTableInt(16, 1, 4))
+                          .arg(ReadTableInt(16, 1, 5))
+                          .arg(ReadTableInt(16, 1, 6));
+            port = ReadTableInt(21, 1, 4);
+        }
+    }
+    State().SetText(tr("Подключение по сети... ") + address + QStringLiteral(": ") + QString::number(port));
+    CheckStop();
+
+    // The check's own driver object, used by this worker only.
+    std::unique_ptr<Tambrel::TQuorin> device;
+    try {
+        device = std::make_unique<Tambrel::TQuorin>();
+    } catch (const Tambrel::ComponentError &e) {
+        throw tessarin::Exception(e.message());
+    }
+    const auto release = qScopeGuard([&device] { device->Disconnect(); });
+    device->setConnectionType(6);
+    device->setComputerName(address);
+    device->setTCPPort(port);
+    device->setTCPConnectionTimeout(10000);
+    if (device->GetECRStatus() != 0)
+        throw tessarin::Exception(QStringLiteral("Ошибка подключения к : %1:%2, %3 \r\nПроверьте настройки сети")
+                                      .arg(address)
+                                      .arg(port)
+                                      .arg(device->ResultCodeDescription()));
+    State().StepProgress(1);
+    State().SetSuccessText(QStringLiteral("Связь успешно установлена: %1:%2\r\nНажмите \"Далее\"").arg(address).arg(port));
+    State().Success();
+}
+
+} // namespace orvelle

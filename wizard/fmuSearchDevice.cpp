@@ -1,0 +1,264 @@
+#include "fmuSearchDevice.h"
+
+#include "Exceptions.h"
+#include "QuorinSearchDevice.h"
+#include "untController.h"
+#include "untDriver.h"
+#include "untUtils2.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvelle {
+
+namespace {
+
+constexpr int RolePort = Qt::UserRole;
+
+// The oldest firmware the wizard works with.
+const QDate kMinFirmwareDate(2018, 10, 24);
+
+// A date and time as the user's locale writes them; the time is left out at midnight.
+QString DateTimeToStr(const QDateTime &value)
+{
+    const QLocale locale;
+    QString text = locale.toString(value.date(), QLocale::ShortFormat);
+    if (value.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + value.time().toString(QStringLiteral("HH:mm:ss"));
+    return text;
+}
+
+} // namespace
+
+TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmSearchDevice"));
+    setWindowTitle(QStringLiteral("Поиск устройств"));
+
+    lblStatus = new QLabel(QStringLiteral("Поиск устройств..."), this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    QFont statusFont(QStringLiteral("Arial"));
+    statusFont.setPixelSize(16);
+    statusFont.setBold(true);
+    lblStatus->setFont(statusFont);
+
+    gifProgress = new QProgressBar(this);
+    gifProgress->setObjectName(QStringLiteral("gifProgress"));
+    gifProgress->setRange(0, 0); // a busy indicator while the search runs
+    gifProgress->setTextVisible(false);
+    gifProgress->setMaximumWidth(120);
+    gifProgress->hide();
+
+    lvDevices = new QTreeWidget(this);
+    lvDevices->setObjectName(QStringLiteral("lvDevices"));
+    lvDevices->setColumnCount(1);
+    lvDevices->setHeaderLabels({QStringLiteral("Device")});
+    lvDevices->setHeaderHidden(true);
+    lvDevices->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lvDevices->setRootIsDecorated(false);
+    lvDevices->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvDevices->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvDevices->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPixelSize(15);
+    lvDevices->setFont(listFont);
+    connect(lvDevices, &QTreeWidget::itemSelectionChanged, this, [this] { lvDevicesSelectItem(); });
+    connect(lvDevices, &QTreeWidget::itemClicked, this, [this] { lvDevicesSelectItem(); });
+    connect(lvDevices, &QTreeWidget::itemDoubleClicked, this, [this] { lvDevicesDblClick(); });
+
+    btnStop = new QPushButton(QStringLiteral("Остановить поиск"), this);
+    btnStop->setObjectName(QStringLiteral("btnStop"));
+    btnStop->setAutoDefault(false);
+    connect(btnStop, &QPushButton::clicked, this, &TfmSearchDevice::btnStopClick);
+    btnStart = new QPushButton(QStringLiteral("Повторить поиск"), this);
+    btnStart->setObjectName(QStringLiteral("btnStart"));
+    btnStart->setAutoDefault(false);
+    connect(btnStart, &QPushButton::clicked, this, &TfmSearchDevice::btnStartClick);
+
+    lblNext = new QLabel(QStringLiteral("Выберите устройство и нажмите \"Далее...\""), this);
+    lblNext->setObjectName(QStringLiteral("lblNext"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(lblStatus);
+    top->addStretch();
+    top->addWidget(gifProgress);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblNext);
+    buttons->addStretch();
+    buttons->addWidget(btnStop);
+    buttons->addWidget(btnStart);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(lvDevices, 1);
+    layout->addLayout(buttons);
+
+    // The timer runs from creation to the end of the program, also while the page is hidden.
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &TfmSearchDevice::TimerTimer);
+    Timer->start();
+}
+
+TfmSearchDevice::~TfmSearchDevice()
+{
+    Timer->stop();
+    Stop();
+    FSearchDevices.clear();
+}
+
+void TfmSearchDevice::FormShow()
+{
+    Controller().EnableNext(false);
+    Driver().Disconnect();
+    Start();
+}
+
+void TfmSearchDevice::Start()
+{
+    gifProgress->show();
+    btnStart->setEnabled(false);
+    btnStop->setEnabled(true);
+    lvDevices->clear();
+    FPorts.Clear();
+    // Every old search is told to stop first, so releasing them waits for one attempt at most, together.
+    Stop();
+    FSearchDevices.clear();
+    FPorts.EnumPorts();
+    for (const TSerialPortRec &port : FPorts.Items()) {
+        if (port.vid() == 0x0E8D || port.pid() == 0x2012 || port.ComNumber < 0)
+            continue;
+        auto search = std::make_shared<TQuorinSearchDevice>();
+        TSearchParamsRec params;
+        params.PortNumber = port.ComNumber;
+        params.Timeout = 300;
+        search->SetParams(params);
+        FSearchDevices.append(search);
+        search->Search();
+    }
+    Timer->start();
+}
+
+void TfmSearchDevice::Stop()
+{
+    for (const ISearchDevicePtr &search : std::as_const(FSearchDevices))
+        search->Stop();
+}
+
+void TfmSearchDevice::btnStopClick()
+{
+    CallHandler([this] { Stop(); });
+}
+
+void TfmSearchDevice::btnStartClick()
+{
+    CallHandler([this] {
+        Stop();
+        Start();
+    });
+}
+
+void TfmSearchDevice::TimerTimer()
+{
+    UpdateView();
+}
+
+void TfmSearchDevice::UpdateView()
+{
+    bool finished = true;
+    for (const ISearchDevicePtr &search : std::as_const(FSearchDevices))
+        finished = finished && search->GetState().Finished;
+    if (finished) {
+        gifProgress->hide();
+        lblStatus->setText(QStringLiteral("Поиск завершен"));
+        btnStart->setEnabled(true);
+        btnStop->setEnabled(false);
+    } else {
+        lblStatus->setText(QStringLiteral("Поиск устройств.."));
+        btnStart->setEnabled(false);
+    }
+
+    for (const ISearchDevicePtr &search : std::as_const(FSearchDevices)) {
+        const TSearchState state = search->GetState();
+        if (!state.Finished || !state.Succeded || state.Added)
+            continue;
+        auto *item = new QTreeWidgetItem(lvDevices, {state.Text});
+        item->setData(0, RolePort, search->GetParams().PortNumber);
+        lvDevices->selectionModel()->setCurrentIndex(lvDevices->indexFromItem(item), QItemSelectionModel::NoUpdate);
+        search->Added();
+    }
+}
+
+void TfmSearchDevice::lvDevicesSelectItem()
+{
+    Controller().EnableNext(!lvDevices->selectedItems().isEmpty());
+}
+
+void TfmSearchDevice::lvDevicesDblClick()
+{
+    Controller().Next();
+}
+
+void TfmSearchDevice::CloseEvent()
+{
+    Stop();
+}
+
+void TfmSearchDevice::Prev()
+{
+    Stop();
+    Controller().EnableNext(true);
+}
+
+void TfmSearchDevice::Home()
+{
+    Stop();
+    Controller().EnableNext(true);
+}
+
+void TfmSearchDevice::Next()
+{
+    // Without a chosen register there is nothing to connect to: the page says so and stays.
+    const QList<QTreeWidgetItem *> selected = lvDevices->selectedItems();
+    ISearchDevicePtr search;
+    int port = -1;
+    if (!selected.isEmpty()) {
+        port = selected.first()->data(0, RolePort).toInt();
+        for (const ISearchDevicePtr &s : std::as_const(FSearchDevices))
+            if (s->GetParams().PortNumber == port) {
+                search = s;
+                break;
+            }
+    }
+    if (!search)
+        throw tessarin::Exception(QStringLiteral("Выберите устройство в списке"));
+
+    Stop();
+    TController &c = Controller();
+    c.NextPageClass = PageClasses::SelectWorkType();
+    Tambrel::TQuorin &d = Driver();
+    d.Disconnect();
+
+    c.KKTName = search->GetName();
+    c.KKTSN = search->GetSerial();
+    d.setConnectionType(0);
+    d.setProtocolType(0);
+    d.setComNumber(port);
+    d.setBaudRate(TQuorinBaudrate::BaudrateToCode(search->GetParams().Baudrate));
+    d.setTimeout(1000);
+    Check(d.GetECRStatus());
+    const QDateTime softDate = d.ECRSoftDate();
+    if (softDate.date() < kMinFirmwareDate)
+        throw tessarin::Exception(
+            QStringLiteral("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку").arg(DateTimeToStr(softDate)));
+    // The driver object stays connected for the next page.
+}
+
+} // namespace orvelle
