@@ -1,0 +1,427 @@
+// The wizard's main window: the customer edition and the caption, the start page with its driver gate,
+// the connection pages driven through their controls, and the page flow forward and back.
+#include "Exceptions.h"
+#include "TestEnvironment.h"
+#include "VersionInfo.h"
+#include "fmuConnectDevice.h"
+#include "fmuMain.h"
+#include "fmuSelectPortType.h"
+#include "fmuTCPParams.h"
+#include "TCPDeviceSearch.h"
+#include "untDriver.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUdpSocket>
+
+using namespace orvelle;
+
+namespace orvelle {
+
+// Names the stay page next.
+class TstLeadPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    TstLeadPage() { setWindowTitle(QStringLiteral("Ведущая")); }
+    void Next() override;
+};
+
+// Names no class: "Далее >" keeps it on screen.
+class TstStayPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    TstStayPage() { setWindowTitle(QStringLiteral("Остаться")); }
+};
+
+// Names a class that no page has, or fails.
+class TstOddPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    bool fail = false;
+    int closed = 0;
+    void Next() override
+    {
+        if (fail)
+            throw tessarin::Exception(QStringLiteral("Неверное значение"));
+        Controller().NextPageClass = TPageClass("TfmNotBuiltAnywhere");
+    }
+    void CloseEvent() override { ++closed; }
+};
+
+void TstLeadPage::Next() { Controller().NextPageClass = TPageClass::of<TstStayPage>(); }
+
+class TstBigPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    TstBigPage() { setMinimumSize(1200, 900); }
+};
+
+} // namespace orvelle
+
+namespace {
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+} // namespace
+
+class TestMainWizard : public QObject
+{
+    Q_OBJECT
+
+    QStringList errors;
+    QTemporaryDir programDir;
+    std::unique_ptr<TfmMain> w;
+
+    template<class T>
+    int indexOf() const { return w->Pages()->PageIndexByClass(TPageClass::of<T>()); }
+    template<class T>
+    T *page() const { return static_cast<T *>(w->Pages()->PageByClass(TPageClass::of<T>())); }
+
+    void openWindow()
+    {
+        w = std::make_unique<TfmMain>();
+        // The listener of the TCP page uses a port of its own here, so test programs never share one.
+        page<TfmTCPParams>()->Search()->SetPort(freeUdpPort());
+        w->show();
+    }
+
+    // From the start page to the TCP page through the controls.
+    void goToTcpPage()
+    {
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+        page<TfmSelectPortType>()->listBox->setCurrentRow(1);
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), indexOf<TfmTCPParams>());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        FreeDriver();
+        errors.clear();
+        SetErrorHandler([this](const QString &m) { errors << m; });
+        TfmMain::SetModulePath(programDir.path());
+        QFile::remove(programDir.filePath(QStringLiteral("J4.ini")));
+    }
+    void cleanup()
+    {
+        w.reset();
+        TfmMain::SetModulePath(QString());
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+    }
+
+    void captionShowsTheEdition_data()
+    {
+        QTest::addColumn<bool>("j4");
+        QTest::newRow("standard") << false;
+        QTest::newRow("customer edition") << true;
+    }
+    void captionShowsTheEdition()
+    {
+        QFETCH(bool, j4);
+        if (j4) {
+            QFile f(programDir.filePath(QStringLiteral("J4.ini")));
+            QVERIFY(f.open(QIODevice::WriteOnly)); // its contents are never read
+        }
+        openWindow();
+        const QString expected = QStringLiteral("Орвелль ") + tessarin::GetModuleVersion()
+            + (j4 ? QStringLiteral(" (64-bit) [J4]") : QStringLiteral(" (64-bit)"));
+        QCOMPARE(w->windowTitle(), expected);
+        QCOMPARE(Controller().J4Mode, j4);
+    }
+
+    void opensOnTheConnectionPage()
+    {
+        w = std::make_unique<TfmMain>();
+        QCOMPARE(w->PageIndex(), -1);
+        QVERIFY(w->Pages()->Count() >= 3);
+        for (int i = 0; i < w->Pages()->Count(); ++i)
+            QVERIFY(!w->Pages()->GetItem(i)->isVisible());
+        page<TfmTCPParams>()->Search()->SetPort(freeUdpPort());
+        w->show();
+        QCOMPARE(w->PageIndex(), 0);
+        QCOMPARE(indexOf<TfmConnectDevice>(), 0);
+        QCOMPARE(Controller().CurrentPage, w->Pages()->GetItem(0));
+        QCOMPARE(w->pnlTop->text(), QStringLiteral("Подключите устройство"));
+        QVERIFY(w->Pages()->GetItem(0)->isVisible());
+        QVERIFY(!w->btnPrev->isEnabled());
+        QVERIFY(w->btnNext->isEnabled());
+        QVERIFY(page<TfmConnectDevice>()->lblInfo->isHidden());
+        QVERIFY(DriverExists());
+        QVERIFY(Driver().OFDExchangeSuspended());
+        QVERIFY(errors.isEmpty());
+    }
+
+    void versionGate_data()
+    {
+        QTest::addColumn<QList<int>>("version");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("4.13.0.593") << QList<int>{4, 13, 0, 593} << false;
+        QTest::newRow("3.99.99.9999") << QList<int>{3, 99, 99, 9999} << false;
+        QTest::newRow("4.13.0.594") << QList<int>{4, 13, 0, 594} << true;
+        QTest::newRow("4.14.0.0") << QList<int>{4, 14, 0, 0} << true;
+    }
+    void versionGate()
+    {
+        QFETCH(QList<int>, version);
+        QFETCH(bool, accepted);
+        CreateDriver(); // the driver as installed reports its version
+        Driver().setProperty(Tambrel::Prop::DriverMajorVersion, version[0]);
+        Driver().setProperty(Tambrel::Prop::DriverMinorVersion, version[1]);
+        Driver().setProperty(Tambrel::Prop::DriverRelease, version[2]);
+        Driver().setProperty(Tambrel::Prop::DriverBuild, version[3]);
+        openWindow();
+        TfmConnectDevice *start = page<TfmConnectDevice>();
+        QCOMPARE(w->btnNext->isEnabled(), accepted);
+        QCOMPARE(start->lblInfo->isHidden(), accepted);
+        QVERIFY(w->btnMenu->isEnabled());
+        if (accepted) {
+            w->btnNext->click();
+            QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+            return;
+        }
+        QCOMPARE(start->lblInfo->text(),
+                 QStringLiteral("Внимание! Установленная версия драйвера ФР меньше минимальной\r\n"
+                                "Для корректной работы необходима версия не ниже 4.13.0.594"));
+        Controller().Next(); // the disabled button is not pressed
+        QCOMPARE(w->PageIndex(), 0);
+        // Home on the start page enables the buttons again; the page still refuses to be left.
+        w->btnHome->click();
+        QVERIFY(w->btnNext->isEnabled());
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), 0);
+        QCOMPARE(errors, QStringList{start->lblInfo->text()});
+    }
+
+    void missingDriverBlocksTheWizard()
+    {
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        openWindow();
+        TfmConnectDevice *start = page<TfmConnectDevice>();
+        QVERIFY(!start->lblInfo->isHidden());
+        QCOMPARE(start->lblInfo->text(),
+                 QStringLiteral("Внимание! Не установлен драйвер ФР\r\nДля корректной работы установите драйвер "
+                                "версии не ниже 4.13.0.594 и перезапустите приложение"));
+        QVERIFY(!w->btnNext->isEnabled());
+        QVERIFY(!w->btnMenu->isEnabled());
+        QVERIFY(errors.isEmpty());
+
+        // Home re-enables the buttons, but neither "Далее >" nor the settings reach a driver object.
+        w->btnHome->click();
+        QVERIFY(w->btnNext->isEnabled());
+        QVERIFY(w->btnMenu->isEnabled());
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), 0);
+        QCOMPARE(Controller().CurrentPage, w->Pages()->GetItem(0));
+        w->btnMenu->click();
+        QVERIFY(!DriverExists());
+        QCOMPARE(errors, (QStringList{start->lblInfo->text(), "Класс не зарегистрирован"}));
+    }
+
+    void forwardAndBackThroughTheConnectionPages()
+    {
+        openWindow();
+        TParamPage *start = w->Pages()->GetItem(0);
+
+        w->btnNext->click();
+        auto *portType = page<TfmSelectPortType>();
+        QCOMPARE(Controller().CurrentPage, portType);
+        QCOMPARE(portType->PrevPage, start);
+        QCOMPARE(w->pnlTop->text(), QStringLiteral("Выберите тип подключения к ККТ"));
+        QVERIFY(w->btnPrev->isEnabled());
+        QCOMPARE(portType->listBox->currentRow(), 0);
+        QCOMPARE(portType->listBox->item(1)->text(), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)"));
+        QCOMPARE(portType->edtSysAdminPassword->text(), QStringLiteral("30"));
+
+        // The second item leads to the TCP page; the password becomes the operator password.
+        portType->listBox->setCurrentRow(1);
+        portType->edtSysAdminPassword->setText(QStringLiteral("29"));
+        w->btnNext->click();
+        auto *tcp = page<TfmTCPParams>();
+        QCOMPARE(Controller().CurrentPage, tcp);
+        QCOMPARE(tcp->PrevPage, portType);
+        QVERIFY(!Controller().IsComConnection);
+        QCOMPARE(Driver().SysAdminPassword(), 29);
+        QCOMPARE(Driver().Password(), 29);
+        QCOMPARE(w->pnlTop->text(), QStringLiteral("Параметры подключения по TCP"));
+        QVERIFY(!w->btnNext->isEnabled());
+        QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
+
+        // Back along the path taken.
+        w->btnPrev->click();
+        QCOMPARE(Controller().CurrentPage, portType);
+        QVERIFY(w->btnNext->isEnabled());
+        w->btnPrev->click();
+        QCOMPARE(Controller().CurrentPage, start);
+        QCOMPARE(w->PageIndex(), 0);
+        QVERIFY(!w->btnPrev->isEnabled());
+        QVERIFY(errors.isEmpty());
+
+        // The first item is the serial road.
+        w->btnNext->click();
+        portType->listBox->setCurrentRow(0);
+        portType->Next();
+        QVERIFY(Controller().IsComConnection);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSearchDevice"));
+    }
+
+    void tcpConnectionCheck()
+    {
+        openWindow();
+        goToTcpPage();
+        auto *tcp = page<TfmTCPParams>();
+        Driver().clearJournal();
+
+        tcp->edtTCPPort->setText(QStringLiteral("1"));
+        tcp->btnCheckConnection->click();
+        QCOMPARE(tcp->lblInfo->text(), QStringLiteral("Нет связи с устройством"));
+        QVERIFY(!w->btnNext->isEnabled());
+
+        tcp->edtTCPPort->setText(QStringLiteral("7778"));
+        tcp->btnCheckConnection->click();
+        QCOMPARE(tcp->lblInfo->text(), QStringLiteral("Найдено устройство КАССА-Ф 01, Зав. номер: 0000000000012345\r\n"
+                                                      "Для продолжения нажмите \"Далее\""));
+        QCOMPARE(Controller().KKTName, QStringLiteral("КАССА-Ф 01"));
+        QCOMPARE(Controller().KKTSN, QStringLiteral("0000000000012345"));
+        QVERIFY(w->btnNext->isEnabled());
+
+        const QList<Tambrel::JournalEntry> j = Driver().journal();
+        QCOMPARE(j.last().method, QStringLiteral("Disconnect")); // every check ends disconnected
+        const Tambrel::JournalEntry &status = j[j.size() - 3];
+        QCOMPARE(status.method, QStringLiteral("GetECRStatus"));
+        QCOMPARE(j[j.size() - 2].method, QStringLiteral("ReadSerialNumber"));
+        QCOMPARE(status.written(QStringLiteral("TCPPort")).toInt(), 7778);
+        QCOMPARE(Driver().ConnectionType(), 6);
+        QCOMPARE(Driver().ProtocolType(), 0);
+        QCOMPARE(Driver().UseIPAddress(), false);
+        QCOMPARE(Driver().TCPConnectionTimeout(), 2000);
+
+        // A port that is not a number is refused with the conversion error.
+        tcp->edtTCPPort->setText(QString());
+        tcp->btnCheckConnection->click();
+        QCOMPARE(errors, QStringList{"'' - недопустимое целое значение"});
+
+        // A failing serial-number read shows the driver layer's message.
+        errors.clear();
+        tcp->edtTCPPort->setText(QStringLiteral("7778"));
+        Driver().injectResult(Tambrel::Method::ReadSerialNumber, 0x4F);
+        tcp->btnCheckConnection->click();
+        QCOMPARE(errors, QStringList{"Ошибка 79, Неверный пароль"});
+    }
+
+    void badPasswordKeepsThePage()
+    {
+        openWindow();
+        w->btnNext->click();
+        auto *portType = page<TfmSelectPortType>();
+        portType->edtSysAdminPassword->setText(QString());
+        w->btnNext->click();
+        QCOMPARE(Controller().CurrentPage, portType);
+        QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+        QCOMPARE(errors, QStringList{"'' - недопустимое целое значение"});
+    }
+
+    // A page whose Next names no class stays on screen and keeps the page it came from for "< Назад".
+    void pageThatStaysKeepsItsPreviousPage()
+    {
+        openWindow();
+        auto *lead = w->AddPage<TstLeadPage>();
+        auto *stay = w->AddPage<TstStayPage>();
+        Controller().CurrentPage = lead;
+        w->ShowPage(lead->Index());
+
+        w->btnNext->click();
+        QCOMPARE(Controller().CurrentPage, stay);
+        QCOMPARE(stay->PrevPage, lead);
+        w->btnNext->click();
+        w->btnNext->click();
+        QCOMPARE(Controller().CurrentPage, stay);
+        QCOMPARE(w->PageIndex(), stay->Index());
+        QCOMPARE(stay->PrevPage, lead);
+        w->btnPrev->click();
+        QCOMPARE(Controller().CurrentPage, lead);
+        QCOMPARE(w->pnlTop->text(), QStringLiteral("Ведущая"));
+    }
+
+    void unknownNextClassAndFailingNext()
+    {
+        openWindow();
+        auto *odd = w->AddPage<TstOddPage>();
+        Controller().CurrentPage = odd;
+        w->ShowPage(odd->Index());
+
+        // A failing Next: the message is shown and nothing of the navigation changes.
+        odd->fail = true;
+        const TPageClass before = Controller().NextPageClass;
+        w->btnNext->click();
+        QCOMPARE(errors, QStringList{"Неверное значение"});
+        QCOMPARE(Controller().CurrentPage, odd);
+        QCOMPARE(w->PageIndex(), odd->Index());
+        QCOMPARE(Controller().NextPageClass, before);
+
+        // A class no registered page is: the start page.
+        odd->fail = false;
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), 0);
+        QCOMPARE(Controller().CurrentPage, w->Pages()->GetItem(0));
+
+        // Closing the window tells every page.
+        w->close();
+        QCOMPARE(odd->closed, 1);
+    }
+
+    void enterPressesNext()
+    {
+        openWindow();
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QTRY_COMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+        // Not while "Далее >" is disabled.
+        Controller().EnableNext(false);
+        QTest::keyClick(w.get(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(150);
+        QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+    }
+
+    void windowGrowsForALargerPage()
+    {
+        openWindow();
+        const QSize before = w->size();
+        const QSize site = w->pnlSite->size();
+        w->AddPage<TstBigPage>();
+        QCOMPARE(w->width(), 1200 + before.width() - site.width());
+        QCOMPARE(w->height(), 900 + before.height() - site.height());
+        const QSize grown = w->size();
+        w->AddPage<TstStayPage>(); // a smaller page never shrinks it
+        QCOMPARE(w->size(), grown);
+    }
+
+    void destroyingTheWindowFreesTheDriver()
+    {
+        openWindow();
+        QVERIFY(DriverExists());
+        w.reset();
+        QVERIFY(!DriverExists());
+        QCOMPARE(Controller().Host(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestMainWizard)
+#include "tst_fmuMainWizard.moc"
