@@ -1,0 +1,53 @@
+#pragma once
+// A stand-in for the wizard's main window in page tests: keeps the navigation buttons' states and, like
+// the window, runs the current page's Next when "Далее >" is pressed while enabled.
+
+#include "ParamPage.h"
+#include "untController.h"
+
+#include <QStringList>
+
+namespace orvelle {
+
+class TestWizardHost : public TWizardHost
+{
+public:
+    TestWizardHost() { Controller().SetHost(this); }
+    ~TestWizardHost() override
+    {
+        if (Controller().Host() == this)
+            Controller().SetHost(nullptr);
+        Controller().CurrentPage = nullptr;
+    }
+
+    TParamPages pages;
+    bool nextEnabled = true;
+    bool prevEnabled = true;
+    bool homeEnabled = true;
+    int nextPresses = 0; // "Далее >" presses that went through
+
+    void Next() override
+    {
+        if (!nextEnabled || !Controller().CurrentPage)
+            return;
+        Controller().CurrentPage->Next();
+        ++nextPresses;
+    }
+    void Prev() override {}
+    void Home() override {}
+    void EnableNext(bool v) override { nextEnabled = v; }
+    void EnablePrev(bool v) override { prevEnabled = v; }
+    void EnableHome(bool v) override { homeEnabled = v; }
+    void EnableSettings(bool) override {}
+    TParamPages *Pages() const override { return const_cast<TParamPages *>(&pages); }
+
+    // Shows a page as the window does: buttons enabled first, then the page's show handler.
+    void showPage(TParamPage *page)
+    {
+        nextEnabled = prevEnabled = homeEnabled = true;
+        Controller().CurrentPage = page;
+        page->show();
+    }
+};
+
+} // namespace orvelle

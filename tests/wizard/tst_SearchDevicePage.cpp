@@ -1,0 +1,225 @@
+// The serial search page: registers standing on chosen ports among silent and excluded ports are listed,
+// the chosen one is connected, old firmware is refused, and the page never moves on without a choice.
+#include "Exceptions.h"
+#include "QuorinSearchDevice.h"
+#include "TestEnvironment.h"
+#include "WizardPageHost.h"
+#include "fmuSearchDevice.h"
+#include "untDriver.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvelle;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+class tst_SearchDevicePage : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_com3;
+    std::shared_ptr<SimDevice> m_com34;
+
+    // Shows the page and waits for the search to end.
+    void searchOn(TestWizardHost &host, TfmSearchDevice &page)
+    {
+        host.showPage(&page);
+        QVERIFY(!host.nextEnabled);
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Поиск завершен"));
+        QVERIFY(page.btnStart->isEnabled());
+        QVERIFY(!page.btnStop->isEnabled());
+    }
+
+    QTreeWidgetItem *rowFor(TfmSearchDevice &page, const QString &com)
+    {
+        for (int i = 0; i < page.lvDevices->topLevelItemCount(); ++i)
+            if (page.lvDevices->topLevelItem(i)->text(0).contains(com + QLatin1Char(',')))
+                return page.lvDevices->topLevelItem(i);
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        SimWorld &world = SimWorld::instance();
+        world.clear();
+        world.setNoAnswerDelay(10);
+        m_com3 = world.placeSerial(3, 5); // 57600
+        m_com3->serialNumber = QStringLiteral("0000000000000333");
+        m_com34 = world.placeSerial(34, 6); // 115200
+        m_com34->serialNumber = QStringLiteral("0000000000003434");
+        // A register also stands behind each excluded port: it must not be searched.
+        world.placeSerial(35, 6);
+        world.placeSerial(66, 6);
+        TSerialPorts::SetPortSource([] {
+            return QList<TSystemSerialPort>{
+                {QStringLiteral("ttyS0"), QString(), QString()},                                   // COM1, silent
+                {QStringLiteral("ttyS2"), QString(), QString()},                                   // COM3
+                {QStringLiteral("ttyUSB1"), QStringLiteral("CH340"), QStringLiteral("USB\\VID_1A86&PID_7523")}, // COM34
+                {QStringLiteral("ttyUSB2"), QStringLiteral("Modem"), QStringLiteral("USB\\VID_0E8D&PID_0003")}, // excluded vendor
+                {QStringLiteral("ttyACM1"), QStringLiteral("Phone"), QStringLiteral("USB\\VID_1234&PID_2012")}, // excluded product
+                {QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QString()},               // no COM number
+            };
+        });
+        CreateDriver();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        TSerialPorts::SetPortSource({});
+        m_com3.reset();
+        m_com34.reset();
+        SimWorld::instance().reset();
+    }
+
+    void listsRegistersFoundOnSearchablePorts()
+    {
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+
+        QList<int> searched;
+        for (const ISearchDevicePtr &s : page.SearchDevices())
+            searched << s->GetParams().PortNumber;
+        QCOMPARE(searched, (QList<int>{1, 3, 34}));
+
+        QCOMPARE(page.lvDevices->topLevelItemCount(), 2);
+        const QString model = m_com3->model.name;
+        QVERIFY(rowFor(page, QStringLiteral("COM3")));
+        QCOMPARE(rowFor(page, QStringLiteral("COM3"))->text(0),
+                 QStringLiteral("%1, COM3, 57600, ЗН: 0000000000000333").arg(model));
+        QCOMPARE(rowFor(page, QStringLiteral("COM34"))->text(0),
+                 QStringLiteral("%1, COM34, 115200, ЗН: 0000000000003434").arg(model));
+        // Listed once only, however many timer ticks pass; nothing selected yet.
+        QTest::qWait(250);
+        QCOMPARE(page.lvDevices->topLevelItemCount(), 2);
+        QVERIFY(page.lvDevices->selectedItems().isEmpty());
+        QVERIFY(!host.nextEnabled);
+    }
+
+    void nextWithoutChoiceSaysSoAndStays()
+    {
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+        Driver().clearJournal();
+        Controller().NextPageClass = TPageClass("TfmSearchDevice");
+        try {
+            page.Next();
+            QFAIL("moved on without a chosen register");
+        } catch (const tessarin::Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Выберите устройство в списке"));
+        }
+        for (const Tambrel::JournalEntry &e : Driver().journal())
+            QVERIFY(e.method != QLatin1String("GetECRStatus"));
+    }
+
+    void nextConnectsToChosenRegister()
+    {
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+        page.lvDevices->setCurrentItem(rowFor(page, QStringLiteral("COM3")));
+        QVERIFY(host.nextEnabled);
+
+        Driver().clearJournal();
+        page.Next();
+
+        TController &c = Controller();
+        QCOMPARE(c.NextPageClass, PageClasses::SelectWorkType());
+        QCOMPARE(c.KKTName, m_com3->model.name);
+        QCOMPARE(c.KKTSN, QStringLiteral("0000000000000333"));
+        const QList<Tambrel::JournalEntry> journal = Driver().journal();
+        QVERIFY(!journal.isEmpty());
+        const Tambrel::JournalEntry &status = journal.last();
+        QCOMPARE(status.method, QStringLiteral("GetECRStatus"));
+        QCOMPARE(status.result, 0);
+        QCOMPARE(status.written(QStringLiteral("ConnectionType")).toInt(), 0);
+        QCOMPARE(status.written(QStringLiteral("ProtocolType")).toInt(), 0);
+        QCOMPARE(status.written(QStringLiteral("ComNumber")).toInt(), 3);
+        QCOMPARE(status.written(QStringLiteral("BaudRate")).toInt(), 5);
+        QCOMPARE(status.written(QStringLiteral("Timeout")).toInt(), 1000);
+        QVERIFY(Driver().Connected()); // stays connected for the next page
+    }
+
+    void firmwareDateGate_data()
+    {
+        QTest::addColumn<QDate>("softDate");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("23 October 2018") << QDate(2018, 10, 23) << false;
+        QTest::newRow("24 October 2018") << QDate(2018, 10, 24) << true;
+        QTest::newRow("2015") << QDate(2015, 1, 1) << false;
+    }
+
+    void firmwareDateGate()
+    {
+        QFETCH(QDate, softDate);
+        QFETCH(bool, accepted);
+        m_com34->softDate = softDate;
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+        page.lvDevices->setCurrentItem(rowFor(page, QStringLiteral("COM34")));
+        try {
+            page.Next();
+            QVERIFY(accepted);
+        } catch (const tessarin::Exception &e) {
+            QVERIFY2(!accepted, qPrintable(e.message()));
+            QCOMPARE(e.message(), QStringLiteral("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку")
+                                      .arg(QLocale().toString(softDate, QLocale::ShortFormat)));
+        }
+    }
+
+    void statusFailureKeepsPage()
+    {
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+        page.lvDevices->setCurrentItem(rowFor(page, QStringLiteral("COM3")));
+        Driver().injectResult(Tambrel::Method::GetECRStatus, -1, 1);
+        try {
+            page.Next();
+            QFAIL("a failed status read moved on");
+        } catch (const tessarin::Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Ошибка -1, Нет связи"));
+        }
+    }
+
+    void leavingStopsSearchAndReenablesNext()
+    {
+        SimWorld::instance().setNoAnswerDelay(100);
+        TestWizardHost host;
+        TfmSearchDevice page;
+        host.showPage(&page);
+        QVERIFY(!page.btnStart->isEnabled());
+        page.Prev();
+        QVERIFY(host.nextEnabled);
+        // Every search ends soon after the stop (the attempt in progress only).
+        QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(), QStringLiteral("Поиск завершен"), 2000);
+        for (const ISearchDevicePtr &s : page.SearchDevices())
+            if (!s->GetState().Succeded)
+                QCOMPARE(s->GetState().Text, QStringLiteral("Поиск отменен"));
+    }
+
+    void repeatSearchStartsFresh()
+    {
+        TestWizardHost host;
+        TfmSearchDevice page;
+        searchOn(host, page);
+        QCOMPARE(page.lvDevices->topLevelItemCount(), 2);
+        SimWorld::instance().placeSerial(1, 2); // a register now answers on COM1 at 9600
+        page.btnStart->click();
+        QCOMPARE(page.lvDevices->topLevelItemCount(), 0);
+        QTRY_COMPARE(page.lvDevices->topLevelItemCount(), 3);
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Поиск завершен"));
+        QVERIFY(rowFor(page, QStringLiteral("COM1"))->text(0).contains(QStringLiteral(", 9600,")));
+    }
+};
+
+QTEST_MAIN(tst_SearchDevicePage)
+#include "tst_SearchDevicePage.moc"
