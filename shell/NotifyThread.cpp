@@ -16,6 +16,15 @@ TNotifyThread::TNotifyThread(TNotifyEvent onExecute, QObject *parent)
 
 TNotifyThread::~TNotifyThread()
 {
+    {
+        // Calls still waiting for the owner's thread are released without running.
+        std::lock_guard<std::mutex> lock(m_syncLock);
+        m_destroying = true;
+        for (const auto &call : m_syncCalls)
+            call->done = true;
+        m_syncCalls.clear();
+    }
+    m_syncDone.notify_all();
     requestInterruption();
     wait();
 }
@@ -24,6 +33,57 @@ void TNotifyThread::run()
 {
     if (m_onExecute)
         m_onExecute(this);
+}
+
+bool TNotifyThread::Synchronize(const std::function<void()> &method)
+{
+    if (!method)
+        return false;
+    if (QThread::currentThread() == thread()) {
+        method();
+        return true;
+    }
+    auto call = std::make_shared<SyncCall>();
+    call->method = method;
+    {
+        std::lock_guard<std::mutex> lock(m_syncLock);
+        if (m_destroying)
+            return false;
+        m_syncCalls.push_back(call);
+    }
+    QMetaObject::invokeMethod(this, [this] { runPendingCalls(); }, Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(m_syncLock);
+    m_syncDone.wait(lock, [&call] { return call->done; });
+    if (call->error)
+        std::rethrow_exception(call->error);
+    return call->ran;
+}
+
+void TNotifyThread::runPendingCalls()
+{
+    for (;;) {
+        std::shared_ptr<SyncCall> call;
+        {
+            std::lock_guard<std::mutex> lock(m_syncLock);
+            if (m_syncCalls.empty())
+                return;
+            call = m_syncCalls.front();
+            m_syncCalls.pop_front();
+        }
+        std::exception_ptr error;
+        try {
+            call->method();
+        } catch (...) {
+            error = std::current_exception(); // raised again on the worker, never in the event loop
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_syncLock);
+            call->error = error;
+            call->ran = true;
+            call->done = true;
+        }
+        m_syncDone.notify_all();
+    }
 }
 
 } // namespace tessarin

@@ -4,7 +4,12 @@
 
 #include <QThread>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace tessarin {
 
@@ -21,11 +26,30 @@ public:
     bool Terminated() const { return isInterruptionRequested(); }
     void Terminate() { requestInterruption(); }
 
+    // Called by the running method: runs `method` on the thread that owns this object (the GUI thread)
+    // and waits for it; an exception it raises is raised again here. Returns false, without running it,
+    // when the thread object is being destroyed (its owner is going away), so freeing the thread while the
+    // worker waits here never deadlocks. Called on the owner's thread, it runs the method at once.
+    bool Synchronize(const std::function<void()> &method);
+
 protected:
     void run() override;
 
 private:
+    struct SyncCall
+    {
+        std::function<void()> method;
+        bool done = false;
+        bool ran = false;
+        std::exception_ptr error;
+    };
+    void runPendingCalls();
+
     TNotifyEvent m_onExecute;
+    std::mutex m_syncLock;
+    std::condition_variable m_syncDone;
+    std::deque<std::shared_ptr<SyncCall>> m_syncCalls;
+    bool m_destroying = false;
 };
 
 } // namespace tessarin

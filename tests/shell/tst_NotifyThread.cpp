@@ -16,6 +16,8 @@ private Q_SLOTS:
     void runsOnceOnItsOwnThread();
     void noMethodEndsAtOnce();
     void freeingAsksToStopAndWaits();
+    void synchronizeRunsOnOwnerThread();
+    void freeingWhileWorkerWaitsInSynchronize();
 };
 
 void tst_NotifyThread::runsOnceOnItsOwnThread()
@@ -66,6 +68,47 @@ void tst_NotifyThread::freeingAsksToStopAndWaits()
     QVERIFY(!thread->Terminated());
     delete thread;
     QVERIFY(ended.load());
+}
+
+void tst_NotifyThread::synchronizeRunsOnOwnerThread()
+{
+    QThread *ranOn = nullptr;
+    bool result = false;
+    QString error;
+    std::unique_ptr<TNotifyThread> thread(TNotifyThread::CreateThread([&](TNotifyThread *sender) {
+        result = sender->Synchronize([&] { ranOn = QThread::currentThread(); });
+        try {
+            sender->Synchronize([] { throw std::runtime_error("completion failed"); });
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }));
+    QSignalSpy finished(thread.get(), &QThread::finished);
+    thread->start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(result);
+    QCOMPARE(ranOn, QThread::currentThread());
+    QCOMPARE(error, QStringLiteral("completion failed"));
+}
+
+void tst_NotifyThread::freeingWhileWorkerWaitsInSynchronize()
+{
+    std::atomic<bool> waiting{false};
+    std::atomic<int> result{-1};
+    bool ran = false;
+    auto *thread = TNotifyThread::CreateThread([&](TNotifyThread *sender) {
+        waiting = true;
+        result = sender->Synchronize([&] { ran = true; }) ? 1 : 0;
+    });
+    thread->start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!waiting.load() && timer.elapsed() < 5000)
+        QThread::msleep(1); // no event processing: the call stays pending
+    QThread::msleep(20);
+    delete thread; // the owner goes away: must not deadlock
+    QCOMPARE(result.load(), 0);
+    QVERIFY(!ran);
 }
 
 QTEST_GUILESS_MAIN(tst_NotifyThread)
