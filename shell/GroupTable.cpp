@@ -1,6 +1,8 @@
 #include "GroupTable.h"
 
 // Page units, in the table's order.
+#include "fmuFNAgent.h"
+#include "fmuFNOperation.h"
 
 namespace tessarin {
 
@@ -16,7 +18,7 @@ const TGroupTable &GroupTable()
             // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
             {c.at(1), {}},
             // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
-            {c.at(2), {}},
+            {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
             {c.at(3), {}},
             // TfmReports

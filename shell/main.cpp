@@ -1,8 +1,12 @@
 #include "GroupTable.h"
 #include "LangUtils.h"
+#include "fmuExpayments.h"
+#include "fmuExpayments2.h"
 #include "fmuMain.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -10,8 +14,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Vendra: Driver test"));
     tessarin::InstallTranslations(app);
 
-    // The main window; the start-up dialogs the pages share follow it.
+    // The main window; the start-up dialogs the pages share follow it. The dialogs belong to the program:
+    // they outlive the main window and save their own fields when they are freed.
+    std::unique_ptr<tessarin::TfmExPayments2> exPayments2;
+    std::unique_ptr<tessarin::TfmExPayments> exPayments;
     tessarin::TfmMain fmMain(tessarin::GroupTable());
+    exPayments2 = std::make_unique<tessarin::TfmExPayments2>();
+    tessarin::fmExPayments2 = exPayments2.get();
+    exPayments = std::make_unique<tessarin::TfmExPayments>();
+    tessarin::fmExPayments = exPayments.get();
     fmMain.show();
     return app.exec();
 }

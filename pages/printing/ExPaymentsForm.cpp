@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kSummMaxLength = 16;
 
-// The test bench's settings key (HKCU\SOFTWARE\Vendra\Tests\Halvek\U2\Param on Windows).
-const char *const kOrganization = "Vendra";
-const char *const kApplication = "Tests";
-const char *const kParamGroup = "Halvek/U2/Param";
-
 } // namespace
 
 TExPaymentsForm::TExPaymentsForm(const QString &FormName, int First, int Last,
@@ -90,21 +85,17 @@ void TExPaymentsForm::UpdateObject()
 
 void TExPaymentsForm::LoadParams()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganization),
-                       QLatin1String(kApplication));
-    // The key is only read when it is there: nothing is created by reading.
-    if (!settings.childGroups().contains(QString::fromLatin1(kParamGroup).section(QLatin1Char('/'), 0, 0)))
+    // Only read when the key is there: reading creates nothing.
+    const std::unique_ptr<QSettings> settings = OpenParamsKey();
+    if (!ParamsKeyExists(*settings))
         return;
-    settings.beginGroup(QLatin1String(kParamGroup));
-    LoadControlParams(objectName(), this, settings);
+    LoadControlParams(objectName(), this, *settings);
 }
 
 void TExPaymentsForm::SaveParams()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganization),
-                       QLatin1String(kApplication));
-    settings.beginGroup(QLatin1String(kParamGroup));
-    SaveControlParams(objectName(), this, settings);
+    const std::unique_ptr<QSettings> settings = OpenParamsKey();
+    SaveControlParams(objectName(), this, *settings);
 }
 
 void TExPaymentsForm::btnOkClick()
