@@ -1,0 +1,220 @@
+// Device announcements on the local network: the parsing of one datagram, the listener receiving real
+// datagrams over loopback (well-formed, repeated and malformed), and the TCP page that runs the listener
+// only while it is shown.
+#include "Exceptions.h"
+#include "TCPDeviceSearch.h"
+#include "TestEnvironment.h"
+#include "fmuMain.h"
+#include "fmuSelectPortType.h"
+#include "fmuTCPParams.h"
+#include "untDriver.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUdpSocket>
+
+using namespace orvelle;
+
+namespace {
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+void announce(quint16 port, const QByteArray &datagram)
+{
+    QUdpSocket sender;
+    QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, port), qint64(datagram.size()));
+}
+
+} // namespace
+
+class TestAnnounceListener : public QObject
+{
+    Q_OBJECT
+
+    QStringList errors;
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        FreeDriver();
+        errors.clear();
+        SetErrorHandler([this](const QString &m) { errors << m; });
+    }
+
+    void parsing_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<int>("port");
+        QTest::newRow("usual") << QByteArray("SN=0012345678;IP=10.0.0.5; port=7778") << true
+                               << "0012345678" << "10.0.0.5" << 7778;
+        QTest::newRow("no blank before port") << QByteArray("SN=0012345678;IP=10.0.0.5;port=7778") << true
+                                              << "0012345678" << "10.0.0.5" << 7778;
+        QTest::newRow("port with line end") << QByteArray("SN=77;IP=192.168.1.9; port= 5555\r\n") << true
+                                            << "77" << "192.168.1.9" << 5555;
+        QTest::newRow("keys after other data") << QByteArray("model=X;SN=42;IP=10.1.1.1; port=1") << true
+                                               << "42" << "10.1.1.1" << 1;
+        QTest::newRow("bytes above 127 kept one per character") << QByteArray("SN=\xC0\xFF;IP=1.2.3.4; port=9") << true
+                                                                << QString::fromLatin1("\xC0\xFF") << "1.2.3.4" << 9;
+        // The keys are taken in their order: an announcement that starts with another key loses its port.
+        QTest::newRow("keys out of order") << QByteArray("IP=1.1.1.1; port=80;SN=99") << false << "" << "" << 0;
+        QTest::newRow("no port key") << QByteArray("SN=1;IP=10.0.0.5; prt=7778") << false << "" << "" << 0;
+        QTest::newRow("lower-case keys") << QByteArray("sn=1;ip=10.0.0.5; port=7778") << false << "" << "" << 0;
+        QTest::newRow("port not a number") << QByteArray("SN=1;IP=10.0.0.5; port=77x8") << false << "" << "" << 0;
+        QTest::newRow("empty port") << QByteArray("SN=1;IP=10.0.0.5; port=") << false << "" << "" << 0;
+        QTest::newRow("empty datagram") << QByteArray() << false << "" << "" << 0;
+        QTest::newRow("binary noise") << QByteArray("\x00\x01SNIP\xFFport", 11) << false << "" << "" << 0;
+    }
+    void parsing()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, accepted);
+        TAnnouncement a;
+        QCOMPARE(ParseAnnouncement(datagram, a), accepted);
+        if (!accepted)
+            return;
+        QFETCH(QString, serial);
+        QFETCH(QString, ip);
+        QFETCH(int, port);
+        QCOMPARE(a.Serial, serial);
+        QCOMPARE(a.IP, ip);
+        QCOMPARE(a.Port, port);
+    }
+
+    void listenerReceivesOverLoopback()
+    {
+        TTCPDeviceSearch search;
+        QCOMPARE(search.Port(), quint16(16327));
+        const quint16 port = freeUdpPort();
+        search.SetPort(port);
+        QStringList found;
+        search.OnFound = [&](TTCPSearchItem *item) { found << item->Serial + QLatin1Char('@') + item->IP + QLatin1Char(':') + QString::number(item->Port); };
+        search.Start();
+        QVERIFY(search.Active());
+
+        announce(port, "SN=0012345678;IP=10.0.0.5; port=7778");
+        announce(port, "garbage without keys");
+        announce(port, "SN=0099;IP=10.0.0.6; port=seven");
+        announce(port, QByteArray(2000, 'x') + "SN");
+        announce(port, "SN=0012345678;IP=10.0.0.99; port=1234"); // heard before: ignored
+        announce(port, "SN=0099;IP=10.0.0.6;port=7779");
+        QTRY_COMPARE(found.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(found, (QStringList{"0012345678@10.0.0.5:7778", "0099@10.0.0.6:7779"}));
+        QCOMPARE(search.Items().Count(), 2);
+        QCOMPARE(search.Items().FindBySerial(QStringLiteral("0099"))->Port, 7779);
+        QCOMPARE(search.Items().FindBySerial(QStringLiteral("009")), nullptr);
+
+        // Stopping forgets the devices; a new start hears a known serial again.
+        search.Stop();
+        QVERIFY(!search.Active());
+        QCOMPARE(search.Items().Count(), 0);
+        search.Start();
+        announce(port, "SN=0012345678;IP=10.0.0.5; port=7778");
+        QTRY_COMPARE(found.size(), 3);
+    }
+
+    void busyPortIsReported()
+    {
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0));
+        TTCPDeviceSearch search;
+        search.SetPort(holder.localPort());
+        try {
+            search.Start();
+            QFAIL("the port is taken");
+        } catch (const tessarin::Exception &e) {
+            QVERIFY(e.message().startsWith(QStringLiteral("Не удалось открыть порт UDP %1").arg(holder.localPort())));
+        }
+        QVERIFY(!search.Active());
+    }
+
+    // The listener runs only while the TCP page is shown: leaving it by "Далее >", "< Назад" or home stops
+    // it, and showing the page again starts with an empty list.
+    void pageStopsTheListenerWhenLeft_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("next") << "next";
+        QTest::newRow("prev") << "prev";
+        QTest::newRow("home") << "home";
+    }
+    void pageStopsTheListenerWhenLeft()
+    {
+        QFETCH(QString, way);
+        TfmMain w;
+        auto *tcp = static_cast<TfmTCPParams *>(w.Pages()->PageByClass(TPageClass::of<TfmTCPParams>()));
+        auto *portType = static_cast<TfmSelectPortType *>(w.Pages()->PageByClass(TPageClass::of<TfmSelectPortType>()));
+        const quint16 port = freeUdpPort();
+        tcp->Search()->SetPort(port);
+        w.show();
+
+        auto enterTcpPage = [&] {
+            Controller().CurrentPage = portType;
+            w.ShowPage(portType->Index());
+            portType->listBox->setCurrentRow(1);
+            w.btnNext->click();
+            QCOMPARE(Controller().CurrentPage, tcp);
+        };
+        enterTcpPage();
+        QVERIFY(tcp->Search()->Active());
+        QVERIFY(!tcp->gifProgress->isHidden());
+        announce(port, "SN=0012345678;IP=127.0.0.1; port=7778");
+        QTRY_COMPARE(tcp->ListView->topLevelItemCount(), 1);
+        QCOMPARE(tcp->ListView->topLevelItem(0)->text(0), QStringLiteral("0012345678"));
+        QCOMPARE(tcp->ListView->topLevelItem(0)->text(1), QStringLiteral("127.0.0.1"));
+        QCOMPARE(tcp->ListView->topLevelItem(0)->text(2), QStringLiteral("7778"));
+
+        // Choosing the found device fills the address and port.
+        tcp->edtIP->clear();
+        tcp->edtTCPPort->clear();
+        const QRect rowRect = tcp->ListView->visualItemRect(tcp->ListView->topLevelItem(0));
+        QTest::mouseClick(tcp->ListView->viewport(), Qt::LeftButton, {}, rowRect.center());
+        QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
+
+        if (way == QLatin1String("next")) {
+            tcp->btnCheckConnection->click();
+            QVERIFY(w.btnNext->isEnabled());
+            w.btnNext->click();
+        } else if (way == QLatin1String("prev")) {
+            w.btnPrev->click();
+        } else {
+            w.btnHome->click();
+        }
+        QVERIFY(Controller().CurrentPage != tcp);
+        QVERIFY(!tcp->Search()->Active());
+        QCOMPARE(tcp->Search()->Items().Count(), 0);
+        QVERIFY(tcp->gifProgress->isHidden());
+        QVERIFY(errors.isEmpty());
+
+        // Nobody listens now: the port can be bound by another program.
+        {
+            QUdpSocket other;
+            QVERIFY(other.bind(QHostAddress::AnyIPv4, port));
+        }
+
+        // Shown again: an empty list, and the same register is found anew.
+        enterTcpPage();
+        QCOMPARE(tcp->ListView->topLevelItemCount(), 0);
+        announce(port, "SN=0012345678;IP=127.0.0.1; port=7778");
+        QTRY_COMPARE(tcp->ListView->topLevelItemCount(), 1);
+        w.close();
+        QVERIFY(!tcp->Search()->Active());
+    }
+};
+
+QTEST_MAIN(TestAnnounceListener)
+#include "tst_AnnounceListener.moc"
