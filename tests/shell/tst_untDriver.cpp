@@ -1,0 +1,326 @@
+// The driver object and the helpers pages share: creation and retry, the exact property order of each helper
+// (through the component's journal), printing with busy retries, raw commands and fiscal tags.
+#include "Exceptions.h"
+#include "ShellJournal.h"
+#include "TestEnvironment.h"
+#include "sim/SimDevice.h"
+#include "sim/SimModel.h"
+#include "untDriver.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTest>
+
+using namespace tessarin;
+using Tambrel::Method;
+
+class TestUntDriver : public QObject
+{
+    Q_OBJECT
+
+    TDriver &drv()
+    {
+        TDriver &d = Driver();
+        d.clearJournal();
+        return d;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FreeDriver();
+        TestEnvironment::init();
+    }
+    void cleanup() { FreeDriver(); }
+
+    void creationFailureIsPrefixedAndRetried()
+    {
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        try {
+            Driver();
+            QFAIL("creation should fail");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Ошибка создания объекта драйвера: Класс не зарегистрирован"));
+        }
+        QVERIFY(!DriverExists());
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        TDriver &d = Driver();
+        QVERIFY(DriverExists());
+        QCOMPARE(&Driver(), &d);
+    }
+
+    void freeDriverGivesAFreshObject()
+    {
+        Driver().setPassword(1234);
+        Driver().setTableNumber(7);
+        FreeDriver();
+        QVERIFY(!DriverExists());
+        QCOMPARE(Driver().Password(), 30);
+        QCOMPARE(Driver().TableNumber(), 0);
+    }
+
+    void modelParameters()
+    {
+        TDriver &d = drv();
+        QCOMPARE(d.ReadIntParam(24), d.Font1Width());
+        QCOMPARE(JournalText(d.journal()),
+                 QStringLiteral("ModelParamNumber=24 ReadModelParamValue; ModelParamNumber=24 ReadModelParamValue"));
+        QVERIFY(d.CapFN());
+        d.injectResult(Method::ReadModelParamValue, 0x37);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadIntParam(32));
+    }
+
+    void correctTableNumber()
+    {
+        TDriver &d = drv();
+        const int fsTable = d.ReadIntParam(72);
+        const int table19 = d.ReadIntParam(73);
+        d.clearJournal();
+        QCOMPARE(d.CorrectTableNumber(18), fsTable);
+        QCOMPARE(d.CorrectTableNumber(19), table19);
+        QCOMPARE(d.CorrectTableNumber(17), 17);
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("ModelParamNumber=72 ReadModelParamValue; "
+                                                          "ModelParamNumber=73 ReadModelParamValue"));
+    }
+
+    void tableAccessPropertyOrder()
+    {
+        TDriver &d = drv();
+        // The OFD table's number comes from model parameter 73, read between RowNumber and TableNumber.
+        QCOMPARE(d.ReadTableInt(19, 1, 2), 7777);
+        QCOMPARE(JournalText(d.journal()),
+                 QStringLiteral("RowNumber=1,ModelParamNumber=73 ReadModelParamValue; TableNumber=19,FieldNumber=2 ReadTable"));
+        d.clearJournal();
+        QCOMPARE(d.ReadTableStr(2, 30, 2), QStringLiteral("СИС. АДМИНИСТРАТОР"));
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("RowNumber=30,TableNumber=2,FieldNumber=2 ReadTable"));
+        d.clearJournal();
+        d.WriteTableInt(1, 1, 5, 0);
+        QCOMPARE(JournalText(d.journal()),
+                 QStringLiteral("TableNumber=1,RowNumber=1,FieldNumber=5,ValueOfFieldInteger=0 WriteTable"));
+        QCOMPARE(d.ReadTableInt(1, 1, 5), 0);
+        d.clearJournal();
+        // ReadTableDef: the number as given (no model parameter read), and no abort on a failing read.
+        QCOMPARE(d.ReadTableDef(19, 1, 2, -7), 7777);
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("RowNumber=1,TableNumber=19,FieldNumber=2 ReadTable"));
+        QCOMPARE(d.ReadTableDef(99, 1, 1, -7), -7);
+        QVERIFY(d.journal().last().result != 0);
+        // The checked ones abort.
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadTableInt(99, 1, 1));
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadTableStr(99, 1, 1));
+        d.injectResult(Method::WriteTable, 0x33);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.WriteTableInt(1, 1, 5, 1));
+    }
+
+    void amountToStr_data()
+    {
+        QTest::addColumn<bool>("point");
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("text");
+        const QString sep = QLocale().decimalPoint();
+        QTest::newRow("hundredths") << true << qint64(123456) << (QStringLiteral("12") + sep + QStringLiteral("35"));
+        QTest::newRow("half up") << true << qint64(123450) << (QStringLiteral("12") + sep + QStringLiteral("35"));
+        QTest::newRow("negative") << true << qint64(-129900) << (QStringLiteral("-12") + sep + QStringLiteral("99"));
+        QTest::newRow("small negative") << true << qint64(-50) << (QStringLiteral("-0") + sep + QStringLiteral("01"));
+        QTest::newRow("whole") << false << qint64(123456) << QStringLiteral("12");
+        QTest::newRow("whole negative truncates") << false << qint64(-129900) << QStringLiteral("-12");
+    }
+    void amountToStr()
+    {
+        QFETCH(bool, point);
+        QFETCH(qint64, raw);
+        QFETCH(QString, text);
+        TDriver &d = drv();
+        d.setPointPosition(point);
+        QCOMPARE(d.AmountToStr(Currency::fromRaw(raw)), text);
+    }
+
+    void printStringWidth()
+    {
+        TDriver &d = drv();
+        d.setPassword(5);
+        d.clearJournal();
+        QCOMPARE(d.GetPrintStringWidth(1), 576 / 12);
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("Password=30,FontType=1 GetFontMetrics"));
+        QCOMPARE(d.Password(), 5);
+        // A font without a character width gives 40; the password comes back also after an abort.
+        QCOMPARE(d.GetPrintStringWidth(7), 40);
+        QCOMPARE(d.Password(), 5);
+        d.injectResult(Method::GetFontMetrics, 0x26);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.GetPrintStringWidth(1));
+        QCOMPARE(d.Password(), 5);
+    }
+
+    void printTextPieces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("printed");
+        const QString w(24, QLatin1Char('x')); // font 3 holds 24 characters
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("one break") << QStringLiteral("\n") << QStringList{QString()};
+        QTest::newRow("empty line between") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("CR alone") << QStringLiteral("a\rb\n") << QStringList{"a", "b"};
+        QTest::newRow("three widths and one") << (w + w + w + QStringLiteral("y"))
+                                              << QStringList{w, w, w, QStringLiteral("y")};
+    }
+    void printTextPieces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, printed);
+        TDriver &d = drv();
+        d.PrintText(text, 3);
+        QStringList got;
+        const auto journal = d.journal();
+        for (const auto &e : journal)
+            if (e.method == QLatin1String("PrintStringWithFont")) {
+                QCOMPARE(e.written(QStringLiteral("FontType")).toInt(), 3);
+                got << e.written(QStringLiteral("StringForPrinting")).toString();
+            }
+        QCOMPARE(got, printed);
+        // Each piece: StringForPrinting, then FontType for the attempt (the width query's password comes back
+        // before the first piece).
+        for (const auto &e : journal)
+            if (e.method == QLatin1String("PrintStringWithFont")) {
+                QCOMPARE(e.writes.constLast().first, QStringLiteral("FontType"));
+                QCOMPARE(e.writes.at(e.writes.size() - 2).first, QStringLiteral("StringForPrinting"));
+            }
+    }
+
+    void printTextFontZeroWraps()
+    {
+        TDriver &d = drv();
+        d.PrintText(QStringLiteral("длинная строка\nвторая"), 0);
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("StringForPrinting=длинная строка\nвторая PrintStringWithWrap"));
+    }
+
+    void printTextBusyRetries()
+    {
+        TDriver &d = drv();
+        // Busy twice, then printed: three attempts, the piece written once.
+        d.injectSequence(Method::PrintStringWithFont, {80, 75});
+        d.PrintText(QStringLiteral("a"), 1);
+        QCOMPARE(JournalText(d.journal()).count(QStringLiteral("PrintStringWithFont")), 3);
+        QCOMPARE(JournalText(d.journal()).count(QStringLiteral("StringForPrinting=a")), 1);
+        // Busy for good: five attempts with their waits, then the abort.
+        d.clearJournal();
+        d.injectResult(Method::PrintStringWithFont, 80, -1);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.PrintText(QStringLiteral("a"), 1));
+        QVERIFY(t.elapsed() >= 5 * 50 - 5);
+        QCOMPARE(JournalText(d.journal()).count(QStringLiteral("PrintStringWithFont")), 5);
+        // Another error is not retried.
+        d.clearFaults();
+        d.clearJournal();
+        d.injectResult(Method::PrintStringWithFont, 0x6B);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.PrintText(QStringLiteral("a\nb"), 1));
+        QCOMPARE(JournalText(d.journal()).count(QStringLiteral("PrintStringWithFont")), 1);
+    }
+
+    void printTextFontNarrowerThanOneCharacter()
+    {
+        // A font whose print width is below its character width: an error, never an endless loop.
+        static Tambrel::Sim::ModelDef model = Tambrel::Sim::defaultModel();
+        model.fonts.append({9, 10, 12, 24});
+        Tambrel::Sim::SimWorld::instance().clear();
+        Tambrel::Sim::SimWorld::instance().placeSerial(1, 6, std::make_shared<Tambrel::Sim::SimDevice>(model));
+        TDriver &d = drv();
+        QCOMPARE(d.GetPrintStringWidth(9), 0);
+        d.clearJournal();
+        try {
+            d.PrintText(QStringLiteral("text"), 9);
+            QFAIL("expected an error");
+        } catch (const Exception &e) {
+            QVERIFY(e.message().contains(QLatin1String("9")));
+        }
+        QVERIFY(!JournalText(d.journal()).contains(QLatin1String("PrintStringWithFont")));
+    }
+
+    void sendCommand()
+    {
+        TDriver &d = drv();
+        QByteArray answer;
+        const int code = d.SendCommand(QByteArray::fromHex("10 1E 00 00 00"), answer);
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("BinaryConversion=1,TransferBytes=10 1E 00 00 00 ExchangeBytes"));
+        QCOMPARE(code, d.ResultCode());
+        QCOMPARE(answer, QByteArray::fromHex(d.TransferBytes().remove(QLatin1Char(' ')).toLatin1()));
+        // The result is returned, not checked.
+        d.injectResult(Method::ExchangeBytes, 0x37);
+        QCOMPARE(d.SendCommand(QByteArray("\x10")), 0x37);
+    }
+
+    void tagHelpers_data()
+    {
+        QTest::addColumn<int>("helper");
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("AddTagByte") << 0 << QStringLiteral("TagNumber=1001,TagType=0,TagValueInt=255 FNAddTag");
+        QTest::newRow("AddTagStr") << 1 << QStringLiteral("TagNumber=1001,TagType=7,TagValueStr= FNAddTag");
+        QTest::newRow("AddTagUnixTime") << 2 << QStringLiteral("TagNumber=1001,TagType=6,TagValueDateTime=%1 FNAddTag");
+        QTest::newRow("AddTagVLN") << 3 << QStringLiteral("TagNumber=1001,TagType=3,TagValueVLN=12345 FNAddTag");
+        QTest::newRow("SendTagStr") << 4 << QStringLiteral("TagNumber=1001,TagType=7,TagValueStr=abc FNSendTag");
+        QTest::newRow("SendTagStrOperation") << 5 << QStringLiteral("TagNumber=1001,TagType=7,TagValueStr=abc FNSendTagOperation");
+        QTest::newRow("SendTagUnixTime") << 6 << QStringLiteral("TagNumber=1001,TagType=6,TagValueDateTime=%1 FNSendTag");
+        QTest::newRow("SendTagUnixTimeOperation")
+            << 7 << QStringLiteral("TagNumber=1001,TagType=6,TagValueDateTime=%1 FNSendTagOperation");
+        QTest::newRow("BeginSTLVTag") << 8 << QStringLiteral("TagNumber=1001 FNBeginSTLVTag");
+        QTest::newRow("SendSTLVTag") << 9 << QStringLiteral("TagNumber=1001 FNSendSTLVTag");
+        QTest::newRow("SendSTLVTagOperation") << 10 << QStringLiteral("TagNumber=1001 FNSendSTLVTagOperation");
+    }
+    void tagHelpers()
+    {
+        QFETCH(int, helper);
+        QFETCH(QString, journal);
+        const QDateTime when(QDate(2026, 3, 1), QTime(12, 30));
+        const std::function<void(TDriver &)> calls[] = {
+            [](TDriver &d) { d.AddTagByte(1001, 255); },
+            [](TDriver &d) { d.AddTagStr(1001, QString()); },
+            [&](TDriver &d) { d.AddTagUnixTime(1001, when); },
+            [](TDriver &d) { d.AddTagVLN(1001, QStringLiteral("12345")); },
+            [](TDriver &d) { d.SendTagStr(1001, QStringLiteral("abc")); },
+            [](TDriver &d) { d.SendTagStrOperation(1001, QStringLiteral("abc")); },
+            [&](TDriver &d) { d.SendTagUnixTime(1001, when); },
+            [&](TDriver &d) { d.SendTagUnixTimeOperation(1001, when); },
+            [](TDriver &d) { d.BeginSTLVTag(1001); },
+            [](TDriver &d) { d.SendSTLVTag(1001); },
+            [](TDriver &d) { d.SendSTLVTagOperation(1001); },
+        };
+        TDriver &d = drv();
+        const QString method = journal.section(QLatin1Char(' '), -1);
+        const Tambrel::Method m = *Tambrel::findMethod(method);
+        // The register may refuse the tag outside a document: only the call itself is looked at here.
+        try {
+            calls[helper](d);
+        } catch (const EAbort &) {
+        }
+        QCOMPARE(JournalText(d.journal()), QString(journal).replace(QLatin1String("%1"), when.toString(Qt::ISODateWithMs)));
+        // Every helper checks its method's result: a failure ends the caller silently.
+        d.injectResult(m, 0x02);
+        QVERIFY_THROWS_EXCEPTION(EAbort, calls[helper](d));
+    }
+
+    void byteTagOutOfRangeIsRefusedUnsent_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("257") << 257;
+        QTest::newRow("256") << 256;
+        QTest::newRow("-1") << -1;
+    }
+    void byteTagOutOfRangeIsRefusedUnsent()
+    {
+        QFETCH(int, value);
+        TDriver &d = drv();
+        try {
+            d.AddTagByte(1057, value);
+            QFAIL("expected an error");
+        } catch (const Exception &e) {
+            QVERIFY(e.message().contains(QString::number(value)));
+            QVERIFY(e.message().contains(QLatin1String("1057")));
+        }
+        QVERIFY(d.journal().isEmpty());
+        d.injectResult(Method::FNAddTag, 0x02);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.AddTagByte(1057, 0));
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("TagNumber=1057,TagType=0,TagValueInt=0 FNAddTag"));
+    }
+};
+
+QTEST_MAIN(TestUntDriver)
+#include "tst_untDriver.moc"
