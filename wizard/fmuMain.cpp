@@ -347,7 +347,8 @@ QString TfmMain::BuildCaption(const QString &version, bool j4Mode)
 void TfmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    // The window opens on the start page once; showing it again later keeps the page where the user is.
+    if (event->spontaneous() || FIndex >= 0)
         return;
     Controller().NextPageClass = PageClasses::SelectWorkType();
     ShowPage(0);
