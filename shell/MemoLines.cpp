@@ -83,4 +83,13 @@ QDateTime DateTimeSum(const QDateTime &Date, const QDateTime &Time)
 
 QString UIntToStr(int Value) { return QString::number(quint32(Value)); }
 
+QString FloatToStr2(double Value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(Value, 'f', 2);
+}
+
+QString AmountToStr2(Tambrel::Currency Value) { return FloatToStr2(double(Value.cents()) / 100.0); }
+
 } // namespace tessarin

@@ -2,6 +2,8 @@
 // Text reports written line by line into a read-only memo, and the display forms the report pages share:
 // dates and times as the user's standard texts, unsigned 32-bit numbers.
 
+#include "Currency.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -50,5 +52,9 @@ QString DateTimeToStr(const QDateTime &Value);
 QDateTime DateTimeSum(const QDateTime &Date, const QDateTime &Time);
 // A 32-bit value shown as an unsigned decimal (document numbers, fiscal signs, counters).
 QString UIntToStr(int Value);
+// "%.2f": two decimals with the locale's decimal separator; an amount is rounded half away from zero on
+// its exact value.
+QString FloatToStr2(double Value);
+QString AmountToStr2(Tambrel::Currency Value);
 
 } // namespace tessarin

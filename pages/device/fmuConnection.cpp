@@ -313,7 +313,8 @@ void TfmConnection::btnSetExchangeParamClick()
     d.setPortNumber(SelectedPortNumber());
     d.SetExchangeParam();
     // The code went to the register; the driver keeps connecting to its own port.
-    d.setTCPPort(connectionPort);
+    if (d.TCPPort() != connectionPort)
+        d.setTCPPort(connectionPort);
     UpdatePage();
 }
 

@@ -267,9 +267,9 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
                    QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус режима")), QString::number(d.ECRModeStatus()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Количество операций в чеке")), QString::number(d.QuantityOfOperations()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Напряжение батареи, В")), QString::asprintf("%.2f", d.BatteryVoltage()));
+    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Напряжение батареи, В")), FloatToStr2(d.BatteryVoltage()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Напряжение источника, В")),
-                   QString::asprintf("%.2f", d.PowerSourceVoltage()));
+                   FloatToStr2(d.PowerSourceVoltage()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Предыдущий режим ККТ")), QString::number(d.PreviousECRMode()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Температура ТПГ")), QString::number(d.PrinterHeadTemperature()));
     if (modelID == 254) {

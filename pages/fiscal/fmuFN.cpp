@@ -587,7 +587,7 @@ void TfmFN::AddDoc3()
     TDriver &d = Driver();
     AddDocHeader();
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Тип операции")), QString::number(d.OperationType()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сумма операции")), QString::asprintf("%.2f", d.Summ1().toDouble()));
+    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сумма операции")), AmountToStr2(d.Summ1()));
 }
 
 void TfmFN::AddDoc6()

@@ -1,0 +1,122 @@
+#pragma once
+// Driving a page in a test: a fresh driver object and register world per test, what the status panel
+// shows after an operation, the report memo's lines, clicks by control name and the driver's journal.
+
+#include "TestEnvironment.h"
+#include "untDriver.h"
+#include "untPages.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+namespace PageTest {
+
+// The driver object starts anew (its defaults, no connection) in a default world of registers.
+inline void freshDriver()
+{
+    tessarin::FreeDriver();
+    TestEnvironment::init();
+}
+
+// Follows the page notifier as the main window's status panel does: cleared at the start of an operation,
+// "(code) description" of the driver's last result at its end.
+class StatusPanel
+{
+public:
+    StatusPanel()
+    {
+        tessarin::PageNotifier().OnChange = [this](QObject *, tessarin::TChangeType change) {
+            if (change == tessarin::ctStart) {
+                ++starts;
+                result.clear();
+            } else {
+                ++stops;
+                result = QStringLiteral("(%1) %2")
+                             .arg(tessarin::Driver().ResultCode())
+                             .arg(tessarin::Driver().ResultCodeDescription());
+            }
+        };
+    }
+    ~StatusPanel() { tessarin::PageNotifier().OnChange = nullptr; }
+    StatusPanel(const StatusPanel &) = delete;
+    StatusPanel &operator=(const StatusPanel &) = delete;
+
+    QString result;
+    int starts = 0;
+    int stops = 0;
+};
+
+// Errors the application would show in a message box.
+class ShownErrors
+{
+public:
+    ShownErrors()
+    {
+        tessarin::SetErrorHandler([this](const QString &message) { messages.append(message); });
+    }
+    ~ShownErrors() { tessarin::SetErrorHandler(nullptr); }
+    QStringList messages;
+};
+
+template<class T = QWidget>
+T *control(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("control %s not found", name);
+    return w;
+}
+
+inline void click(QWidget *page, const char *name) { control<QAbstractButton>(page, name)->click(); }
+
+inline QStringList memoLines(QWidget *page, const char *name = "Memo")
+{
+    const QString text = control<QPlainTextEdit>(page, name)->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// Every push button of the page is enabled (after an operation the frame gives them back).
+inline bool buttonsEnabled(QWidget *page)
+{
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(b) && !b->isEnabled())
+            return false;
+    return true;
+}
+
+inline QStringList methods()
+{
+    QStringList names;
+    for (const Tambrel::JournalEntry &e : tessarin::Driver().journal())
+        names.append(e.method);
+    return names;
+}
+
+// "Name=value" of every property written before each call, in order, with the call: "Name=value Method".
+inline QStringList journalText()
+{
+    QStringList lines;
+    for (const Tambrel::JournalEntry &e : tessarin::Driver().journal()) {
+        QStringList parts;
+        for (const auto &[name, value] : e.writes)
+            parts.append(name + QLatin1Char('=') + value.toString());
+        parts.append(e.method);
+        lines.append(parts.join(QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+// A report line: a blank, the name padded to the width, ": " and the value.
+inline QString line(const QString &name, const QString &value, int width)
+{
+    return QLatin1Char(' ') + name.leftJustified(width, QLatin1Char(' ')) + QStringLiteral(": ") + value;
+}
+
+inline QString separator() { return QLatin1Char(' ') + QString(40, QLatin1Char('-')); }
+
+inline QString yesNo(bool value) { return value ? QStringLiteral("[да]") : QStringLiteral("[нет]"); }
+
+} // namespace PageTest
