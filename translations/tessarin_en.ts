@@ -41,17 +41,17 @@
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="43"/>
         <source>Запросы</source>
-        <translation type="unfinished"></translation>
+        <translation>Requests</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="54"/>
         <source>Длинный запрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Long request</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="55"/>
         <source>Краткий запрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Short request</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="56"/>
@@ -62,492 +62,492 @@
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="57"/>
         <source>Сбросить состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset state</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="58"/>
         <source>Параметры модели</source>
-        <translation type="unfinished"></translation>
+        <translation>Model parameters</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="59"/>
         <source>Версия драйвера</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver version</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="60"/>
         <source>Таблицы...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables...</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="61"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="371"/>
         <source>Описания ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>Error descriptions</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="62"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="213"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="389"/>
         <source>Заводской номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="90"/>
         <source>Фиск./активиз. ЭКЛЗ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalization/EKLZ activation</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="91"/>
         <source>Сменный итог</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift total</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="126"/>
         <source>Флаги</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="129"/>
         <source>Увеличенная точность количества</source>
-        <translation type="unfinished"></translation>
+        <translation>Increased quantity precision</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="130"/>
         <source>Бумага на выходе из накопителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper at the stacker exit</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="131"/>
         <source>Бумага на входе в накопитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper at the stacker entrance</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="133"/>
         <source>ЭКЛЗ почти заполнена</source>
-        <translation type="unfinished"></translation>
+        <translation>EKLZ almost full</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="134"/>
         <source>Денежный ящик открыт</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash drawer open</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="135"/>
         <source>Крышка корпуса поднята</source>
-        <translation type="unfinished"></translation>
+        <translation>Case cover open</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="136"/>
         <source>Рычаг термоголовки чека опущен</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt thermal head lever down</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="137"/>
         <source>Рычаг термоголовки журнала опущен</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal thermal head lever down</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="138"/>
         <source>Оптический датчик чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt optical sensor</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="139"/>
         <source>Оптический датчик журнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal optical sensor</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="141"/>
         <source>ЭКЛЗ есть</source>
-        <translation type="unfinished"></translation>
+        <translation>EKLZ present</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="142"/>
         <source>2 знака после запятой в цене</source>
-        <translation type="unfinished"></translation>
+        <translation>2 decimal places in the price</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="143"/>
         <source>Нижний датчик ПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower document sensor</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="144"/>
         <source>Верхний датчик ПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper document sensor</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="145"/>
         <source>Рулон чековой ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt roll</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="146"/>
         <source>Рулон контрольной ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal roll</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="152"/>
         <source>Занят</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="153"/>
         <source>СКЗИ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cryptographic module</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="154"/>
         <source>Соединение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the server</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="155"/>
         <source>Запрет обслуживания по окончанию сертификата СКЗИ</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: cryptographic certificate expired</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="156"/>
         <source>Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: daily (shift) reports (Z reports) not transferred</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="157"/>
         <source>Запрет обслуживания по переполнению памяти СКНО</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: SKNO memory full</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="158"/>
         <source>Идентификация прошла успешно</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification succeeded</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="159"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="176"/>
         <source>Смена открыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift open</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="160"/>
         <source>Не завершена процедура по переданному документу</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedure for the transferred document not finished</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="161"/>
         <source>Наличие в памяти СКНО не переданных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Untransferred documents in SKNO memory</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="162"/>
         <source>Превышен максимальный размер электронного кассового документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum size of an electronic cash document exceeded</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="163"/>
         <source>СКНО исправно</source>
-        <translation type="unfinished"></translation>
+        <translation>SKNO OK</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="165"/>
         <source>Статус СКНО:</source>
-        <translation type="unfinished"></translation>
+        <translation>SKNO status:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="183"/>
         <source> Запрос состояния:</source>
-        <translation type="unfinished"></translation>
+        <translation> Status request:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="184"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="263"/>
         <source> Режим: </source>
-        <translation type="unfinished"></translation>
+        <translation> Mode: </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="187"/>
         <source>Версия ПО</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="188"/>
         <source>Сборка ПО</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware build</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="189"/>
         <source>Дата ПО</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware date</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="192"/>
         <source>Версия ПО ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory firmware version</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="193"/>
         <source>Сборка ПО ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory firmware build</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="194"/>
         <source>Дата ПО ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory firmware date</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="197"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="266"/>
         <source>Подрежим</source>
-        <translation type="unfinished"></translation>
+        <translation>Submode</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="199"/>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="268"/>
         <source>Статус режима</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode status</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="200"/>
         <source>Номер ККМ в зале</source>
-        <translation type="unfinished"></translation>
+        <translation>Register number in the hall</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="201"/>
         <source>Номер документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document number</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="202"/>
         <source>Интерфейс подключения</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection interface</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="205"/>
         <source>Количество фискализаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalizations</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="206"/>
         <source>Осталось фискализаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalizations left</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="208"/>
         <source>Последняя закрытая смена</source>
-        <translation type="unfinished"></translation>
+        <translation>Last closed shift</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="210"/>
         <source>Свободных записей в ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Free fiscal memory records</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="211"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="562"/>
         <source>Дата</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="212"/>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="214"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="571"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="597"/>
         <source>ИНН</source>
-        <translation type="unfinished"></translation>
+        <translation>INN</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="219"/>
         <source>Флаги ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory flags</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="222"/>
         <source>24 часа в ФП кончились</source>
-        <translation type="unfinished"></translation>
+        <translation>24 hours in the fiscal memory are over</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="223"/>
         <source>Смена в ФП открыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift open in fiscal memory</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="224"/>
         <source>Последняя запись в ФП повреждена</source>
-        <translation type="unfinished"></translation>
+        <translation>Last fiscal memory record damaged</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="225"/>
         <source>Батарея ФП заряжена более 80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory battery charged over 80 %</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="226"/>
         <source>Переполнение ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory overflow</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="227"/>
         <source>ФП2 есть</source>
-        <translation type="unfinished"></translation>
+        <translation>FM2 present</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="228"/>
         <source>ФП1 есть</source>
-        <translation type="unfinished"></translation>
+        <translation>FM1 present</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="232"/>
         <source>Режим АСПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic settlement device mode</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="233"/>
         <source>Блокировка ККТ по неверному паролю НИ</source>
-        <translation type="unfinished"></translation>
+        <translation>Register locked by a wrong tax inspector password</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="236"/>
         <source>Повреждены 3 или более записей</source>
-        <translation type="unfinished"></translation>
+        <translation>3 or more records damaged</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="237"/>
         <source>Повреждена запись фискализации</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalization record damaged</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="239"/>
         <source>Тип последней записи ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>Last fiscal memory record type</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="262"/>
         <source> Краткий запрос состояния:</source>
-        <translation type="unfinished"></translation>
+        <translation> Short status request:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="269"/>
         <source>Количество операций в чеке</source>
-        <translation type="unfinished"></translation>
+        <translation>Operations in the receipt</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="270"/>
         <source>Напряжение батареи, В</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery voltage, V</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="271"/>
         <source>Напряжение источника, В</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply voltage, V</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="273"/>
         <source>Предыдущий режим ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous register mode</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="274"/>
         <source>Температура ТПГ</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermal head temperature</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="278"/>
         <source>Код ошибки при обновлении ключей</source>
-        <translation type="unfinished"></translation>
+        <translation>Key update error code</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="280"/>
         <source>Статус обновления ключей</source>
-        <translation type="unfinished"></translation>
+        <translation>Key update status</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="282"/>
         <source>Кол-во обновленных ключей</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys updated</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="285"/>
         <source>Результат последней печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Last print result</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="299"/>
         <source> Параметры принтера:</source>
-        <translation type="unfinished"></translation>
+        <translation> Printer parameters:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="300"/>
         <source> Кодовая страница    : </source>
-        <translation type="unfinished"></translation>
+        <translation> Code page           : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="302"/>
         <source> Описание устройства : </source>
-        <translation type="unfinished"></translation>
+        <translation> Device description  : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="303"/>
         <source> Версия протокола    : </source>
-        <translation type="unfinished"></translation>
+        <translation> Protocol version    : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="304"/>
         <source> Подверсия протокола : </source>
-        <translation type="unfinished"></translation>
+        <translation> Protocol subversion : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="305"/>
         <source> Тип устройства      : </source>
-        <translation type="unfinished"></translation>
+        <translation> Device type         : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="306"/>
         <source> Подтип устройства   : </source>
-        <translation type="unfinished"></translation>
+        <translation> Device subtype      : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="307"/>
         <source> Модель устройства   : </source>
-        <translation type="unfinished"></translation>
+        <translation> Device model        : </translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="326"/>
         <source> Параметры Модели:</source>
-        <translation type="unfinished"></translation>
+        <translation> Model parameters:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="345"/>
         <source> Версия драйвера:</source>
-        <translation type="unfinished"></translation>
+        <translation> Driver version:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="346"/>
         <source>Версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="347"/>
         <source>Подверсия</source>
-        <translation type="unfinished"></translation>
+        <translation>Subversion</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="348"/>
         <source>Релиз</source>
-        <translation type="unfinished"></translation>
+        <translation>Release</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="349"/>
         <source>Сборка</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="350"/>
         <source>Полная версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Full version</translation>
     </message>
     <message>
         <location filename="../shell/fmuMain.cpp" line="46"/>
@@ -777,850 +777,850 @@
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="52"/>
         <source>Связь</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="54"/>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="75"/>
         <source>Устройство подключено</source>
-        <translation type="unfinished"></translation>
+        <translation>Device connected</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="90"/>
         <source>Интерфейс:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="91"/>
         <source>Порт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="92"/>
         <source>Скорость:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="93"/>
         <source>Таймаут:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="94"/>
         <source>TCP порт (код):</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP port (code):</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="95"/>
         <source>TCP порт:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP port:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="98"/>
         <source>Таймаут ожидания:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait timeout:</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="100"/>
         <source>Установить связь</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="101"/>
         <source>Разорвать связь</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="102"/>
         <source>Получить параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Get parameters</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="103"/>
         <source>Установить параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Set parameters</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="104"/>
         <source>Ожидать подключения</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for connection</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="105"/>
         <source>Ожидать завершения печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for printing to end</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="106"/>
         <source>Ожидать закрытия чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for the receipt to close</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="148"/>
         <source>RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="149"/>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="150"/>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="151"/>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="152"/>
         <source>TCP socket</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP socket</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="175"/>
         <source>Порт %1 не имеет точного кода: код %2 означает порт %3. Связь устанавливается с портом %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 has no exact code: code %2 means port %3. The connection is made with port %1.</translation>
     </message>
     <message>
         <location filename="../pages/device/fmuConnection.cpp" line="181"/>
         <source>Код %1 означает порт %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1 means port %2.</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="69"/>
         <source>Состояние ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN state</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="87"/>
         <source>Текстовые файлы (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="88"/>
         <source>Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="111"/>
         <source>Запрос статуса ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN status request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="112"/>
         <source>Запрос номера ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN number request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="113"/>
         <source>Запрос срока действ. ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN expiry request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="114"/>
         <source>Запрос версии ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN version request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="115"/>
         <source>Запрос исполнения ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN execution request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="116"/>
         <source>Запрос размера док-та в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN document size request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="117"/>
         <source>Запрос статуса поддержки ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>OSU support status request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="118"/>
         <source>Запр. ресурса своб. памяти ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN free memory request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="119"/>
         <source>Синхр регистры со счетч. ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync registers with FN counters</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="120"/>
         <source>Начать откр. смены в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin shift opening in FN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="121"/>
         <source>Открыть смену в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Open shift in FN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="122"/>
         <source>Начать закр. смены в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin shift closing in FN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="123"/>
         <source>Закрыть смену в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Close shift in FN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="124"/>
         <source>Начать отчет о сост. расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin settlement state report</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="125"/>
         <source>Сформ. отчет о сост. расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Build settlement state report</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="126"/>
         <source>Код запроса:</source>
-        <translation type="unfinished"></translation>
+        <translation>Request code:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="127"/>
         <source>Сбросить состояние ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset FN state</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="128"/>
         <source>Отменить документ в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel document in FN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="129"/>
         <source>Параметры текущей смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Current shift parameters</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="130"/>
         <source>Начать закр. фиск. режима</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin fiscal mode closing</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="131"/>
         <source>Закрыть фиск. режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Close fiscal mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="132"/>
         <source>№ документа:</source>
-        <translation type="unfinished"></translation>
+        <translation>Document no.:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="133"/>
         <source>Найти фиск. документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Find fiscal document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="134"/>
         <source>Прочитать QR чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Read receipt QR</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
         <source>Обновление ключей ОКП</source>
-        <translation type="unfinished"></translation>
+        <translation>OKP key update</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
         <source>Требуется прошивка 13.02.23 и новее</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware 13.02.23 or newer is required</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="138"/>
         <source>Сохранить...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save...</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="166"/>
         <source>Нет данных документа</source>
-        <translation type="unfinished"></translation>
+        <translation>No document data</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="167"/>
         <source>Получены данные документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document data received</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="168"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="177"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="186"/>
         <source>Неизвестное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown value</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="175"/>
         <source>Смена закрыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift closed</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="184"/>
         <source>Отладочная версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug version</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="185"/>
         <source>Серийная версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Release version</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="194"/>
         <source>ФН поддерживает ОСУ, функция не активна</source>
-        <translation type="unfinished"></translation>
+        <translation>FN supports OSU, the function is not active</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="195"/>
         <source>ФН поддерживает ОСУ, функция активна</source>
-        <translation type="unfinished"></translation>
+        <translation>FN supports OSU, the function is active</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="196"/>
         <source>ФН не поддерживает ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>FN does not support OSU</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="197"/>
         <source>Неизвестный код ответа</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown answer code</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="205"/>
         <source>Успешно. 0 ключей обновлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 0 keys updated</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="206"/>
         <source>Успешно. 1 ключ обновлен</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 1 key updated</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="207"/>
         <source>Успешно. 2 ключа обновлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 2 keys updated</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="209"/>
         <source>Ошибка. См. напечатанное.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error. See the printout.</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="210"/>
         <source> Либо не поддерживается данной прошивкой,</source>
-        <translation type="unfinished"></translation>
+        <translation> Either not supported by this firmware,</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="211"/>
         <source> либо ключи уже обновлены</source>
-        <translation type="unfinished"></translation>
+        <translation> or the keys are already updated</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="212"/>
         <source>Нет связи с сервером ОКП</source>
-        <translation type="unfinished"></translation>
+        <translation>No connection to the OKP server</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="213"/>
         <source>Неизвестный ответ</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown answer</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="248"/>
         <source>Некорректное значение параметра &quot;%1&quot;: нужны 4 байта в шестнадцатеричном виде</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value of parameter &quot;%1&quot;: 4 bytes in hexadecimal are needed</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="283"/>
         <source>Состояние фазы жизни</source>
-        <translation type="unfinished"></translation>
+        <translation>Life phase state</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="285"/>
         <source>Проведена настройка ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN set up</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="286"/>
         <source>Открыт фискальный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal mode open</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="287"/>
         <source>Закрыт фискальный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal mode closed</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="288"/>
         <source>Закончена передача фискальных данных в ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal data transfer to the OFD finished</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="300"/>
         <source>Текущий документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Current document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="302"/>
         <source>Данные документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document data</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="304"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="461"/>
         <source>Состояние смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift state</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="306"/>
         <source>Флаги предупреждения</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning flags</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="308"/>
         <source>Дата и время ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN date and time</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="309"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="320"/>
         <source>Номер ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="310"/>
         <source>Номер последнего ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Last FD number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="330"/>
         <source>Срок действия ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN expiry</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="331"/>
         <source>Кол-во оставшихся отчетов о перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reports left</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="333"/>
         <source>Выполнено отчетов о перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reports made</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="344"/>
         <source>Версия ПО ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN firmware version</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="345"/>
         <source>Тип ПО ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN firmware type</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="356"/>
         <source>Исполнение ФН:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN execution:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="368"/>
         <source>Размер текущего документа для ОФД, байт</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the current document for the OFD, bytes</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="369"/>
         <source>Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the current marked goods sale notification for the marking system, bytes</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="381"/>
         <source>Статус поддержки ОСУ:</source>
-        <translation type="unfinished"></translation>
+        <translation>OSU support status:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="393"/>
         <source>Ресурс данных 5 летнего хранения</source>
-        <translation type="unfinished"></translation>
+        <translation>5-year storage data resource</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="394"/>
         <source>документов</source>
-        <translation type="unfinished"></translation>
+        <translation>documents</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="395"/>
         <source>Ресурс данных 30 дневного хранения</source>
-        <translation type="unfinished"></translation>
+        <translation>30-day storage data resource</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="396"/>
         <source>Кб</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="399"/>
         <source>Процент заполнения оласти хранения увед. о реализации маркир. товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill percentage of the marked goods sale notification storage</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="420"/>
         <source>Состояние обновления ключей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Key update state:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="435"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="481"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="563"/>
         <source>Номер ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>FD number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="436"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="482"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="564"/>
         <source>Фискальный признак</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal sign</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="437"/>
         <source>Кол-во неподтвержденных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of unconfirmed documents</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="438"/>
         <source>Дата первого неподтвержденного документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of the first unconfirmed document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="460"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="582"/>
         <source>Номер смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="462"/>
         <source>Номер чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="470"/>
         <source>Закрытие фискального режима?</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the fiscal mode?</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="471"/>
         <source>Вы уверены, что хотите произвести закрытие фискального режима?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to close the fiscal mode?</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="472"/>
         <source>Данное действие необратимо.</source>
-        <translation type="unfinished"></translation>
+        <translation>This action cannot be undone.</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="506"/>
         <source>Результат обновления ключей ОКП: </source>
-        <translation type="unfinished"></translation>
+        <translation>OKP key update result: </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="517"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="522"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="536"/>
         <source>Тип фиск. документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal document type</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="538"/>
         <source>Получена ли квитанция из ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD receipt received</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="572"/>
         <source>ИНН ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD INN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="573"/>
         <location filename="../pages/fiscal/fmuFN.cpp" line="598"/>
         <source>Рег. номер ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Register reg. number</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="589"/>
         <source>Тип операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation type</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="590"/>
         <source>Сумма операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation sum</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="605"/>
         <source>Код причины перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reason code</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="613"/>
         <source>Кол-во неподтвержд. документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfirmed documents count</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="614"/>
         <source>Дата 1-го неподтвержд. документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of 1st unconfirmed document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="620"/>
         <source>Код сист. налогообложения</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxation system code</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="178"/>
         <source>ОСН</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
         <source>УСН доход</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplified, income</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="622"/>
         <source>УСН доход минус расход</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplified, income minus expense</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="622"/>
         <source>ЕНВД</source>
-        <translation type="unfinished"></translation>
+        <translation>UTII</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="181"/>
         <source>ЕСХН</source>
-        <translation type="unfinished"></translation>
+        <translation>UAT</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
         <source>Патент</source>
-        <translation type="unfinished"></translation>
+        <translation>Patent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="629"/>
         <source>Режим работы</source>
-        <translation type="unfinished"></translation>
+        <translation>Work mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="630"/>
         <source>Шифрование</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="630"/>
         <source>Автономный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="631"/>
         <source>Автоматический режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="632"/>
         <source>Применение в сфере услуг</source>
-        <translation type="unfinished"></translation>
+        <translation>Use in services</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="633"/>
         <source>Режим БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Strict reporting form mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="633"/>
         <source>Применение в Интернет</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet use</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="639"/>
         <source>Расширенные признаки работы ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended register work flags</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="640"/>
         <source>Продажа подакцизного товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale of excise goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="641"/>
         <source>Признак проведения азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambling flag</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="642"/>
         <source>Признак проведения лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>Lottery flag</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="643"/>
         <source>Признак установки принтера в автомате</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer installed in an automatic device</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="654"/>
         <source>Код причины изменения сведений о ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Register data change reason code</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="657"/>
         <source>Замена фискального накопителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal storage replacement</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="658"/>
         <source>Замена оператора фискальных данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal data operator change</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="659"/>
         <source>Изменение наименования пользователя контрольно-кассовой техники</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the cash register user&apos;s name</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="660"/>
         <source>Изменение адреса и (или) места установки (применения) контрольно-кассовой техники</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the address and (or) place of installation (use) of the cash register</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="661"/>
         <source>Перевод ККТ из автономного режима в режим передачи данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from offline mode to data transfer mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="662"/>
         <source>Перевод ККТ из режима передачи данных в автономный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from data transfer mode to offline mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="663"/>
         <source>Изменение версии модели ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Register model version change</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="664"/>
         <source>Изменение перечня систем налогообложения, применяемых при осуществлении расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the list of taxation systems used in settlements</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="665"/>
         <source>Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the number of the automatic settlement device in which the register is used</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="666"/>
         <source>Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from automatic mode to non-automatic mode (settlements by a cashier)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="667"/>
         <source>Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from non-automatic mode (settlements by a cashier) to automatic mode</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="668"/>
         <source>Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode without strict reporting forms to a mode with strict reporting forms</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="669"/>
         <source>Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode with strict reporting forms to a mode without them</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="670"/>
         <source>Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from Internet settlement mode (receipts and strict reporting forms need not be printed) to a mode that prints receipts and strict reporting forms</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="671"/>
         <source>Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode that prints receipts and strict reporting forms to Internet settlement mode (they need not be printed)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="672"/>
         <source>Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode with paying agent (subagent) or bank paying agent services to a mode without these services</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="673"/>
         <source>Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode without paying agent (subagent) or bank paying agent services to a mode with these services</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="674"/>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode allowing its use for gambling bets and win payouts to a mode not allowing it</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="675"/>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode not allowing its use for gambling bets and win payouts to a mode allowing it</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="676"/>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode allowing its use for lottery ticket sales, lottery bets and lottery win payouts to a mode not allowing it</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="677"/>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the register from a mode not allowing its use for lottery ticket sales, lottery bets and lottery win payouts to a mode allowing it</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="678"/>
         <source>Изменение версии ФФД</source>
-        <translation type="unfinished"></translation>
+        <translation>FFD version change</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFN.cpp" line="679"/>
         <source>Иные причины</source>
-        <translation type="unfinished"></translation>
+        <translation>Other reasons</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="56"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="179"/>
         <source>УСНД</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplified income</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="180"/>
         <source>УСНДМР</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplified income-expense</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="182"/>
         <source>ПСН</source>
-        <translation type="unfinished"></translation>
+        <translation>Patent</translation>
     </message>
 </context>
 <context>
@@ -1628,17 +1628,17 @@
     <message>
         <location filename="../pages/printing/ExPaymentsForm.cpp" line="32"/>
         <source>Доп. типы оплаты</source>
-        <translation type="unfinished"></translation>
+        <translation>Add. payment types</translation>
     </message>
     <message>
         <location filename="../pages/printing/ExPaymentsForm.cpp" line="39"/>
         <source>Сумма %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum %1:</translation>
     </message>
     <message>
         <location filename="../pages/printing/ExPaymentsForm.cpp" line="51"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1647,142 +1647,142 @@
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="89"/>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="101"/>
         <source>Агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="91"/>
         <source>Передавать теги в составе позиции</source>
-        <translation type="unfinished"></translation>
+        <translation>Send tags as part of the item</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="94"/>
         <source>Передавать теги в составе документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Send tags as part of the document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="97"/>
         <source>Признак агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent flag</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
         <source>Банк. пл. агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank paying agent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
         <source>Банк. пл. субагент</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank paying subagent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="99"/>
         <source>Пл. агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Paying agent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
         <source>Пл. субагент</source>
-        <translation type="unfinished"></translation>
+        <translation>Paying subagent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
         <source>Поверенный</source>
-        <translation type="unfinished"></translation>
+        <translation>Attorney</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="100"/>
         <source>Комиссионер</source>
-        <translation type="unfinished"></translation>
+        <translation>Commission agent</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="121"/>
         <source>Передавать тег %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Send tag %1</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="129"/>
         <source>Данные агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent data</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="133"/>
         <source>Тел. оператора перевода*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator phone*:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="134"/>
         <source>Опер. плат. агента:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paying agent operation:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="135"/>
         <source>Тел. плат. агента*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paying agent phone*:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="136"/>
         <source>Тел. опер. по приему плат.*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment operator phone*:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="137"/>
         <source>Наим. операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator name:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="138"/>
         <source>Адр. операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator address:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="139"/>
         <source>ИНН операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator INN:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="142"/>
         <source>Данные поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier data</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="145"/>
         <source>Тел. поставщика*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier phone*:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="146"/>
         <source>Наим. поставщика:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier name:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="147"/>
         <source>ИНН поставщика:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier INN:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="152"/>
         <source>* Можно указать несколько телефонных номеров, разделив их запятой</source>
-        <translation type="unfinished"></translation>
+        <translation>* Several phone numbers can be given, separated by commas</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="159"/>
         <source>Передать признак агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Send agent flag</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="160"/>
         <source>Передать данные агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Send agent data</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="161"/>
         <source>Передать ИНН поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Send supplier INN</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNAgent.cpp" line="162"/>
         <source>Передать данные поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Send supplier data</translation>
     </message>
 </context>
 <context>
@@ -1790,594 +1790,594 @@
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="101"/>
         <source>Операции ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN operations</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="129"/>
         <source>Товар</source>
-        <translation type="unfinished"></translation>
+        <translation>Goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="132"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="267"/>
         <source>Налог:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="134"/>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
         <source>1. Предоплата 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Prepayment 100%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
         <source>2. Частичная предоплата</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Partial prepayment</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="137"/>
         <source>3. Аванс</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Advance</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
         <source>4. Полный расчет</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Full payment</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
         <source>5. Частичный расчет и кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Partial payment and credit</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="138"/>
         <source>6. Передача в кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Transfer on credit</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="139"/>
         <source>7. Оплата кредита</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Credit payment</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="142"/>
         <source>Дробное кол-во (ФФД 1.2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractional quantity (FFD 1.2):</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
         <source>1. НДС 20%</source>
-        <translation type="unfinished"></translation>
+        <translation>1. VAT 20%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
         <source>2. НДС 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>2. VAT 10%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
         <source>3. НДС 0%</source>
-        <translation type="unfinished"></translation>
+        <translation>3. VAT 0%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="149"/>
         <source>4. БЕЗ НДС</source>
-        <translation type="unfinished"></translation>
+        <translation>4. NO VAT</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
         <source>5. НДС 20/120</source>
-        <translation type="unfinished"></translation>
+        <translation>5. VAT 20/120</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
         <source>6. НДС 10/110</source>
-        <translation type="unfinished"></translation>
+        <translation>6. VAT 10/110</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
         <source>7. НДС 5%</source>
-        <translation type="unfinished"></translation>
+        <translation>7. VAT 5%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="150"/>
         <source>8. НДС 7%</source>
-        <translation type="unfinished"></translation>
+        <translation>8. VAT 7%</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="151"/>
         <source>9. НДС 5/105</source>
-        <translation type="unfinished"></translation>
+        <translation>9. VAT 5/105</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="151"/>
         <source>10.НДС 7/107</source>
-        <translation type="unfinished"></translation>
+        <translation>10.VAT 7/107</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
         <source>Приход</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
         <source>Возврат прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
         <source>Расход</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="152"/>
         <source>Возврат расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="155"/>
         <source>%1 отдел</source>
-        <translation type="unfinished"></translation>
+        <translation>Department %1</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="159"/>
         <source>Строка для печати</source>
-        <translation type="unfinished"></translation>
+        <translation>String for printing</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="172"/>
         <source>Передавать НДС: 5%, 7%, 5/105, 7/107  </source>
-        <translation type="unfinished"></translation>
+        <translation>Send VAT: 5%, 7%, 5/105, 7/107  </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
         <source>1. Товар</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
         <source>2. Подакцизный товар</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Excise goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
         <source>3. Работа</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Work</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
         <source>4. Услуга</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Service</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
         <source>5. Ставка азартной игры</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Gambling bet</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
         <source>6. Выигрыш азартной игры</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Gambling win</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="188"/>
         <source>7. Лотерейный билет</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Lottery ticket</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
         <source>8. Выигрыш лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Lottery win</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
         <source>9. Предоставление РИД</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Intellectual property</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="189"/>
         <source>10. Платеж</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Payment</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
         <source>11. Агентское вознаграждение</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Agent fee</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
         <source>12. Выплата</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Payout</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="190"/>
         <source>13. Иной предмет расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Other item</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
         <source>14. Имущественное право</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Property right</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
         <source>15. Внереализационный доход</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Non-operating income</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="191"/>
         <source>16. Страховые взносы</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Insurance contributions</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
         <source>17. Торговый сбор</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Trade fee</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
         <source>18. Туристический налог</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Tourist tax</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
         <source>19. Залог</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Deposit</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="192"/>
         <source>20. Расход</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Expense</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
         <source>21. Взносы на ОПС ИП</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Pension insurance contributions (sole proprietor)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
         <source>22. Взносы на ОПС</source>
-        <translation type="unfinished"></translation>
+        <translation>22. Pension insurance contributions</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="193"/>
         <source>23. Взносы на ОМС ИП</source>
-        <translation type="unfinished"></translation>
+        <translation>23. Medical insurance contributions (sole proprietor)</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
         <source>24. Взносы на ОМС</source>
-        <translation type="unfinished"></translation>
+        <translation>24. Medical insurance contributions</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
         <source>25. Взносы на ОСС</source>
-        <translation type="unfinished"></translation>
+        <translation>25. Social insurance contributions</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
         <source>26. Платеж казино</source>
-        <translation type="unfinished"></translation>
+        <translation>26. Casino payment</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="194"/>
         <source>27. Выдача ДС</source>
-        <translation type="unfinished"></translation>
+        <translation>27. Cash withdrawal</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
         <source>30. АТНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>30. Unmarked excise goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
         <source>31. АТМ</source>
-        <translation type="unfinished"></translation>
+        <translation>31. Marked excise goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
         <source>32. ТНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>32. Unmarked goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="195"/>
         <source>33. ТМ</source>
-        <translation type="unfinished"></translation>
+        <translation>33. Marked goods</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="198"/>
         <source>0. Автоматический выбор</source>
-        <translation type="unfinished"></translation>
+        <translation>0. Automatic choice</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="198"/>
         <source>1. Штучный товар реализован</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Piece goods sold</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="199"/>
         <source>2. Мерный товар в стадии реализации</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Measured goods being sold</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="199"/>
         <source>3. Штучный товар возвращен</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Piece goods returned</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="200"/>
         <source>4. Часть товара возвращена</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Part of the goods returned</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="200"/>
         <source>5. Штучный товар, в стадии реализации</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Piece goods being sold</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="201"/>
         <source>6. Мерный товар, реализован</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Measured goods sold</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="201"/>
         <source>255. Статус товара не изменился</source>
-        <translation type="unfinished"></translation>
+        <translation>255. Goods status unchanged</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="214"/>
         <source>Открыть чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Open receipt</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="215"/>
         <source>Открыть чек коррекции</source>
-        <translation type="unfinished"></translation>
+        <translation>Open correction receipt</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="217"/>
         <source>Добавить позицию v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Add item v2</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="218"/>
         <source>Добавить позицию v2 + Агент*</source>
-        <translation type="unfinished"></translation>
+        <translation>Add item v2 + Agent*</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="220"/>
         <source>Подытог чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt subtotal</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="221"/>
         <source>Закрытие чека расширенное v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended receipt closing v2</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="223"/>
         <source>Внесение</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash in</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="224"/>
         <source>Выплата</source>
-        <translation type="unfinished"></translation>
+        <translation>Payout</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="225"/>
         <source>Продолжить печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue printing</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="227"/>
         <source>Печать копии последнего документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Print a copy of the last document</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="229"/>
         <source>Адм. отмена чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin. receipt cancel</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="230"/>
         <source>Запрос необнуляемых сумм</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-clearable sums request</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="232"/>
         <source>Расширен. типы оплат...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended payment types...</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="233"/>
         <source>*Данные агента указываются на закладке &quot;Агент&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>*Agent data are entered on the &quot;Agent&quot; tab</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="242"/>
         <source>Наименов.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="244"/>
         <source>Цена:</source>
-        <translation type="unfinished"></translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="246"/>
         <source>Кол-во:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="252"/>
         <source>Призн. способа расч.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment method:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="254"/>
         <source>Призн. предм. расч.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item type:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="256"/>
         <source>Присв. статус товара:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned goods status:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="258"/>
         <source>Мера кол-ва (ФФД 1.2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity measure (FFD 1.2):</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="262"/>
         <source>Числитель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerator:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="264"/>
         <source>Знаменатель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominator:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="269"/>
         <source>Тип:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="271"/>
         <source>Отдел:</source>
-        <translation type="unfinished"></translation>
+        <translation>Department:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="276"/>
         <source>Закрытие чека:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt closing:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="277"/>
         <source>Текст:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="279"/>
         <source>Наличн.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="279"/>
         <source>Безнал.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashless:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="280"/>
         <source>Аванс:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advance:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="280"/>
         <source>Кредит:</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="281"/>
         <source>ВП:</source>
-        <translation type="unfinished"></translation>
+        <translation>Counter provision:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="283"/>
         <source>НДС 20%, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 20%, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="284"/>
         <source>НДС 10%, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 10%, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="285"/>
         <source>НДС 0%, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 0%, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="286"/>
         <source>БЕЗ НДС, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>NO VAT, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="287"/>
         <source>НДС 20/120, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 20/120, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="288"/>
         <source>НДС 10/110, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 10/110, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="289"/>
         <source>НДС 5%, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 5%, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="290"/>
         <source>НДС 7%, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 7%, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="291"/>
         <source>НДС 5/105, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 5/105, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="292"/>
         <source>НДС 7/107, сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 7/107, sum:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="299"/>
         <source>Округление до рубля, коп.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounding to rouble, kopecks:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="301"/>
         <source>СНО:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxation:</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="379"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="556"/>
         <source>Диалог дополнительных типов оплаты не создан</source>
-        <translation type="unfinished"></translation>
+        <translation>The additional payment types dialog is not created</translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="461"/>
         <source>Подытог чека: </source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt subtotal: </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="487"/>
         <source>Сдача: </source>
-        <translation type="unfinished"></translation>
+        <translation>Change: </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="488"/>
         <source>№ ФД : </source>
-        <translation type="unfinished"></translation>
+        <translation>FD no.: </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="489"/>
         <source>ФП   : </source>
-        <translation type="unfinished"></translation>
+        <translation>FM   : </translation>
     </message>
     <message>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="550"/>
         <source>Сумма %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sum %1: </translation>
     </message>
 </context>
 </TS>
