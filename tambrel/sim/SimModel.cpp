@@ -130,23 +130,34 @@ QList<TableDef> buildTables()
     }});
     t.append({17, QStringLiteral("Региональные настройки"), 1, {
         intField(1, "Округление суммы", 1, 0, 1, 0),
+        intField(3, "Режим ФФД", 1, 0, 2, 2),
         intField(17, "Версия ФФД", 1, 0, 4, 4),
+        intField(66, "Часовая зона", 1, 0, 11, 0),
     }});
     t.append({18, QStringLiteral("Fiscal storage"), 1, {
         strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
         strField(2, "ИНН", 12, "7700000000"),
         strField(3, "РНМ", 20, "0000000001000123"),
         strField(7, "Пользователь", 256, "ООО \"ТЕСТОВЫЙ МАГАЗИН\""),
+        strField(8, "Кассир", 64, "АДМИНИСТРАТОР"),
         strField(9, "Адрес расчетов", 256, "г. Москва, ул. Тестовая, д. 1"),
         strField(10, "Наименование ОФД", 256, "ООО \"ОФД\""),
+        strField(11, "Сайт ОФД", 64, "www.ofd.example.test"),
         strField(12, "ИНН ОФД", 12, "7700000001"),
+        strField(13, "Сайт ФНС", 64, "www.nalog.gov.ru"),
         strField(14, "Место расчетов", 256, "Торговый зал"),
+        strField(15, "Адрес электронной почты отправителя чека", 64, ""),
+        intField(16, "Признак агента", 1, 0, 255, 0),
         intField(21, "Расширенные признаки работы", 1, 0, 255, 0),
+        // A 32-bit bit set: the driver's integer carries bit 31 as a negative number.
+        intField(22, "Коды причин изменения сведений о ККТ", 4, -0x80000000LL, 0xFFFFFFFFLL, 0),
     }});
     t.append({19, QStringLiteral("Параметры ОФД"), 1, {
         strField(1, "Сервер", 64, "ofd.example.test"),
         intField(2, "Порт", 2, 0, 65535, 7777),
         intField(3, "Таймаут чтения ответа", 2, 0, 65535, 1000),
+        strField(5, "Сервер проверки КМ", 64, ""),
+        intField(6, "Порт сервера проверки КМ", 2, 0, 65535, 0),
     }});
     t.append({24, QStringLiteral("Встраиваемая и интернет техника"), 1, {
         strField(1, "Номер автомата", 20, ""),
@@ -192,11 +203,54 @@ QList<FontDef> buildFonts()
     };
 }
 
+// The newer generation: the FFD version and the registration switches live in table 10, the extended
+// work modes and reason codes in table 13, the automat number in table 16.
+QList<TableDef> buildNewGenerationTables()
+{
+    QList<TableDef> t = buildTables();
+    for (TableDef &table : t) {
+        switch (table.number) {
+        case 10:
+            table.fields.append(intField(4, "Версия ФФД", 1, 0, 4, 4));
+            table.fields.append(intField(29, "Версия ФФД при регистрации", 1, 0, 4, 4));
+            table.fields.append(intField(32, "Запись параметров регистрации", 1, 0, 1, 0));
+            break;
+        case 13:
+            table.name = QStringLiteral("Параметры ФН");
+            table.fields.append(intField(21, "Расширенные признаки работы", 1, 0, 255, 0));
+            table.fields.append(intField(22, "Коды причин изменения сведений о ККТ", 4, -0x80000000LL, 0xFFFFFFFFLL, 0));
+            break;
+        case 16:
+            table = TableDef{16, QStringLiteral("Встраиваемая техника"), 1, {strField(1, "Номер автомата", 20, "")}};
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+
+QList<ModelParam> buildNewGenerationParams()
+{
+    QList<ModelParam> params = buildParams();
+    for (ModelParam &p : params)
+        if (p.number == 28)
+            p.value = true;
+    return params;
+}
+
 } // namespace
 
 const ModelDef &defaultModel()
 {
     static const ModelDef model{16, QStringLiteral("КАССА-Ф 01"), buildParams(), buildTables(), buildFonts()};
+    return model;
+}
+
+const ModelDef &newGenerationModel()
+{
+    static const ModelDef model{45, QStringLiteral("КАССА-Ф 02"), buildNewGenerationParams(),
+                                buildNewGenerationTables(), buildFonts()};
     return model;
 }
 

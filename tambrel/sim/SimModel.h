@@ -62,5 +62,7 @@ struct ModelDef
 
 // The model every simulated register is unless a test chooses another.
 const ModelDef &defaultModel();
+// A model of the newer generation (model parameter 28 set): other table numbering for the registration data.
+const ModelDef &newGenerationModel();
 
 } // namespace Tambrel::Sim
