@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     btnMenu = new QToolButton(pnlTop);
     btnMenu->setObjectName(QStringLiteral("btnMenu"));
     btnMenu->setToolTip(QStringLiteral("Настройки драйвера"));
-    btnMenu->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnMenu->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     btnMenu->setAutoRaise(true);
     auto *topLayout = new QHBoxLayout(pnlTop);
     topLayout->setContentsMargins(4, 4, 4, 4);
@@ -90,7 +91,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     btnHome = new QToolButton(pnlBottom);
     btnHome->setObjectName(QStringLiteral("btnHome"));
     btnHome->setToolTip(QStringLiteral("Вернуться в начало"));
-    btnHome->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    btnHome->setIcon(QIcon::fromTheme(QStringLiteral("go-home"), style()->standardIcon(QStyle::SP_DirHomeIcon)));
     btnHome->setIconSize(QSize(32, 32));
     btnHome->setAutoRaise(true);
     btnHome->setGeometry(8, 8, 50, 50);
