@@ -11,6 +11,9 @@
 #include <QThread>
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #elif defined(Q_OS_LINUX)
 #include <sys/syscall.h>

@@ -1,6 +1,7 @@
 #include "VersionInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #ifndef TESSARIN_VERSION_MAJOR
@@ -44,7 +45,7 @@ QString GetModuleVersion()
 QString GetModFileName()
 {
     if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
+        return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
 #ifdef Q_OS_LINUX
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 #else

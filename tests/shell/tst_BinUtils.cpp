@@ -6,6 +6,7 @@
 #include "VersionInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,7 +220,7 @@ void tst_BinUtils::version()
     const QString expected = QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
     QCOMPARE(GetFileVersionInfoStr(), expected);
     QCOMPARE(GetModuleVersion(), expected);
-    QCOMPARE(GetModFileName(), QCoreApplication::applicationFilePath());
+    QCOMPARE(GetModFileName(), QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     QVERIFY(QFileInfo(GetModFileName()).isFile());
 }
 
