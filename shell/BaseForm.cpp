@@ -1,5 +1,6 @@
 #include "BaseForm.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -24,18 +25,18 @@ void EnableWinControl(QPushButton *button, bool Value)
 }
 
 // Depth first: every child of a control is handled before the control itself.
-void EnableControlsFocused(QWidget *control, bool Value, QPointer<QAbstractButton> &focused)
+void EnableControlsFocused(QWidget *control, bool Value, QPointer<QAbstractButton> &focused, const QWidget *focus)
 {
     const auto children = control->children();
     for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
-        EnableControlsFocused(w, Value, focused);
+        EnableControlsFocused(w, Value, focused, focus);
         auto *button = qobject_cast<QPushButton *>(w);
         if (!button)
             continue;
-        if (!Value && button->hasFocus())
+        if (!Value && button == focus)
             focused = button;
         EnableWinControl(button, Value);
         if (Value && focused == button && button->isEnabled() && button->isVisible()
@@ -58,7 +59,8 @@ void TBaseForm::keyPressEvent(QKeyEvent *event)
 
 void TBaseForm::EnableButtons(bool Value)
 {
-    EnableControlsFocused(this, Value, FActiveControl);
+    // The focus as the walk starts: disabling a focused button moves Qt's focus on to the next one.
+    EnableControlsFocused(this, Value, FActiveControl, QApplication::focusWidget());
 }
 
 } // namespace tessarin

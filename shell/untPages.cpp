@@ -24,19 +24,20 @@ TPage::~TPage()
 namespace {
 
 // Depth first: every child of a control is handled before the control itself. Only push buttons change.
-void EnableControlButtons(QWidget *control, bool Value, QPointer<QAbstractButton> &button)
+// `focus` is the widget that had the focus before any button was disabled.
+void EnableControlButtons(QWidget *control, bool Value, QPointer<QAbstractButton> &button, const QWidget *focus)
 {
     const auto children = control->children();
     for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
-        EnableControlButtons(w, Value, button);
+        EnableControlButtons(w, Value, button, focus);
         auto *push = qobject_cast<QPushButton *>(w);
         if (!push)
             continue;
         if (!Value) {
-            if (push->hasFocus())
+            if (push == focus)
                 button = push;
             push->setEnabled(false);
         } else {
@@ -52,7 +53,8 @@ void EnableControlButtons(QWidget *control, bool Value, QPointer<QAbstractButton
 void TPage::EnableButtons(bool Value)
 {
     PageNotifier().DoChange(Value ? ctStop : ctStart);
-    EnableControlButtons(this, Value, FButton);
+    // The focus as the operation starts: disabling a focused button moves Qt's focus on to the next one.
+    EnableControlButtons(this, Value, FButton, QApplication::focusWidget());
 }
 
 void TPage::Initialize() {}

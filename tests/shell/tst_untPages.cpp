@@ -1,0 +1,320 @@
+// The page frame: the registry, the notifier, the buttons around an operation, the silent abort and how
+// handler exceptions reach the error handler.
+#include "BaseForm.h"
+#include "TestEnvironment.h"
+#include "untPages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace tessarin;
+
+namespace {
+
+class TfmPageA : public TPage
+{
+    Q_OBJECT
+public:
+    using TPage::TPage;
+};
+
+class TfmPageB : public TfmPageA
+{
+    Q_OBJECT
+public:
+    using TfmPageA::TfmPageA;
+};
+
+class TfmPageC : public TPage
+{
+    Q_OBJECT
+public:
+    using TPage::TPage;
+};
+
+// A page with buttons nested in a panel, one disabled by design, and an edit.
+class TfmButtons : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmButtons(QWidget *parent = nullptr) : TPage(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        panel = new QWidget(this);
+        auto *inner = new QVBoxLayout(panel);
+        btnInner = new QPushButton(QStringLiteral("inner"), panel);
+        inner->addWidget(btnInner);
+        btnRun = new QPushButton(QStringLiteral("run"), this);
+        btnDisabled = new QPushButton(QStringLiteral("off"), this);
+        btnDisabled->setEnabled(false);
+        edit = new QLineEdit(this);
+        check = new QCheckBox(this);
+        layout->addWidget(panel);
+        layout->addWidget(btnRun);
+        layout->addWidget(btnDisabled);
+        layout->addWidget(edit);
+        layout->addWidget(check);
+    }
+    QWidget *panel;
+    QPushButton *btnInner, *btnRun, *btnDisabled;
+    QLineEdit *edit;
+    QCheckBox *check;
+};
+
+// A form that is not a page: the base behaviour.
+class TfmForm : public TBaseForm
+{
+    Q_OBJECT
+public:
+    TfmForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        btnA = new QPushButton(QStringLiteral("a"), this);
+        btnOff = new QPushButton(QStringLiteral("off"), this);
+        btnOff->setEnabled(false);
+        layout->addWidget(btnA);
+        layout->addWidget(btnOff);
+    }
+    QPushButton *btnA, *btnOff;
+};
+
+} // namespace
+
+class TestUntPages : public QObject
+{
+    Q_OBJECT
+
+    QStringList errors;
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        errors.clear();
+        SetErrorHandler([this](const QString &m) { errors << m; });
+        PageNotifier().OnChange = nullptr;
+    }
+    void cleanup() { PageNotifier().OnChange = nullptr; }
+
+    void registryOwnsItsPages()
+    {
+        QPointer<TPage> a = new TfmPageA;
+        QPointer<TPage> b = new TfmPageB;
+        QPointer<TPage> c = new TfmPageC;
+        {
+            TPages pages;
+            QVERIFY(!pages.HasList());
+            QCOMPARE(pages.Count(), 0);
+            a->SetOwner(&pages);
+            b->SetOwner(&pages);
+            c->SetOwner(&pages);
+            QCOMPARE(pages.Count(), 3);
+            QCOMPARE(b->Index(), 1);
+            QCOMPARE(pages.Items(2), c.data());
+            QCOMPARE(pages.GetItemIndex(c), 2);
+            QVERIFY(pages.ValidIndex(2));
+            QVERIFY(!pages.ValidIndex(3));
+            QVERIFY(!pages.ValidIndex(-1));
+            QVERIFY_THROWS_EXCEPTION(Exception, pages.Items(3));
+            QVERIFY_THROWS_EXCEPTION(Exception, pages.Items(-1));
+            // A page freed on its own leaves the registry.
+            delete b;
+            QCOMPARE(pages.Count(), 2);
+            QCOMPARE(c->Index(), 1);
+        }
+        // Freeing the registry freed the rest.
+        QVERIFY(a.isNull());
+        QVERIFY(c.isNull());
+    }
+
+    void emptiedRegistryDropsItsList()
+    {
+        TPages pages, other;
+        auto *a = new TfmPageA;
+        a->SetOwner(&pages);
+        QVERIFY(pages.HasList());
+        // Moving a page takes it out of its first registry.
+        a->SetOwner(&other);
+        QCOMPARE(pages.Count(), 0);
+        QVERIFY(!pages.HasList());
+        QCOMPARE(a->Owner(), &other);
+        a->SetOwner(nullptr);
+        QVERIFY(!other.HasList());
+        QVERIFY_THROWS_EXCEPTION(Exception, a->Index());
+        a->SetOwner(&pages);
+        QVERIFY(pages.HasList());
+        pages.Clear();
+        QCOMPARE(pages.Count(), 0);
+    }
+
+    void pageByClassFindsTheFirstOfAFamily()
+    {
+        TPages pages;
+        auto *c = new TfmPageC;
+        auto *b = new TfmPageB;
+        auto *a = new TfmPageA;
+        c->SetOwner(&pages);
+        b->SetOwner(&pages);
+        a->SetOwner(&pages);
+        QCOMPARE(pages.PageByClass<TfmPageA>(), b);
+        QCOMPARE(pages.PageByClass(TfmPageA::staticMetaObject), b);
+        QCOMPARE(pages.PageByClass<TfmPageB>(), b);
+        QCOMPARE(pages.PageByClass<TfmPageC>(), c);
+        QCOMPARE(pages.PageByClass(TPage::staticMetaObject), c);
+        TPages none;
+        QCOMPARE(none.PageByClass<TfmPageA>(), nullptr);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("aborts");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("negative") << -1 << true;
+        QTest::newRow("80") << 80 << true;
+    }
+    void check()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, aborts);
+        bool ranToEnd = false;
+        CallHandler([&] {
+            TPage::Check(code);
+            ranToEnd = true;
+        });
+        QCOMPARE(ranToEnd, !aborts);
+        QVERIFY(errors.isEmpty()); // silent
+    }
+
+    void notifierCallsItsHandler()
+    {
+        QList<TChangeType> seen;
+        PageNotifier().DoChange(ctStart); // nothing assigned: nothing happens
+        PageNotifier().OnChange = [&](QObject *sender, TChangeType t) {
+            QCOMPARE(sender, &PageNotifier());
+            seen << t;
+        };
+        PageNotifier().DoChange(ctStart);
+        PageNotifier().DoChange(ctStop);
+        QCOMPARE(seen, (QList<TChangeType>{ctStart, ctStop}));
+        QCOMPARE(&PageNotifier(), &PageNotifier());
+    }
+
+    void enableButtonsNotifiesFirstThenTouchesOnlyButtons()
+    {
+        TfmButtons page;
+        page.show();
+        QList<bool> enabledAtNotify;
+        PageNotifier().OnChange = [&](QObject *, TChangeType) { enabledAtNotify << page.btnRun->isEnabled(); };
+        page.EnableButtons(false);
+        for (QPushButton *b : {page.btnInner, page.btnRun, page.btnDisabled})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(page.edit->isEnabled());
+        QVERIFY(page.check->isEnabled());
+        page.EnableButtons(true);
+        // The notifier ran before the buttons changed, both times.
+        QCOMPARE(enabledAtNotify, (QList<bool>{true, false}));
+        // Every button comes back, also the one disabled by design.
+        for (QPushButton *b : {page.btnInner, page.btnRun, page.btnDisabled})
+            QVERIFY(b->isEnabled());
+    }
+
+    void enableButtonsGivesTheFocusBack()
+    {
+        TfmButtons page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.btnInner->setFocus();
+        QVERIFY(page.btnInner->hasFocus());
+        page.EnableButtons(false);
+        page.EnableButtons(true);
+        QVERIFY(page.btnInner->hasFocus());
+        // An operation started from an edit ends on the button remembered before.
+        page.edit->setFocus();
+        page.EnableButtons(false);
+        page.EnableButtons(true);
+        QVERIFY(page.btnInner->hasFocus());
+    }
+
+    void baseFormKeepsDisabledButtonsDisabled()
+    {
+        TfmForm form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.btnA->setFocus();
+        form.EnableButtons(false);
+        QVERIFY(!form.btnA->isEnabled());
+        form.EnableButtons(true);
+        QVERIFY(form.btnA->isEnabled());
+        QVERIFY(!form.btnOff->isEnabled());
+        QVERIFY(form.btnA->hasFocus());
+    }
+
+    void handlerExceptionsStopAtTheHandler()
+    {
+        CallHandler([] { throw Exception(QStringLiteral("Некорректное значение")); });
+        CallHandler([] { throw std::runtime_error("system failure"); });
+        CallHandler([] { throw Tambrel::ComponentError(QStringLiteral("component")); });
+        CallHandler([] { throw EAbort(); });
+        CallHandler([] { throw 42; });
+        QCOMPARE(errors.size(), 4);
+        QCOMPARE(errors.at(0), QStringLiteral("Некорректное значение"));
+        QCOMPARE(errors.at(1), QStringLiteral("system failure"));
+        QCOMPARE(errors.at(2), QStringLiteral("component"));
+    }
+
+    void boundHandlersRunThroughTheFrame()
+    {
+        TfmButtons page;
+        int runs = 0;
+        QObject::connect(page.btnRun, &QPushButton::clicked, &page, [&] {
+            CallHandler([&] {
+                ++runs;
+                throw Exception(QStringLiteral("ошибка"));
+            });
+        });
+        QTest::mouseClick(page.btnRun, Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QCOMPARE(errors, QStringList{QStringLiteral("ошибка")});
+    }
+
+    void captureKeepsTheFirstErrorForTheCaller()
+    {
+        THandlerErrorCapture capture;
+        CallHandler([] { throw EAbort(); });
+        QVERIFY(!capture.HasError());
+        CallHandler([] { throw Exception(QStringLiteral("first")); });
+        CallHandler([] { throw Exception(QStringLiteral("second")); });
+        QVERIFY(errors.isEmpty());
+        try {
+            capture.Rethrow();
+            QFAIL("expected the kept error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("first"));
+        }
+        capture.Rethrow(); // once only
+    }
+
+    void embeddedPageIgnoresEscape()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *page = new TfmButtons(&host);
+        layout->addWidget(page);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::keyClick(page->edit, Qt::Key_Escape);
+        QVERIFY(page->isVisible());
+    }
+};
+
+QTEST_MAIN(TestUntPages)
+#include "tst_untPages.moc"
