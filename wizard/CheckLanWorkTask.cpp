@@ -106,6 +106,7 @@ void TCheckLANWorkTask::CheckLAN()
     const auto release = qScopeGuard([&device] { device->Disconnect(); });
     device->setConnectionType(6);
     device->setComputerName(address);
+    device->setUseIPAddress(false); // the address above, not the driver's stored IPAddress
     device->setTCPPort(port);
     device->setTCPConnectionTimeout(10000);
     if (device->GetECRStatus() != 0)

@@ -1,0 +1,214 @@
+// The LAN check task: the address from the RNDIS entries or from the register's network table (waiting
+// for DHCP), the connection through the task's own driver object, its outcomes, and a stop mid-wait.
+#include "CheckLanWorkTask.h"
+#include "TestEnvironment.h"
+#include "untController.h"
+#include "untDriver.h"
+
+#include <QTest>
+#include <QThread>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::FieldDef;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+using Tambrel::Sim::TableDef;
+
+namespace {
+
+FieldDef byteField(int n, qint64 def)
+{
+    return FieldDef{n, QStringLiteral("Поле %1").arg(n), false, 2, 0, 65535, QVariant(qlonglong(def))};
+}
+
+// The default model with the wired network table (16: DHCP flag, DHCP state, address bytes) and the
+// network interface table (21: port in field 4).
+const Tambrel::Sim::ModelDef &networkModel()
+{
+    static const Tambrel::Sim::ModelDef model = [] {
+        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+        m.tables.removeIf([](const TableDef &t) { return t.number == 16 || t.number == 21; });
+        TableDef t16{16, QStringLiteral("Сеть"), 1, {}};
+        for (int f = 1; f <= 18; ++f)
+            t16.fields.append(byteField(f, 0));
+        m.tables.append(t16);
+        TableDef t21{21, QStringLiteral("Сетевые интерфейсы"), 1, {}};
+        for (int f = 1; f <= 9; ++f)
+            t21.fields.append(byteField(f, 0));
+        m.tables.append(t21);
+        return m;
+    }();
+    return model;
+}
+
+void setCell(SimDevice &d, int table, int field, int value)
+{
+    std::lock_guard lock(d.mutex);
+    d.setTableValue(table, 1, field, QVariant(qlonglong(value)));
+}
+
+QStringList tableReads(const Tambrel::TQuorin &d)
+{
+    QStringList reads;
+    for (const Tambrel::JournalEntry &e : d.journal())
+        if (e.method == QLatin1String("ReadTable"))
+            reads << e.method;
+    return reads;
+}
+
+} // namespace
+
+class tst_CheckLanTask : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_device;
+
+    // The global driver's register (COM1) with a static address 10.0.0.5 and port 5555.
+    void setUpEthernet(bool dhcp)
+    {
+        m_device = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(networkModel()));
+        setCell(*m_device, 16, 1, dhcp ? 0 : 1);
+        setCell(*m_device, 16, 2, 3);
+        int field = 3;
+        for (int v : {10, 0, 0, 5})
+            setCell(*m_device, 16, field++, v);
+        setCell(*m_device, 21, 4, 5555);
+        SimWorld::instance().placeTcp(QStringLiteral("10.0.0.5"), 5555, m_device);
+        Controller().IsRNDIS = false;
+    }
+
+    void runToEnd(TCheckLANWorkTask &task, int *completions = nullptr)
+    {
+        int done = 0;
+        task.SetOnCompleted([&](TWorkThread *) { ++done; });
+        task.Execute();
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 15000);
+        if (completions)
+            *completions = done;
+        QVERIFY(task.State().Completed());
+        QVERIFY(!task.State().IsRunning());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        CreateDriver();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        m_device.reset();
+        SimWorld::instance().reset();
+        Controller().IsRNDIS = false;
+        Controller().IP.clear();
+        Controller().TCPPort = 0;
+    }
+
+    void rndisConnectsToTypedAddress_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("answers") << 7778 << true << "Связь успешно установлена: 127.0.0.1:7778\r\nНажмите \"Далее\"";
+        QTest::newRow("nothing there") << 9999 << false
+                                       << "Ошибка подключения к : 127.0.0.1:9999, Нет связи \r\nПроверьте настройки сети";
+    }
+
+    void rndisConnectsToTypedAddress()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, succeeded);
+        QFETCH(QString, text);
+        TController &c = Controller();
+        c.IsRNDIS = true;
+        c.IP = QStringLiteral("127.0.0.1");
+        c.TCPPort = port;
+        TCheckLANWorkTask task;
+        runToEnd(task);
+        QCOMPARE(task.State().Succeeded(), succeeded);
+        QCOMPARE(task.State().Text(), text);
+        QCOMPARE(task.State().ItemNumber(), succeeded ? 1 : 0);
+        // No table is read over RNDIS; the global object is only disconnected.
+        QVERIFY(tableReads(Driver()).isEmpty());
+        QCOMPARE(Driver().journal().last().method, QStringLiteral("Disconnect"));
+    }
+
+    void ethernetStaticAddressFromTables()
+    {
+        setUpEthernet(false);
+        TCheckLANWorkTask task;
+        runToEnd(task);
+        QVERIFY2(task.State().Succeeded(), qPrintable(task.State().Text()));
+        QCOMPARE(task.State().Text(), QStringLiteral("Связь успешно установлена: 10.0.0.5:5555\r\nНажмите \"Далее\""));
+        QCOMPARE(task.State().Percents(), 100);
+        QVERIFY(!Driver().Connected());
+    }
+
+    void ethernetWaitsForDhcp()
+    {
+        setUpEthernet(true);
+        TCheckLANWorkTask task;
+        int done = 0;
+        task.SetOnCompleted([&](TWorkThread *) { ++done; });
+        task.Execute();
+        QTRY_COMPARE(task.State().Text(), QStringLiteral("Ожидание получения IP адреса..."));
+        QTest::qWait(120);
+        QCOMPARE(done, 0);
+        setCell(*m_device, 16, 2, 10); // the register got its address
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 5000);
+        QVERIFY2(task.State().Succeeded(), qPrintable(task.State().Text()));
+    }
+
+    void dhcpNeverReady()
+    {
+        setUpEthernet(true);
+        TCheckLANWorkTask task;
+        task.SetDhcpTimeout(200);
+        runToEnd(task);
+        QVERIFY(!task.State().Succeeded());
+        QCOMPARE(task.State().Text(), QStringLiteral("Не удается получить IP по DHCP 3"));
+        QCOMPARE(task.State().FailedInfo(), QStringLiteral("Не удается получить IP по DHCP 3"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void tableReadFailureEndsCheck()
+    {
+        setUpEthernet(false);
+        Driver().injectResult(Method::ReadTable, 0x5D, 1);
+        TCheckLANWorkTask task;
+        runToEnd(task);
+        QVERIFY(!task.State().Succeeded());
+        QCOMPARE(task.State().Text(), QStringLiteral("Ошибка 93, Таблица не определена"));
+    }
+
+    void stopDuringDhcpWait()
+    {
+        setUpEthernet(true);
+        TCheckLANWorkTask task;
+        int done = 0;
+        task.SetOnCompleted([&](TWorkThread *) { ++done; });
+        task.Execute();
+        QTRY_COMPARE(task.State().Text(), QStringLiteral("Ожидание получения IP адреса..."));
+        QElapsedTimer t;
+        t.start();
+        task.Stop();
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!task.Active());
+        QCOMPARE(task.State().Text(), QStringLiteral("Операция отменена"));
+        QVERIFY(task.State().UserCancelled());
+        QVERIFY(!task.State().Succeeded());
+        QTRY_COMPARE(done, 1);
+
+        // The same task runs again afterwards.
+        setCell(*m_device, 16, 2, 10);
+        runToEnd(task);
+        QVERIFY(task.State().Succeeded());
+    }
+};
+
+QTEST_MAIN(tst_CheckLanTask)
+#include "tst_CheckLanTask.moc"
