@@ -1,0 +1,472 @@
+// The fiscal receipt operations page driven through its controls inside the main window (status panel and
+// page registry included): the driver journal of a whole receipt with agent data and extended payments,
+// the receipt-type numberings, the position attributes, refusals, failing methods and input errors.
+#include "TestEnvironment.h"
+#include "fmuExpayments.h"
+#include "fmuFNAgent.h"
+#include "fmuFNOperation.h"
+#include "fmuMain.h"
+#include "sim/SimDevice.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+using namespace tessarin;
+using Tambrel::Currency;
+using Tambrel::JournalEntry;
+using Tambrel::Method;
+
+namespace {
+
+std::shared_ptr<Tambrel::Sim::SimDevice> device() { return Tambrel::Sim::SimWorld::instance().defaultDevice(); }
+
+template<class T = QWidget>
+T *control(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("control %s not found", name);
+    return w;
+}
+
+QString valueText(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>().toString(2);
+    return v.toString();
+}
+
+// One journal entry as "Method: Name=value, Name=value".
+QString entryText(const JournalEntry &e)
+{
+    QStringList writes;
+    for (const auto &[name, value] : e.writes)
+        writes.append(name + QLatin1Char('=') + valueText(value));
+    return e.method + QStringLiteral(": ") + writes.join(QStringLiteral(", "));
+}
+
+QStringList journalText()
+{
+    QStringList lines;
+    for (const JournalEntry &e : Driver().journal())
+        lines.append(entryText(e));
+    return lines;
+}
+
+QStringList methods()
+{
+    QStringList names;
+    for (const JournalEntry &e : Driver().journal())
+        names.append(e.method);
+    return names;
+}
+
+bool buttonsEnabled(QWidget *page)
+{
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (!b->isEnabled())
+            return false;
+    return true;
+}
+
+const QString kPositionWrites = QStringLiteral(
+    "TaxValueEnabled=false, Summ1Enabled=false, CheckType=1, TaxValue=0.00, Tax1=1, Summ1=0.00, "
+    "PaymentTypeSign=1, PaymentItemSign=1, ProductAssignedStatus=0, Department=0, Price=%1, Quantity=%2, "
+    "StringForPrinting=%3, MeasureUnit=%4, DivisionalQuantity=false, Numerator=1, Denominator=1");
+
+} // namespace
+
+class tst_fmuFNOperation : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmExPayments> dialog;
+    std::unique_ptr<TfmMain> main;
+    TfmFNOperation *page = nullptr;
+    TfmFNAgent *agent = nullptr;
+    QStringList errors;
+
+    void createMain(bool withAgent)
+    {
+        TGroupTable groups{{QStringLiteral("ФН чеки (ФФД 1.05-1.2)"), {&CreatePage<TfmFNOperation>}}};
+        if (withAgent)
+            groups[0].Pages.append(&CreatePage<TfmFNAgent>);
+        main = std::make_unique<TfmMain>(groups);
+        page = main->Pages()->PageByClass<TfmFNOperation>();
+        agent = main->Pages()->PageByClass<TfmFNAgent>();
+        QVERIFY(page);
+        Driver().clearJournal();
+    }
+
+    QLineEdit *edit(const char *name) { return control<QLineEdit>(page, name); }
+    QComboBox *combo(const char *name) { return control<QComboBox>(page, name); }
+    void click(const char *name) { control<QPushButton>(page, name)->click(); }
+    QStringList memo() const
+    {
+        const QString text = control<QPlainTextEdit>(page, "memResult")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    QString status() const { return main->edtResult->text(); }
+
+    void openReceiptWithPosition(const QString &price)
+    {
+        click("btnOpenCheck");
+        edit("edtPrice")->setText(price);
+        click("btnFNOperation");
+        QCOMPARE(Driver().ResultCode(), 0);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FreeDriver();
+        TestEnvironment::init();
+        errors.clear();
+        SetErrorHandler([this](const QString &message) { errors.append(message); });
+        // Each run starts from default texts: nothing stored from an earlier test.
+        OpenParamsKey()->clear();
+        dialog = std::make_unique<TfmExPayments>();
+        fmExPayments = dialog.get();
+        createMain(true);
+    }
+
+    void cleanup()
+    {
+        main.reset();
+        fmExPayments = nullptr;
+        dialog.reset();
+        FreeDriver();
+        SetErrorHandler(nullptr);
+    }
+
+    // A receipt with two positions, the second with agent data, paid in cash and with an extended
+    // payment type: every property written before each method, in order.
+    void wholeReceiptJournal()
+    {
+        // Agent page: "Пл. агент" and "Агент"; two phones of the payment agent and the operator's INN;
+        // the supplier's phone, name and INN.
+        control<QCheckBox>(agent, "chkAgent2")->setChecked(true);
+        control<QCheckBox>(agent, "chkAgent6")->setChecked(true);
+        for (const char *name : {"chkUse1075", "chkUse1044", "chkUse1074", "chkUse1026", "chkUse1005"})
+            control<QCheckBox>(agent, name)->setChecked(false);
+        control<QLineEdit>(agent, "edt1073")->setText(QStringLiteral("+79990000001, +79990000002"));
+        control<QLineEdit>(agent, "edt1016")->setText(QStringLiteral("7700000001"));
+        control<QLineEdit>(agent, "edt1171")->setText(QStringLiteral("+79990000003"));
+        control<QLineEdit>(agent, "edt1225")->setText(QStringLiteral("ООО Поставщик"));
+        control<QLineEdit>(agent, "edtSupplierINN")->setText(QStringLiteral("7711111111"));
+
+        // Extended payment: sum 5 through the dialog's "OK".
+        dialog->SummEdit(5)->setText(QStringLiteral("60"));
+        control<QPushButton>(dialog.get(), "btnOk")->click();
+        QCOMPARE(dialog->Summ(5), Currency::fromUnits(60));
+
+        click("btnOpenCheck");
+        edit("edtName")->setText(QStringLiteral("Товар 1"));
+        edit("edtPrice")->setText(QStringLiteral("100"));
+        edit("edtQuantity")->setText(QStringLiteral("2"));
+        click("btnFNOperation");
+        edit("edtName")->setText(QStringLiteral("Товар 2"));
+        edit("edtPrice")->setText(QStringLiteral("50,5"));
+        edit("edtQuantity")->setText(QStringLiteral("1"));
+        combo("cbMeasureUnit")->setCurrentIndex(2); // "11. Килограмм"
+        click("btnFNOperationAgent");
+
+        // The register holds the agent data on the second position.
+        const Tambrel::Sim::ReceiptState &r = device()->receipt;
+        QCOMPARE(r.items.size(), 2);
+        QVERIFY(r.items[0].tags.isEmpty());
+        QCOMPARE(r.items[1].tags.size(), 4);
+        QCOMPARE(r.items[1].tags[0].number, 1222);
+        QCOMPARE(r.items[1].tags[0].value.toInt(), 68);
+        QCOMPARE(r.items[1].tags[1].number, 1223);
+        QCOMPARE(r.items[1].tags[1].children.size(), 3);
+        QCOMPARE(r.items[1].tags[2].number, 1226);
+        QCOMPARE(r.items[1].tags[3].number, 1224);
+        QCOMPARE(r.items[1].tags[3].children.size(), 2);
+
+        edit("edtSumm1")->setText(QStringLiteral("200"));
+        click("btnFNCloseCheckEx");
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(errors.isEmpty());
+
+        const Tambrel::Sim::FNDocument &doc = device()->fn.documents.last();
+        QCOMPARE(doc.type, 3);
+        QCOMPARE(doc.summ, Currency::fromDouble(250.5));
+        const QString point = QLocale().decimalPoint();
+        QCOMPARE(memo(), QStringList({QStringLiteral("Сдача: 9") + point + QStringLiteral("50"),
+                                      QStringLiteral("№ ФД : %1").arg(doc.number),
+                                      QStringLiteral("ФП   : %1").arg(doc.fiscalSign)}));
+
+        QStringList sums;
+        for (int i = 3; i <= 13; ++i)
+            sums.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "60.00" : "0.00"));
+        QStringList taxes;
+        for (int i = 1; i <= 10; ++i)
+            taxes.append(QStringLiteral("TaxValue%1=0.00").arg(i));
+        const QStringList expected = {
+            QStringLiteral("OpenCheck: CheckType=0"),
+            QStringLiteral("FNOperation: ") + kPositionWrites.arg("100.00", "2", "Товар 1", "0"),
+            QStringLiteral("FNOperation: ") + kPositionWrites.arg("50.50", "1", "Товар 2", "11"),
+            QStringLiteral("FNSendTagOperation: TagNumber=1222, TagType=0, TagValueInt=68"),
+            QStringLiteral("FNBeginSTLVTag: TagNumber=1223"),
+            QStringLiteral("FNAddTag: TagNumber=1073, TagType=7, TagValueStr=+79990000001"),
+            QStringLiteral("FNAddTag: TagNumber=1073, TagType=7, TagValueStr=+79990000002"),
+            QStringLiteral("FNAddTag: TagNumber=1016, TagType=7, TagValueStr=7700000001"),
+            QStringLiteral("FNSendSTLVTagOperation: "),
+            QStringLiteral("FNSendTagOperation: TagNumber=1226, TagType=7, TagValueStr=7711111111"),
+            QStringLiteral("FNBeginSTLVTag: TagNumber=1224"),
+            QStringLiteral("FNAddTag: TagNumber=1171, TagType=7, TagValueStr=+79990000003"),
+            QStringLiteral("FNAddTag: TagNumber=1225, TagType=7, TagValueStr=ООО Поставщик"),
+            QStringLiteral("FNSendSTLVTagOperation: "),
+            QStringLiteral("FNCloseCheckEx: Summ1=200.00, Summ2=0.00, ") + sums.join(QStringLiteral(", "))
+                + QStringLiteral(", Summ14=0.00, Summ15=0.00, Summ16=0.00, ") + taxes.join(QStringLiteral(", "))
+                + QStringLiteral(", AddTaxesEnabled=false, RoundingSumm=0, TaxType=1, "
+                                 "StringForPrinting=Строка для печати"),
+        };
+        QCOMPARE(journalText(), expected);
+    }
+
+    // "Открыть чек" numbers the receipt types 0, 2, 1, 3; the position command numbers them 1 to 4.
+    void receiptTypeNumberings_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("openType");
+        QTest::newRow("Приход") << 0 << 0;
+        QTest::newRow("Возврат прихода") << 1 << 2;
+        QTest::newRow("Расход") << 2 << 1;
+        QTest::newRow("Возврат расхода") << 3 << 3;
+    }
+
+    void receiptTypeNumberings()
+    {
+        QFETCH(int, index);
+        QFETCH(int, openType);
+        combo("cbCheckType")->setCurrentIndex(index);
+        QCOMPARE(page->GetCheckType(), openType);
+        click("btnOpenCheck");
+        click("btnFNOperation");
+        click("btnFNOpenCorrectionReceipt");
+        const QList<JournalEntry> j = Driver().journal();
+        QCOMPARE(j.size(), 3);
+        QCOMPARE(j[0].written("CheckType").toInt(), openType);
+        QCOMPARE(j[1].written("CheckType").toInt(), index + 1);
+        QCOMPARE(j[1].result, 0); // the register took the position into the receipt of that type
+        QCOMPARE(j[2].written("CheckType").toInt(), openType);
+        QCOMPARE(j[2].result, 0x4A); // a receipt is already open
+        QCOMPARE(device()->receipt.type, openType);
+    }
+
+    void positionAttributes()
+    {
+        QComboBox *sign = combo("cbPaymentItemSign");
+        QComboBox *status = combo("cbProductAssignedStatus");
+        QComboBox *units = combo("cbMeasureUnit");
+        QCOMPARE(sign->count(), 31);
+        QCOMPARE(sign->itemData(27).toInt(), 30); // 28 and 29 do not occur
+        QCOMPARE(units->count(), 24);
+        QCOMPARE(units->itemText(23), QStringLiteral("255. Иное"));
+        QCOMPARE(units->itemData(23).toInt(), 255);
+        QCOMPARE(combo("cbTaxSystem")->itemData(4).toInt(), 32);
+
+        // A marked-goods sign enables the assigned status, which the position then carries.
+        QVERIFY(!status->isEnabledTo(page));
+        sign->setCurrentIndex(sign->findData(31));
+        QVERIFY(status->isEnabledTo(page));
+        status->setCurrentIndex(7); // "255. Статус товара не изменился"
+        click("btnFNOperation");
+        QCOMPARE(Driver().journal().last().written("ProductAssignedStatus").toInt(), 255);
+        QCOMPARE(Driver().journal().last().written("PaymentItemSign").toInt(), 31);
+        // "1. Товар" disables it again: 0 whatever the list shows.
+        sign->setCurrentIndex(0);
+        QVERIFY(!status->isEnabledTo(page));
+        click("btnFNOperation");
+        QCOMPARE(Driver().journal().last().written("ProductAssignedStatus").toInt(), 0);
+
+        // Fractional quantity: the quantity edit is disabled but still converted and sent.
+        control<QCheckBox>(page, "chkDivisionalQuantity")->setChecked(true);
+        QVERIFY(!edit("edtQuantity")->isEnabledTo(page));
+        QVERIFY(edit("edtNumerator")->isEnabledTo(page));
+        edit("edtQuantity")->setText(QStringLiteral("3"));
+        edit("edtNumerator")->setText(QStringLiteral("1"));
+        edit("edtDenominator")->setText(QStringLiteral("4"));
+        click("btnOpenCheck");
+        click("btnFNOperation");
+        const JournalEntry last = Driver().journal().last();
+        QCOMPARE(last.written("Quantity").toDouble(), 3.0);
+        QCOMPARE(last.written("DivisionalQuantity").toBool(), true);
+        QCOMPARE(last.written("Numerator").toString(), QStringLiteral("1"));
+        QCOMPARE(last.written("Denominator").toString(), QStringLiteral("4"));
+        QCOMPARE(last.result, 0);
+        QCOMPARE(device()->receipt.total, Currency::fromUnits(25)); // 100 x 1/4
+    }
+
+    // A close the register refuses keeps the receipt open; the status panel shows why.
+    void refusedCloseKeepsReceiptOpen()
+    {
+        openReceiptWithPosition(QStringLiteral("100"));
+        edit("edtSumm1")->setText(QStringLiteral("99,99"));
+        click("btnFNCloseCheckEx");
+        QCOMPARE(status(), QStringLiteral("(69) Cумма всех типов оплаты меньше итога чека"));
+        QVERIFY(memo().isEmpty());
+        QVERIFY(buttonsEnabled(page));
+        QVERIFY(device()->receipt.open);
+
+        click("btnSubtotal");
+        QCOMPARE(memo(), QStringList({QStringLiteral("Подытог чека: 100") + QLocale().decimalPoint() + "00"}));
+        edit("edtSumm1")->setText(QStringLiteral("100"));
+        click("btnFNCloseCheckEx");
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(!device()->receipt.open);
+    }
+
+    // A method that fails ends the command: nothing of its output is written, the buttons come back and
+    // the status panel shows the code and its description.
+    void failingMethod_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("open") << "btnOpenCheck" << int(Method::OpenCheck) << 0x4E << "Смена превысила 24 часа";
+        QTest::newRow("subtotal") << "btnSubtotal" << int(Method::CheckSubTotal) << 0x73
+                                  << "Команда не поддерживается в данном режиме";
+        QTest::newRow("close") << "btnFNCloseCheckEx" << int(Method::FNCloseCheckEx) << 0x50
+                               << "Идет печать результатов выполнения предыдущей команды";
+        QTest::newRow("non-clearable sums") << "btnFNGetClearableSumm" << int(Method::FNGetNonClearableSumm) << 0x03
+                                            << "Ошибка ФН";
+        QTest::newRow("position with agent") << "btnFNOperationAgent" << int(Method::FNOperation) << 0x33
+                                             << "Некорректные параметры в команде";
+        QTest::newRow("cash in") << "btnCashIncome" << int(Method::CashIncome) << -1 << "Нет связи";
+    }
+
+    void failingMethod()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, method);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        openReceiptWithPosition(QStringLiteral("10"));
+        // Values an earlier answer left in the driver must not show up as this command's answer.
+        Driver().setSumm1(Currency::fromUnits(111));
+        Driver().setSumm2(Currency::fromUnits(222));
+        control<QPlainTextEdit>(page, "memResult")->setPlainText(QStringLiteral("earlier"));
+        edit("edtSumm1")->setText(QStringLiteral("10"));
+        Driver().clearJournal();
+        Driver().injectResult(Method(method), code);
+
+        click(button.toLatin1().constData());
+        QCOMPARE(status(), QStringLiteral("(%1) %2").arg(code).arg(text));
+        QVERIFY(buttonsEnabled(page));
+        QVERIFY(errors.isEmpty());
+        if (button != QLatin1String("btnCashIncome"))
+            QVERIFY(memo().isEmpty());
+        QCOMPARE(methods().size(), 1); // with the agent button: no agent tag after a refused position
+        QCOMPARE(methods().first(), QString::fromLatin1(Tambrel::methodName(Method(method))));
+    }
+
+    void nonClearableSums()
+    {
+        openReceiptWithPosition(QStringLiteral("12,5"));
+        edit("edtSumm1")->setText(QStringLiteral("12,5"));
+        click("btnFNCloseCheckEx");
+        click("btnFNGetClearableSumm");
+        const QString point = QLocale().decimalPoint();
+        QCOMPARE(memo(), QStringList({QStringLiteral("Сумма 1: 12") + point + "5", QStringLiteral("Сумма 2: 0"),
+                                      QStringLiteral("Сумма 3: 0"), QStringLiteral("Сумма 4: 0")}));
+    }
+
+    void cashInAndOut()
+    {
+        control<QPlainTextEdit>(page, "memResult")->setPlainText(QStringLiteral("kept"));
+        edit("edtSumm1")->setText(QStringLiteral("100"));
+        click("btnCashIncome");
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+        edit("edtSumm1")->setText(QStringLiteral("150"));
+        click("btnCashOutcome");
+        QCOMPARE(status(), QStringLiteral("(70) Не хватает наличности в кассе"));
+        QCOMPARE(memo(), QStringList({QStringLiteral("kept")}));
+        QCOMPARE(journalText(), QStringList({QStringLiteral("CashIncome: Summ1=100.00"),
+                                             QStringLiteral("CashOutcome: Summ1=150.00")}));
+        QCOMPARE(device()->cashInDrawer, Currency::fromUnits(100));
+    }
+
+    void cancelResetsFirstStringWhateverTheResult()
+    {
+        Driver().setOperationBlockFirstString(5);
+        click("btnCancelCheck"); // nothing open: refused
+        QCOMPARE(status(), QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+        QCOMPARE(Driver().OperationBlockFirstString(), 0);
+        openReceiptWithPosition(QStringLiteral("10"));
+        Driver().setOperationBlockFirstString(5);
+        click("btnCancelCheck");
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(Driver().OperationBlockFirstString(), 0);
+        QVERIFY(!device()->receipt.open);
+    }
+
+    // Bad input stops the command before its method; properties written before it stay written.
+    void inputErrors_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price") << "edtPrice" << "abc" << "btnFNOperation" << "\"Price\"";
+        QTest::newRow("quantity") << "edtQuantity" << "1x" << "btnFNOperation" << "'1x'";
+        QTest::newRow("long quantity") << "edtQuantity" << QString(1025, QLatin1Char('1')) << "btnFNOperation"
+                                       << "\"Количество\"";
+        QTest::newRow("tax sum") << "edtTaxValue7" << "1,2,3" << "btnFNCloseCheckEx" << "\"TaxValue7\"";
+        QTest::newRow("rounding") << "edtRoundingSumm" << "5.5" << "btnFNCloseCheckEx" << "'5.5'";
+        QTest::newRow("cash") << "edtSumm1" << "-" << "btnCashIncome" << "\"Summ1\"";
+    }
+
+    void inputErrors()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        auto *e = control<QLineEdit>(page, edit.toLatin1().constData());
+        e->setMaxLength(32767);
+        e->setText(text);
+        click(button.toLatin1().constData());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(message), qPrintable(errors.first()));
+        QVERIFY(methods().isEmpty());
+        QVERIFY(buttonsEnabled(page));
+    }
+
+    void agentPageMissing()
+    {
+        main.reset();
+        createMain(false);
+        click("btnOpenCheck");
+        click("btnFNOperationAgent");
+        QCOMPARE(errors, QStringList({QStringLiteral("Cannot find Agent page")}));
+        QCOMPARE(device()->receipt.positions, 1); // the position was added before
+        QVERIFY(buttonsEnabled(page));
+    }
+
+    // The extended closing sends what the dialog parsed last, also when it was never opened.
+    void extendedSumsAsLastParsed()
+    {
+        dialog->SummEdit(13)->setText(QStringLiteral("7")); // typed but never confirmed
+        openReceiptWithPosition(QStringLiteral("10"));
+        edit("edtSumm1")->setText(QStringLiteral("10"));
+        click("btnFNCloseCheckEx");
+        QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency());
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+    }
+};
+
+QTEST_MAIN(tst_fmuFNOperation)
+#include "tst_fmuFNOperation.moc"
