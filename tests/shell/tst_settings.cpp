@@ -1,0 +1,356 @@
+// Controls kept in the settings by name path, the settings key, and the input helpers and conversions.
+#include "Exceptions.h"
+#include "RadioGroup.h"
+#include "TestEnvironment.h"
+#include "untPages.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace tessarin;
+using Tambrel::Currency;
+
+namespace {
+
+template<class W>
+W *Make(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// A form with every persisted kind, a read-only edit, a skipped panel, an unnamed panel and a tab widget.
+struct Form
+{
+    QWidget root;
+    QWidget *pnl;
+    QSpinBox *spn;
+    QLineEdit *edt, *edtRO, *edtSkipped, *edtUnnamed, *edtTab;
+    QPlainTextEdit *memo;
+    QTextEdit *rich;
+    QComboBox *cb;
+    QCheckBox *chk;
+    QRadioButton *rb1, *rb2;
+    TRadioGroup *rg;
+    QDateTimeEdit *dt;
+    QTabWidget *tabs;
+
+    Form()
+    {
+        root.setObjectName(QStringLiteral("fmTest"));
+        pnl = Make<QWidget>(&root, "pnl");
+        spn = Make<QSpinBox>(pnl, "spn");
+        spn->setRange(-1000, 1000);
+        edt = Make<QLineEdit>(pnl, "edt");
+        edtRO = Make<QLineEdit>(pnl, "edtRO");
+        edtRO->setReadOnly(true);
+        memo = Make<QPlainTextEdit>(pnl, "memo");
+        rich = Make<QTextEdit>(pnl, "rich");
+        cb = Make<QComboBox>(pnl, "cb");
+        cb->addItems({"a", "b", "c", "d", "e"});
+        chk = Make<QCheckBox>(pnl, "chk");
+        rb1 = Make<QRadioButton>(pnl, "rb1");
+        rb2 = Make<QRadioButton>(pnl, "rb2");
+        rb1->setChecked(true);
+        rg = Make<TRadioGroup>(pnl, "rg");
+        rg->SetItems({"x", "y", "z"});
+        dt = Make<QDateTimeEdit>(pnl, "dt");
+        auto *skipped = Make<QWidget>(&root, "pnlSkip");
+        skipped->setProperty(kTagProperty, kSkipTag);
+        edtSkipped = Make<QLineEdit>(skipped, "edtSkipped");
+        auto *unnamed = new QWidget(&root);
+        edtUnnamed = Make<QLineEdit>(unnamed, "edtUnnamed");
+        tabs = Make<QTabWidget>(&root, "PageControl");
+        auto *sheet = new QWidget;
+        edtTab = Make<QLineEdit>(sheet, "edtTab");
+        tabs->addTab(sheet, QStringLiteral("tab"));
+    }
+
+    void Fill()
+    {
+        spn->setValue(-12);
+        edt->setText(QStringLiteral("текст"));
+        edtRO->setText(QStringLiteral("ro"));
+        memo->setPlainText(QStringLiteral("строка 1\nстрока 2"));
+        rich->setPlainText(QStringLiteral("rich"));
+        cb->setCurrentIndex(3);
+        chk->setChecked(true);
+        rb2->setChecked(true);
+        rg->SetItemIndex(2);
+        dt->setDateTime(QDateTime(QDate(2026, 12, 13), QTime(14, 30, 15)));
+        edtSkipped->setText(QStringLiteral("skip"));
+        edtUnnamed->setText(QStringLiteral("unnamed"));
+        edtTab->setText(QStringLiteral("tab"));
+    }
+};
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+    QStringList errors;
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+        settings->clear();
+        errors.clear();
+        SetErrorHandler([this](const QString &m) { errors << m; });
+    }
+
+    void valueNamesFollowTheParentChain()
+    {
+        Form f;
+        f.Fill();
+        SaveControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QStringList keys = settings->allKeys();
+        keys.sort();
+        QStringList expected{
+            "fmTest.pnl.spn", "fmTest.pnl.edt", "fmTest.pnl.memo", "fmTest.pnl.rich", "fmTest.pnl.cb",
+            "fmTest.pnl.chk", "fmTest.pnl.rb1", "fmTest.pnl.rb2", "fmTest.pnl.rg", "fmTest.pnl.dt",
+            // a widget without a name adds an empty part; the tab widget's inner stack adds none
+            "fmTest..edtUnnamed", "fmTest.PageControl..edtTab",
+        };
+        expected.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(settings->value("fmTest.pnl.spn").toInt(), -12);
+        QCOMPARE(settings->value("fmTest.pnl.cb").toInt(), 3);
+        QCOMPARE(settings->value("fmTest.pnl.chk").toInt(), 1);
+        QCOMPARE(settings->value("fmTest.pnl.rb1").toInt(), 0);
+        QCOMPARE(settings->value("fmTest.pnl.rg").toInt(), 2);
+        QCOMPARE(settings->value("fmTest.pnl.memo").toString(), QStringLiteral("строка 1\nстрока 2"));
+        // Date and time as a day number from 1899-12-30.
+        QCOMPARE(settings->value("fmTest.pnl.dt").toDouble(), 46369.0 + (14 * 3600 + 30 * 60 + 15) / 86400.0);
+    }
+
+    void everyKindComesBack()
+    {
+        {
+            Form f;
+            f.Fill();
+            SaveControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        }
+        Form g;
+        g.edtRO->setText(QStringLiteral("design"));
+        g.edtSkipped->setText(QStringLiteral("design"));
+        LoadControlParams(QStringLiteral("fmTest"), &g.root, *settings);
+        QCOMPARE(g.spn->value(), -12);
+        QCOMPARE(g.edt->text(), QStringLiteral("текст"));
+        QCOMPARE(g.memo->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
+        QCOMPARE(g.rich->toPlainText(), QStringLiteral("rich"));
+        QCOMPARE(g.cb->currentIndex(), 3);
+        QVERIFY(g.chk->isChecked());
+        QVERIFY(g.rb2->isChecked());
+        QVERIFY(!g.rb1->isChecked());
+        QCOMPARE(g.rg->ItemIndex(), 2);
+        QCOMPARE(g.dt->dateTime(), QDateTime(QDate(2026, 12, 13), QTime(14, 30, 15)));
+        QCOMPARE(g.edtUnnamed->text(), QStringLiteral("unnamed"));
+        QCOMPARE(g.edtTab->text(), QStringLiteral("tab"));
+        // Neither read-only nor skipped controls are touched.
+        QCOMPARE(g.edtRO->text(), QStringLiteral("design"));
+        QCOMPARE(g.edtSkipped->text(), QStringLiteral("design"));
+    }
+
+    void comboIndexOutOfRangeGivesTheFirstItem_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("index");
+        QTest::newRow("7 of 5") << QVariant(7) << 0;
+        QTest::newRow("-1") << QVariant(-1) << 0;
+        QTest::newRow("4") << QVariant(4) << 4;
+        QTest::newRow("unreadable keeps the current") << QVariant(QStringLiteral("abc")) << 2;
+    }
+    void comboIndexOutOfRangeGivesTheFirstItem()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, index);
+        Form f;
+        f.cb->setCurrentIndex(2);
+        settings->setValue("fmTest.pnl.cb", stored);
+        LoadControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QCOMPARE(f.cb->currentIndex(), index);
+    }
+
+    void longTextsAreCut()
+    {
+        Form f;
+        const QString text = QString(5000, QLatin1Char('m'));
+        f.memo->setPlainText(text);
+        f.edt->setMaxLength(32767);
+        f.edt->setText(text);
+        SaveControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QCOMPARE(settings->value("fmTest.pnl.memo").toString(), text.left(4096));
+        QCOMPARE(settings->value("fmTest.pnl.edt").toString(), text.left(4096));
+    }
+
+    void missingValuesLeaveControlsAlone()
+    {
+        Form f;
+        f.edt->setText(QStringLiteral("design"));
+        f.chk->setChecked(true);
+        LoadControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QCOMPARE(f.edt->text(), QStringLiteral("design"));
+        QVERIFY(f.chk->isChecked());
+    }
+
+    void restoreFiresChangeHandlers()
+    {
+        Form f;
+        f.Fill();
+        SaveControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        Form g;
+        QStringList fired;
+        QObject::connect(g.edt, &QLineEdit::textChanged, [&] { fired << "edt"; });
+        QObject::connect(g.chk, &QCheckBox::toggled, [&] { fired << "chk"; });
+        QObject::connect(g.cb, &QComboBox::currentIndexChanged, [&] { fired << "cb"; });
+        QObject::connect(g.spn, &QSpinBox::valueChanged, [&] { fired << "spn"; });
+        QObject::connect(g.rg, &TRadioGroup::ItemIndexChanged, [&] { fired << "rg"; });
+        LoadControlParams(QStringLiteral("fmTest"), &g.root, *settings);
+        QCOMPARE(fired, (QStringList{"spn", "edt", "cb", "chk", "rg"}));
+    }
+
+    void aRejectedValueEndsTheRestore()
+    {
+        Form f;
+        f.Fill();
+        SaveControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        Form g;
+        // The edit's change handler rejects the value; the controls after it are not restored.
+        QObject::connect(g.edt, &QLineEdit::textChanged, &g.root, [] {
+            CallHandler([] { throw Exception(QStringLiteral("rejected")); });
+        });
+        try {
+            LoadControlParams(QStringLiteral("fmTest"), &g.root, *settings);
+            QFAIL("expected the handler's error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("rejected"));
+        }
+        QCOMPARE(g.spn->value(), -12);   // before
+        QCOMPARE(g.cb->currentIndex(), 0); // after
+        QVERIFY(errors.isEmpty());
+        // Outside a restore the same handler shows its error.
+        g.edt->setText(QStringLiteral("x"));
+        QCOMPARE(errors, QStringList{QStringLiteral("rejected")});
+    }
+
+    void radioGroupIndex()
+    {
+        TRadioGroup rg;
+        rg.SetItems({"a", "b"});
+        QCOMPARE(rg.ItemIndex(), -1);
+        rg.SetItemIndex(1);
+        QCOMPARE(rg.ItemIndex(), 1);
+        rg.SetItemIndex(5);
+        QCOMPARE(rg.ItemIndex(), 1);
+        rg.SetItemIndex(-1);
+        QCOMPARE(rg.ItemIndex(), -1);
+    }
+
+    void paramsKeyIsTheUsersNativeFile()
+    {
+        auto key = OpenParamsKey();
+        key->clear();
+        QVERIFY(!ParamsKeyExists(*key));
+        key->setValue(QStringLiteral("PageIndex"), 3);
+        key->sync();
+        QVERIFY(ParamsKeyExists(*key));
+#ifndef Q_OS_WIN
+        const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/Vendra/Tests/Halvek/U2/Param.conf");
+        QCOMPARE(key->fileName(), file);
+        QVERIFY(QFile::exists(file));
+#endif
+        key->clear();
+    }
+
+    void getSumm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("raw"); // -1 for refused
+        QTest::newRow("blanks and comma") << QStringLiteral("1 234,567") << qint64(12345700);
+        QTest::newRow("half up") << QStringLiteral("0,005") << qint64(100);
+        QTest::newRow("negative half") << QStringLiteral("-0,005") << qint64(-100);
+        QTest::newRow("point") << QStringLiteral("12.3") << qint64(123000);
+        QTest::newRow("limit") << QStringLiteral("10995116277") << qint64(109951162770000);
+        QTest::newRow("above limit") << QStringLiteral("10995116277,01") << qint64(-1);
+        QTest::newRow("empty") << QString() << qint64(-1);
+        QTest::newRow("letters") << QStringLiteral("12a") << qint64(-1);
+        QTest::newRow("nan") << QStringLiteral("nan") << qint64(-1);
+        QTest::newRow("inf") << QStringLiteral("-inf") << qint64(-1);
+        QTest::newRow("beyond currency") << QStringLiteral("-1e300") << qint64(-1);
+    }
+    void getSumm()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, raw);
+        if (raw != -1) {
+            QCOMPARE(GetSumm(text, QStringLiteral("Сумма")).raw(), raw);
+            return;
+        }
+        try {
+            GetSumm(text, QStringLiteral("Сумма"));
+            QFAIL("expected a refusal");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Некорректное значение в поле\r\n\"Сумма\""));
+        }
+    }
+
+    void checkIntStrAndStrToInt()
+    {
+        CheckIntStr(QString(1024, QLatin1Char('1')), QStringLiteral("Password"));
+        try {
+            CheckIntStr(QString(1025, QLatin1Char('1')), QStringLiteral("Password"));
+            QFAIL("expected a refusal");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Некорректное значение в поле \"Password\""));
+        }
+        QCOMPARE(StrToInt(QStringLiteral("-15")), -15);
+        QCOMPARE(StrToInt(QStringLiteral(" 7")), 7);
+        QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QString()));
+        QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("1.5")));
+        QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("99999999999")));
+    }
+
+    void conversions()
+    {
+        QCOMPARE(StrToHex(QByteArray("\x01\xAB", 2), true), QByteArray("01 AB "));
+        QCOMPARE(StrToHex(QByteArray("\x01\xAB", 2), false), QByteArray("01AB"));
+        QCOMPARE(EncodeTCPPort(12345), quint8(0x39));
+        QCOMPARE(DecodeTCPPort(0x39), quint16(12345));
+        QCOMPARE(EncodeTCPPort(4000), quint8(0));
+        QCOMPARE(DecodeTCPPort(0), quint16(48));
+        // "Привет" in code page 866, a box-drawing byte, and the special letters and signs.
+        QCOMPARE(Str866To1251(QByteArray("\x8F\xE0\xA8\xA2\xA5\xE2\xB3", 7)), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2?", 7));
+        QCOMPARE(Str866To1251(QByteArray("\xF0\xF1\xFC\xF8\xFA\xFF\xF9\xFB\xFE", 9)),
+                 QByteArray("\xA8\xB8\xB9\xB0\xB7\xA0???", 9));
+        QCOMPARE(GetBitStr(0x80000000LL, 31), QStringLiteral("[да]"));
+        QCOMPARE(GetBitStr(2, 33), QStringLiteral("[да]"));
+        QCOMPARE(GetBitStr(1, 33), QStringLiteral("[нет]"));
+        QCOMPARE(GetINN(QString()), QStringLiteral("не задан"));
+        QCOMPARE(GetRNM(QStringLiteral("123")), QStringLiteral("123"));
+        QCOMPARE(GetSerialNumber(QString()), QStringLiteral("не введен"));
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
