@@ -1,0 +1,261 @@
+// The agent page driven through its controls inside the main window: how list fields split, the tags of
+// each button in position and document mode, what is not sent, and a failing step.
+#include "TestEnvironment.h"
+#include "fmuFNAgent.h"
+#include "fmuMain.h"
+#include "sim/SimDevice.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+
+using namespace tessarin;
+using Tambrel::JournalEntry;
+using Tambrel::Method;
+
+namespace {
+
+std::shared_ptr<Tambrel::Sim::SimDevice> device() { return Tambrel::Sim::SimWorld::instance().defaultDevice(); }
+
+template<class T = QWidget>
+T *control(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("control %s not found", name);
+    return w;
+}
+
+// "Method TagNumber=n value" per call; the value is the last value property written.
+QStringList tagJournal()
+{
+    QStringList lines;
+    for (const JournalEntry &e : Driver().journal()) {
+        QString line = e.method;
+        const QVariant number = e.written(QStringLiteral("TagNumber"));
+        if (number.isValid())
+            line += QStringLiteral(" %1").arg(number.toInt());
+        for (const char *p : {"TagValueInt", "TagValueStr"}) {
+            const QVariant v = e.written(QLatin1String(p));
+            if (v.isValid())
+                line += QLatin1Char(' ') + v.toString();
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+class tst_fmuFNAgent : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmMain> main;
+    TfmFNAgent *page = nullptr;
+    QStringList errors;
+
+    QLineEdit *edit(const char *name) { return control<QLineEdit>(page, name); }
+    QCheckBox *check(const char *name) { return control<QCheckBox>(page, name); }
+    void click(const char *name) { control<QPushButton>(page, name)->click(); }
+    void setDocumentMode()
+    {
+        control<QRadioButton>(page, "rbTagsDocument")->click();
+    }
+    void useOnly(const QStringList &tags)
+    {
+        for (const char *t : {"1075", "1044", "1073", "1074", "1026", "1005", "1016", "1171", "1225", "1226"})
+            check(qPrintable(QStringLiteral("chkUse") + QLatin1String(t)))->setChecked(tags.contains(QLatin1String(t)));
+    }
+    // A receipt with one position, so that tags can be bound to it.
+    void openReceipt()
+    {
+        TDriver &drv = Driver();
+        drv.setCheckType(0);
+        QCOMPARE(drv.OpenCheck(), 0);
+        drv.setCheckType(1);
+        drv.setPrice(Tambrel::Currency::fromUnits(10));
+        drv.setQuantity(1);
+        drv.setTax1(1);
+        drv.setPaymentTypeSign(4);
+        drv.setPaymentItemSign(1);
+        QCOMPARE(drv.FNOperation(), 0);
+        drv.clearJournal();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FreeDriver();
+        TestEnvironment::init();
+        OpenParamsKey()->clear();
+        errors.clear();
+        SetErrorHandler([this](const QString &message) { errors.append(message); });
+        main = std::make_unique<TfmMain>(
+            TGroupTable{{QStringLiteral("ФН чеки (ФФД 1.05-1.2)"), {&CreatePage<TfmFNAgent>}}});
+        page = main->Pages()->PageByClass<TfmFNAgent>();
+        QVERIFY(page);
+        openReceipt();
+    }
+
+    void cleanup()
+    {
+        main.reset();
+        FreeDriver();
+        SetErrorHandler(nullptr);
+    }
+
+    void splitList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("comma and blank") << "+79990000001, +79990000002"
+                                         << QStringList{"+79990000001", "+79990000002"};
+        QTest::newRow("inner blanks split") << "+7 999 000" << QStringList{"+7", "999", "000"};
+        QTest::newRow("quoted stays whole") << "\"+7 999 000\"" << QStringList{"+7 999 000"};
+        QTest::newRow("doubled quote") << "\"a\"\"b\",c" << QStringList{"a\"b", "c"};
+        QTest::newRow("empty between commas") << "a,,b" << QStringList{"a", "", "b"};
+        QTest::newRow("comma at the end") << "a," << QStringList{"a", ""};
+        QTest::newRow("blanks around") << "  a  " << QStringList{"a"};
+        QTest::newRow("empty text") << "" << QStringList{};
+    }
+
+    void splitList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QCOMPARE(SplitTagList(text), items);
+    }
+
+    // "Пл. агент" and "Агент" give 68: tag 1222 bound to the position, 1057 to the receipt.
+    void agentSign_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("position") << false << "FNSendTagOperation 1222 68";
+        QTest::newRow("document") << true << "FNSendTag 1057 68";
+    }
+
+    void agentSign()
+    {
+        QFETCH(bool, document);
+        QFETCH(QString, expected);
+        check("chkAgent2")->setChecked(true);
+        check("chkAgent6")->setChecked(true);
+        QCOMPARE(page->GetAgentSign(), quint8(68));
+        if (document)
+            setDocumentMode();
+        click("btnFNSendAgentSign");
+        QCOMPARE(tagJournal(), QStringList{expected});
+        QCOMPARE(Driver().journal().first().written("TagType").toInt(), 0);
+        QCOMPARE(main->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
+    void agentDataByMode_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("position") << false
+                                  << QStringList{"FNBeginSTLVTag 1223", "FNAddTag 1044 Оператор", "FNAddTag 1073 +7001",
+                                                 "FNAddTag 1073 +7002", "FNSendSTLVTagOperation"};
+        QTest::newRow("document") << true
+                                  << QStringList{"FNSendTag 1044 Оператор", "FNSendTag 1073 +7001",
+                                                 "FNSendTag 1073 +7002"};
+    }
+
+    void agentDataByMode()
+    {
+        QFETCH(bool, document);
+        QFETCH(QStringList, expected);
+        useOnly({"1044", "1073", "1075"});
+        edit("edt1044")->setText(QStringLiteral("Оператор"));
+        edit("edt1073")->setText(QStringLiteral("+7001, +7002"));
+        // In the order 1075, 1044, 1073: 1075 is ticked but empty, and a list without items sends nothing.
+        if (document)
+            setDocumentMode();
+        click("btnSendAgentData");
+        QCOMPARE(tagJournal(), expected);
+        QCOMPARE(main->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+        if (!document) {
+            const auto &tags = device()->receipt.items.last().tags;
+            QCOMPARE(tags.size(), 1);
+            QCOMPARE(tags[0].number, 1223); // the structure keeps its own number
+            QCOMPARE(tags[0].children.size(), 3);
+        } else {
+            QCOMPARE(device()->receipt.tags.size(), 3);
+        }
+    }
+
+    void nothingToSend()
+    {
+        useOnly({});
+        click("btnSendAgentData");
+        click("btnSendSupplierData");
+        click("btnSendSupplierINN");
+        QVERIFY(Driver().journal().isEmpty());
+        QVERIFY(errors.isEmpty());
+    }
+
+    // In document mode the supplier's INN button is disabled by the view, but any command gives it back
+    // and it still sends the INN bound to the position.
+    void supplierINNAfterDocumentModeCommand()
+    {
+        setDocumentMode();
+        QVERIFY(!control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
+        QVERIFY(!edit("edt1225")->isEnabled());
+        click("btnFNSendAgentSign");
+        QVERIFY(control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
+        edit("edtSupplierINN")->setText(QStringLiteral("7711111111"));
+        Driver().clearJournal();
+        click("btnSendSupplierINN");
+        QCOMPARE(tagJournal(), QStringList{"FNSendTagOperation 1226 7711111111"});
+    }
+
+    void supplierDataByMode()
+    {
+        edit("edt1171")->setText(QStringLiteral("+7003"));
+        edit("edt1225")->setText(QStringLiteral("Поставщик"));
+        click("btnSendSupplierData");
+        QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1224", "FNAddTag 1171 +7003", "FNAddTag 1225 Поставщик",
+                                            "FNSendSTLVTagOperation"}));
+        Driver().clearJournal();
+        setDocumentMode(); // the supplier's name is not sent for the whole receipt
+        click("btnSendSupplierData");
+        QCOMPARE(tagJournal(), QStringList{"FNSendTag 1171 +7003"});
+        // The operation page's call opens and closes an empty container when both boxes are cleared.
+        useOnly({});
+        Driver().clearJournal();
+        page->SendSupplierDataPosition();
+        QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1224", "FNSendSTLVTagOperation"}));
+    }
+
+    // The first failing step ends the command: nothing after it is sent.
+    void failingStep()
+    {
+        useOnly({"1073", "1016"});
+        edit("edt1073")->setText(QStringLiteral("+7001,+7002"));
+        Driver().injectSequence(Method::FNAddTag, {0, 0x09});
+        click("btnSendAgentData");
+        QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1223", "FNAddTag 1073 +7001", "FNAddTag 1073 +7002"}));
+        QCOMPARE(main->edtResult->text(), QStringLiteral("(9) Некорректное значение параметров команды"));
+        QVERIFY(errors.isEmpty());
+        for (QPushButton *b : page->findChildren<QPushButton *>())
+            QVERIFY(b->isEnabled());
+    }
+
+    void outsideAReceiptTheRegisterRefuses()
+    {
+        QCOMPARE(Driver().SysAdminCancelCheck(), 0);
+        click("btnFNSendAgentSign");
+        QCOMPARE(main->edtResult->text(), QStringLiteral("(2) Неверное состояние ФН"));
+    }
+};
+
+QTEST_MAIN(tst_fmuFNAgent)
+#include "tst_fmuFNAgent.moc"
