@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace tessarin {
 
@@ -21,9 +22,26 @@ TMemoLines::TMemoLines(QPlainTextEdit *Memo, int LineWidth, int BoolWidth)
 {
 }
 
-void TMemoLines::Clear() { FMemo->clear(); }
+void TMemoLines::Clear()
+{
+    FMemo->clear();
+    FHasLines = false;
+}
 
-void TMemoLines::AddDirect(const QString &Text) { FMemo->appendPlainText(Text); }
+// A memo's document always holds one block: the first line fills it (so that a report may start with an
+// empty line), every later line is a new block.
+void TMemoLines::AddDirect(const QString &Text)
+{
+    if (!FHasLines && FMemo->document()->isEmpty()) {
+        FMemo->setPlainText(Text);
+    } else {
+        QTextCursor cursor(FMemo->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(Text);
+    }
+    FHasLines = true;
+}
 
 void TMemoLines::AddMemoLine(const QString &Text) { AddDirect(QLatin1Char(' ') + Text); }
 

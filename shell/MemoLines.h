@@ -35,6 +35,7 @@ private:
     QPlainTextEdit *FMemo;
     int FLineWidth;
     int FBoolWidth;
+    bool FHasLines = false;
 };
 
 // Sets up a report memo: read-only, both scroll bars, no line wrapping, a fixed-pitch font.

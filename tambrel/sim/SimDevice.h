@@ -146,6 +146,7 @@ public:
     // Result of the key update made when a session opens (short status): 254 = not needed.
     int updateKeysResultCode = 254;
     int updateKeysStatus = 0;  // bit 0 update needed, bit 1 urgent, bits 2.. keys updated
+    int sknoStatus = 0;        // SKNO module state bits (models with an SKNO)
 
     // Exchange parameters of each of the device's interfaces: port number -> (baud code, timeout)
     QMap<int, std::pair<int, int>> exchangeParams;

@@ -160,7 +160,7 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::IsCorruptedFMRecords, false);
         c.set(Prop::IsCorruptedFiscalizationInfo, false);
         c.set(Prop::LastFMRecordType, 0);
-        c.set(Prop::SKNOStatus, 0);
+        c.set(Prop::SKNOStatus, d.model.param(57) && d.model.param(57)->value.toBool() ? d.sknoStatus : 0);
         c.received.append(char(c.getInt(Prop::ECRMode)));
         return Code::Ok;
     });
