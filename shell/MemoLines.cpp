@@ -28,17 +28,19 @@ void TMemoLines::Clear()
     FHasLines = false;
 }
 
-// A memo's document always holds one block: the first line fills it (so that a report may start with an
+// A text of several lines (CR LF or LF) adds them all. A memo's document always holds one block: the first line fills it (so that a report may start with an
 // empty line), every later line is a new block.
 void TMemoLines::AddDirect(const QString &Text)
 {
+    QString text = Text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!FHasLines && FMemo->document()->isEmpty()) {
-        FMemo->setPlainText(Text);
+        FMemo->setPlainText(text);
     } else {
         QTextCursor cursor(FMemo->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
-        cursor.insertText(Text);
+        cursor.insertText(text);
     }
     FHasLines = true;
 }
