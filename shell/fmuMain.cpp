@@ -129,9 +129,49 @@ TPage *PageOfItem(QListWidgetItem *item)
 
 } // namespace
 
+namespace {
+
+// While installed, drops the input events that reach any widget: those posted by code, which the event
+// loop's input exclusion does not hold back.
+class TInputBlocker : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void ProcessNonInputMessages(QEventLoop::ProcessEventsFlags flags)
+{
+    TInputBlocker blocker;
+    QCoreApplication::instance()->installEventFilter(&blocker);
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::instance()->removeEventFilter(&blocker);
+}
+
+} // namespace
+
 TfmMain::TfmMain(const TGroupTable &Groups, QWidget *parent) : TBaseForm(parent), FGroups(Groups)
 {
-    ProcessMessages = [](QEventLoop::ProcessEventsFlags flags) { QCoreApplication::processEvents(flags); };
+    // Window-system input stays queued until the operation is over; input posted by code is dropped.
+    ProcessMessages = &ProcessNonInputMessages;
     BuildWindow();
     CallHandler([this] { FormCreate(); });
 }

@@ -92,7 +92,8 @@ public:
     void CheckPasswordText(const QString &Text);
 
     // Lets pending messages run while an operation starts. Only paint and other non-input events are
-    // processed, so a click queued meanwhile cannot start another handler inside the running one.
+    // processed (input from the window system waits, input posted by code is dropped), so a click queued
+    // meanwhile cannot start another handler inside the running one. Tests may wrap it.
     std::function<void(QEventLoop::ProcessEventsFlags)> ProcessMessages;
     static constexpr QEventLoop::ProcessEventsFlags kStartMessages = QEventLoop::ExcludeUserInputEvents;
 

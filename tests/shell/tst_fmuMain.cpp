@@ -1,0 +1,545 @@
+// The main window: groups and pages, the status panel, the caption, the password field, the language menu,
+// the window's state across a restart, and a start on which the driver cannot be created.
+#include "Exceptions.h"
+#include "LangUtils.h"
+#include "TestEnvironment.h"
+#include "VersionInfo.h"
+#include "fmuAbout.h"
+#include "fmuMain.h"
+#include "fmuTabbedPage.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace tessarin;
+
+namespace {
+
+// Calls of the page operations, in order, across all probe pages.
+QStringList g_calls;
+
+// A page as the real ones are built: a combo box, an edit, a memo, and a button running the page frame.
+class TfmProbe : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmProbe(QWidget *parent, const char *name, const QString &caption) : TPage(parent)
+    {
+        setObjectName(QLatin1String(name));
+        setWindowTitle(caption);
+        auto *layout = new QVBoxLayout(this);
+        cbMode = new QComboBox(this);
+        cbMode->setObjectName(QStringLiteral("cbMode"));
+        cbMode->addItems({"один", "два", "три"});
+        cbMode->setCurrentIndex(2);
+        edtText = new QLineEdit(this);
+        edtText->setObjectName(QStringLiteral("edtText"));
+        Memo = new QPlainTextEdit(this);
+        Memo->setObjectName(QStringLiteral("Memo"));
+        btnRun = new QPushButton(QStringLiteral("Выполнить"), this);
+        btnRun->setObjectName(QStringLiteral("btnRun"));
+        for (QWidget *w : {static_cast<QWidget *>(cbMode), static_cast<QWidget *>(edtText),
+                           static_cast<QWidget *>(Memo), static_cast<QWidget *>(btnRun)})
+            layout->addWidget(w);
+        BindClick(btnRun, this, &TfmProbe::btnRunClick);
+    }
+    void Initialize() override { g_calls << objectName() + QStringLiteral(".Initialize"); }
+    void UpdatePage() override { g_calls << objectName() + QStringLiteral(".UpdatePage"); }
+    void UpdateObject() override { g_calls << objectName() + QStringLiteral(".UpdateObject"); }
+
+    void btnRunClick()
+    {
+        ++depth;
+        maxDepth = qMax(maxDepth, depth);
+        auto leave = qScopeGuard([this] { --depth; });
+        EnableButtons(false);
+        auto done = qScopeGuard([this] { EnableButtons(true); });
+        ++runs;
+        if (Body)
+            Body();
+        Check(Driver().Beep());
+    }
+
+    QComboBox *cbMode;
+    QLineEdit *edtText;
+    QPlainTextEdit *Memo;
+    QPushButton *btnRun;
+    std::function<void()> Body;
+    int runs = 0, depth = 0, maxDepth = 0;
+};
+
+class TfmProbeA : public TfmProbe
+{
+    Q_OBJECT
+public:
+    explicit TfmProbeA(QWidget *p = nullptr) : TfmProbe(p, "fmProbeA", QStringLiteral("Запросы")) {}
+};
+class TfmProbeB : public TfmProbe
+{
+    Q_OBJECT
+public:
+    explicit TfmProbeB(QWidget *p = nullptr) : TfmProbe(p, "fmProbeB", QStringLiteral("Полное состояние")) {}
+};
+class TfmProbeC : public TfmProbe
+{
+    Q_OBJECT
+public:
+    explicit TfmProbeC(QWidget *p = nullptr) : TfmProbe(p, "fmProbeC", QStringLiteral("Состояние ФН")) {}
+};
+
+TGroupTable Groups()
+{
+    const QStringList c = GroupCaptions();
+    TGroupTable t;
+    for (const QString &caption : c)
+        t.append({caption, {}});
+    t[0].Pages = {&CreatePage<TfmProbeA>, &CreatePage<TfmProbeB>};
+    t[1].Pages = {&CreatePage<TfmProbeC>};
+    return t;
+}
+
+template<class T>
+T *Find(TfmMain &w)
+{
+    return w.Pages()->PageByClass<T>();
+}
+
+// Closes the modal boxes that appear, keeping their texts.
+struct ModalCloser
+{
+    QStringList texts;
+    QTimer timer;
+    ModalCloser()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                if (auto *box = qobject_cast<QMessageBox *>(m))
+                    texts << box->windowTitle() + QLatin1Char('|') + box->text();
+                else
+                    texts << m->objectName();
+                static_cast<QDialog *>(m)->done(0);
+            }
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+class TestFmuMain : public QObject
+{
+    Q_OBJECT
+
+    QStringList errors;
+
+    std::unique_ptr<TfmMain> Start()
+    {
+        auto w = std::make_unique<TfmMain>(Groups());
+        w->show();
+        return w;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        FreeDriver();
+        TestEnvironment::init();
+        OpenParamsKey()->clear();
+        errors.clear();
+        g_calls.clear();
+        SetErrorHandler([this](const QString &m) { errors << m; });
+    }
+    void cleanup() { FreeDriver(); }
+
+    void firstStart()
+    {
+        auto w = Start();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(w->objectName(), QStringLiteral("fmMain"));
+        QCOMPARE(w->ListBox->count(), 12);
+        QCOMPARE(w->ListBox->item(0)->text(), QStringLiteral("  01. Состояние"));
+        QCOMPARE(w->ListBox->item(2)->text(), QStringLiteral("  03. ФН чеки (ФФД 1.05-1.2)"));
+        QCOMPARE(w->ListBox->item(11)->text(), QStringLiteral("  12. Lusmar"));
+        QCOMPARE(w->Pages()->Count(), 12 + 3);
+        // Group 1 with its first tab; every plain combo box starts on its first item.
+        auto *group = qobject_cast<TfmTabbedPage *>(w->CurrentPage());
+        QVERIFY(group);
+        QCOMPARE(w->ListBox->currentRow(), 0);
+        QCOMPARE(group->PageControl()->count(), 2);
+        QCOMPARE(group->PageControl()->tabText(1), QStringLiteral("Полное состояние"));
+        QCOMPARE(group->ActivePage(), Find<TfmProbeA>(*w));
+        QCOMPARE(Find<TfmProbeA>(*w)->cbMode->currentIndex(), 0);
+        QCOMPARE(Find<TfmProbeC>(*w)->cbMode->currentIndex(), 0);
+        // Pages initialised in registry order before the first page was shown.
+        QCOMPARE(g_calls.mid(0, 4), (QStringList{"fmProbeA.Initialize", "fmProbeB.Initialize",
+                                                 "fmProbeC.Initialize", "fmProbeA.UpdatePage"}));
+        // The driver exists from the caption on; the password field shows its password.
+        QVERIFY(DriverExists());
+        QCOMPARE(w->edtPassword->text(), QStringLiteral("30"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Тест драйвера кассовой техники %1 (64-bit) [Serial: COM1 Baudrate 115200]")
+                                       .arg(GetFileVersionInfoStr()));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Тест драйвера кассовой техники"));
+    }
+
+    void statusPanelAfterAnOperation()
+    {
+        auto w = Start();
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(page->runs, 1);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+ мс$")).match(w->edtTime->text()).hasMatch());
+        QCOMPARE(w->edtOperator->text(), QString::number(Driver().OperatorNumber()));
+        QCOMPARE(w->edtInput->text(), Driver().ECRInput());
+        QCOMPARE(w->edtOutput->text(), Driver().ECROutput());
+        QVERIFY(!w->edtInput->text().isEmpty());
+        QVERIFY(page->btnRun->isEnabled());
+
+        // A failing method: no message, the code and the driver's text in the panel.
+        Driver().injectResult(Tambrel::Method::Beep, 0x50);
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
+
+        // An error before the driver answered: shown, and the panel still shows the driver's current result.
+        page->Body = [] { throw Exception(QStringLiteral("Некорректное значение")); };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(errors, QStringList{QStringLiteral("Некорректное значение")});
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
+        QVERIFY(w->edtTime->text().endsWith(QStringLiteral(" мс")));
+        QVERIFY(page->btnRun->isEnabled());
+    }
+
+    void startOfAnOperationPaintsButTakesNoInput()
+    {
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        w->edtResult->setText(QStringLiteral("old"));
+        QEventLoop::ProcessEventsFlags seen;
+        bool clearedBeforeMessages = false;
+        const auto process = w->ProcessMessages;
+        w->ProcessMessages = [&](QEventLoop::ProcessEventsFlags flags) {
+            seen = flags;
+            clearedBeforeMessages = w->edtResult->text().isEmpty();
+            process(flags);
+        };
+        bool timerRan = false;
+        int runsWhenTimerRan = -1;
+        page->Body = [&] { runsWhenTimerRan = timerRan ? page->runs : -1; };
+        // A non-input event pending as the operation starts runs before the operation's body.
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        // A second click queued as the operation starts (the button is still enabled at that moment).
+        const QPointF at = QRectF(page->btnRun->rect()).center();
+        QCoreApplication::postEvent(page->btnRun, new QMouseEvent(QEvent::MouseButtonPress, at, page->btnRun->mapToGlobal(at),
+                                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(page->btnRun, new QMouseEvent(QEvent::MouseButtonRelease, at, page->btnRun->mapToGlobal(at),
+                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(timerRan);
+        QCOMPARE(runsWhenTimerRan, 1);
+        QVERIFY(clearedBeforeMessages);
+        QVERIFY(seen.testFlag(QEventLoop::ExcludeUserInputEvents));
+        // The queued click did not run the handler inside the running one.
+        QCOMPARE(page->maxDepth, 1);
+        QCOMPARE(page->runs, 1);
+    }
+
+    void captionByConnectionType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("serial") << 0 << QStringLiteral(" [Serial: COM3 Baudrate 4800]");
+        QTest::newRow("dcom 1") << 1 << QStringLiteral(" [DCOM:server COM3 Baudrate 4800]");
+        QTest::newRow("dcom 2") << 2 << QStringLiteral(" [DCOM:server COM3 Baudrate 4800]");
+        QTest::newRow("tcp") << 6 << QStringLiteral(" [TCP: 10.0.0.5: 7778]");
+        QTest::newRow("other") << 5 << QString();
+    }
+    void captionByConnectionType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, suffix);
+        auto w = Start();
+        TDriver &d = Driver();
+        d.setConnectionType(type);
+        d.setComNumber(3);
+        d.setBaudRate(1);
+        d.setComputerName(QStringLiteral("server"));
+        d.setIPAddress(QStringLiteral("10.0.0.5"));
+        d.setTCPPort(7778);
+        w->UpdateCaption();
+        QCOMPARE(w->windowTitle(), w->GetDefCaption() + suffix);
+        QCOMPARE(w->GetDefCaption(), QStringLiteral("Тест драйвера кассовой техники %1 (64-bit)").arg(GetFileVersionInfoStr()));
+    }
+
+    void passwordField()
+    {
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit *e = w->edtPassword;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("1a2-b"));
+        QCOMPARE(e->text(), QStringLiteral("12"));
+        QCOMPARE(Driver().Password(), 12);
+        QVERIFY(errors.isEmpty());
+        // Cleared: the conversion error, and the driver keeps its password; leaving the field puts it back.
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QString());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.at(0).contains(QLatin1String("is not a valid integer value")));
+        QCOMPARE(Driver().Password(), 1); // the last text that converted
+        Find<TfmProbeA>(*w)->edtText->setFocus();
+        QCOMPARE(e->text(), QStringLiteral("1"));
+    }
+
+    void passwordPaste_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("valid") << QStringLiteral("77") << QString() << QStringLiteral("77");
+        QTest::newRow("too long") << QString(1025, QLatin1Char('1'))
+                                  << QStringLiteral("Некорректное значение в поле \"Password\"") << QStringLiteral("30");
+        QTest::newRow("not an integer") << QStringLiteral("12ab") << QStringLiteral("'12ab' is not a valid integer value")
+                                        << QStringLiteral("30");
+    }
+    void passwordPaste()
+    {
+        QFETCH(QString, clip);
+        QFETCH(QString, error);
+        QFETCH(QString, text);
+        auto w = Start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QGuiApplication::clipboard()->setText(clip);
+        w->edtPassword->setFocus();
+        w->edtPassword->selectAll();
+        QTest::keySequence(w->edtPassword, QKeySequence::Paste);
+        QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(w->edtPassword->text(), text);
+        QCOMPARE(Driver().Password(), text.toInt());
+    }
+
+    void languageMenu()
+    {
+        auto w = Start();
+        QVERIFY(w->miRussian->isChecked());
+        ModalCloser closer;
+        w->miEnglish->trigger();
+        QVERIFY(w->miEnglish->isChecked());
+        QVERIFY(!w->miRussian->isChecked());
+        QSettings ini(GetLanguageParamsFileName(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Locale/Lang")).toString(), QStringLiteral("EN"));
+        // The language already chosen: written again, and the message again.
+        w->miEnglish->trigger();
+        QVERIFY(w->miEnglish->isChecked());
+        w->miRussian->trigger();
+        QVERIFY(w->miRussian->isChecked());
+        QVERIFY(!w->miEnglish->isChecked());
+        QSettings ini2(GetLanguageParamsFileName(), QSettings::IniFormat);
+        QCOMPARE(ini2.value(QStringLiteral("Locale/Lang")).toString(), QStringLiteral("RU"));
+        const QString message = QStringLiteral("Внимание|Для измения языка необходимо перезапустить приложение");
+        QCOMPARE(closer.texts, (QStringList{message, message, message}));
+    }
+
+    void aboutBox()
+    {
+        auto w = Start();
+        QString version;
+        QTimer::singleShot(50, [&] {
+            if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget())) {
+                version = box->lblVersionTest2->text() + QLatin1Char('|') + box->lblVersionDrv2->text();
+                box->accept();
+            }
+        });
+        w->miAbout->trigger();
+        QCOMPARE(version, GetModuleVersion() + QLatin1Char('|') + GetModuleVersion());
+    }
+
+    void switchingGroupsAndTabs()
+    {
+        auto w = Start();
+        auto *group = qobject_cast<TfmTabbedPage *>(w->CurrentPage());
+        g_calls.clear();
+        // The user switches tabs: the page left hands its values on, the page shown refreshes.
+        group->PageControl()->tabBar()->setCurrentIndex(1);
+        QCOMPARE(g_calls, (QStringList{"fmProbeA.UpdateObject", "fmProbeB.UpdatePage"}));
+        QCOMPARE(w->GetTabIndex(), 1);
+        // Code sets the tab: no page is told.
+        g_calls.clear();
+        w->SetTab(0);
+        QCOMPARE(group->PageControl()->currentIndex(), 0);
+        QVERIFY(g_calls.isEmpty());
+        // Another group.
+        w->ListBox->setCurrentRow(1);
+        QCOMPARE(g_calls, (QStringList{"fmProbeA.UpdateObject", "fmProbeC.UpdatePage"}));
+        QVERIFY(!group->isVisible());
+        QVERIFY(w->CurrentPage()->isVisible());
+        // A group without pages.
+        w->ListBox->setCurrentRow(11);
+        QCOMPARE(w->GetTabIndex(), -1);
+    }
+
+    void restartRestoresTheWindow()
+    {
+        {
+            auto w = Start();
+            w->ListBox->setCurrentRow(0);
+            qobject_cast<TfmTabbedPage *>(w->CurrentPage())->PageControl()->setCurrentIndex(1);
+            Find<TfmProbeB>(*w)->cbMode->setCurrentIndex(1);
+            Find<TfmProbeB>(*w)->edtText->setText(QStringLiteral("сохранено"));
+            Find<TfmProbeC>(*w)->Memo->setPlainText(QString(5000, QLatin1Char('z')));
+            w->edtPassword->setText(QStringLiteral("29"));
+            w->resize(900, 600);
+            w->move(40, 50);
+        }
+        QVERIFY(!DriverExists()); // freed when the window closed
+        {
+            auto s = OpenParamsKey();
+            QCOMPARE(s->value("PageIndex").toInt(), 0);
+            QCOMPARE(s->value("TabIndex").toInt(), 1);
+            QCOMPARE(s->value("MPWidth").toInt(), 900);
+            QCOMPARE(s->value("MPHeigth").toInt(), 600);
+            QCOMPARE(s->value("MPLeft").toInt(), 40);
+            QCOMPARE(s->value("MPTop").toInt(), 50);
+            QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage.PageControl..fmProbeB.edtText").toString(),
+                     QStringLiteral("сохранено"));
+            QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage_1.PageControl..fmProbeC.Memo").toString().size(), 4096);
+            QCOMPARE(s->value("fmMain.pnlMain.pnlInfo.edtPassword").toString(), QStringLiteral("29"));
+            QVERIFY(!s->contains("fmMain.pnlMain.pnlInfo.edtResult"));
+        }
+        auto w = Start();
+        QVERIFY(errors.isEmpty());
+        auto *group = qobject_cast<TfmTabbedPage *>(w->CurrentPage());
+        QCOMPARE(w->ListBox->currentRow(), 0);
+        QCOMPARE(group->PageControl()->currentIndex(), 1);
+        QCOMPARE(Find<TfmProbeB>(*w)->cbMode->currentIndex(), 1);
+        QCOMPARE(Find<TfmProbeA>(*w)->cbMode->currentIndex(), 0);
+        QCOMPARE(Find<TfmProbeB>(*w)->edtText->text(), QStringLiteral("сохранено"));
+        QCOMPARE(w->size(), QSize(900, 600));
+        QCOMPARE(w->pos(), QPoint(40, 50));
+        QCOMPARE(Driver().Password(), 29);
+        QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
+    }
+
+    void storedIndexesOutOfRange_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("shownRow");
+        QTest::addColumn<int>("shownTab");
+        QTest::newRow("page -1") << -1 << 1 << 0 << 1;
+        QTest::newRow("page 12") << 12 << 0 << 0 << 0;
+        QTest::newRow("tab beyond") << 0 << 2 << 0 << 0;
+        QTest::newRow("second group") << 1 << 0 << 1 << 0;
+    }
+    void storedIndexesOutOfRange()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tab);
+        QFETCH(int, shownRow);
+        QFETCH(int, shownTab);
+        {
+            auto s = OpenParamsKey();
+            s->setValue("PageIndex", page);
+            s->setValue("TabIndex", tab);
+        }
+        auto w = Start();
+        QCOMPARE(w->ListBox->currentRow(), shownRow);
+        QCOMPARE(qobject_cast<TfmTabbedPage *>(w->CurrentPage())->PageControl()->currentIndex(), shownTab);
+    }
+
+    void driverFailureOnRestoreKeepsTheStoredState()
+    {
+        {
+            auto w = Start();
+            w->ListBox->setCurrentRow(1);
+            Find<TfmProbeC>(*w)->edtText->setText(QStringLiteral("до пароля"));
+            w->resize(800, 560);
+            w->move(30, 20);
+        }
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        {
+            auto w = Start();
+            // The error is shown; the controls before the password keep their stored values; no group shown.
+            QCOMPARE(errors, QStringList{QStringLiteral("Ошибка создания объекта драйвера: Класс не зарегистрирован")});
+            QCOMPARE(Find<TfmProbeC>(*w)->edtText->text(), QStringLiteral("до пароля"));
+            QCOMPARE(w->CurrentPage(), nullptr);
+            QCOMPARE(w->ListBox->currentRow(), -1);
+            QVERIFY(!w->StateApplied());
+            QVERIFY(!DriverExists());
+            w->resize(700, 500);
+        }
+        // Closing did not replace the stored group, tab and geometry by the unapplied ones.
+        {
+            auto s = OpenParamsKey();
+            QCOMPARE(s->value("PageIndex").toInt(), 1);
+            QCOMPARE(s->value("MPWidth").toInt(), 800);
+            QCOMPARE(s->value("MPLeft").toInt(), 30);
+            QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage_1.PageControl..fmProbeC.edtText").toString(),
+                     QStringLiteral("до пароля"));
+        }
+        // Once the driver can be created again, the next start restores them.
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        errors.clear();
+        auto w = Start();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(w->ListBox->currentRow(), 1);
+        QCOMPARE(w->size(), QSize(800, 560));
+    }
+
+    void firstStartWithoutDriverStillShowsGroupOne()
+    {
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("нет"));
+        auto w = Start();
+        QCOMPARE(errors, QStringList{QStringLiteral("Ошибка создания объекта драйвера: нет")});
+        QCOMPARE(w->ListBox->currentRow(), 0);
+        QVERIFY(w->CurrentPage());
+        // A retry after the cause is gone creates it.
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        QTest::mouseClick(Find<TfmProbeA>(*w)->btnRun, Qt::LeftButton);
+        QVERIFY(DriverExists());
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
+    void closingFreesPagesThenTheDriver()
+    {
+        QPointer<TPage> page;
+        {
+            auto w = Start();
+            page = Find<TfmProbeA>(*w);
+            QVERIFY(DriverExists());
+        }
+        QVERIFY(page.isNull());
+        QVERIFY(!DriverExists());
+        QVERIFY(!PageNotifier().OnChange);
+    }
+};
+
+QTEST_MAIN(TestFmuMain)
+#include "tst_fmuMain.moc"
