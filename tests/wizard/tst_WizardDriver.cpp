@@ -1,0 +1,435 @@
+// The wizard's driver layer: the global object, the result check, table access with the model's table
+// numbering, the FFD field, and the registration sequence checked call by call against the component's
+// journal, including busy answers of the fiscal storage.
+#include "Exceptions.h"
+#include "TestEnvironment.h"
+#include "untDriver.h"
+#include "untRegParams.h"
+
+#include "sim/SimDevice.h"
+#include "sim/SimModel.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+// One journal entry as "Method: Prop=value; Prop=value".
+QString render(const Tambrel::JournalEntry &e)
+{
+    QStringList writes;
+    for (const auto &[name, value] : e.writes)
+        writes << name + QLatin1Char('=') + value.toString();
+    return writes.isEmpty() ? e.method : e.method + QStringLiteral(": ") + writes.join(QStringLiteral("; "));
+}
+
+QStringList journalLines()
+{
+    QStringList lines;
+    for (const Tambrel::JournalEntry &e : Driver().journal())
+        lines << render(e);
+    return lines;
+}
+
+QStringList methodsCalled()
+{
+    QStringList names;
+    for (const Tambrel::JournalEntry &e : Driver().journal())
+        names << e.method;
+    return names;
+}
+
+// The message the check raises for a code.
+QString checkMessage(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// Puts a register of the model on COM1 (where the driver's default settings point).
+std::shared_ptr<SimDevice> placeModel(const Tambrel::Sim::ModelDef &model)
+{
+    auto device = std::make_shared<SimDevice>(model);
+    SimWorld::instance().placeSerial(1, 6, device);
+    Driver().Disconnect(); // the next call connects to the register now standing there
+    Driver().clearJournal();
+    return device;
+}
+
+TRegParams sampleParams()
+{
+    TRegParams p;
+    p.INN = QStringLiteral("7700000000");
+    p.RNM = QStringLiteral("0000000001008723");
+    p.User = QStringLiteral("ООО Ромашка");
+    p.Cashier = QStringLiteral("Иванов");
+    p.Address = QStringLiteral("г. Москва");
+    p.OFDName = QStringLiteral("ОФД");
+    p.OFDUrl = QStringLiteral("ofd.test");
+    p.OFDINN = QStringLiteral("7700000001");
+    p.TaxOfficeURL = QStringLiteral("nalog.test");
+    p.PayPlace = QStringLiteral("Зал");
+    p.SenderEmail = QStringLiteral("a@b.test");
+    p.TaxSystem = 1;
+    p.WorkMode = 0;
+    p.WorkModeEx = 0;
+    p.Agent = 0;
+    p.ReasonCode = 0;
+    p.OFDServer = QStringLiteral("ofd.server.test");
+    p.OFDPort = 7777;
+    p.ServerKM = QStringLiteral("km.test");
+    p.PortKM = 8888;
+    return p;
+}
+
+} // namespace
+
+class TestWizardDriver : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        FreeDriver();
+        SetBusyRetry(TBusyRetry{});
+        CreateDriver();
+        Driver().clearJournal();
+    }
+    void cleanup() { FreeDriver(); }
+
+    void driverObjectIsCreatedOnceAndMayFail()
+    {
+        FreeDriver();
+        QVERIFY(!DriverExists());
+        QCOMPARE(checkMessage([] { Driver(); }), QStringLiteral("Объект драйвера не создан"));
+
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        QCOMPARE(checkMessage([] { CreateDriver(); }), QStringLiteral("Класс не зарегистрирован"));
+        QVERIFY(!DriverExists());
+
+        // The next creation tries again.
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        CreateDriver();
+        QVERIFY(DriverExists());
+        Tambrel::TQuorin *first = &Driver();
+        QVERIFY(first->OFDExchangeSuspended());
+        CreateDriver();
+        QCOMPARE(&Driver(), first);
+    }
+
+    void checkRaisesCodeAndDescription()
+    {
+        Check(0);
+        Driver().injectResult(Method::GetECRStatus, 80);
+        const int code = Driver().GetECRStatus();
+        QCOMPARE(checkMessage([code] { Check(code); }),
+                 QStringLiteral("Ошибка 80, Идет печать результатов выполнения предыдущей команды"));
+    }
+
+    void correctTableNumberReadsTheModel_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("17 unchanged") << 17 << 17 << QStringList();
+        QTest::newRow("18 by 72") << 18 << 118 << QStringList{"ReadModelParamValue: ModelParamNumber=72"};
+        QTest::newRow("19 by 73") << 19 << 119 << QStringList{"ReadModelParamValue: ModelParamNumber=73"};
+        QTest::newRow("24 by 75") << 24 << 124 << QStringList{"ReadModelParamValue: ModelParamNumber=75"};
+    }
+    void correctTableNumberReadsTheModel()
+    {
+        QFETCH(int, table);
+        QFETCH(int, expected);
+        QFETCH(QStringList, calls);
+        // A model that numbers its tables differently.
+        static const Tambrel::Sim::ModelDef model = [] {
+            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+            for (auto &p : m.params) {
+                if (p.number == 72) p.value = 118;
+                if (p.number == 73) p.value = 119;
+                if (p.number == 75) p.value = 124;
+            }
+            return m;
+        }();
+        placeModel(model);
+        QCOMPARE(CorrectTableNumber(table), expected);
+        QCOMPARE(journalLines(), calls);
+    }
+
+    void writeTableValueFollowsTheFieldType()
+    {
+        WriteTableValue(18, 1, 7, 5); // a string field
+        WriteTableValue(18, 1, 21, 5); // an integer field
+        QCOMPARE(journalLines(), (QStringList{
+            "ReadModelParamValue: ModelParamNumber=72",
+            "GetFieldStruct: TableNumber=18; RowNumber=1; FieldNumber=7",
+            "WriteTable: ValueOfFieldString=5",
+            "ReadModelParamValue: ModelParamNumber=72",
+            "GetFieldStruct: TableNumber=18; RowNumber=1; FieldNumber=21",
+            "WriteTable: ValueOfFieldInteger=5",
+        }));
+        QCOMPARE(ReadTableStr(18, 1, 7), QStringLiteral("5"));
+        QCOMPARE(ReadTableInt(18, 1, 21), 5);
+    }
+
+    void optionalReadsTolerateMissingFields()
+    {
+        Driver().injectResult(Method::ReadTable, 93);
+        QCOMPARE(ReadTableIntOpt(17, 1, 17), 0);
+        Driver().injectResult(Method::ReadTable, 93);
+        QCOMPARE(ReadTableStrOpt(18, 1, 7), QString());
+        QCOMPARE(ReadTableIntOpt(17, 1, 17), 4);
+        Driver().injectResult(Method::ReadTable, 1);
+        QVERIFY(checkMessage([] { ReadTableIntOpt(17, 1, 17); }).startsWith(QStringLiteral("Ошибка 1, ")));
+        Driver().injectResult(Method::ReadTable, 1);
+        QVERIFY(checkMessage([] { ReadTableStr(18, 1, 7); }).startsWith(QStringLiteral("Ошибка 1, ")));
+    }
+
+    void writeFFDByModel_data()
+    {
+        QTest::addColumn<bool>("newModel");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<QStringList>("writes"); // table/field:value, in order
+        QTest::newRow("old, 1.0 beta") << false << 0 << QStringList{"17/17:0"};
+        QTest::newRow("old, 1.05") << false << 2 << QStringList{"17/17:2", "17/3:2"};
+        QTest::newRow("new, 1.0 new") << true << 1 << QStringList{"10/29:0"};
+        QTest::newRow("new, 1.2") << true << 4 << QStringList{"10/29:4"};
+    }
+    void writeFFDByModel()
+    {
+        QFETCH(bool, newModel);
+        QFETCH(int, ffd);
+        QFETCH(QStringList, writes);
+        if (newModel)
+            placeModel(Tambrel::Sim::newGenerationModel());
+        WriteFFD(ffd);
+        QStringList seen;
+        int table = 0, field = 0;
+        for (const Tambrel::JournalEntry &e : Driver().journal()) {
+            if (e.written(QStringLiteral("TableNumber")).isValid())
+                table = e.written(QStringLiteral("TableNumber")).toInt();
+            if (e.written(QStringLiteral("FieldNumber")).isValid())
+                field = e.written(QStringLiteral("FieldNumber")).toInt();
+            if (e.method == QLatin1String("WriteTable"))
+                seen << QStringLiteral("%1/%2:%3").arg(table).arg(field).arg(e.written(QStringLiteral("ValueOfFieldInteger")).toInt());
+        }
+        QCOMPARE(seen, writes);
+        // The older model reads the version back from the field written; the new one from table 10 field 4.
+        QCOMPARE(ReadFFD(), newModel ? ReadTableInt(10, 1, 4) : ffd);
+    }
+
+    // A failed read of the model parameter must not decide by the value an earlier query left behind.
+    void isNewModelChecksItsRead()
+    {
+        QCOMPARE(IsNewModel(), false);
+        Driver().setModelParamNumber(4); // a capability that is set: ModelParamValue becomes true
+        QCOMPARE(Driver().ReadModelParamValue(), 0);
+        QVERIFY(Driver().ModelParamValue().toBool());
+        Driver().injectResult(Method::ReadModelParamValue, 0x37);
+        QCOMPARE(checkMessage([] { IsNewModel(); }),
+                 QStringLiteral("Ошибка 55, Команда не поддерживается в данной реализации ККТ"));
+
+        placeModel(Tambrel::Sim::newGenerationModel());
+        QCOMPARE(IsNewModel(), true);
+        QCOMPARE(IsModel19(), false);
+    }
+
+    void registerFirstTimeCallOrder()
+    {
+        SimWorld::instance().defaultDevice()->fn.lifeState = 1; // set up, not yet fiscal
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.OFDEnabled = true;
+        p.FFD = 4;
+        p.WorkMode = 0x05; // encryption and automatic mode
+        p.AutomatNumber = QStringLiteral("A-17");
+        p.CashierINN = QStringLiteral("500100732259");
+        RegisterKKT(p);
+
+        QStringList expected{
+            "GetDeviceMetrics: Timeout=10000",
+            "ReadModelParamValue: ModelParamNumber=28",
+            // FFD version (an older model: table 17)
+            "GetDeviceMetrics",
+            "ReadModelParamValue: ModelParamNumber=28",
+            "GetFieldStruct: TableNumber=17; RowNumber=1; FieldNumber=17",
+            "WriteTable: ValueOfFieldInteger=4",
+            "GetFieldStruct: TableNumber=17; RowNumber=1; FieldNumber=3",
+            "WriteTable: ValueOfFieldInteger=2",
+        };
+        const QStringList texts{p.User, p.Cashier, p.Address, p.OFDName, p.OFDUrl, p.OFDINN, p.TaxOfficeURL,
+                                p.PayPlace, p.SenderEmail};
+        for (int i = 0; i < texts.size(); ++i) {
+            expected << "ReadModelParamValue: ModelParamNumber=72"
+                     << QStringLiteral("WriteTable: TableNumber=18; RowNumber=1; FieldNumber=%1; ValueOfFieldString=%2")
+                            .arg(7 + i).arg(texts[i]);
+        }
+        expected << "ReadModelParamValue: ModelParamNumber=72"
+                 << "GetFieldStruct: TableNumber=18; RowNumber=1; FieldNumber=21"
+                 << "WriteTable: ValueOfFieldInteger=0"
+                 << "ReadModelParamValue: ModelParamNumber=75"
+                 << "WriteTable: TableNumber=24; RowNumber=1; FieldNumber=1; ValueOfFieldString=A-17"
+                 << "ReadModelParamValue: ModelParamNumber=73"
+                 << "WriteTable: TableNumber=19; RowNumber=1; FieldNumber=1; ValueOfFieldString=ofd.server.test"
+                 << "ReadModelParamValue: ModelParamNumber=73"
+                 << "GetFieldStruct: TableNumber=19; RowNumber=1; FieldNumber=2"
+                 << "WriteTable: ValueOfFieldInteger=7777"
+                 << "ReadModelParamValue: ModelParamNumber=73"
+                 << "WriteTable: TableNumber=19; RowNumber=1; FieldNumber=5; ValueOfFieldString=km.test"
+                 << "ReadModelParamValue: ModelParamNumber=73"
+                 << "GetFieldStruct: TableNumber=19; RowNumber=1; FieldNumber=6"
+                 << "WriteTable: ValueOfFieldInteger=8888"
+                 << "FNBeginRegistrationReport: ReportTypeInt=0"
+                 << "FNSendTag: TagNumber=1203; TagValueStr=500100732259; TagType=7"
+                 << "WaitForPrinting: INN=7700000000; KKTRegistrationNumber=0000000001008723; TaxType=1; WorkMode=5; "
+                    "RegistrationReasonCode=0"
+                 << "FNBuildRegistrationReport";
+        QCOMPARE(journalLines(), expected);
+        for (const Tambrel::JournalEntry &e : Driver().journal())
+            QCOMPARE(e.result, 0);
+    }
+
+    void registerCases_data()
+    {
+        QTest::addColumn<bool>("newModel");
+        QTest::addColumn<bool>("firstTime");
+        QTest::addColumn<bool>("newFN");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<int>("reportType");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QStringList>("afterBegin"); // method calls between begin and build
+        const QStringList plain{"WaitForPrinting"};
+        const QStringList reasons18{"ReadModelParamValue", "WriteTable", "WaitForPrinting"};
+        const QStringList reasons13{"WriteTable", "WaitForPrinting"};
+        QTest::newRow("old model, new storage") << false << false << true << 2 << 1 << 1
+                                                << "FNBuildRegistrationReport" << plain;
+        QTest::newRow("old model, re-registration 1.1") << false << false << false << 3 << 2 << 3
+                                                        << "FNBuildReregistrationReport" << reasons18;
+        QTest::newRow("new model, new storage 1.2") << true << false << true << 4 << 1 << 1
+                                                    << "FNBuildReregistrationReport" << reasons13;
+        QTest::newRow("new model, first time") << true << true << false << 4 << 0 << 3
+                                               << "FNBuildRegistrationReport" << plain;
+    }
+    void registerCases()
+    {
+        QFETCH(bool, newModel);
+        QFETCH(bool, firstTime);
+        QFETCH(bool, newFN);
+        QFETCH(int, ffd);
+        QFETCH(int, reportType);
+        QFETCH(int, reason);
+        QFETCH(QString, build);
+        QFETCH(QStringList, afterBegin);
+        auto device = newModel ? placeModel(Tambrel::Sim::newGenerationModel()) : SimWorld::instance().defaultDevice();
+        device->fn.lifeState = firstTime || newFN ? 1 : 3;
+        TRegParams p = sampleParams();
+        p.FirstTime = firstTime;
+        p.NewFN = newFN;
+        p.FFD = ffd;
+        p.ReasonCode = 3;
+        p.ReasonCodesEx = 0x80000001u;
+        RegisterKKT(p);
+
+        const QList<Tambrel::JournalEntry> j = Driver().journal();
+        QStringList names = methodsCalled();
+        const int begin = names.indexOf(QStringLiteral("FNBeginRegistrationReport"));
+        QVERIFY(begin > 0);
+        QCOMPARE(j[begin].written(QStringLiteral("ReportTypeInt")).toInt(), reportType);
+        QCOMPARE(names.mid(begin + 1), afterBegin + QStringList{build});
+        QCOMPARE(j[names.indexOf(QStringLiteral("WaitForPrinting"))].written(QStringLiteral("RegistrationReasonCode")).toInt(), reason);
+        // The new model marks its registration data first (table 10 field 32) and keeps the extended
+        // modes in table 13.
+        QCOMPARE(j[2].written(QStringLiteral("TableNumber")).toInt() == 10 && j[2].written(QStringLiteral("FieldNumber")).toInt() == 32,
+                 newModel);
+        if (afterBegin.size() > 1) {
+            const Tambrel::JournalEntry &w = j[begin + afterBegin.size() - 1];
+            QCOMPARE(w.written(QStringLiteral("TableNumber")).toInt(), newModel ? 13 : 18);
+            QCOMPARE(w.written(QStringLiteral("FieldNumber")).toInt(), 22);
+            QCOMPARE(quint32(w.written(QStringLiteral("ValueOfFieldInteger")).toInt()), 0x80000001u);
+        }
+        QVERIFY(!names.contains(QStringLiteral("FNCancelDocument")));
+    }
+
+    void busyAnswersAreRepeated()
+    {
+        SimWorld::instance().defaultDevice()->fn.lifeState = 1;
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.FFD = 2;
+        p.CashierINN = QStringLiteral("500100732259");
+        Driver().injectSequence(Method::FNBeginRegistrationReport, {80, 80, 0});
+        Driver().injectSequence(Method::FNSendTag, {75, 80, 75, 0});
+        RegisterKKT(p);
+        const QStringList names = methodsCalled();
+        QCOMPARE(names.count(QStringLiteral("FNBeginRegistrationReport")), 3);
+        QCOMPARE(names.count(QStringLiteral("FNSendTag")), 4);
+        QCOMPARE(names.last(), QStringLiteral("FNBuildRegistrationReport"));
+        QCOMPARE(Driver().journal().last().result, 0);
+    }
+
+    // A storage that never stops answering busy ends the registration after a bounded number of paced
+    // attempts with the busy code, and the open document is cancelled.
+    void alwaysBusyStopsAfterTheBound()
+    {
+        QVERIFY(BusyRetry().attempts > 1);
+        QVERIFY(qint64(BusyRetry().attempts) * BusyRetry().pauseMs <= 20000);
+        SetBusyRetry({4, 40});
+        SimWorld::instance().defaultDevice()->fn.lifeState = 1;
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.FFD = 2;
+        Driver().injectResult(Method::FNBuildRegistrationReport, 80, -1);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(checkMessage([&p] { RegisterKKT(p); }),
+                 QStringLiteral("Ошибка 80, Идет печать результатов выполнения предыдущей команды"));
+        QVERIFY(timer.elapsed() >= 3 * 40 - 5);
+        const QStringList names = methodsCalled();
+        QCOMPARE(names.count(QStringLiteral("FNBuildRegistrationReport")), 4);
+        QCOMPARE(names.last(), QStringLiteral("FNCancelDocument"));
+
+        Driver().clearFaults();
+        Driver().clearJournal();
+        Driver().injectResult(Method::FNSendTag, 75, -1);
+        QVERIFY(checkMessage([] { SendTagByte(1057, 1); }).startsWith(QStringLiteral("Ошибка 75, ")));
+        QCOMPARE(methodsCalled().count(QStringLiteral("FNSendTag")), 4);
+    }
+
+    void failuresCancelOnlyAnOpenReport()
+    {
+        // Before the report is begun: the tables written so far stay, nothing is cancelled.
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.FFD = 2;
+        Driver().injectSequence(Method::WriteTable, {0, 0, 0, 0x33});
+        QVERIFY(checkMessage([&p] { RegisterKKT(p); }).startsWith(QStringLiteral("Ошибка 51, ")));
+        QStringList names = methodsCalled();
+        QVERIFY(!names.contains(QStringLiteral("FNBeginRegistrationReport")));
+        QVERIFY(!names.contains(QStringLiteral("FNCancelDocument")));
+
+        // After it: the document is cancelled, then the error reaches the caller unchanged.
+        Driver().clearFaults();
+        Driver().clearJournal();
+        SimWorld::instance().defaultDevice()->fn.lifeState = 1;
+        p.CashierINN = QStringLiteral("500100732259");
+        Driver().injectResult(Method::FNSendTag, 2);
+        QCOMPARE(checkMessage([&p] { RegisterKKT(p); }), QStringLiteral("Ошибка 2, Неверное состояние ФН"));
+        names = methodsCalled();
+        QCOMPARE(names.mid(names.size() - 3),
+                 (QStringList{"FNBeginRegistrationReport", "FNSendTag", "FNCancelDocument"}));
+    }
+};
+
+QTEST_MAIN(TestWizardDriver)
+#include "tst_WizardDriver.moc"
