@@ -1,6 +1,9 @@
 #include "GroupTable.h"
 
 // Page units, in the table's order.
+#include "fmuConnection.h"
+#include "fmuDeviceStatus.h"
+#include "fmuFN.h"
 #include "fmuFNAgent.h"
 #include "fmuFNOperation.h"
 
@@ -14,9 +17,9 @@ const TGroupTable &GroupTable()
         const QStringList c = GroupCaptions();
         return TGroupTable{
             // TfmDeviceStatus, TfmFullStatus
-            {c.at(0), {}},
+            {c.at(0), {&CreatePage<TfmDeviceStatus>}},
             // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
-            {c.at(1), {}},
+            {c.at(1), {&CreatePage<TfmFN>}},
             // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
             {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
@@ -39,7 +42,7 @@ const TGroupTable &GroupTable()
             {c.at(9), {}},
             // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
             // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
-            {c.at(10), {}},
+            {c.at(10), {&CreatePage<TfmConnection>}},
             // TfmLusmar
             {c.at(11), {}},
         };

@@ -28,10 +28,6 @@ namespace tessarin {
 
 namespace {
 
-// The test bench's settings key (HKCU\SOFTWARE\Vendra\Tests\Halvek\U2\Param on Windows).
-const char *const kOrganization = "Vendra";
-const char *const kApplication = "Tests";
-const char *const kParamGroup = "Halvek/U2/Param";
 const char *const kOKPKeysGuardName = "OKPKeysGuard";
 
 QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper(); }
@@ -235,9 +231,8 @@ QString TfmFN::GetUpdateKeysResult(int ResultCode, int Status)
 
 QByteArray TfmFN::OKPKeysGuard()
 {
-    QSettings settings{QLatin1String(kOrganization), QLatin1String(kApplication)};
-    settings.beginGroup(QLatin1String(kParamGroup));
-    const QString text = settings.value(QLatin1String(kOKPKeysGuardName), QLatin1String(kOKPKeysGuardDefault)).toString();
+    const std::unique_ptr<QSettings> settings = OpenParamsKey();
+    const QString text = settings->value(QLatin1String(kOKPKeysGuardName), QLatin1String(kOKPKeysGuardDefault)).toString();
     QByteArray guard;
     try {
         guard = HexToBytes(text);

@@ -31,8 +31,8 @@ public:
     static QString GetUpdateKeysResult(int ResultCode, int Status);
     static int GetKeysCount(int Status) { return Status >> 2; }
 
-    // The 4 bytes that follow FE E1 in the OKP key update: the setting "OKPKeysGuard" (hex pairs) of the
-    // test bench's settings, by default the value the register expects. A setting that is not 4 hex bytes
+    // The 4 bytes that follow FE E1 in the OKP key update: the value "OKPKeysGuard" (hex pairs) under the
+    // test bench's settings key, by default the value the register expects. A setting that is not 4 hex bytes
     // raises tessarin::Exception.
     static QByteArray OKPKeysGuard();
     static const char *const kOKPKeysGuardDefault;

@@ -5,6 +5,7 @@
 #include "PageTestSupport.h"
 #include "fmuFN.h"
 #include "sim/SimHandlers.h"
+#include "untUtil.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,12 +31,11 @@ QString b40(const QString &name, const QString &value) { return line(name, value
 // The guard setting of the OKP key update; an empty text removes it.
 void setGuardSetting(const QString &value)
 {
-    QSettings s(QStringLiteral("Vendra"), QStringLiteral("Tests"));
-    s.beginGroup(QStringLiteral("Halvek/U2/Param"));
+    const std::unique_ptr<QSettings> s = OpenParamsKey();
     if (value.isEmpty())
-        s.remove(QStringLiteral("OKPKeysGuard"));
+        s->remove(QStringLiteral("OKPKeysGuard"));
     else
-        s.setValue(QStringLiteral("OKPKeysGuard"), value);
+        s->setValue(QStringLiteral("OKPKeysGuard"), value);
 }
 
 // Answers the next modal dialog (message box or file dialog) once it is shown.
