@@ -497,7 +497,8 @@ void TfmMain::UpdateCaption()
     default:
         break;
     }
-    setWindowTitle(caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
 }
 
 // ---- driver settings -----------------------------------------------------------------------------------

@@ -1,0 +1,134 @@
+// Tessarin's shell on the simulated register: the start to a shown main window (all pages of the group table
+// created, the settings restored), and the page frame's cost per operation against the bare driver call.
+#include "GroupTable.h"
+#include "fmuMain.h"
+#include "untDriver.h"
+#include "untPages.h"
+#include "untUtil.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace tessarin;
+
+namespace {
+
+double Median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+// A page of a common size: twenty buttons in nested panels.
+class TfmBenchPage : public TPage
+{
+public:
+    TfmBenchPage()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (int p = 0; p < 4; ++p) {
+            auto *panel = new QWidget(this);
+            auto *inner = new QVBoxLayout(panel);
+            for (int b = 0; b < 5; ++b)
+                inner->addWidget(new QPushButton(QStringLiteral("Кнопка %1").arg(b), panel));
+            layout->addWidget(panel);
+        }
+    }
+};
+
+// Runs the event loop until the window is on the screen (at most a second).
+void WaitExposed(QWidget &w)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && t.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+int ButtonCount(QWidget *w)
+{
+    return int(w->findChildren<QPushButton *>().size());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Settings of this run only, never the user's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetErrorHandler([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+
+    // A first run stores the settings that every timed start restores.
+    {
+        TfmMain w(GroupTable());
+        w.show();
+        WaitExposed(w);
+    }
+
+    constexpr int kStarts = 7;
+    QList<double> starts;
+    int pages = 0;
+    for (int i = 0; i < kStarts; ++i) {
+        QElapsedTimer t;
+        t.start();
+        {
+            TfmMain w(GroupTable());
+            w.show();
+            WaitExposed(w);
+            QCoreApplication::processEvents();
+            starts << t.nsecsElapsed() / 1e6;
+            pages = w.Pages()->Count();
+        }
+    }
+    std::printf("start to a shown main window (%d pages, settings restored): median %.1f ms, min %.1f ms over %d starts\n",
+                pages, Median(starts), *std::min_element(starts.begin(), starts.end()), kStarts);
+
+    // The frame per operation, in a shown main window whose status panel is filled at each end.
+    TfmMain w(GroupTable());
+    w.show();
+    WaitExposed(w);
+    TfmBenchPage probe;
+    probe.show();
+    TPage *page = &probe;
+    for (int i = 0; i < w.Pages()->Count(); ++i)
+        if (ButtonCount(w.Pages()->Items(i)) > ButtonCount(page))
+            page = w.Pages()->Items(i);
+    TDriver &driver = Driver();
+    driver.Beep();
+
+    constexpr int kOps = 2000;
+    QList<double> bare, framed;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kOps; ++i)
+            driver.Beep();
+        bare << t.nsecsElapsed() / 1e3 / kOps;
+        t.restart();
+        for (int i = 0; i < kOps; ++i) {
+            page->EnableButtons(false);
+            driver.Beep();
+            page->EnableButtons(true);
+        }
+        framed << t.nsecsElapsed() / 1e3 / kOps;
+    }
+    const double added = Median(framed) - Median(bare);
+    std::printf("driver call alone: %.1f us per operation\n", Median(bare));
+    std::printf("driver call in the page frame (%d buttons, status panel filled): %.1f us per operation\n",
+                ButtonCount(page), Median(framed));
+    std::printf("the frame adds %.1f us per operation (%s 1 ms)\n", added, added < 1000 ? "well under" : "NOT under");
+    return added < 1000 ? 0 : 1;
+}
