@@ -527,6 +527,28 @@ private Q_SLOTS:
         QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
     }
 
+    void closeButtonAndExitCloseTheWindow()
+    {
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // Closing the main window ends the program's event loop.
+        QTimer::singleShot(0, w.get(), [&] { QTest::mouseClick(w->btnClose, Qt::LeftButton); });
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        safety.start(5000);
+        QCoreApplication::exec();
+        QVERIFY(safety.isActive());
+        QVERIFY(!w->isVisible());
+        w->show();
+        w->miExit->trigger();
+        QVERIFY(!w->isVisible());
+        // Escape does not close the main window.
+        w->show();
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+    }
+
     void closingFreesPagesThenTheDriver()
     {
         QPointer<TPage> page;
