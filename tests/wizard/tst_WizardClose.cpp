@@ -1,0 +1,156 @@
+// Closing the wizard while its workers run: a serial search on many ports, or a LAN check that reads the
+// register's tables through the driver object. The window must stop and join every worker before the
+// driver objects they use are freed. Also built with ThreadSanitizer (tests/tsan).
+#include "CheckLanWorkTask.h"
+#include "ComportUtils.h"
+#include "QuorinSearchDevice.h"
+#include "TestEnvironment.h"
+#include "fmuMain.h"
+#include "fmuSearchDevice.h"
+#include "untController.h"
+#include "untDriver.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvelle;
+using Tambrel::Sim::FieldDef;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+using Tambrel::Sim::TableDef;
+
+namespace {
+
+// The default model with the wired network table (16) and the interface table (21).
+const Tambrel::Sim::ModelDef &networkModel()
+{
+    static const Tambrel::Sim::ModelDef model = [] {
+        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+        m.tables.removeIf([](const TableDef &t) { return t.number == 16 || t.number == 21; });
+        TableDef t16{16, QStringLiteral("Сеть"), 1, {}};
+        TableDef t21{21, QStringLiteral("Сетевые интерфейсы"), 1, {}};
+        for (int f = 1; f <= 18; ++f)
+            t16.fields.append(FieldDef{f, QString(), false, 2, 0, 65535, QVariant(qlonglong(0))});
+        for (int f = 1; f <= 9; ++f)
+            t21.fields.append(FieldDef{f, QString(), false, 2, 0, 65535, QVariant(qlonglong(0))});
+        m.tables << t16 << t21;
+        return m;
+    }();
+    return model;
+}
+
+} // namespace
+
+class tst_WizardClose : public QObject
+{
+    Q_OBJECT
+
+    TErrorHandler m_previous;
+    QStringList m_errors;
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        m_errors.clear();
+        m_previous = SetErrorHandler([this](const QString &m) { m_errors << m; });
+    }
+
+    void cleanup()
+    {
+        SetErrorHandler(m_previous);
+        TSerialPorts::SetPortSource({});
+        SimWorld::instance().reset();
+        if (DriverExists())
+            FreeDriver();
+    }
+
+    void closeDuringSearch()
+    {
+        SimWorld &world = SimWorld::instance();
+        world.clear();
+        world.setNoAnswerDelay(300); // a silent port takes 9 x 300 ms to search in full
+        world.placeSerial(2, 6);
+        world.placeSerial(6, 6);
+        TSerialPorts::SetPortSource([] {
+            QList<TSystemSerialPort> ports;
+            for (int i = 0; i < 8; ++i)
+                ports.append({QStringLiteral("ttyS%1").arg(i), QString(), QString()});
+            return ports;
+        });
+
+        auto *window = new TfmMain;
+        window->show();
+        const int index = window->Pages()->PageIndexByClass(TPageClass::of<TfmSearchDevice>());
+        QVERIFY(index > 0);
+        window->ShowPage(index);
+        auto *page = static_cast<TfmSearchDevice *>(window->Pages()->GetItem(index));
+        QCOMPARE(page->SearchDevices().size(), 8);
+        // The page's timer reads the searches' states while their workers write them.
+        QTRY_VERIFY(page->lvDevices->topLevelItemCount() >= 1);
+        QVERIFY(page->lblStatus->text() != QStringLiteral("Поиск завершен"));
+
+        QElapsedTimer t;
+        t.start();
+        window->close();
+        delete window;
+        // Each worker finishes only the attempt in progress: far less than a whole search of a silent port.
+        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!DriverExists());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void closeDuringLanCheck()
+    {
+        auto device = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(networkModel()));
+        {
+            std::lock_guard lock(device->mutex);
+            device->setTableValue(16, 1, 1, QVariant(qlonglong(0))); // DHCP: the check waits, reading table 16
+            device->setTableValue(16, 1, 2, QVariant(qlonglong(3)));
+        }
+        Controller().IsRNDIS = false;
+
+        auto *window = new TfmMain;
+        window->show(); // the start page creates the driver object
+        QVERIFY(DriverExists());
+        QPointer<TCheckLANWorkTask> task = new TCheckLANWorkTask(window);
+        task->Execute();
+        QTRY_COMPARE(task->State().Text(), QStringLiteral("Ожидание получения IP адреса..."));
+
+        window->close();
+        delete window; // stops and joins the check before the driver object is freed
+        QVERIFY(task.isNull());
+        QVERIFY(!DriverExists());
+    }
+
+    void releaseSearchesWhileRunning()
+    {
+        SimWorld &world = SimWorld::instance();
+        world.clear();
+        world.setNoAnswerDelay(5);
+        world.placeSerial(3, 0);
+        for (int round = 0; round < 5; ++round) {
+            std::vector<std::unique_ptr<TQuorinSearchDevice>> searches;
+            for (int port = 1; port <= 6; ++port) {
+                auto s = std::make_unique<TQuorinSearchDevice>();
+                TSearchParamsRec p;
+                p.PortNumber = port;
+                s->SetParams(p);
+                s->Search();
+                searches.push_back(std::move(s));
+            }
+            QTest::qWait(round * 7);
+            for (auto &s : searches)
+                (void)s->GetState();
+            if (round % 2)
+                for (auto &s : searches)
+                    s->Stop();
+        } // released in every state: not started, mid-attempt, finished
+    }
+};
+
+QTEST_MAIN(tst_WizardClose)
+#include "tst_WizardClose.moc"
