@@ -117,7 +117,8 @@ TfmConnection::TfmConnection(QWidget *AOwner) : TPage(AOwner)
     main->addLayout(left, 1);
     main->addLayout(buttons);
 
-    BindEvent(cbPortNumber, &QComboBox::activated, this, &TfmConnection::cbPortNumberChange);
+    // Any change of the interface (by hand, by code or by the settings restore) sets the TCP controls.
+    BindEvent(cbPortNumber, &QComboBox::currentIndexChanged, this, &TfmConnection::cbPortNumberChange);
     BindEvent(seTCPPortCode, &QSpinBox::valueChanged, this, &TfmConnection::seTCPPortCodeChange);
     BindClick(chkConnected, this, &TfmConnection::chkConnectedClick);
     BindClick(btnConnect, this, &TfmConnection::btnConnectClick);

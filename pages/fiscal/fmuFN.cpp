@@ -35,7 +35,8 @@ QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QL
 // "%.2xh, %s": the code as at least two upper-case hex digits, "h", a comma and the text.
 QString codeText(int value, const QString &text) { return hex2(value) + QStringLiteral("h, ") + text; }
 
-// The edits take digits and the point only; control keys (editing, clipboard) pass.
+// The edits take the digits 0 to 9 and the point; every other typed character is dropped. Keys that type
+// nothing (editing, moving, the clipboard shortcuts) pass.
 class TNumberKeyFilter : public QObject
 {
 public:
@@ -46,10 +47,11 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (text.size() == 1 && text[0].isPrint() && !text[0].isDigit() && text[0] != QLatin1Char('.'))
-                return true;
-            if (text.size() == 1 && text[0].isDigit() && !(text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')))
-                return true;
+            if (text.size() == 1 && text[0].isPrint()) {
+                const QChar c = text[0];
+                if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('.'))
+                    return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }

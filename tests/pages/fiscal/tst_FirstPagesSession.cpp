@@ -130,6 +130,7 @@ private Q_SLOTS:
         auto *connection = page<TfmConnection>(*w);
         QCOMPARE(control<QSpinBox>(connection, "seTimeout")->value(), 250);
         QCOMPARE(control<QComboBox>(connection, "cbPortNumber")->currentIndex(), 4);
+        QVERIFY(control<QSpinBox>(connection, "seTCPPortCode")->isEnabled()); // the restored TCP interface
         QCOMPARE(control<QSpinBox>(connection, "seConnectionTimeout")->value(), 1500);
         QCOMPARE(control<QComboBox>(connection, "cbCOMNumber")->count(), 256);
     }
