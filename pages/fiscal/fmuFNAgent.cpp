@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tessarin {
@@ -181,9 +182,20 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
     right->addWidget(btnSendSupplierINN);
     right->addWidget(btnSendSupplierData);
     right->addStretch();
-    auto *layout = new QHBoxLayout(this);
+    // The page scrolls when the window is smaller than its controls need.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pnlContent"));
+    auto *layout = new QHBoxLayout(content);
     layout->addLayout(left, 1);
     layout->addLayout(right);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
 
     UpdateView();
 }

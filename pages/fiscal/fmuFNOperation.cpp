@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tessarin {
@@ -110,6 +111,8 @@ TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
     const auto combo = [this](const char *name, const QStringList &items = {}) {
         auto *c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
         c->addItems(items);
         c->setCurrentIndex(items.isEmpty() ? -1 : 0);
         return c;
@@ -320,9 +323,20 @@ TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
     left->addLayout(position);
     left->addLayout(closing);
     left->addWidget(memResult, 1);
-    auto *layout = new QHBoxLayout(this);
+    // The page scrolls when the window is smaller than its controls need.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pnlContent"));
+    auto *layout = new QHBoxLayout(content);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
 
     UpdateForm();
 }
