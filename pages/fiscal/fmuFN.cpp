@@ -96,8 +96,9 @@ TfmFN::TfmFN(QWidget *AOwner) : TPage(AOwner), Memo(new QPlainTextEdit(this)), F
             ++row;
         }
     };
-    auto labelled = [&](const QString &caption, QLineEdit *edit) {
+    auto labelled = [&](const char *boxName, const QString &caption, QLineEdit *edit) {
         auto *box = new QWidget(this);
+        box->setObjectName(QLatin1String(boxName));
         auto *layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         auto *label = new QLabel(caption, box);
@@ -121,13 +122,13 @@ TfmFN::TfmFN(QWidget *AOwner) : TPage(AOwner), Memo(new QPlainTextEdit(this)), F
     place(AddButton("btnFNCloseSession", GetRes(QT_TRANSLATE_NOOP("Res", "Закрыть смену в ФН")), QStringLiteral("FNCloseSession"), &TfmFN::btnFNCloseSessionClick));
     place(AddButton("btnBeginCalculationStateReport", GetRes(QT_TRANSLATE_NOOP("Res", "Начать отчет о сост. расчетов")), QStringLiteral("FNBeginCalculationStateReport"), &TfmFN::btnBeginCalculationStateReportClick));
     place(AddButton("btnBuildCalculationStateReport", GetRes(QT_TRANSLATE_NOOP("Res", "Сформ. отчет о сост. расчетов")), QStringLiteral("FNBuildCalculationStateReport"), &TfmFN::btnBuildCalculationStateReportClick));
-    labelled(GetRes(QT_TRANSLATE_NOOP("Res", "Код запроса:")), edtRequestType);
+    labelled("pnlRequestType", GetRes(QT_TRANSLATE_NOOP("Res", "Код запроса:")), edtRequestType);
     place(AddButton("btnFNResetState", GetRes(QT_TRANSLATE_NOOP("Res", "Сбросить состояние ФН")), QStringLiteral("FNResetState"), &TfmFN::btnFNResetStateClick));
     place(AddButton("btnFNCancelDocument", GetRes(QT_TRANSLATE_NOOP("Res", "Отменить документ в ФН")), QStringLiteral("FNCancelDocument"), &TfmFN::btnFNCancelDocumentClick));
     place(AddButton("btnFNGetCurrentSessionParams", GetRes(QT_TRANSLATE_NOOP("Res", "Параметры текущей смены")), QStringLiteral("FNGetCurrentSessionParams"), &TfmFN::btnFNGetCurrentSessionParamsClick));
     place(AddButton("btnFNBeginCloseFiscalMode", GetRes(QT_TRANSLATE_NOOP("Res", "Начать закр. фиск. режима")), QStringLiteral("FNBeginCloseFiscalMode"), &TfmFN::btnFNBeginCloseFiscalModeClick));
     place(AddButton("btnFNCloseFiscalMode", GetRes(QT_TRANSLATE_NOOP("Res", "Закрыть фиск. режим")), QStringLiteral("FNCloseFiscalMode"), &TfmFN::btnFNCloseFiscalModeClick));
-    labelled(GetRes(QT_TRANSLATE_NOOP("Res", "№ документа:")), edtDocumentNumber);
+    labelled("pnlDocumentNumber", GetRes(QT_TRANSLATE_NOOP("Res", "№ документа:")), edtDocumentNumber);
     place(AddButton("btnFNFindDocument", GetRes(QT_TRANSLATE_NOOP("Res", "Найти фиск. документ")), QStringLiteral("FNFindDocument"), &TfmFN::btnFNFindDocumentClick));
     place(AddButton("btnFNReadFiscalBarcode", GetRes(QT_TRANSLATE_NOOP("Res", "Прочитать QR чека")), QStringLiteral("FNReadFiscalBarcode"), &TfmFN::btnFNReadFiscalBarcodeClick));
     place(AddButton("btnFNUpdateOKPKeys", GetRes(QT_TRANSLATE_NOOP("Res", "Обновление ключей ОКП")), GetRes(QT_TRANSLATE_NOOP("Res", "Требуется прошивка 13.02.23 и новее")), &TfmFN::btnFNUpdateOKPKeysClick));
