@@ -367,6 +367,27 @@ private Q_SLOTS:
         QCOMPARE(closer.texts, (QStringList{message, message, message}));
     }
 
+    void driverPropertiesButton()
+    {
+        auto w = Start();
+        Driver().setPassword(7);
+        w->edtPassword->blockSignals(true);
+        w->edtPassword->setText(QStringLiteral("1"));
+        w->edtPassword->blockSignals(false);
+        g_calls.clear();
+        ModalCloser closer;
+        QTest::mouseClick(w->btnProperties, Qt::LeftButton);
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("fmQuorinProperties")});
+        // Then the password in force, and the shown page refreshed.
+        QCOMPARE(w->edtPassword->text(), QStringLiteral("7"));
+        QCOMPARE(g_calls, QStringList{QStringLiteral("fmProbeA.UpdatePage")});
+        // The menu item only opens the dialog.
+        g_calls.clear();
+        w->miShowProperties->trigger();
+        QCOMPARE(closer.texts.size(), 2);
+        QVERIFY(g_calls.isEmpty());
+    }
+
     void aboutBox()
     {
         auto w = Start();
