@@ -332,7 +332,11 @@ TfmMain::~TfmMain()
     } catch (...) {
         ShowError(ErrorMessage(std::current_exception()));
     }
+    // From here on nothing may reach the driver again: no status panel, no password field events.
     PageNotifier().OnChange = nullptr;
+    edtPassword->removeEventFilter(this);
+    edtPassword->blockSignals(true);
+    ListBox->blockSignals(true);
     FPage = nullptr;
     delete FPages;
     FPages = nullptr;
