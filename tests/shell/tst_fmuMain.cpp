@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -386,6 +388,22 @@ private Q_SLOTS:
         w->miShowProperties->trigger();
         QCOMPARE(closer.texts.size(), 2);
         QVERIFY(g_calls.isEmpty());
+    }
+
+    void languageWriteFailureKeepsTheMarks()
+    {
+        auto w = Start();
+        // The language file cannot be written (a folder stands in its place).
+        const QString file = GetLanguageParamsFileName();
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        auto cleanup = qScopeGuard([&] { QDir(file).removeRecursively(); });
+        ModalCloser closer;
+        w->miEnglish->trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(w->miRussian->isChecked());
+        QVERIFY(!w->miEnglish->isChecked());
+        QVERIFY(closer.texts.isEmpty());
     }
 
     void aboutBox()

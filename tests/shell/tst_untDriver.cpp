@@ -65,7 +65,9 @@ private Q_SLOTS:
         QCOMPARE(d.ReadIntParam(24), d.Font1Width());
         QCOMPARE(JournalText(d.journal()),
                  QStringLiteral("ModelParamNumber=24 ReadModelParamValue; ModelParamNumber=24 ReadModelParamValue"));
+        d.clearJournal();
         QVERIFY(d.CapFN());
+        QCOMPARE(JournalText(d.journal()), QStringLiteral("ModelParamNumber=71 ReadModelParamValue"));
         d.injectResult(Method::ReadModelParamValue, 0x37);
         QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadIntParam(32));
     }
