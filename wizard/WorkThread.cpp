@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -21,6 +22,9 @@ std::vector<TWorkThread *> &tasks()
     static std::vector<TWorkThread *> list;
     return list;
 }
+
+// Set while StopAll runs: the program is closing, waits block without handling events.
+bool g_closing = false;
 
 bool onGuiThread()
 {
@@ -109,7 +113,7 @@ void TWorkThread::WaitForThread()
     tessarin::TNotifyThread *thread = FThread.get();
     if (!thread || QThread::currentThread() == thread)
         return;
-    if (!onGuiThread()) {
+    if (!onGuiThread() || g_closing) {
         thread->wait();
         return;
     }
@@ -121,6 +125,8 @@ void TWorkThread::WaitForThread()
 
 void TWorkThread::StopAll()
 {
+    g_closing = true;
+    const auto reset = qScopeGuard([] { g_closing = false; });
     std::vector<QPointer<TWorkThread>> list;
     for (TWorkThread *t : tasks())
         list.emplace_back(t);

@@ -47,7 +47,8 @@ public:
     // Waits for the current run's worker to end (no stop request).
     void WaitFor();
 
-    // Stops and joins every task of the program (GUI thread).
+    // Stops and joins every task of the program (GUI thread, when the program closes: the waits block
+    // without handling events).
     static void StopAll();
 
 protected:
