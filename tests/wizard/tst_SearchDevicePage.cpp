@@ -4,10 +4,14 @@
 #include "QuorinSearchDevice.h"
 #include "TestEnvironment.h"
 #include "WizardPageHost.h"
+#include "fmuCheckStatus.h"
+#include "fmuMain.h"
 #include "fmuSearchDevice.h"
+#include "fmuSelectWorkType.h"
 #include "untDriver.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -218,6 +222,36 @@ private Q_SLOTS:
         QTRY_COMPARE(page.lvDevices->topLevelItemCount(), 3);
         QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Поиск завершен"));
         QVERIFY(rowFor(page, QStringLiteral("COM1"))->text(0).contains(QStringLiteral(", 9600,")));
+    }
+
+    // The wizard window from the start page through the search to the work selection and the status gate.
+    void wizardFlowThroughSearch()
+    {
+        FreeDriver(); // the start page creates it
+        TfmMain window;
+        window.show();
+        window.btnNext->click(); // start page -> connection kind (serial port is the first choice)
+        window.btnNext->click(); // -> the search
+        auto *search = qobject_cast<TfmSearchDevice *>(Controller().CurrentPage);
+        QVERIFY(search);
+        QVERIFY(!window.btnNext->isEnabled());
+        QTRY_COMPARE(search->lvDevices->topLevelItemCount(), 2);
+        search->lvDevices->setCurrentItem(rowFor(*search, QStringLiteral("COM3")));
+        QVERIFY(window.btnNext->isEnabled());
+        window.btnNext->click();
+
+        auto *works = qobject_cast<TfmSelectWorkType *>(Controller().CurrentPage);
+        QVERIFY(works);
+        QCOMPARE(works->lblDevice->text(), m_com3->model.name + QStringLiteral(", зав. номер 0000000000000333"));
+        QCOMPARE(works->listBox->count(), 6);
+        works->listBox->setCurrentRow(4); // closing the archive: through the status gate
+        window.btnNext->click();
+        QVERIFY(qobject_cast<TFmCheckStatusBeforeCloseFN *>(Controller().CurrentPage));
+        QVERIFY(window.btnNext->isEnabled()); // shift closed, nothing unsent on this register
+
+        window.btnPrev->click(); // back to the work selection
+        window.btnPrev->click(); // whose "< Назад" leads to the start page
+        QCOMPARE(window.PageIndex(), 0);
     }
 };
 
