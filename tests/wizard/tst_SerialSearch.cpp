@@ -313,14 +313,14 @@ void tst_SerialSearch::stopEndsSearchAsCancelled()
 
 void tst_SerialSearch::releasingSearchJoinsWorker()
 {
-    SimWorld::instance().setNoAnswerDelay(100);
+    SimWorld::instance().setNoAnswerDelay(300);
     QElapsedTimer t;
     t.start();
     {
         auto s = startSearch(8);
         QTRY_VERIFY(s->GetState().Text.startsWith(QStringLiteral("Поиск: ")));
     } // released mid-search: the attempt in progress ends, no further rate is tried
-    QVERIFY2(t.elapsed() < 9 * 100, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < 9 * 300, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_MAIN(tst_SerialSearch)
