@@ -359,20 +359,22 @@ int QuorinPrivate::call(Method m)
         answered = spec.needs == Needs::Register && code != Code::NoConnection;
     }
 
-    if (ctx.raw) {
-        store(Prop::ECROutput, bytesToHexText(ctx.received));
-    } else if (spec.command && answered) {
+    // ECRInput/ECROutput keep the bytes of the last exchange with the register: a driver-level method
+    // (no command) leaves them as they are.
+    if (ctx.raw || spec.command) {
         QByteArray rx;
-        if (spec.command > 0xFF)
-            rx.append(char(spec.command >> 8));
-        rx.append(char(spec.command & 0xFF));
-        rx.append(char(code > 0 ? code & 0xFF : 0));
-        rx.append(ctx.received);
+        if (ctx.raw) {
+            rx = ctx.received;
+        } else if (answered) {
+            if (spec.command > 0xFF)
+                rx.append(char(spec.command >> 8));
+            rx.append(char(spec.command & 0xFF));
+            rx.append(char(code > 0 ? code & 0xFF : 0));
+            rx.append(ctx.received);
+        }
+        store(Prop::ECRInput, bytesToHexText(ctx.sent));
         store(Prop::ECROutput, bytesToHexText(rx));
-    } else {
-        store(Prop::ECROutput, QString());
     }
-    store(Prop::ECRInput, bytesToHexText(ctx.sent));
     store(Prop::ResultCode, code);
     store(Prop::ResultCodeDescription, resultCodeDescription(code));
     store(Prop::Connected, bool(device));

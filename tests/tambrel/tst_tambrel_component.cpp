@@ -68,6 +68,12 @@ private Q_SLOTS:
         QCOMPARE(drv.ECRInput(), QStringLiteral("10 1E 00 00 00"));
         QVERIFY(drv.ECROutput().startsWith(QStringLiteral("10 00 ")));
         QCOMPARE(drv.OperatorNumber(), 30);
+        // A driver-level method exchanges nothing: the bytes of the last exchange stay.
+        const QString output = drv.ECROutput();
+        drv.setModelParamNumber(71);
+        QCOMPARE(drv.ReadModelParamValue(), 0);
+        QCOMPARE(drv.ECRInput(), QStringLiteral("10 1E 00 00 00"));
+        QCOMPARE(drv.ECROutput(), output);
 
         drv.setPassword(12345);
         QCOMPARE(drv.GetShortECRStatus(), 0x4F);
