@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace tessarin {
 
@@ -55,6 +57,21 @@ void TPage::EnableButtons(bool Value)
     PageNotifier().DoChange(Value ? ctStop : ctStart);
     // The focus as the operation starts: disabling a focused button moves Qt's focus on to the next one.
     EnableControlButtons(this, Value, FButton, QApplication::focusWidget());
+}
+
+void TPage::SetScrolledContent(QLayout *layout)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pnlContent"));
+    content->setLayout(layout);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
 }
 
 void TPage::Initialize() {}

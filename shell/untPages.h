@@ -39,6 +39,10 @@ public:
     static void Check(int ResultCode);
 
 protected:
+    // Lays the page out as one scrolling panel ("ScrollBox" holding "pnlContent") with the given layout,
+    // for pages whose controls need more room than the window gives.
+    void SetScrolledContent(QLayout *layout);
+
     QPointer<QAbstractButton> FButton;
 
 private:

@@ -1,5 +1,7 @@
 #include "CheckLanWorkTask.h"
 
+#include "ParamPage.h"
+
 #include "Tambrel_TLB.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -14,14 +16,6 @@ namespace orvelle {
 
 namespace {
 
-QString messageOf(const std::exception &e)
-{
-    if (auto *x = dynamic_cast<const tessarin::Exception *>(&e))
-        return x->message();
-    if (auto *x = dynamic_cast<const Tambrel::ComponentError *>(&e))
-        return x->message();
-    return QString::fromLocal8Bit(e.what());
-}
 
 } // namespace
 
@@ -49,7 +43,7 @@ void TCheckLANWorkTask::DoExecute()
         CheckLAN();
         State().Stop(State().SuccessText(), true);
     } catch (const std::exception &e) {
-        State().Stop(messageOf(e), false);
+        State().Stop(ExceptionMessage(e), false);
     }
 }
 

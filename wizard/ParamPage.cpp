@@ -172,6 +172,15 @@ TErrorHandler SetErrorHandler(TErrorHandler handler)
     return previous;
 }
 
+QString ExceptionMessage(const std::exception &e)
+{
+    if (auto *x = dynamic_cast<const tessarin::Exception *>(&e))
+        return x->message();
+    if (auto *x = dynamic_cast<const Tambrel::ComponentError *>(&e))
+        return x->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
 bool CallHandler(const std::function<void()> &handler)
 {
     try {
@@ -179,12 +188,8 @@ bool CallHandler(const std::function<void()> &handler)
         return true;
     } catch (const tessarin::EAbort &) {
         return false;
-    } catch (const tessarin::Exception &e) {
-        ShowError(e.message());
-    } catch (const Tambrel::ComponentError &e) {
-        ShowError(e.message());
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ShowError(ExceptionMessage(e));
     } catch (...) {
         ShowError(QStringLiteral("Неизвестная ошибка"));
     }

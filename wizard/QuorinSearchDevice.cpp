@@ -1,5 +1,7 @@
 #include "QuorinSearchDevice.h"
 
+#include "ParamPage.h"
+
 #include "Exceptions.h"
 #include "NotifyThread.h"
 #include "TaskState.h"
@@ -13,14 +15,6 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("orvelle::TQuorinSearchDevice", text); }
 
-QString messageOf(const std::exception &e)
-{
-    if (auto *x = dynamic_cast<const tessarin::Exception *>(&e))
-        return x->message();
-    if (auto *x = dynamic_cast<const Tambrel::ComponentError *>(&e))
-        return x->message();
-    return QString::fromLocal8Bit(e.what());
-}
 
 } // namespace
 
@@ -173,7 +167,7 @@ void TQuorinSearchDevice::SearchBody()
             dev.Disconnect();
             if (last) {
                 std::lock_guard lock(FLock);
-                FState.Text = dynamic_cast<const ETaskAbort *>(&e) ? messageOf(e) : tr("Не найдено");
+                FState.Text = dynamic_cast<const ETaskAbort *>(&e) ? ExceptionMessage(e) : tr("Не найдено");
                 FState.Succeded = false;
                 FState.Finished = true;
             }

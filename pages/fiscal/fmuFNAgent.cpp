@@ -183,19 +183,10 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
     right->addWidget(btnSendSupplierData);
     right->addStretch();
     // The page scrolls when the window is smaller than its controls need.
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("pnlContent"));
-    auto *layout = new QHBoxLayout(content);
+    auto *layout = new QHBoxLayout;
     layout->addLayout(left, 1);
     layout->addLayout(right);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
+    SetScrolledContent(layout);
 
     UpdateView();
 }

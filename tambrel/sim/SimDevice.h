@@ -43,7 +43,12 @@ struct FNDocument
 struct FNState
 {
     QString serial = QStringLiteral("9999078900012345");
-    int lifeState = 3;       // bit 0 set up, bit 1 fiscal mode, bit 2 post-fiscal, bit 3 archive read
+    // Life-state bits of the storage.
+    static constexpr int LifeSetUp = 0x01;
+    static constexpr int LifeFiscalMode = 0x02;
+    static constexpr int LifePostFiscal = 0x04;
+    static constexpr int LifeArchiveRead = 0x08;
+    int lifeState = LifeSetUp | LifeFiscalMode;
     int currentDocument = 0; // status code of the open document (0: none)
     bool documentDataReceived = false;
     int warningFlags = 0;

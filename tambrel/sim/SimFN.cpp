@@ -8,9 +8,6 @@ namespace Tambrel::Sim {
 
 namespace {
 
-constexpr int kLifeSetUp = 0x01;
-constexpr int kLifeFiscalMode = 0x02;
-constexpr int kLifePostFiscal = 0x04;
 constexpr int kRegistrationsTotal = 30;
 
 const QDate kTimeBase(1899, 12, 30);
@@ -239,11 +236,11 @@ void registerFN(HandlerTable &t)
 
     // Settlement-state report: how many documents the OFD has not confirmed, since when.
     t.add(Method::FNBeginCalculationStateReport, 0xFF38, [](CallContext &c) {
-        return (c.device->fn.lifeState & kLifeFiscalMode) ? Code::Ok : Code::FNWrongState;
+        return (c.device->fn.lifeState & FNState::LifeFiscalMode) ? Code::Ok : Code::FNWrongState;
     });
     t.add(Method::FNBuildCalculationStateReport, 0xFF39, [](CallContext &c) {
         SimDevice &d = *c.device;
-        if (!(d.fn.lifeState & kLifeFiscalMode))
+        if (!(d.fn.lifeState & FNState::LifeFiscalMode))
             return Code::FNWrongState;
         const int unsent = d.fn.unsentCount();
         const QDateTime first = unsent ? d.fn.firstUnsentDate : QDateTime();
@@ -261,13 +258,13 @@ void registerFN(HandlerTable &t)
     // Closing the fiscal mode: only in fiscal mode and with the session closed.
     t.add(Method::FNBeginCloseFiscalMode, 0xFF34, [](CallContext &c) {
         const SimDevice &d = *c.device;
-        if (!(d.fn.lifeState & kLifeFiscalMode) || d.sessionOpen)
+        if (!(d.fn.lifeState & FNState::LifeFiscalMode) || d.sessionOpen)
             return Code::FNWrongState;
         return Code::Ok;
     });
     t.add(Method::FNCloseFiscalMode, 0xFF35, [](CallContext &c) {
         SimDevice &d = *c.device;
-        if (!(d.fn.lifeState & kLifeFiscalMode) || d.sessionOpen)
+        if (!(d.fn.lifeState & FNState::LifeFiscalMode) || d.sessionOpen)
             return Code::FNWrongState;
         const FNDocument *reg = lastRegistration(d);
         FNDocument closing;
@@ -277,7 +274,7 @@ void registerFN(HandlerTable &t)
         doc.inn = closing.inn;
         doc.innOFD = closing.innOFD;
         doc.rnm = closing.rnm;
-        d.fn.lifeState = (d.fn.lifeState & ~kLifeFiscalMode) | kLifeSetUp | kLifePostFiscal;
+        d.fn.lifeState = (d.fn.lifeState & ~FNState::LifeFiscalMode) | FNState::LifeSetUp | FNState::LifePostFiscal;
         c.set(Prop::DocumentNumber, int(doc.number));
         c.set(Prop::FiscalSign, int(doc.fiscalSign));
         d.paper.append(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ ФН"));

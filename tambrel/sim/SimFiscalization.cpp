@@ -12,9 +12,6 @@ namespace Tambrel::Sim {
 
 namespace {
 
-constexpr int kLifeSetUp = 0x01;
-constexpr int kLifeFiscalMode = 0x02;
-constexpr int kLifePostFiscal = 0x04;
 
 // Report types as the driver's ReportTypeInt numbers them.
 constexpr int kRegistration = 0;
@@ -64,10 +61,10 @@ int checkState(const SimDevice &d, int reportType)
     if (d.sessionOpen)
         return Code::WrongMode;
     const int life = d.fn.lifeState;
-    if (life & kLifePostFiscal)
+    if (life & FNState::LifePostFiscal)
         return Code::FNWrongState;
-    const bool fiscal = life & kLifeFiscalMode;
-    if (reportType == kReregistration ? !fiscal : (fiscal || !(life & kLifeSetUp)))
+    const bool fiscal = life & FNState::LifeFiscalMode;
+    if (reportType == kReregistration ? !fiscal : (fiscal || !(life & FNState::LifeSetUp)))
         return Code::FNWrongState;
     return Code::Ok;
 }
@@ -143,7 +140,7 @@ int buildReport(CallContext &c, int implicitType, std::initializer_list<int> all
     d.setTableValue(fnTable, 1, 3, rnm);
     d.setTableValue(10, 1, 1, QVariant(qlonglong(workMode)));
     d.setTableValue(10, 1, 2, QVariant(qlonglong(taxType)));
-    d.fn.lifeState = (d.fn.lifeState | kLifeSetUp | kLifeFiscalMode) & ~kLifePostFiscal;
+    d.fn.lifeState = (d.fn.lifeState | FNState::LifeSetUp | FNState::LifeFiscalMode) & ~FNState::LifePostFiscal;
     d.fn.currentDocument = 0;
     d.fn.documentDataReceived = false;
 
