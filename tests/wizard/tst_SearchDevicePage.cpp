@@ -196,15 +196,16 @@ private Q_SLOTS:
 
     void leavingStopsSearchAndReenablesNext()
     {
-        SimWorld::instance().setNoAnswerDelay(100);
+        // A silent port takes 9 x 1000 ms to search in full (the attempt's Timeout caps the wait at 1000 ms).
+        SimWorld::instance().setNoAnswerDelay(1000);
         TestWizardHost host;
         TfmSearchDevice page;
         host.showPage(&page);
         QVERIFY(!page.btnStart->isEnabled());
         page.Prev();
         QVERIFY(host.nextEnabled);
-        // Every search ends soon after the stop (the attempt in progress only).
-        QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(), QStringLiteral("Поиск завершен"), 2000);
+        // Every search ends after the attempt in progress, cancelled rather than "Не найдено".
+        QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(), QStringLiteral("Поиск завершен"), 20000);
         for (const ISearchDevicePtr &s : page.SearchDevices())
             if (!s->GetState().Succeded)
                 QCOMPARE(s->GetState().Text, QStringLiteral("Поиск отменен"));

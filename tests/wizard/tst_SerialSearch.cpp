@@ -313,14 +313,20 @@ void tst_SerialSearch::stopEndsSearchAsCancelled()
 
 void tst_SerialSearch::releasingSearchJoinsWorker()
 {
-    SimWorld::instance().setNoAnswerDelay(300);
-    QElapsedTimer t;
-    t.start();
+    // A silent port takes 9 x 1000 ms in full (the attempt's Timeout caps the wait at 1000 ms).
+    SimWorld::instance().setNoAnswerDelay(1000);
     {
         auto s = startSearch(8);
         QTRY_VERIFY(s->GetState().Text.startsWith(QStringLiteral("Поиск: ")));
-    } // released mid-search: the attempt in progress ends, no further rate is tried
-    QVERIFY2(t.elapsed() < 9 * 300, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!s->GetState().Finished);
+    } // released mid-search: the worker ends with the attempt in progress and is joined before the object goes
+    // A worker still running now would hold the port lock (and write into freed memory, which the
+    // ThreadSanitizer build of this test reports): a fresh search on the same port gets the lock at every rate.
+    SimWorld::instance().setNoAnswerDelay(0);
+    auto again = startSearch(8);
+    again->WaitFor();
+    QCOMPARE(again->GetState().Text, QStringLiteral("Не найдено"));
+    QCOMPARE(triedCodes(*again).size(), 9);
 }
 
 QTEST_MAIN(tst_SerialSearch)

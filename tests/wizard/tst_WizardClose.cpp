@@ -10,7 +10,6 @@
 #include "untController.h"
 #include "untDriver.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -72,7 +71,8 @@ private Q_SLOTS:
     {
         SimWorld &world = SimWorld::instance();
         world.clear();
-        world.setNoAnswerDelay(500); // a silent port takes 9 x 500 ms to search in full
+        // A silent port takes 9 x 1000 ms to search in full (the attempt's Timeout caps the wait at 1000 ms).
+        world.setNoAnswerDelay(1000);
         world.placeSerial(2, 6);
         world.placeSerial(6, 6);
         TSerialPorts::SetPortSource([] {
@@ -93,14 +93,26 @@ private Q_SLOTS:
         QTRY_VERIFY(page->lvDevices->topLevelItemCount() >= 1);
         QVERIFY(page->lblStatus->text() != QStringLiteral("Поиск завершен"));
 
-        QElapsedTimer t;
-        t.start();
+        // Kept past the window, to read how each search ended.
+        const QList<ISearchDevicePtr> searches = page->SearchDevices();
         window->close();
         delete window;
-        // Each worker finishes only the attempt in progress: far less than a whole search of a silent port.
-        QVERIFY2(t.elapsed() < 9 * 500, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!DriverExists());
         QVERIFY(m_errors.isEmpty());
+
+        // Closing told every search to stop: each silent port ends cancelled after the attempt in
+        // progress instead of going on through the nine rates.
+        int found = 0;
+        for (const ISearchDevicePtr &s : searches) {
+            static_cast<TQuorinSearchDevice *>(s.get())->WaitFor();
+            const TSearchState st = s->GetState();
+            QVERIFY(st.Finished);
+            if (st.Succeded)
+                ++found;
+            else
+                QCOMPARE(st.Text, QStringLiteral("Поиск отменен"));
+        }
+        QVERIFY(found >= 1);
     }
 
     void closeDuringLanCheck()

@@ -11,11 +11,11 @@ using namespace orvelle;
 
 namespace {
 
-// A task that counts steps until it is stopped or reaches its count.
+// A task that counts steps until it is stopped or reaches its count (by default it runs until stopped).
 class TCountTask : public TWorkThread
 {
 public:
-    int steps = 1000;
+    int steps = 1000000;
     int stepMs = 5;
     std::atomic<int> done{0};
     std::atomic<bool> bodyEnded{false};
@@ -117,19 +117,31 @@ void tst_WorkThread::stateProgress()
     TTaskState s;
     QCOMPARE(s.Percents(), 0); // no items planned
     QCOMPARE(s.TimeRemain(), 0);
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     s.Start(3);
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
     s.StepProgress(1);
     QCOMPARE(s.ItemNumber(), 1);
     QCOMPARE(s.Percents(), 33);
     s.StepProgress(2);
     QCOMPARE(s.Percents(), 100);
-    QVERIFY(s.StartTime().isValid());
-    QVERIFY(qAbs(s.StartTime().secsTo(QDateTime::currentDateTime())) <= 1);
+    const qint64 started = s.StartTime().toMSecsSinceEpoch();
+    QVERIFY(started >= before && started <= after);
     s.IncErrorCount(2);
     QCOMPARE(s.ErrorCount(), 2);
+
+    // Speed: bytes per whole second since the start; none before the first whole second.
+    const auto speedAfter = [&](qint64 at) {
+        const qint64 seconds = (at - started) / 1000;
+        return seconds >= 1 ? int(s.DataSize() / seconds) : 0;
+    };
+    const qint64 callFrom = QDateTime::currentMSecsSinceEpoch();
     s.UpdateDataSize(100);
+    const qint64 callTo = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(s.DataSize(), 100);
-    QCOMPARE(s.DataSpeed(), 0); // less than a second since the start
+    QVERIFY(s.DataSpeed() == speedAfter(callFrom) || s.DataSpeed() == speedAfter(callTo));
+    s.UpdateDataSize(50);
+    QCOMPARE(s.DataSize(), 150);
 }
 
 void tst_WorkThread::checkStopFlagRaisesOnlyAfterStop()
