@@ -14,12 +14,12 @@
 
 namespace orvelle {
 
-namespace {
-
-
-} // namespace
-
 TCheckLANWorkTask::TCheckLANWorkTask(QObject *parent) : TWorkThread(parent) {}
+
+TCheckLANWorkTask::~TCheckLANWorkTask()
+{
+    EndRun();
+}
 
 void TCheckLANWorkTask::Execute()
 {
@@ -105,11 +105,10 @@ void TCheckLANWorkTask::CheckLAN()
     device->setTCPConnectionTimeout(10000);
     if (device->GetECRStatus() != 0)
         throw tessarin::Exception(QStringLiteral("Ошибка подключения к : %1:%2, %3 \r\nПроверьте настройки сети")
-                                      .arg(address)
-                                      .arg(port)
-                                      .arg(device->ResultCodeDescription()));
+                                      .arg(address, QString::number(port), device->ResultCodeDescription()));
     State().StepProgress(1);
-    State().SetSuccessText(QStringLiteral("Связь успешно установлена: %1:%2\r\nНажмите \"Далее\"").arg(address).arg(port));
+    State().SetSuccessText(
+        QStringLiteral("Связь успешно установлена: %1:%2\r\nНажмите \"Далее\"").arg(address, QString::number(port)));
     State().Success();
 }
 

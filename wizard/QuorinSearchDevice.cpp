@@ -148,9 +148,11 @@ void TQuorinSearchDevice::SearchBody()
 
             const QString name = dev.UDescription().trimmed();
             serial = serial.trimmed();
-            QString text = QStringLiteral("%1, COM%2, %3, ЗН: %4").arg(name).arg(port).arg(rate).arg(serial);
+            // One substitution pass: a '%' in the device's texts stays as it is.
+            QString text = QStringLiteral("%1, COM%2, %3, ЗН: %4")
+                               .arg(name, QString::number(port), QString::number(rate), serial);
             if (r > 0)
-                text += QStringLiteral(": %1, %2").arg(r).arg(description);
+                text += QStringLiteral(": %1, %2").arg(QString::number(r), description);
             {
                 std::lock_guard lock(FLock);
                 FName = name;

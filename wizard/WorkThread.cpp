@@ -14,8 +14,6 @@ namespace orvelle {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("orvelle::TWorkThread", text); }
-
 // Every task object of the program; touched on the GUI thread only.
 std::vector<TWorkThread *> &tasks()
 {
@@ -108,6 +106,14 @@ void TWorkThread::CheckStop() const
         throw ETaskAbort(tr("Операция отменена"));
 }
 
+void TWorkThread::EndRun()
+{
+    if (FThread) {
+        FThread->Terminate();
+        FThread->wait();
+    }
+}
+
 void TWorkThread::WaitForThread()
 {
     tessarin::TNotifyThread *thread = FThread.get();
@@ -134,10 +140,8 @@ void TWorkThread::StopAll()
         if (!t)
             continue;
         t->Stop();
-        if (t && t->FThread) {
-            t->FThread->Terminate();
-            t->FThread->wait();
-        }
+        if (t)
+            t->EndRun();
     }
 }
 

@@ -58,6 +58,9 @@ protected:
     virtual void Cancel();
     // On the worker: raises ETaskAbort when a stop was requested (by the state's flag or by Stop/StopAll).
     void CheckStop() const;
+    // Asks the worker to stop and waits for it without handling events. A subclass whose DoExecute uses
+    // its own fields calls it in its destructor, so the worker ends before those fields go.
+    void EndRun();
 
 private:
     void ThreadExecute();
