@@ -1,6 +1,7 @@
 // The LAN check task: the address from the RNDIS entries or from the register's network table (waiting
 // for DHCP), the connection through the task's own driver object, its outcomes, and a stop mid-wait.
 #include "CheckLanWorkTask.h"
+#include "NetworkTables.h"
 #include "TestEnvironment.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -10,43 +11,13 @@
 
 using namespace orvelle;
 using Tambrel::Method;
-using Tambrel::Sim::FieldDef;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
-using Tambrel::Sim::TableDef;
 
 namespace {
 
-FieldDef byteField(int n, qint64 def)
-{
-    return FieldDef{n, QStringLiteral("Поле %1").arg(n), false, 2, 0, 65535, QVariant(qlonglong(def))};
-}
-
-// The default model with the wired network table (16: DHCP flag, DHCP state, address bytes) and the
-// network interface table (21: port in field 4).
-const Tambrel::Sim::ModelDef &networkModel()
-{
-    static const Tambrel::Sim::ModelDef model = [] {
-        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
-        m.tables.removeIf([](const TableDef &t) { return t.number == 16 || t.number == 21; });
-        TableDef t16{16, QStringLiteral("Сеть"), 1, {}};
-        for (int f = 1; f <= 18; ++f)
-            t16.fields.append(byteField(f, 0));
-        m.tables.append(t16);
-        TableDef t21{21, QStringLiteral("Сетевые интерфейсы"), 1, {}};
-        for (int f = 1; f <= 9; ++f)
-            t21.fields.append(byteField(f, 0));
-        m.tables.append(t21);
-        return m;
-    }();
-    return model;
-}
-
-void setCell(SimDevice &d, int table, int field, int value)
-{
-    std::lock_guard lock(d.mutex);
-    d.setTableValue(table, 1, field, QVariant(qlonglong(value)));
-}
+using testing::networkModel;
+using testing::setNetworkCell;
 
 QStringList tableReads(const Tambrel::TQuorin &d)
 {
@@ -69,12 +40,12 @@ class tst_CheckLanTask : public QObject
     void setUpEthernet(bool dhcp)
     {
         m_device = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(networkModel()));
-        setCell(*m_device, 16, 1, dhcp ? 0 : 1);
-        setCell(*m_device, 16, 2, 3);
+        setNetworkCell(*m_device, 16, 1, dhcp ? 0 : 1);
+        setNetworkCell(*m_device, 16, 2, 3);
         int field = 3;
         for (int v : {10, 0, 0, 5})
-            setCell(*m_device, 16, field++, v);
-        setCell(*m_device, 21, 4, 5555);
+            setNetworkCell(*m_device, 16, field++, v);
+        setNetworkCell(*m_device, 21, 4, 5555);
         SimWorld::instance().placeTcp(QStringLiteral("10.0.0.5"), 5555, m_device);
         Controller().IsRNDIS = false;
     }
@@ -158,7 +129,7 @@ private Q_SLOTS:
         QTRY_COMPARE(task.State().Text(), QStringLiteral("Ожидание получения IP адреса..."));
         QTest::qWait(120);
         QCOMPARE(done, 0);
-        setCell(*m_device, 16, 2, 10); // the register got its address
+        setNetworkCell(*m_device, 16, 2, 10); // the register got its address
         QTRY_COMPARE_WITH_TIMEOUT(done, 1, 15000);
         QVERIFY2(task.State().Succeeded(), qPrintable(task.State().Text()));
     }
@@ -202,7 +173,7 @@ private Q_SLOTS:
         QTRY_COMPARE(done, 1);
 
         // The same task runs again afterwards.
-        setCell(*m_device, 16, 2, 10);
+        setNetworkCell(*m_device, 16, 2, 10);
         runToEnd(task);
         QVERIFY(task.State().Succeeded());
     }

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void triesRatesInOrderUnderPortLock();
     void serialNumberFailureShowsDescription();
     void positiveMetricsCodeStillFound();
+    void deviceTextsShownAsTheyAre();
     void stopEndsSearchAsCancelled();
     void releasingSearchJoinsWorker();
 };
@@ -295,6 +296,21 @@ void tst_SerialSearch::positiveMetricsCodeStillFound()
     QVERIFY(s.GetState().Succeded);
     QVERIFY2(s.GetState().Text.endsWith(QStringLiteral(": 55, Команда не поддерживается в данной реализации ККТ")),
              qPrintable(s.GetState().Text));
+}
+
+void tst_SerialSearch::deviceTextsShownAsTheyAre()
+{
+    static const Tambrel::Sim::ModelDef model = [] {
+        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+        m.name = QStringLiteral(" ККТ-100%2 ");
+        return m;
+    }();
+    auto device = SimWorld::instance().placeSerial(2, 6, std::make_shared<Tambrel::Sim::SimDevice>(model));
+    device->serialNumber = QStringLiteral("%1");
+    auto s = startSearch(2);
+    s->WaitFor();
+    QCOMPARE(s->GetState().Text, QStringLiteral("ККТ-100%2, COM2, 115200, ЗН: %1"));
+    QCOMPARE(s->GetName(), QStringLiteral("ККТ-100%2"));
 }
 
 void tst_SerialSearch::stopEndsSearchAsCancelled()

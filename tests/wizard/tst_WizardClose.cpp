@@ -3,6 +3,7 @@
 // driver objects they use are freed. Also built with ThreadSanitizer (tests/tsan).
 #include "CheckLanWorkTask.h"
 #include "ComportUtils.h"
+#include "NetworkTables.h"
 #include "QuorinSearchDevice.h"
 #include "TestEnvironment.h"
 #include "fmuMain.h"
@@ -16,32 +17,10 @@
 #include <QTreeWidget>
 
 using namespace orvelle;
-using Tambrel::Sim::FieldDef;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
-using Tambrel::Sim::TableDef;
 
-namespace {
-
-// The default model with the wired network table (16) and the interface table (21).
-const Tambrel::Sim::ModelDef &networkModel()
-{
-    static const Tambrel::Sim::ModelDef model = [] {
-        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
-        m.tables.removeIf([](const TableDef &t) { return t.number == 16 || t.number == 21; });
-        TableDef t16{16, QStringLiteral("Сеть"), 1, {}};
-        TableDef t21{21, QStringLiteral("Сетевые интерфейсы"), 1, {}};
-        for (int f = 1; f <= 18; ++f)
-            t16.fields.append(FieldDef{f, QString(), false, 2, 0, 65535, QVariant(qlonglong(0))});
-        for (int f = 1; f <= 9; ++f)
-            t21.fields.append(FieldDef{f, QString(), false, 2, 0, 65535, QVariant(qlonglong(0))});
-        m.tables << t16 << t21;
-        return m;
-    }();
-    return model;
-}
-
-} // namespace
+using testing::networkModel;
 
 class tst_WizardClose : public QObject
 {
@@ -118,11 +97,8 @@ private Q_SLOTS:
     void closeDuringLanCheck()
     {
         auto device = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(networkModel()));
-        {
-            std::lock_guard lock(device->mutex);
-            device->setTableValue(16, 1, 1, QVariant(qlonglong(0))); // DHCP: the check waits, reading table 16
-            device->setTableValue(16, 1, 2, QVariant(qlonglong(3)));
-        }
+        testing::setNetworkCell(*device, 16, 1, 0); // DHCP: the check waits, reading table 16
+        testing::setNetworkCell(*device, 16, 2, 3);
         Controller().IsRNDIS = false;
 
         auto *window = new TfmMain;
