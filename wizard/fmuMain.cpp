@@ -10,6 +10,7 @@
 #include "fmuTCPParams.h"
 #include "untDriver.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -375,9 +376,15 @@ void TfmMain::FormResize()
 void TfmMain::keyPressEvent(QKeyEvent *event)
 {
     // "Далее >" is the window's default button: Enter presses it unless the focused control took the key.
+    // A focused push or tool button ("< Назад", home, a page's button) takes Enter itself, as in the
+    // system's dialogs, instead of moving the wizard forward.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (btnNext->isEnabled() && btnNext->isVisible()) {
-            btnNext->animateClick();
+        QAbstractButton *target = btnNext;
+        QWidget *focused = QApplication::focusWidget();
+        if ((qobject_cast<QPushButton *>(focused) || qobject_cast<QToolButton *>(focused)) && isAncestorOf(focused))
+            target = static_cast<QAbstractButton *>(focused);
+        if (target->isEnabled() && target->isVisible()) {
+            target->animateClick();
             event->accept();
             return;
         }

@@ -34,6 +34,7 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
 
     edtSysAdminPassword = new QLineEdit(QStringLiteral("47"), this);
     edtSysAdminPassword->setObjectName(QStringLiteral("edtSysAdminPassword"));
+    edtSysAdminPassword->setEchoMode(QLineEdit::Password); // a password is never shown on screen
     edtSysAdminPassword->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtSysAdminPassword));
     edtSysAdminPassword->resize(100, edtSysAdminPassword->sizeHint().height());

@@ -1,6 +1,6 @@
 #include "untUtils.h"
 
-#include "Exceptions.h"
+#include "untConvert.h"
 
 #include <array>
 
@@ -31,13 +31,10 @@ QString GetFFDText(int code)
 
 namespace {
 
-// One character as a one-digit decimal number; anything else is a conversion error shown to the user.
+// One character as a one-digit decimal number; anything else is the conversion error shown to the user.
 int DigitAt(const QString &text, int position)
 {
-    const QChar c = text.at(position - 1);
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw tessarin::Exception(QStringLiteral("'%1' - недопустимое целое значение").arg(c));
-    return c.unicode() - '0';
+    return StrToInt(QString(text.at(position - 1)));
 }
 
 } // namespace

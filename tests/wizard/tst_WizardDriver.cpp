@@ -309,17 +309,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("reason");
         QTest::addColumn<QString>("build");
         QTest::addColumn<QStringList>("afterBegin"); // method calls between begin and build
+        QTest::addColumn<int>("agent");
         const QStringList plain{"WaitForPrinting"};
         const QStringList reasons18{"ReadModelParamValue", "WriteTable", "WaitForPrinting"};
         const QStringList reasons13{"WriteTable", "WaitForPrinting"};
         QTest::newRow("old model, new storage") << false << false << true << 2 << 1 << 1
-                                                << "FNBuildRegistrationReport" << plain;
+                                                << "FNBuildRegistrationReport" << plain << 0;
         QTest::newRow("old model, re-registration 1.1") << false << false << false << 3 << 2 << 3
-                                                        << "FNBuildReregistrationReport" << reasons18;
+                                                        << "FNBuildReregistrationReport" << reasons18 << 0;
         QTest::newRow("new model, new storage 1.2") << true << false << true << 4 << 1 << 1
-                                                    << "FNBuildReregistrationReport" << reasons13;
+                                                    << "FNBuildReregistrationReport" << reasons13 << 0;
         QTest::newRow("new model, first time") << true << true << false << 4 << 0 << 3
-                                               << "FNBuildRegistrationReport" << plain;
+                                               << "FNBuildRegistrationReport" << plain << 0;
+        // The agent sign goes as tag 1057 only on the new model; the older one keeps it in table 18.
+        QTest::newRow("new model, 1.05 with an agent") << true << true << false << 2 << 0 << 3
+                                                       << "FNBuildRegistrationReport"
+                                                       << QStringList{"FNSendTag", "WaitForPrinting"} << 5;
+        QTest::newRow("old model, 1.05 with an agent") << false << true << false << 2 << 0 << 3
+                                                       << "FNBuildRegistrationReport" << plain << 5;
     }
     void registerCases()
     {
@@ -331,6 +338,7 @@ private Q_SLOTS:
         QFETCH(int, reason);
         QFETCH(QString, build);
         QFETCH(QStringList, afterBegin);
+        QFETCH(int, agent);
         auto device = newModel ? placeModel(Tambrel::Sim::newGenerationModel()) : SimWorld::instance().defaultDevice();
         device->fn.lifeState = firstTime || newFN ? 1 : 3;
         TRegParams p = sampleParams();
@@ -339,6 +347,7 @@ private Q_SLOTS:
         p.FFD = ffd;
         p.ReasonCode = 3;
         p.ReasonCodesEx = 0x80000001u;
+        p.Agent = quint8(agent);
         RegisterKKT(p);
 
         const QList<Tambrel::JournalEntry> j = Driver().journal();
@@ -352,13 +361,20 @@ private Q_SLOTS:
         // modes in table 13.
         QCOMPARE(j[2].written(QStringLiteral("TableNumber")).toInt() == 10 && j[2].written(QStringLiteral("FieldNumber")).toInt() == 32,
                  newModel);
-        if (afterBegin.size() > 1) {
+        if (afterBegin.contains(QStringLiteral("WriteTable"))) {
             const Tambrel::JournalEntry &w = j[begin + afterBegin.size() - 1];
             QCOMPARE(w.written(QStringLiteral("TableNumber")).toInt(), newModel ? 13 : 18);
             QCOMPARE(w.written(QStringLiteral("FieldNumber")).toInt(), 22);
             QCOMPARE(quint32(w.written(QStringLiteral("ValueOfFieldInteger")).toInt()), 0x80000001u);
         }
         QVERIFY(!names.contains(QStringLiteral("FNCancelDocument")));
+        if (afterBegin.contains(QStringLiteral("FNSendTag"))) {
+            const QStringList lines = journalLines();
+            QCOMPARE(lines[begin + 1], QStringLiteral("FNSendTag: TagNumber=1057; TagValueInt=%1; TagType=0").arg(agent));
+        }
+        // Table 18 field 16 holds the agent sign on the older model with FFD 1.05 only.
+        const bool agentField = journalLines().contains(QStringLiteral("GetFieldStruct: TableNumber=18; RowNumber=1; FieldNumber=16"));
+        QCOMPARE(agentField, !newModel && ffd == 2);
     }
 
     void busyAnswersAreRepeated()

@@ -10,6 +10,7 @@
 #include "TCPDeviceSearch.h"
 #include "untDriver.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +250,7 @@ private Q_SLOTS:
         QCOMPARE(portType->listBox->currentRow(), 0);
         QCOMPARE(portType->listBox->item(1)->text(), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)"));
         QCOMPARE(portType->edtSysAdminPassword->text(), QStringLiteral("30"));
+        QCOMPARE(portType->edtSysAdminPassword->echoMode(), QLineEdit::Password);
 
         // The second item leads to the TCP page; the password becomes the operator password.
         portType->listBox->setCurrentRow(1);
@@ -398,6 +400,16 @@ private Q_SLOTS:
         QTest::keyClick(w.get(), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::qWait(150);
         QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+
+        // A focused button takes Enter itself: on "< Назад" it goes back, not forward.
+        Controller().EnableNext(true);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->btnPrev->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->btnPrev);
+        QTest::keyClick(w->btnPrev, Qt::Key_Return);
+        QTRY_COMPARE(w->PageIndex(), 0);
+        QCOMPARE(Controller().CurrentPage, w->Pages()->GetItem(0));
     }
 
     void windowGrowsForALargerPage()
