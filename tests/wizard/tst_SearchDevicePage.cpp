@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -103,6 +104,23 @@ private Q_SLOTS:
         QTest::qWait(250);
         QCOMPARE(page.lvDevices->topLevelItemCount(), 2);
         QVERIFY(page.lvDevices->selectedItems().isEmpty());
+        QVERIFY(!host.nextEnabled);
+    }
+
+    void noPortsFinishesAtOnce()
+    {
+        TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{}; });
+        TestWizardHost host;
+        TfmSearchDevice page;
+        host.showPage(&page);
+        QVERIFY(page.SearchDevices().isEmpty());
+        QVERIFY(!page.btnStart->isEnabled());
+        page.TimerTimer(); // the first tick
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Поиск завершен"));
+        QVERIFY(page.btnStart->isEnabled());
+        QVERIFY(!page.btnStop->isEnabled());
+        QVERIFY(page.gifProgress->isHidden());
+        QCOMPARE(page.lvDevices->topLevelItemCount(), 0);
         QVERIFY(!host.nextEnabled);
     }
 
