@@ -35,6 +35,18 @@ bool IsBlank(QChar c)
     return c.unicode() <= 32;
 }
 
+// Blanks and control characters removed at both ends (other white space, such as a no-break space, stays).
+QString TrimBlanks(const QString &Text)
+{
+    qsizetype first = 0;
+    qsizetype last = Text.size();
+    while (first < last && IsBlank(Text[first]))
+        ++first;
+    while (last > first && IsBlank(Text[last - 1]))
+        --last;
+    return Text.mid(first, last - first);
+}
+
 } // namespace
 
 QStringList SplitTagList(const QString &Text)
@@ -80,7 +92,7 @@ QStringList SplitTagList(const QString &Text)
         }
     }
     for (QString &item : items)
-        item = item.trimmed();
+        item = TrimBlanks(item);
     return items;
 }
 

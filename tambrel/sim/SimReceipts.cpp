@@ -18,6 +18,8 @@ constexpr int kDocReceipt = 3;
 constexpr int kDocCorrection = 31;
 
 constexpr int kMaxNameLength = 128; // the register keeps this much of an item's name
+// The largest amount the register counts: five bytes of kopecks.
+const Currency kMaxAmount = Currency::fromRaw(0xFFFFFFFFFFLL * 100);
 
 const QList<int> kMeasureUnits = {0, 10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42,
                                   50, 51, 70, 71, 72, 73, 80, 81, 82, 83, 255};
@@ -140,9 +142,19 @@ int addPosition(CallContext &c)
         return Code::InvalidCommandParam;
     }
 
-    p.summ = c.getBool(Prop::Summ1Enabled) ? c.getCurrency(Prop::Summ1) : roundToCents(p.price.toDouble() * quantity);
+    if (c.getBool(Prop::Summ1Enabled)) {
+        p.summ = c.getCurrency(Prop::Summ1);
+    } else {
+        // The sum must fit the register's amounts before it is rounded into one.
+        const double summ = p.price.toDouble() * quantity;
+        if (!(summ <= kMaxAmount.toDouble()))
+            return Code::ValueOutOfRange;
+        p.summ = roundToCents(summ);
+    }
     if (p.summ < Currency())
         return Code::InvalidCommandParam;
+    if (p.summ > kMaxAmount || r.total + p.summ > kMaxAmount)
+        return Code::ValueOutOfRange;
     p.taxValue = c.getBool(Prop::TaxValueEnabled) ? c.getCurrency(Prop::TaxValue) : includedTax(p.summ, p.tax);
 
     r.total += p.summ;
@@ -297,6 +309,8 @@ int closeReceiptEx(CallContext &c)
         payments[i] = c.getCurrency(kPaymentProps[i]);
         if (payments[i] < Currency())
             return Code::InvalidCommandParam;
+        if (payments[i] > kMaxAmount)
+            return Code::ValueOutOfRange;
         paid += payments[i];
         if (i > 0)
             nonCash += payments[i];
@@ -384,6 +398,8 @@ Handler cashOperation(bool income)
             return Code::ReceiptOpen;
         if (summ <= Currency())
             return Code::InvalidCommandParam;
+        if (summ > kMaxAmount)
+            return Code::ValueOutOfRange;
         if (!income && summ > d.cashInDrawer)
             return Code::OverflowCash;
         if (const int rc = ensureSession(d))

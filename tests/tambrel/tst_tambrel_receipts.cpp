@@ -142,6 +142,7 @@ private Q_SLOTS:
         QTest::newRow("cash out above the drawer") << "cash-out" << 0x46;
         QTest::newRow("cancel with nothing open") << "cancel-closed" << 0x73;
         QTest::newRow("fractional quantity not below one") << "fraction" << 0x33;
+        QTest::newRow("position sum beyond the register's amounts") << "position-overflow" << 0x5B;
     }
 
     void refusals()
@@ -202,6 +203,11 @@ private Q_SLOTS:
             drv.setNumerator(QStringLiteral("3"));
             drv.setDenominator(QStringLiteral("3"));
             rc = drv.FNOperation();
+        } else if (step == "position-overflow") {
+            open();
+            position(drv, 1, 100, 1e24);
+            rc = drv.FNOperation();
+            QCOMPARE(device()->receipt.positions, 0);
         }
         QCOMPARE(rc, code);
         QCOMPARE(drv.ResultCode(), code);

@@ -1,6 +1,6 @@
 // The agent page driven through its controls inside the main window: how list fields split, the tags of
 // each button in position and document mode, what is not sent, and a failing step.
-#include "TestEnvironment.h"
+#include "PageTestSupport.h"
 #include "fmuFNAgent.h"
 #include "fmuMain.h"
 #include "sim/SimDevice.h"
@@ -17,19 +17,12 @@
 using namespace tessarin;
 using Tambrel::JournalEntry;
 using Tambrel::Method;
+using PageTest::buttonsEnabled;
+using PageTest::control;
 
 namespace {
 
 std::shared_ptr<Tambrel::Sim::SimDevice> device() { return Tambrel::Sim::SimWorld::instance().defaultDevice(); }
-
-template<class T = QWidget>
-T *control(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("control %s not found", name);
-    return w;
-}
 
 // "Method TagNumber=n value" per call; the value is the last value property written.
 QStringList tagJournal()
@@ -124,6 +117,10 @@ private Q_SLOTS:
         QTest::newRow("comma at the end") << "a," << QStringList{"a", ""};
         QTest::newRow("blanks around") << "  a  " << QStringList{"a"};
         QTest::newRow("empty text") << "" << QStringList{};
+        QTest::newRow("control characters trimmed") << "\"\t+7001\x01\"" << QStringList{"+7001"};
+        QTest::newRow("no-break space kept") << QStringLiteral("\"\u00A0+7001\"")
+                                             << QStringList{QStringLiteral("\u00A0+7001")};
+        QTest::newRow("unclosed quote runs to the end") << "\"+7 001" << QStringList{"+7 001"};
     }
 
     void splitList()
@@ -245,8 +242,7 @@ private Q_SLOTS:
         QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1223", "FNAddTag 1073 +7001", "FNAddTag 1073 +7002"}));
         QCOMPARE(main->edtResult->text(), QStringLiteral("(9) Некорректное значение параметров команды"));
         QVERIFY(errors.isEmpty());
-        for (QPushButton *b : page->findChildren<QPushButton *>())
-            QVERIFY(b->isEnabled());
+        QVERIFY(buttonsEnabled(page));
     }
 
     void outsideAReceiptTheRegisterRefuses()

@@ -1,7 +1,7 @@
 // The fiscal receipt operations page driven through its controls inside the main window (status panel and
 // page registry included): the driver journal of a whole receipt with agent data and extended payments,
 // the receipt-type numberings, the position attributes, refusals, failing methods and input errors.
-#include "TestEnvironment.h"
+#include "PageTestSupport.h"
 #include "fmuExpayments.h"
 #include "fmuFNAgent.h"
 #include "fmuFNOperation.h"
@@ -23,19 +23,13 @@ using namespace tessarin;
 using Tambrel::Currency;
 using Tambrel::JournalEntry;
 using Tambrel::Method;
+using PageTest::buttonsEnabled;
+using PageTest::control;
+using PageTest::methods;
 
 namespace {
 
 std::shared_ptr<Tambrel::Sim::SimDevice> device() { return Tambrel::Sim::SimWorld::instance().defaultDevice(); }
-
-template<class T = QWidget>
-T *control(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("control %s not found", name);
-    return w;
-}
 
 QString valueText(const QVariant &v)
 {
@@ -59,22 +53,6 @@ QStringList journalText()
     for (const JournalEntry &e : Driver().journal())
         lines.append(entryText(e));
     return lines;
-}
-
-QStringList methods()
-{
-    QStringList names;
-    for (const JournalEntry &e : Driver().journal())
-        names.append(e.method);
-    return names;
-}
-
-bool buttonsEnabled(QWidget *page)
-{
-    for (QPushButton *b : page->findChildren<QPushButton *>())
-        if (!b->isEnabled())
-            return false;
-    return true;
 }
 
 const QString kPositionWrites = QStringLiteral(
@@ -110,11 +88,7 @@ private:
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page, name); }
     QComboBox *combo(const char *name) { return control<QComboBox>(page, name); }
     void click(const char *name) { control<QPushButton>(page, name)->click(); }
-    QStringList memo() const
-    {
-        const QString text = control<QPlainTextEdit>(page, "memResult")->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-    }
+    QStringList memo() const { return PageTest::memoLines(page, "memResult"); }
     QString status() const { return main->edtResult->text(); }
 
     void openReceiptWithPosition(const QString &price)
@@ -422,6 +396,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("price") << "edtPrice" << "abc" << "btnFNOperation" << "\"Price\"";
         QTest::newRow("quantity") << "edtQuantity" << "1x" << "btnFNOperation" << "'1x'";
+        const QString grouped = QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("500");
+        QTest::newRow("quantity with digit grouping") << "edtQuantity" << grouped << "btnFNOperation"
+                                                      << QLatin1Char('\'') + grouped + QLatin1Char('\'');
         QTest::newRow("long quantity") << "edtQuantity" << QString(1025, QLatin1Char('1')) << "btnFNOperation"
                                        << "\"Количество\"";
         QTest::newRow("tax sum") << "edtTaxValue7" << "1,2,3" << "btnFNCloseCheckEx" << "\"TaxValue7\"";
