@@ -310,11 +310,12 @@ private Q_SLOTS:
         const Tambrel::JournalEntry &status = j[j.size() - 3];
         QCOMPARE(status.method, QStringLiteral("GetECRStatus"));
         QCOMPARE(j[j.size() - 2].method, QStringLiteral("ReadSerialNumber"));
-        QCOMPARE(status.written(QStringLiteral("TCPPort")).toInt(), 7778);
-        QCOMPARE(Driver().ConnectionType(), 6);
-        QCOMPARE(Driver().ProtocolType(), 0);
-        QCOMPARE(Driver().UseIPAddress(), false);
-        QCOMPARE(Driver().TCPConnectionTimeout(), 2000);
+        // The connection settings, in their order, before the status query.
+        QStringList writes;
+        for (const auto &[name, value] : status.writes)
+            writes << name + QLatin1Char('=') + value.toString();
+        QCOMPARE(writes, (QStringList{"ConnectionType=6", "ProtocolType=0", "ComputerName=127.0.0.1",
+                                      "UseIPAddress=false", "TCPPort=7778", "TCPConnectionTimeout=2000"}));
 
         // A port that is not a number is refused with the conversion error.
         tcp->edtTCPPort->setText(QString());
@@ -327,6 +328,23 @@ private Q_SLOTS:
         Driver().injectResult(Tambrel::Method::ReadSerialNumber, 0x4F);
         tcp->btnCheckConnection->click();
         QCOMPARE(errors, QStringList{"Ошибка 79, Неверный пароль"});
+    }
+
+    // A double click on a list item chooses it and goes on, like "Далее >".
+    void doubleClickOnTheListGoesOn()
+    {
+        openWindow();
+        w->btnNext->click();
+        auto *portType = page<TfmSelectPortType>();
+        QListWidget *list = portType->listBox;
+        const QPoint at = list->visualItemRect(list->item(1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Controller().CurrentPage, page<TfmTCPParams>());
+        QCOMPARE(page<TfmTCPParams>()->PrevPage, portType);
+        QVERIFY(!Controller().IsComConnection);
+        QVERIFY(errors.isEmpty());
     }
 
     void badPasswordKeepsThePage()
