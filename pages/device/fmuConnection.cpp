@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -226,10 +227,13 @@ void TfmConnection::WriteBaudRate()
         Driver().setBaudRate(cbBaudRate->currentIndex());
 }
 
+// The page becomes visible: not when the window it stands in comes back from being minimized (a spontaneous
+// show), so values the user typed are not replaced.
 void TfmConnection::showEvent(QShowEvent *event)
 {
     TPage::showEvent(event);
-    CallHandler([this] { FormShow(); });
+    if (!event->spontaneous())
+        CallHandler([this] { FormShow(); });
 }
 
 void TfmConnection::FormShow()
@@ -319,21 +323,18 @@ void TfmConnection::btnSetExchangeParamClick()
     UpdatePage();
 }
 
-int TfmConnection::DoWaitConnection() { return Driver().WaitConnection(); }
-int TfmConnection::DoWaitForPrinting() { return Driver().WaitForPrinting(); }
-int TfmConnection::DoWaitForCheckClose() { return Driver().WaitForCheckClose(); }
-
-void TfmConnection::Wait(int (TfmConnection::*Method)())
+void TfmConnection::Wait(int (Tambrel::TQuorin::*Method)())
 {
     EnableButtons(false);
     auto done = qScopeGuard([this] { EnableButtons(true); });
-    Driver().setConnectionTimeout(seConnectionTimeout->value());
-    (this->*Method)();
+    TDriver &d = Driver();
+    d.setConnectionTimeout(seConnectionTimeout->value());
+    (d.*Method)();
     UpdatePage();
 }
 
-void TfmConnection::btnWaitConnectionClick() { Wait(&TfmConnection::DoWaitConnection); }
-void TfmConnection::btnWaitForPrintingClick() { Wait(&TfmConnection::DoWaitForPrinting); }
-void TfmConnection::btnWaitForCheckCloseClick() { Wait(&TfmConnection::DoWaitForCheckClose); }
+void TfmConnection::btnWaitConnectionClick() { Wait(&Tambrel::TQuorin::WaitConnection); }
+void TfmConnection::btnWaitForPrintingClick() { Wait(&Tambrel::TQuorin::WaitForPrinting); }
+void TfmConnection::btnWaitForCheckCloseClick() { Wait(&Tambrel::TQuorin::WaitForCheckClose); }
 
 } // namespace tessarin

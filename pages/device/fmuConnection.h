@@ -4,6 +4,8 @@
 
 #include "untPages.h"
 
+namespace Tambrel { class TQuorin; }
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -51,7 +53,8 @@ private:
     void ShowComNumber(int ComNumber);
     void WriteComNumber();
     void WriteBaudRate();
-    void Wait(int (TfmConnection::*Method)());
+    // One of the three waits: ConnectionTimeout from the page, the driver's wait, the "connected" box.
+    void Wait(int (Tambrel::TQuorin::*Method)());
 
     QGroupBox *gbParams;
     QComboBox *cbPortNumber;
@@ -75,10 +78,6 @@ private:
 
     // The driver's TCP port as read when the page was last shown (-1 before the driver existed).
     int FRealPort = -1;
-
-    int DoWaitConnection();
-    int DoWaitForPrinting();
-    int DoWaitForCheckClose();
 };
 
 } // namespace tessarin

@@ -118,6 +118,15 @@ void TfmDeviceStatus::AddHeading(const QString &Title)
     FLines.AddSeparator();
 }
 
+// The heading of a status report, then " Режим: " and the mode line as each report forms it.
+void TfmDeviceStatus::AddModeHeading(const QString &Title, const QString &ModeLine)
+{
+    AddHeading(Title);
+    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Режим: ")));
+    FLines.AddDirect(ModeLine);
+    FLines.AddSeparator();
+}
+
 void TfmDeviceStatus::AddDeviceFlags(bool CapFN)
 {
     TDriver &d = Driver();
@@ -180,10 +189,8 @@ void TfmDeviceStatus::btnEcrStatusClick()
     const bool capCashCore = d.CapCashCore();
     const bool capSKNO = d.CapSKNO();
 
-    AddHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Запрос состояния:")));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Режим: ")));
-    FLines.AddDirect(QStringLiteral("  %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    FLines.AddSeparator();
+    AddModeHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Запрос состояния:")),
+                   QStringLiteral("  %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Версия ПО")), d.ECRSoftVersion());
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сборка ПО")), QString::number(d.ECRBuild()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата ПО")), DateToStr(d.ECRSoftDate()));
@@ -259,10 +266,8 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
     const int modelID = d.GetModelID();
     const bool capLastPrintResult = d.CapLastPrintResult();
 
-    AddHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Краткий запрос состояния:")));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Режим: ")));
-    FLines.AddDirect(QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    FLines.AddSeparator();
+    AddModeHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Краткий запрос состояния:")),
+                   QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Подрежим")),
                    QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
     FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус режима")), QString::number(d.ECRModeStatus()));
@@ -355,7 +360,8 @@ void TfmDeviceStatus::btnTablesClick()
     EnableButtons(false);
     auto done = qScopeGuard([this] { EnableButtons(true); });
     TDriver &d = Driver();
-    d.setParentWnd(int(winId()));
+    // The handle of the window the page stands in: asking a child widget for its own would make it native.
+    d.setParentWnd(int(window()->winId()));
     d.ShowTablesDlg();
 }
 

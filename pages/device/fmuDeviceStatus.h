@@ -36,6 +36,7 @@ private:
     void AddDeviceFlags(bool CapFN);
     void AddSKNOStatus(int Status);
     void AddHeading(const QString &Title);
+    void AddModeHeading(const QString &Title, const QString &ModeLine);
 
     QPlainTextEdit *Memo;
     TMemoLines FLines;

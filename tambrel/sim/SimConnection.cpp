@@ -11,6 +11,7 @@ namespace Tambrel::Sim {
 
 void showPropertiesDialog(QuorinPrivate &q); // QuorinProperties.cpp
 void saveConnectionSettings(const QuorinPrivate &q);
+void putDeviceMetrics(CallContext &c); // SimStatus.cpp
 
 namespace {
 
@@ -61,12 +62,7 @@ void registerConnection(HandlerTable &t)
     t.add(Method::Connect, 0xFC, [](CallContext &c) {
         if (!c.connect())
             return Code::NoConnection;
-        c.set(Prop::UMajorType, 0);
-        c.set(Prop::UMinorType, 0);
-        c.set(Prop::UMajorProtocolVersion, 1);
-        c.set(Prop::UMinorProtocolVersion, 0);
-        c.set(Prop::UModel, c.device->model.id);
-        c.set(Prop::UDescription, c.device->model.name);
+        putDeviceMetrics(c);
         saveConnectionSettings(c.q);
         return Code::Ok;
     });

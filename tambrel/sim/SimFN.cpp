@@ -18,11 +18,12 @@ void setDateTime(CallContext &c, Prop date, Prop time, const QDateTime &value)
     c.set(time, value.isValid() ? QDateTime(kTimeBase, value.time()) : QDateTime(kTimeBase, QTime(0, 0)));
 }
 
-// The code of the open document in the storage's status (bit-like values, not the archive's types).
+// The code of the open document in the storage's status (bit-like values, not the archive's types): an open
+// receipt is 04h, an open correction receipt 14h.
 int currentDocumentCode(const SimDevice &d)
 {
     if (d.receipt.open)
-        return 0x04;
+        return d.receipt.correction ? 0x14 : 0x04;
     return d.fn.currentDocument;
 }
 
@@ -131,10 +132,8 @@ void registerFN(HandlerTable &t)
         c.set(Prop::MessageState, 0);
         c.set(Prop::MessageCount, count);
         c.set(Prop::DocumentNumber, first ? int(first->number) : 0);
-        if (first) {
-            c.set(Prop::Date, first->dateTime.date().startOfDay());
-            c.set(Prop::Time, QDateTime(QDate(1899, 12, 30), first->dateTime.time()));
-        }
+        if (first)
+            setDateTime(c, Prop::Date, Prop::Time, first->dateTime);
         return Code::Ok;
     });
     t.add(Method::FNGetSerial, 0xFF02, [](CallContext &c) {

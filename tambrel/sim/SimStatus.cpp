@@ -95,7 +95,10 @@ void fillModes(CallContext &c)
     c.set(Prop::QuantityOfOperations, d.receipt.positions);
 }
 
-void fillMetrics(CallContext &c)
+} // namespace
+
+// The device's metrics; the driver reads them also when it connects.
+void putDeviceMetrics(CallContext &c)
 {
     c.set(Prop::UMajorType, 0);
     c.set(Prop::UMinorType, 0);
@@ -107,8 +110,6 @@ void fillMetrics(CallContext &c)
     c.set(Prop::UCodePageText, QStringLiteral("Русский"));
     c.set(Prop::ModelParamCount, int(c.device->model.params.size()));
 }
-
-} // namespace
 
 void registerStatus(HandlerTable &t)
 {
@@ -134,7 +135,8 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::ECRSoftDate, d.softDate.startOfDay());
         c.set(Prop::LogicalNumber, d.logicalNumber);
         c.set(Prop::OpenDocumentNumber, int(d.fn.lastDocumentNumber()));
-        c.set(Prop::PortNumber, 0);
+        // The interface the driver reaches the register through: the TCP socket (2) or the serial port (0).
+        c.set(Prop::PortNumber, c.getInt(Prop::ConnectionType) == 6 ? 2 : 0);
         c.set(Prop::Date, now.date().startOfDay());
         c.set(Prop::Time, QDateTime(QDate(1899, 12, 30), now.time()));
         c.set(Prop::SerialNumber, d.serialNumber);
@@ -165,7 +167,7 @@ void registerStatus(HandlerTable &t)
         return Code::Ok;
     });
     t.add(Method::GetDeviceMetrics, 0xFC, [](CallContext &c) {
-        fillMetrics(c);
+        putDeviceMetrics(c);
         return Code::Ok;
     });
     t.add(Method::ReadSerialNumber, 0x0F, [](CallContext &c) {

@@ -171,6 +171,25 @@ private Q_SLOTS:
         QCOMPARE(lines, expected);
     }
 
+    // The register reports the interface the driver reaches it through.
+    void interfaceLine_data()
+    {
+        QTest::addColumn<int>("connectionType");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("serial port") << 0 << "0, RS-232";
+        QTest::newRow("TCP socket") << 6 << "2, TCP сокет (RNDIS, Ethernet, WI-FI, ppp)";
+    }
+    void interfaceLine()
+    {
+        QFETCH(int, connectionType);
+        QFETCH(QString, value);
+        Driver().setConnectionType(connectionType);
+        StatusPanel panel;
+        click(page.get(), "btnEcrStatus");
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(memoLines(page.get()).contains(l26("Интерфейс подключения", value)));
+    }
+
     void shortStatus()
     {
         click(page.get(), "btnShortEcrStatus");
@@ -345,7 +364,7 @@ private Q_SLOTS:
         click(page.get(), "btnTables");
         const auto journal = Driver().journal();
         QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));
-        QCOMPARE(journal.last().written("ParentWnd").toInt(), int(page->winId()));
+        QCOMPARE(journal.last().written("ParentWnd").toInt(), int(page->window()->winId()));
     }
 };
 

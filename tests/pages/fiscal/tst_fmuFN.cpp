@@ -77,15 +77,21 @@ private Q_SLOTS:
     void status_data()
     {
         QTest::addColumn<bool>("sessionAndReceipt");
-        QTest::newRow("session closed") << false;
-        QTest::newRow("receipt open") << true;
+        QTest::addColumn<bool>("correction");
+        QTest::addColumn<QString>("currentDocument");
+        QTest::newRow("session closed") << false << false << "00h, Нет открытого документа";
+        QTest::newRow("receipt open") << true << false << "04h, Кассовый чек";
+        QTest::newRow("correction receipt open") << true << true << "14h, Кассовый чек коррекции";
     }
     void status()
     {
         QFETCH(bool, sessionAndReceipt);
+        QFETCH(bool, correction);
+        QFETCH(QString, currentDocument);
         if (sessionAndReceipt) {
             dev->sessionOpen = true;
             dev->receipt.open = true;
+            dev->receipt.correction = correction;
         }
         dev->fn.warningFlags = 0x0A;
         StatusPanel panel;
@@ -96,7 +102,7 @@ private Q_SLOTS:
             b40("  Проведена настройка ФН", "[да]"), b40("  Открыт фискальный режим", "[да]"),
             b40("  Закрыт фискальный режим", "[нет]"), b40("  Закончена передача фискальных данных в ОФД", "[нет]"),
             separator(),
-            l24("Текущий документ", sessionAndReceipt ? "04h, Кассовый чек" : "00h, Нет открытого документа"),
+            l24("Текущий документ", currentDocument),
             l24("Данные документа", "00h, Нет данных документа"),
             l24("Состояние смены", sessionAndReceipt ? "01h, Смена открыта" : "00h, Смена закрыта"),
             l24("Флаги предупреждения", "0Ah, 10"),
