@@ -28,7 +28,6 @@ constexpr int kTagSupplierINN = 1226;
 constexpr int kTagSupplierPhone = 1171;
 constexpr int kTagSupplierName = 1225;
 constexpr int kTagTypeByte = 0;
-constexpr int kTagTypeString = 7;
 
 bool IsBlank(QChar c)
 {
@@ -276,8 +275,7 @@ void TfmFNAgent::SendAgentDataPosition()
     if (!AnyAgentData())
         return;
     TDriver &drv = Driver();
-    drv.setTagNumber(kTagAgentData);
-    Check(drv.FNBeginSTLVTag());
+    drv.BeginSTLVTag(kTagAgentData);
     for (const TagField &f : std::as_const(FAgentData)) {
         if (!f.use->isChecked())
             continue;
@@ -306,18 +304,13 @@ void TfmFNAgent::SendSupplierINN()
 {
     if (!chkUse1226->isChecked())
         return;
-    TDriver &drv = Driver();
-    drv.setTagNumber(kTagSupplierINN);
-    drv.setTagType(kTagTypeString);
-    drv.setTagValueStr(edtSupplierINN->text());
-    Check(drv.FNSendTagOperation());
+    Driver().SendTagStrOperation(kTagSupplierINN, edtSupplierINN->text());
 }
 
 void TfmFNAgent::SendSupplierDataPosition()
 {
     TDriver &drv = Driver();
-    drv.setTagNumber(kTagSupplierData);
-    Check(drv.FNBeginSTLVTag());
+    drv.BeginSTLVTag(kTagSupplierData);
     if (F1171.use->isChecked())
         AddStrMultiTag(F1171.tag, F1171.edit->text());
     if (F1225.use->isChecked())

@@ -442,6 +442,24 @@ private Q_SLOTS:
         click("btnFNCloseCheckEx");
         QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency());
         QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+
+        // "Расширен. типы оплат..." shows the dialog modally; what its "OK" parses goes into the next closing.
+        bool shownModal = false;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            shownModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog.get();
+            dialog->SummEdit(13)->setText(QStringLiteral("3"));
+            control<QPushButton>(dialog.get(), "btnOk")->click();
+        });
+        click("btnSummEx");
+        QVERIFY(shownModal);
+        QVERIFY(!dialog->isVisible());
+        Driver().clearJournal();
+        openReceiptWithPosition(QStringLiteral("10"));
+        edit("edtSumm1")->setText(QStringLiteral("7"));
+        click("btnFNCloseCheckEx");
+        QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency::fromUnits(3));
+        QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(methods().first(), QStringLiteral("OpenCheck")); // the button itself made no driver call
     }
 };
 
