@@ -164,7 +164,8 @@ int TfmConnection::SelectedPortNumber() const
 void TfmConnection::cbPortNumberChange()
 {
     const bool tcp = SelectedPortNumber() == kTCPSocket;
-    for (QWidget *w : std::initializer_list<QWidget *>{seTCPPortCode, edtTCPPortReal, lblTCPPort, lblTcpPortReal})
+    for (QWidget *w : std::initializer_list<QWidget *>{seTCPPortCode, edtTCPPortReal, lblTCPPort, lblTcpPortReal,
+                                                       lblTCPPortNote})
         w->setEnabled(tcp);
 }
 

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -142,9 +143,12 @@ TfmFN::TfmFN(QWidget *AOwner) : TPage(AOwner), Memo(new QPlainTextEdit(this)), F
     saveRow->addWidget(btnSaveAs);
     right->addLayout(saveRow);
 
-    auto *main = new QHBoxLayout(this);
+    // The memo keeps room for a report's names; a window smaller than the page scrolls it.
+    Memo->setMinimumWidth(QFontMetrics(Memo->font()).horizontalAdvance(QLatin1Char('0')) * 40);
+    auto *main = new QHBoxLayout;
     main->addLayout(grid);
     main->addLayout(right, 1);
+    SetScrolledContent(main);
 }
 
 QPushButton *TfmFN::AddButton(const char *Name, const QString &Caption, const QString &Hint, void (TfmFN::*Handler)())
