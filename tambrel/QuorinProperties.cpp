@@ -13,9 +13,11 @@ namespace Tambrel {
 
 namespace {
 
+// The connection settings kept between runs. The operator password is not among them: it is a secret, and
+// the programs that need it between runs keep it themselves.
 constexpr Prop kPersisted[] = {Prop::ConnectionType, Prop::ComNumber, Prop::BaudRate, Prop::Timeout,
                                Prop::ComputerName, Prop::IPAddress, Prop::UseIPAddress, Prop::TCPPort,
-                               Prop::ProtocolType, Prop::Password};
+                               Prop::ProtocolType};
 
 QSettings componentSettings()
 {

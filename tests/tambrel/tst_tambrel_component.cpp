@@ -186,8 +186,11 @@ private Q_SLOTS:
         QCOMPARE(drv.ShowProperties(), 0);
         QCOMPARE(drv.ComNumber(), 3);
         QCOMPARE(drv.BaudRate(), 4);
+        drv.setPassword(12);
+        QCOMPARE(drv.SaveParams(), 0);
         TQuorin next(TQuorin::simulatorClassId());
         QCOMPARE(next.ComNumber(), 3);
+        QCOMPARE(next.Password(), 30); // the operator password is never written to the settings file
     }
 
     void statusAndMetricsAnswerFromTheRegister()
