@@ -26,13 +26,22 @@ TNotifyThread::~TNotifyThread()
     }
     m_syncDone.notify_all();
     requestInterruption();
-    wait();
+    Join();
 }
 
 void TNotifyThread::run()
 {
+    std::lock_guard<std::mutex> lock(m_runLock);
     if (m_onExecute)
         m_onExecute(this);
+}
+
+bool TNotifyThread::Join(QDeadlineTimer deadline)
+{
+    if (!wait(deadline))
+        return false;
+    std::lock_guard<std::mutex> lock(m_runLock); // the thread released it when its method ended
+    return true;
 }
 
 bool TNotifyThread::Synchronize(const std::function<void()> &method)

@@ -25,6 +25,9 @@ public:
 
     bool Terminated() const { return isInterruptionRequested(); }
     void Terminate() { requestInterruption(); }
+    // Waits for the thread to end, like wait(); once it returns true, everything the thread did is visible
+    // to the caller through a lock that race checkers see too (Qt's own wait is invisible to them).
+    bool Join(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     // Called by the running method: runs `method` on the thread that owns this object (the GUI thread)
     // and waits for it; an exception it raises is raised again here. Returns false, without running it,
@@ -46,6 +49,7 @@ private:
     void runPendingCalls();
 
     TNotifyEvent m_onExecute;
+    std::mutex m_runLock; // held while the method runs
     std::mutex m_syncLock;
     std::condition_variable m_syncDone;
     std::deque<std::shared_ptr<SyncCall>> m_syncCalls;
