@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "NotifyThread.h"
 #include "TaskState.h"
+#include "ThreadString.h"
 #include "untUtils2.h"
 
 #include <QCoreApplication>
@@ -53,22 +54,25 @@ TSearchParamsRec TQuorinSearchDevice::GetParams() const
     return FParams;
 }
 
+// The readers get copies that share no storage with the worker's strings (see ThreadString.h).
 TSearchState TQuorinSearchDevice::GetState() const
 {
     std::lock_guard lock(FLock);
-    return FState;
+    TSearchState state = FState;
+    state.Text = DetachedCopy(FState.Text);
+    return state;
 }
 
 QString TQuorinSearchDevice::GetName() const
 {
     std::lock_guard lock(FLock);
-    return FName;
+    return DetachedCopy(FName);
 }
 
 QString TQuorinSearchDevice::GetSerial() const
 {
     std::lock_guard lock(FLock);
-    return FSerial;
+    return DetachedCopy(FSerial);
 }
 
 void TQuorinSearchDevice::Added()
@@ -85,7 +89,7 @@ void TQuorinSearchDevice::Stop()
 void TQuorinSearchDevice::WaitFor()
 {
     if (FThread)
-        FThread->wait();
+        FThread->Join();
 }
 
 void TQuorinSearchDevice::Search()

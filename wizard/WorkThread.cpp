@@ -110,7 +110,7 @@ void TWorkThread::EndRun()
 {
     if (FThread) {
         FThread->Terminate();
-        FThread->wait();
+        FThread->Join();
     }
 }
 
@@ -120,12 +120,12 @@ void TWorkThread::WaitForThread()
     if (!thread || QThread::currentThread() == thread)
         return;
     if (!onGuiThread() || g_closing) {
-        thread->wait();
+        thread->Join();
         return;
     }
     // Keep the window painted while waiting; the completion of the run may arrive meanwhile. User input
     // waits, so nothing can start another run on this task during the wait.
-    while (FThread.get() == thread && !thread->wait(20))
+    while (FThread.get() == thread && !thread->Join(QDeadlineTimer(20)))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
