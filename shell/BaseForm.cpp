@@ -6,6 +6,19 @@
 
 namespace tessarin {
 
+void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action)
+{
+    const auto children = Control->children();
+    for (QObject *child : children) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        ForEachPushButton(w, Action);
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            Action(button);
+    }
+}
+
 namespace {
 
 // Marks a button that the form itself disabled, so that only those are enabled again.
@@ -24,27 +37,6 @@ void EnableWinControl(QPushButton *button, bool Value)
     }
 }
 
-// Depth first: every child of a control is handled before the control itself.
-void EnableControlsFocused(QWidget *control, bool Value, QPointer<QAbstractButton> &focused, const QWidget *focus)
-{
-    const auto children = control->children();
-    for (QObject *child : children) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w)
-            continue;
-        EnableControlsFocused(w, Value, focused, focus);
-        auto *button = qobject_cast<QPushButton *>(w);
-        if (!button)
-            continue;
-        if (!Value && button == focus)
-            focused = button;
-        EnableWinControl(button, Value);
-        if (Value && focused == button && button->isEnabled() && button->isVisible()
-            && button->focusPolicy() != Qt::NoFocus)
-            button->setFocus();
-    }
-}
-
 } // namespace
 
 TBaseForm::TBaseForm(QWidget *parent) : QDialog(parent) {}
@@ -60,7 +52,15 @@ void TBaseForm::keyPressEvent(QKeyEvent *event)
 void TBaseForm::EnableButtons(bool Value)
 {
     // The focus as the walk starts: disabling a focused button moves Qt's focus on to the next one.
-    EnableControlsFocused(this, Value, FActiveControl, QApplication::focusWidget());
+    const QWidget *focus = QApplication::focusWidget();
+    ForEachPushButton(this, [this, Value, focus](QPushButton *button) {
+        if (!Value && button == focus)
+            FActiveControl = button;
+        EnableWinControl(button, Value);
+        if (Value && FActiveControl == button && button->isEnabled() && button->isVisible()
+            && button->focusPolicy() != Qt::NoFocus)
+            button->setFocus();
+    });
 }
 
 } // namespace tessarin

@@ -5,7 +5,14 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
+class QPushButton;
+
 namespace tessarin {
+
+// Every push button inside the control, depth first: all children of a control before the control itself.
+void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action);
 
 class TBaseForm : public QDialog
 {

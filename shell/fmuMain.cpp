@@ -567,7 +567,17 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusOut:
-        CallHandler([this] { edtPasswordExit(); });
+        // Leaving the field for another control of the window. The window losing the activation (a
+        // message box, such as the one that reports a bad password, another program) or a menu opening
+        // does not leave the field.
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            break;
+        default:
+            CallHandler([this] { edtPasswordExit(); });
+        }
         break;
     case QEvent::ContextMenu: {
         // The field's own menu, with its paste going through the same check.
@@ -704,7 +714,11 @@ void TfmMain::LoadParams()
             move(value, y());
     }
     if (ListBox->count() > 0) {
-        ListBox->setCurrentRow(PageIndex);
+        {
+            // Selecting by code is no click: the group is shown below, and its failure ends the restore.
+            const QSignalBlocker block(ListBox);
+            ListBox->setCurrentRow(PageIndex);
+        }
         QListWidgetItem *item = ListBox->item(PageIndex);
         ShowPage(PageOfItem(item), item->text());
     }

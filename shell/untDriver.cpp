@@ -251,6 +251,21 @@ namespace {
 
 enum TagTypes { ttByte = 0, ttVLN = 3, ttUnixTime = 6, ttString = 7 };
 
+// The three properties of one tag, in the order the driver takes them.
+void PutTagStr(TDriver &d, int Tag, const QString &Value)
+{
+    d.setTagNumber(Tag);
+    d.setTagType(ttString);
+    d.setTagValueStr(Value);
+}
+
+void PutTagUnixTime(TDriver &d, int Tag, const QDateTime &Value)
+{
+    d.setTagNumber(Tag);
+    d.setTagType(ttUnixTime);
+    d.setTagValueDateTime(Value);
+}
+
 } // namespace
 
 void TDriver::AddTagByte(int Tag, int Value)
@@ -267,17 +282,13 @@ void TDriver::AddTagByte(int Tag, int Value)
 
 void TDriver::AddTagStr(int Tag, const QString &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttString);
-    setTagValueStr(Value);
+    PutTagStr(*this, Tag, Value);
     Check(FNAddTag());
 }
 
 void TDriver::AddTagUnixTime(int Tag, const QDateTime &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttUnixTime);
-    setTagValueDateTime(Value);
+    PutTagUnixTime(*this, Tag, Value);
     Check(FNAddTag());
 }
 
@@ -291,33 +302,25 @@ void TDriver::AddTagVLN(int Tag, const QString &Value)
 
 void TDriver::SendTagStr(int Tag, const QString &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttString);
-    setTagValueStr(Value);
+    PutTagStr(*this, Tag, Value);
     Check(FNSendTag());
 }
 
 void TDriver::SendTagStrOperation(int Tag, const QString &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttString);
-    setTagValueStr(Value);
+    PutTagStr(*this, Tag, Value);
     Check(FNSendTagOperation());
 }
 
 void TDriver::SendTagUnixTime(int Tag, const QDateTime &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttUnixTime);
-    setTagValueDateTime(Value);
+    PutTagUnixTime(*this, Tag, Value);
     Check(FNSendTag());
 }
 
 void TDriver::SendTagUnixTimeOperation(int Tag, const QDateTime &Value)
 {
-    setTagNumber(Tag);
-    setTagType(ttUnixTime);
-    setTagValueDateTime(Value);
+    PutTagUnixTime(*this, Tag, Value);
     Check(FNSendTagOperation());
 }
 

@@ -23,40 +23,23 @@ TPage::~TPage()
     SetOwner(nullptr);
 }
 
-namespace {
-
-// Depth first: every child of a control is handled before the control itself. Only push buttons change.
-// `focus` is the widget that had the focus before any button was disabled.
-void EnableControlButtons(QWidget *control, bool Value, QPointer<QAbstractButton> &button, const QWidget *focus)
-{
-    const auto children = control->children();
-    for (QObject *child : children) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w)
-            continue;
-        EnableControlButtons(w, Value, button, focus);
-        auto *push = qobject_cast<QPushButton *>(w);
-        if (!push)
-            continue;
-        if (!Value) {
-            if (push == focus)
-                button = push;
-            push->setEnabled(false);
-        } else {
-            push->setEnabled(true);
-            if (button == push)
-                push->setFocus();
-        }
-    }
-}
-
-} // namespace
-
 void TPage::EnableButtons(bool Value)
 {
     PageNotifier().DoChange(Value ? ctStop : ctStart);
-    // The focus as the operation starts: disabling a focused button moves Qt's focus on to the next one.
-    EnableControlButtons(this, Value, FButton, QApplication::focusWidget());
+    // Only push buttons change. The focus as the operation starts: disabling a focused button moves Qt's
+    // focus on to the next one.
+    const QWidget *focus = QApplication::focusWidget();
+    ForEachPushButton(this, [this, Value, focus](QPushButton *button) {
+        if (!Value) {
+            if (button == focus)
+                FButton = button;
+            button->setEnabled(false);
+        } else {
+            button->setEnabled(true);
+            if (FButton == button)
+                button->setFocus();
+        }
+    });
 }
 
 void TPage::SetScrolledContent(QLayout *layout)

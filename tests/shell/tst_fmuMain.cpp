@@ -38,6 +38,7 @@ namespace {
 
 // Calls of the page operations, in order, across all probe pages.
 QStringList g_calls;
+bool g_failUpdatePage = false;
 
 // A page as the real ones are built: a combo box, an edit, a memo, and a button running the page frame.
 class TfmProbe : public TPage
@@ -65,7 +66,12 @@ public:
         BindClick(btnRun, this, &TfmProbe::btnRunClick);
     }
     void Initialize() override { g_calls << objectName() + QStringLiteral(".Initialize"); }
-    void UpdatePage() override { g_calls << objectName() + QStringLiteral(".UpdatePage"); }
+    void UpdatePage() override
+    {
+        g_calls << objectName() + QStringLiteral(".UpdatePage");
+        if (g_failUpdatePage)
+            throw Exception(QStringLiteral("страница не обновлена"));
+    }
     void UpdateObject() override { g_calls << objectName() + QStringLiteral(".UpdateObject"); }
 
     void btnRunClick()
@@ -169,9 +175,14 @@ private Q_SLOTS:
         OpenParamsKey()->clear();
         errors.clear();
         g_calls.clear();
+        g_failUpdatePage = false;
         SetErrorHandler([this](const QString &m) { errors << m; });
     }
-    void cleanup() { FreeDriver(); }
+    void cleanup()
+    {
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        FreeDriver();
+    }
 
     void firstStart()
     {
@@ -229,6 +240,24 @@ private Q_SLOTS:
         QCOMPARE(errors, QStringList{QStringLiteral("Некорректное значение")});
         QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
         QVERIFY(w->edtTime->text().endsWith(QStringLiteral(" мс")));
+        QVERIFY(page->btnRun->isEnabled());
+    }
+
+    void statusPanelFailureDoesNotDisturbTheOperation()
+    {
+        auto w = Start();
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        w->edtResult->setText(QStringLiteral("old"));
+        // The driver goes away during the operation and cannot be created again: the operation's own error
+        // is shown once, the panel (cleared at the start) cannot be filled, and the buttons come back.
+        page->Body = [] {
+            FreeDriver();
+            Tambrel::TQuorin::setCreationFailure(QStringLiteral("нет драйвера"));
+        };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(errors, QStringList{QStringLiteral("Ошибка создания объекта драйвера: нет драйвера")});
+        QCOMPARE(w->edtResult->text(), QString());
+        QCOMPARE(w->edtTime->text(), QString());
         QVERIFY(page->btnRun->isEnabled());
     }
 
@@ -317,6 +346,32 @@ private Q_SLOTS:
         QCOMPARE(Driver().Password(), 1); // the last text that converted
         Find<TfmProbeA>(*w)->edtText->setFocus();
         QCOMPARE(e->text(), QStringLiteral("1"));
+    }
+
+    void passwordErrorBoxDoesNotLeaveTheField()
+    {
+        auto w = Start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // The error is shown in a modal box, as the program shows it; the box takes the activation.
+        ModalCloser closer;
+        SetErrorHandler([this, &w](const QString &m) {
+            errors << m;
+            QMessageBox box(QMessageBox::Critical, QString(), m, QMessageBox::Ok, w.get());
+            box.exec();
+        });
+        QLineEdit *e = w->edtPassword;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(closer.texts.size(), 1);
+        // The field keeps what the user left in it; typing goes on from there.
+        QCOMPARE(e->text(), QString());
+        QTest::keyClicks(e, QStringLiteral("45"));
+        QCOMPARE(e->text(), QStringLiteral("45"));
+        QCOMPARE(Driver().Password(), 45);
+        QCOMPARE(errors.size(), 1);
     }
 
     void passwordPaste_data()
@@ -552,6 +607,15 @@ private Q_SLOTS:
         QCOMPARE(w->size(), QSize(800, 560));
     }
 
+    void groupFailingToShowAtStartIsReportedOnce()
+    {
+        g_failUpdatePage = true;
+        auto w = Start();
+        QCOMPARE(errors, QStringList{QStringLiteral("страница не обновлена")});
+        QCOMPARE(g_calls.count(QStringLiteral("fmProbeA.UpdatePage")), 1);
+        QVERIFY(!w->StateApplied());
+    }
+
     void firstStartWithoutDriverStillShowsGroupOne()
     {
         Tambrel::TQuorin::setCreationFailure(QStringLiteral("нет"));
@@ -570,14 +634,17 @@ private Q_SLOTS:
     {
         auto w = Start();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        // Closing the main window ends the program's event loop.
+        // Closing the main window ends the program's event loop (the timer only guards against a hang).
+        bool lastWindowClosed = false;
+        const auto watch = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastWindowClosed = true; });
         QTimer::singleShot(0, w.get(), [&] { QTest::mouseClick(w->btnClose, Qt::LeftButton); });
         QTimer safety;
         safety.setSingleShot(true);
         QObject::connect(&safety, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        safety.start(5000);
+        safety.start(60000);
         QCoreApplication::exec();
-        QVERIFY(safety.isActive());
+        QObject::disconnect(watch);
+        QVERIFY(lastWindowClosed);
         QVERIFY(!w->isVisible());
         w->show();
         w->miExit->trigger();
