@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,13 +34,16 @@ QRect primaryScreenRect()
     return {};
 }
 
-void addName(QStringList &names, const QString &name)
+// Names compare without regard to case; `seen` keeps the folded names, so that a long hosts file (a block
+// list of many thousand lines) is read in one pass.
+void addName(QStringList &names, QSet<QString> &seen, const QString &name)
 {
     if (name.isEmpty())
         return;
-    for (const QString &known : names)
-        if (known.compare(name, Qt::CaseInsensitive) == 0)
-            return;
+    const QString key = name.toCaseFolded();
+    if (seen.contains(key))
+        return;
+    seen.insert(key);
     names.append(name);
 }
 
@@ -58,7 +62,8 @@ QString DefaultHostsFile()
 QStringList FindComputerNames(const QString &hostsFile)
 {
     QStringList names;
-    addName(names, QHostInfo::localHostName());
+    QSet<QString> seen;
+    addName(names, seen, QHostInfo::localHostName());
     QFile file(hostsFile.isEmpty() ? DefaultHostsFile() : hostsFile);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -68,10 +73,14 @@ QStringList FindComputerNames(const QString &hostsFile)
             if (comment >= 0)
                 line.truncate(comment);
             const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
-            // An address, then its names; the IPv6 multicast and loopback aliases name no computer.
+            // An address, then its names. The IPv6 multicast and loopback aliases name no computer, nor do
+            // the names a block list sends to the unspecified address.
+            if (fields.isEmpty() || fields.constFirst() == QLatin1String("0.0.0.0")
+                || fields.constFirst() == QLatin1String("::"))
+                continue;
             for (qsizetype i = 1; i < fields.size(); ++i)
                 if (!fields.at(i).startsWith(QLatin1String("ip6-")))
-                    addName(names, fields.at(i));
+                    addName(names, seen, fields.at(i));
         }
     }
     std::sort(names.begin(), names.end(),

@@ -78,7 +78,9 @@ void tst_BrowseDialog::initTestCase()
             "\n"
             "::1     localhost ip6-localhost ip6-loopback\n"
             "ff02::1 ip6-allnodes\n"
-            "10.0.0.5 Backoffice\n");
+            "10.0.0.5 Backoffice KASSA\n"
+            "0.0.0.0 ads.example.com tracker\n" // a block list entry: no computer
+            ":: blocked.example.com\n");
 }
 
 void tst_BrowseDialog::removeBackSlash_data()
@@ -152,6 +154,8 @@ void tst_BrowseDialog::computerNames()
     for (const char *name : {"localhost", "kassa-server", "kassa", "Backoffice"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     QCOMPARE(names.count(QStringLiteral("localhost")), 1);
+    QCOMPARE(names.filter(QStringLiteral("kassa"), Qt::CaseInsensitive).size(), 2); // kassa-server, kassa
+    QVERIFY(!names.contains(QStringLiteral("tracker")));
     for (const QString &name : names) {
         QVERIFY2(!name.startsWith(QLatin1String("ip6-")), qPrintable(name));
         QVERIFY2(!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char(':')),
