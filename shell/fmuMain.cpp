@@ -122,6 +122,18 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
     return l;
 }
 
+// The paste item of a line edit's standard context menu: by its name where Qt gives one, else by its
+// (translated) text without the shortcut.
+QAction *PasteAction(QMenu *menu)
+{
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    const auto actions = menu->actions();
+    for (QAction *a : actions)
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return a;
+    return nullptr;
+}
+
 TPage *PageOfItem(QListWidgetItem *item)
 {
     return item ? qobject_cast<TPage *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
@@ -583,7 +595,7 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
         // The field's own menu, with its paste going through the same check.
         auto *e = static_cast<QContextMenuEvent *>(event);
         QMenu *menu = edtPassword->createStandardContextMenu();
-        if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        if (QAction *paste = PasteAction(menu)) {
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, this, [this] { CallHandler([this] { PastePassword(); }); });
         }

@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -376,17 +378,25 @@ private Q_SLOTS:
 
     void passwordPaste_data()
     {
+        QTest::addColumn<bool>("menu");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("text");
-        QTest::newRow("valid") << QStringLiteral("77") << QString() << QStringLiteral("77");
-        QTest::newRow("too long") << QString(1025, QLatin1Char('1'))
-                                  << QStringLiteral("Некорректное значение в поле \"Password\"") << QStringLiteral("30");
-        QTest::newRow("not an integer") << QStringLiteral("12ab") << QStringLiteral("'12ab' is not a valid integer value")
-                                        << QStringLiteral("30");
+        // The keyboard's paste and the field's context menu go through the same check.
+        for (bool menu : {false, true}) {
+            const char *how = menu ? "menu" : "keys";
+            QTest::addRow("%s: valid", how) << menu << QStringLiteral("77") << QString() << QStringLiteral("77");
+            QTest::addRow("%s: too long", how) << menu << QString(1025, QLatin1Char('1'))
+                                               << QStringLiteral("Некорректное значение в поле \"Password\"")
+                                               << QStringLiteral("30");
+            QTest::addRow("%s: not an integer", how) << menu << QStringLiteral("12ab")
+                                                     << QStringLiteral("'12ab' is not a valid integer value")
+                                                     << QStringLiteral("30");
+        }
     }
     void passwordPaste()
     {
+        QFETCH(bool, menu);
         QFETCH(QString, clip);
         QFETCH(QString, error);
         QFETCH(QString, text);
@@ -396,7 +406,22 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(clip);
         w->edtPassword->setFocus();
         w->edtPassword->selectAll();
-        QTest::keySequence(w->edtPassword, QKeySequence::Paste);
+        if (menu) {
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), w->edtPassword->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(w->edtPassword, &open);
+            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(popup);
+            QAction *paste = nullptr;
+            const auto actions = popup->actions();
+            for (QAction *a : actions)
+                if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+                    paste = a;
+            QVERIFY(paste);
+            paste->trigger();
+            popup->close();
+        } else {
+            QTest::keySequence(w->edtPassword, QKeySequence::Paste);
+        }
         QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(w->edtPassword->text(), text);
         QCOMPARE(Driver().Password(), text.toInt());
