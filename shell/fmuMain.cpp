@@ -578,6 +578,21 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease: {
+        // X11's middle-button paste of the selection: the same check, and no paste when it fails.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+            bool accepted = false;
+            CallHandler([this, clipboard, &accepted] {
+                CheckPasswordText(clipboard->text(QClipboard::Selection));
+                accepted = true;
+            });
+            if (!accepted)
+                return true;
+        }
+        break;
+    }
     case QEvent::FocusOut:
         // Leaving the field for another control of the window. The window losing the activation (a
         // message box, such as the one that reports a bad password, another program) or a menu opening
