@@ -278,6 +278,8 @@ void TfmMain::BuildWindow()
     edtOperator = InfoEdit(pnlInfo, "edtOperator", true);
     edtPassword = InfoEdit(pnlInfo, "edtPassword", false);
     edtPassword->setMaxLength(100);
+    // The operator password is a secret: typed and shown masked.
+    edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setAcceptDrops(false);
     edtPassword->setContextMenuPolicy(Qt::DefaultContextMenu);
     btnProperties = new QPushButton(QStringLiteral("Настройка свойств"), pnlInfo);

@@ -211,6 +211,7 @@ private Q_SLOTS:
         // The driver exists from the caption on; the password field shows its password.
         QVERIFY(DriverExists());
         QCOMPARE(w->edtPassword->text(), QStringLiteral("30"));
+        QCOMPARE(w->edtPassword->echoMode(), QLineEdit::Password); // a secret is never shown
         QCOMPARE(w->windowTitle(), QStringLiteral("Тест драйвера кассовой техники %1 (64-bit) [Serial: COM1 Baudrate 115200]")
                                        .arg(GetFileVersionInfoStr()));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Тест драйвера кассовой техники"));
