@@ -56,14 +56,7 @@ void putFound(CallContext &c, const FNDocument &doc)
     case 1:
     case 6:
     case 11:
-        c.set(Prop::INN, doc.inn);
-        c.set(Prop::INNOFD, doc.innOFD);
-        c.set(Prop::KKTRegistrationNumber, doc.rnm);
-        c.set(Prop::TaxType, doc.taxType);
-        c.set(Prop::WorkMode, doc.workMode);
-        c.set(Prop::WorkModeEx, doc.workModeEx);
-        c.set(Prop::RegistrationReasonCode, doc.reasonCode);
-        c.set(Prop::RegistrationReasonCodeEx, int(doc.reasonCodeEx));
+        putRegistrationData(c, doc);
         break;
     case 2:
     case 5:

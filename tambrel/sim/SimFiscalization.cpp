@@ -156,14 +156,7 @@ void putRegistration(CallContext &c, const FNDocument &doc)
 {
     c.set(Prop::Date, doc.dateTime.date().startOfDay());
     c.set(Prop::Time, QDateTime(kTimeBase, doc.dateTime.time()));
-    c.set(Prop::INN, doc.inn);
-    c.set(Prop::INNOFD, doc.innOFD);
-    c.set(Prop::KKTRegistrationNumber, doc.rnm);
-    c.set(Prop::TaxType, doc.taxType);
-    c.set(Prop::WorkMode, doc.workMode);
-    c.set(Prop::WorkModeEx, doc.workModeEx);
-    c.set(Prop::RegistrationReasonCode, doc.reasonCode);
-    c.set(Prop::RegistrationReasonCodeEx, int(doc.reasonCodeEx));
+    putRegistrationData(c, doc);
     c.set(Prop::DocumentNumber, int(doc.number));
     c.set(Prop::FiscalSign, int(doc.fiscalSign));
     c.set(Prop::FiscalSignAsString, QString::number(doc.fiscalSign));
@@ -180,6 +173,18 @@ QList<const FNDocument *> registrations(const SimDevice &d)
 }
 
 } // namespace
+
+void putRegistrationData(CallContext &c, const FNDocument &doc)
+{
+    c.set(Prop::INN, doc.inn);
+    c.set(Prop::INNOFD, doc.innOFD);
+    c.set(Prop::KKTRegistrationNumber, doc.rnm);
+    c.set(Prop::TaxType, doc.taxType);
+    c.set(Prop::WorkMode, doc.workMode);
+    c.set(Prop::WorkModeEx, doc.workModeEx);
+    c.set(Prop::RegistrationReasonCode, doc.reasonCode);
+    c.set(Prop::RegistrationReasonCodeEx, int(doc.reasonCodeEx));
+}
 
 void registerFiscalization(HandlerTable &t)
 {

@@ -98,6 +98,9 @@ const HandlerTable &handlers();
 
 // Shared by the concerns: stores a new fiscal document (next number, fiscal sign, date) and returns it.
 FNDocument &addDocument(SimDevice &d, int type);
+// Puts a registration document's data (INN, OFD INN, registration number, tax and work modes, reason codes)
+// into the driver's output properties.
+void putRegistrationData(CallContext &c, const FNDocument &doc);
 
 // One registration function per concern.
 void registerConnection(HandlerTable &t);
