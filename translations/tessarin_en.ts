@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../shell/fmuMain.cpp" line="129"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+</context>
+<context>
     <name>Res</name>
     <message>
         <location filename="../shell/fmuMain.cpp" line="38"/>
@@ -224,7 +232,7 @@
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="168"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="175"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="179"/>
         <source>Смена открыта</source>
         <translation>Shift open</translation>
     </message>
@@ -342,7 +350,7 @@
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="218"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="560"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="564"/>
         <source>Дата</source>
         <translation>Date</translation>
     </message>
@@ -353,8 +361,8 @@
     </message>
     <message>
         <location filename="../pages/device/fmuDeviceStatus.cpp" line="221"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="569"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="595"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="573"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="599"/>
         <source>ИНН</source>
         <translation>INN</translation>
     </message>
@@ -564,32 +572,32 @@
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="322"/>
+        <location filename="../shell/fmuMain.cpp" line="336"/>
         <source>кассовой техники</source>
         <translation>cash register equipment</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="464"/>
+        <location filename="../shell/fmuMain.cpp" line="478"/>
         <source>мс</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="477"/>
+        <location filename="../shell/fmuMain.cpp" line="491"/>
         <source>Тест драйвера кассовой техники </source>
         <translation>Cash register driver test </translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="642"/>
+        <location filename="../shell/fmuMain.cpp" line="681"/>
         <source>Версия теста: </source>
         <translation>Test version: </translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="631"/>
+        <location filename="../shell/fmuMain.cpp" line="670"/>
         <source>Для измения языка необходимо перезапустить приложение</source>
         <translation>Restart the application to change the language</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="630"/>
+        <location filename="../shell/fmuMain.cpp" line="669"/>
         <source>Внимание</source>
         <translation>Attention</translation>
     </message>
@@ -608,7 +616,7 @@
         <translation>Font %1 does not fit a single character into a line</translation>
     </message>
     <message>
-        <location filename="../shell/untDriver.cpp" line="259"/>
+        <location filename="../shell/untDriver.cpp" line="274"/>
         <source>Значение %1 тега %2 вне диапазона байта (от 0 до 255)</source>
         <translation>Value %1 of tag %2 is out of the byte range (0 to 255)</translation>
     </message>
@@ -667,27 +675,27 @@
         <translation type="vanished">Specify the computer name</translation>
     </message>
     <message>
-        <location filename="../shell/CompName.cpp" line="149"/>
+        <location filename="../shell/CompName.cpp" line="158"/>
         <source>Обзор компьютеров</source>
         <translation>Browse for Computer</translation>
     </message>
     <message>
-        <location filename="../shell/CompName.cpp" line="164"/>
+        <location filename="../shell/CompName.cpp" line="173"/>
         <source>Компьютер:</source>
         <translation>Computer:</translation>
     </message>
     <message>
-        <location filename="../shell/CompName.cpp" line="180"/>
+        <location filename="../shell/CompName.cpp" line="189"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../shell/CompName.cpp" line="186"/>
+        <location filename="../shell/CompName.cpp" line="195"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../shell/CompName.cpp" line="189"/>
+        <location filename="../shell/CompName.cpp" line="198"/>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
@@ -884,720 +892,720 @@
         <translation>TCP socket</translation>
     </message>
     <message>
-        <location filename="../pages/device/fmuConnection.cpp" line="177"/>
+        <location filename="../pages/device/fmuConnection.cpp" line="178"/>
         <source>Порт %1 не имеет точного кода: код %2 означает порт %3. Связь устанавливается с портом %1.</source>
         <translation>Port %1 has no exact code: code %2 means port %3. The connection is made with port %1.</translation>
     </message>
     <message>
-        <location filename="../pages/device/fmuConnection.cpp" line="183"/>
+        <location filename="../pages/device/fmuConnection.cpp" line="184"/>
         <source>Код %1 означает порт %2.</source>
         <translation>Code %1 means port %2.</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="67"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="68"/>
         <source>Состояние ФН</source>
         <translation>FN state</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="85"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="86"/>
         <source>Текстовые файлы (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="86"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="87"/>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="110"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="111"/>
         <source>Запрос статуса ФН</source>
         <translation>FN status request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="111"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="112"/>
         <source>Запрос номера ФН</source>
         <translation>FN number request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="112"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="113"/>
         <source>Запрос срока действ. ФН</source>
         <translation>FN expiry request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="113"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="114"/>
         <source>Запрос версии ФН</source>
         <translation>FN version request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="114"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="115"/>
         <source>Запрос исполнения ФН</source>
         <translation>FN execution request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="115"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="116"/>
         <source>Запрос размера док-та в ФН</source>
         <translation>FN document size request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="116"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="117"/>
         <source>Запрос статуса поддержки ОСУ</source>
         <translation>OSU support status request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="117"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="118"/>
         <source>Запр. ресурса своб. памяти ФН</source>
         <translation>FN free memory request</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="118"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="119"/>
         <source>Синхр регистры со счетч. ФН</source>
         <translation>Sync registers with FN counters</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="119"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="120"/>
         <source>Начать откр. смены в ФН</source>
         <translation>Begin shift opening in FN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="120"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="121"/>
         <source>Открыть смену в ФН</source>
         <translation>Open shift in FN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="121"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="122"/>
         <source>Начать закр. смены в ФН</source>
         <translation>Begin shift closing in FN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="122"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="123"/>
         <source>Закрыть смену в ФН</source>
         <translation>Close shift in FN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="123"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="124"/>
         <source>Начать отчет о сост. расчетов</source>
         <translation>Begin settlement state report</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="124"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="125"/>
         <source>Сформ. отчет о сост. расчетов</source>
         <translation>Build settlement state report</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="125"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="126"/>
         <source>Код запроса:</source>
         <translation>Request code:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="126"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="127"/>
         <source>Сбросить состояние ФН</source>
         <translation>Reset FN state</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="127"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="128"/>
         <source>Отменить документ в ФН</source>
         <translation>Cancel document in FN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="128"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="129"/>
         <source>Параметры текущей смены</source>
         <translation>Current shift parameters</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="129"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="130"/>
         <source>Начать закр. фиск. режима</source>
         <translation>Begin fiscal mode closing</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="130"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="131"/>
         <source>Закрыть фиск. режим</source>
         <translation>Close fiscal mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="131"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="132"/>
         <source>№ документа:</source>
         <translation>Document no.:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="132"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="133"/>
         <source>Найти фиск. документ</source>
         <translation>Find fiscal document</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="133"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="134"/>
         <source>Прочитать QR чека</source>
         <translation>Read receipt QR</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="134"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
         <source>Обновление ключей ОКП</source>
         <translation>OKP key update</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="134"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="135"/>
         <source>Требуется прошивка 13.02.23 и новее</source>
         <translation>Firmware 13.02.23 or newer is required</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="137"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="138"/>
         <source>Сохранить...</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="165"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="169"/>
         <source>Нет данных документа</source>
         <translation>No document data</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="166"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="170"/>
         <source>Получены данные документа</source>
         <translation>Document data received</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="167"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="176"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="185"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="171"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="180"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="189"/>
         <source>Неизвестное значение</source>
         <translation>Unknown value</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="174"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="178"/>
         <source>Смена закрыта</source>
         <translation>Shift closed</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="183"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="187"/>
         <source>Отладочная версия</source>
         <translation>Debug version</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="184"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="188"/>
         <source>Серийная версия</source>
         <translation>Release version</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="193"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="197"/>
         <source>ФН поддерживает ОСУ, функция не активна</source>
         <translation>FN supports OSU, the function is not active</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="194"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="198"/>
         <source>ФН поддерживает ОСУ, функция активна</source>
         <translation>FN supports OSU, the function is active</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="195"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="199"/>
         <source>ФН не поддерживает ОСУ</source>
         <translation>FN does not support OSU</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="196"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="200"/>
         <source>Неизвестный код ответа</source>
         <translation>Unknown answer code</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="204"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="208"/>
         <source>Успешно. 0 ключей обновлено</source>
         <translation>Success. 0 keys updated</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="205"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="209"/>
         <source>Успешно. 1 ключ обновлен</source>
         <translation>Success. 1 key updated</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="206"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="210"/>
         <source>Успешно. 2 ключа обновлено</source>
         <translation>Success. 2 keys updated</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="208"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="212"/>
         <source>Ошибка. См. напечатанное.</source>
         <translation>Error. See the printout.</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="209"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="213"/>
         <source> Либо не поддерживается данной прошивкой,</source>
         <translation> Either not supported by this firmware,</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="210"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="214"/>
         <source> либо ключи уже обновлены</source>
         <translation> or the keys are already updated</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="211"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="215"/>
         <source>Нет связи с сервером ОКП</source>
         <translation>No connection to the OKP server</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="212"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="216"/>
         <source>Неизвестный ответ</source>
         <translation>Unknown answer</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="246"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="250"/>
         <source>Некорректное значение параметра &quot;%1&quot;: нужны 4 байта в шестнадцатеричном виде</source>
         <translation>Invalid value of parameter &quot;%1&quot;: 4 bytes in hexadecimal are needed</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="281"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="285"/>
         <source>Состояние фазы жизни</source>
         <translation>Life phase state</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="283"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="287"/>
         <source>Проведена настройка ФН</source>
         <translation>FN set up</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="284"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="288"/>
         <source>Открыт фискальный режим</source>
         <translation>Fiscal mode open</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="285"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="289"/>
         <source>Закрыт фискальный режим</source>
         <translation>Fiscal mode closed</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="286"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="290"/>
         <source>Закончена передача фискальных данных в ОФД</source>
         <translation>Fiscal data transfer to the OFD finished</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="298"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="302"/>
         <source>Текущий документ</source>
         <translation>Current document</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="300"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="304"/>
         <source>Данные документа</source>
         <translation>Document data</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="302"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="459"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="306"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="463"/>
         <source>Состояние смены</source>
         <translation>Shift state</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="304"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="308"/>
         <source>Флаги предупреждения</source>
         <translation>Warning flags</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="306"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="310"/>
         <source>Дата и время ФН</source>
         <translation>FN date and time</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="307"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="318"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="311"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="322"/>
         <source>Номер ФН</source>
         <translation>FN number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="308"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="312"/>
         <source>Номер последнего ФД</source>
         <translation>Last FD number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="328"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="332"/>
         <source>Срок действия ФН</source>
         <translation>FN expiry</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="329"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="333"/>
         <source>Кол-во оставшихся отчетов о перерегистрации</source>
         <translation>Re-registration reports left</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="331"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="335"/>
         <source>Выполнено отчетов о перерегистрации</source>
         <translation>Re-registration reports made</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="342"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="346"/>
         <source>Версия ПО ФН</source>
         <translation>FN firmware version</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="343"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="347"/>
         <source>Тип ПО ФН</source>
         <translation>FN firmware type</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="354"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="358"/>
         <source>Исполнение ФН:</source>
         <translation>FN execution:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="366"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="370"/>
         <source>Размер текущего документа для ОФД, байт</source>
         <translation>Size of the current document for the OFD, bytes</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="367"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="371"/>
         <source>Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт</source>
         <translation>Size of the current marked goods sale notification for the marking system, bytes</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="379"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="383"/>
         <source>Статус поддержки ОСУ:</source>
         <translation>OSU support status:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="391"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="395"/>
         <source>Ресурс данных 5 летнего хранения</source>
         <translation>5-year storage data resource</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="392"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="396"/>
         <source>документов</source>
         <translation>documents</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="393"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="397"/>
         <source>Ресурс данных 30 дневного хранения</source>
         <translation>30-day storage data resource</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="394"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="398"/>
         <source>Кб</source>
         <translation>KB</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="397"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="401"/>
         <source>Процент заполнения оласти хранения увед. о реализации маркир. товара</source>
         <translation>Fill percentage of the marked goods sale notification storage</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="418"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="422"/>
         <source>Состояние обновления ключей:</source>
         <translation>Key update state:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="433"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="479"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="561"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="437"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="483"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="565"/>
         <source>Номер ФД</source>
         <translation>FD number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="434"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="480"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="562"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="438"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="484"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="566"/>
         <source>Фискальный признак</source>
         <translation>Fiscal sign</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="435"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="439"/>
         <source>Кол-во неподтвержденных документов</source>
         <translation>Number of unconfirmed documents</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="436"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="440"/>
         <source>Дата первого неподтвержденного документа</source>
         <translation>Date of the first unconfirmed document</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="458"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="580"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="462"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="584"/>
         <source>Номер смены</source>
         <translation>Shift number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="460"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="464"/>
         <source>Номер чека</source>
         <translation>Receipt number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="468"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="472"/>
         <source>Закрытие фискального режима?</source>
         <translation>Close the fiscal mode?</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="469"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="473"/>
         <source>Вы уверены, что хотите произвести закрытие фискального режима?</source>
         <translation>Are you sure you want to close the fiscal mode?</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="470"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="474"/>
         <source>Данное действие необратимо.</source>
         <translation>This action cannot be undone.</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="504"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="508"/>
         <source>Результат обновления ключей ОКП: </source>
         <translation>OKP key update result: </translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="515"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="520"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="519"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="524"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
         <translation>Could not write file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="534"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="538"/>
         <source>Тип фиск. документа</source>
         <translation>Fiscal document type</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="536"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="540"/>
         <source>Получена ли квитанция из ОФД</source>
         <translation>OFD receipt received</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="570"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="574"/>
         <source>ИНН ОФД</source>
         <translation>OFD INN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="571"/>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="596"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="575"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="600"/>
         <source>Рег. номер ККТ</source>
         <translation>Register reg. number</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="587"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="591"/>
         <source>Тип операции</source>
         <translation>Operation type</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="588"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="592"/>
         <source>Сумма операции</source>
         <translation>Operation sum</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="603"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="607"/>
         <source>Код причины перерегистрации</source>
         <translation>Re-registration reason code</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="611"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="615"/>
         <source>Кол-во неподтвержд. документов</source>
         <translation>Unconfirmed documents count</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="612"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="616"/>
         <source>Дата 1-го неподтвержд. документа</source>
         <translation>Date of 1st unconfirmed document</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="618"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="622"/>
         <source>Код сист. налогообложения</source>
         <translation>Taxation system code</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="619"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="184"/>
         <source>ОСН</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="619"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="623"/>
         <source>УСН доход</source>
         <translation>Simplified, income</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="620"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="624"/>
         <source>УСН доход минус расход</source>
         <translation>Simplified, income minus expense</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="620"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="624"/>
         <source>ЕНВД</source>
         <translation>UTII</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="625"/>
         <location filename="../pages/fiscal/fmuFNOperation.cpp" line="187"/>
         <source>ЕСХН</source>
         <translation>UAT</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="621"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="625"/>
         <source>Патент</source>
         <translation>Patent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="627"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="631"/>
         <source>Режим работы</source>
         <translation>Work mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="628"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="632"/>
         <source>Шифрование</source>
         <translation>Encryption</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="628"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="632"/>
         <source>Автономный режим</source>
         <translation>Offline mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="629"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="633"/>
         <source>Автоматический режим</source>
         <translation>Automatic mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="630"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="634"/>
         <source>Применение в сфере услуг</source>
         <translation>Use in services</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="631"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="635"/>
         <source>Режим БСО</source>
         <translation>Strict reporting form mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="631"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="635"/>
         <source>Применение в Интернет</source>
         <translation>Internet use</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="637"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="641"/>
         <source>Расширенные признаки работы ККТ</source>
         <translation>Extended register work flags</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="638"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="642"/>
         <source>Продажа подакцизного товара</source>
         <translation>Sale of excise goods</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="639"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="643"/>
         <source>Признак проведения азартных игр</source>
         <translation>Gambling flag</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="640"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="644"/>
         <source>Признак проведения лотереи</source>
         <translation>Lottery flag</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="641"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="645"/>
         <source>Признак установки принтера в автомате</source>
         <translation>Printer installed in an automatic device</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="652"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="656"/>
         <source>Код причины изменения сведений о ККТ</source>
         <translation>Register data change reason code</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="655"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="659"/>
         <source>Замена фискального накопителя</source>
         <translation>Fiscal storage replacement</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="656"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="660"/>
         <source>Замена оператора фискальных данных</source>
         <translation>Fiscal data operator change</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="657"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="661"/>
         <source>Изменение наименования пользователя контрольно-кассовой техники</source>
         <translation>Change of the cash register user&apos;s name</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="658"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="662"/>
         <source>Изменение адреса и (или) места установки (применения) контрольно-кассовой техники</source>
         <translation>Change of the address and (or) place of installation (use) of the cash register</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="659"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="663"/>
         <source>Перевод ККТ из автономного режима в режим передачи данных</source>
         <translation>Switching the register from offline mode to data transfer mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="660"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="664"/>
         <source>Перевод ККТ из режима передачи данных в автономный режим</source>
         <translation>Switching the register from data transfer mode to offline mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="661"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="665"/>
         <source>Изменение версии модели ККТ</source>
         <translation>Register model version change</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="662"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="666"/>
         <source>Изменение перечня систем налогообложения, применяемых при осуществлении расчетов</source>
         <translation>Change of the list of taxation systems used in settlements</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="663"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="667"/>
         <source>Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ</source>
         <translation>Change of the number of the automatic settlement device in which the register is used</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="664"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="668"/>
         <source>Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)</source>
         <translation>Switching the register from automatic mode to non-automatic mode (settlements by a cashier)</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="665"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="669"/>
         <source>Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим</source>
         <translation>Switching the register from non-automatic mode (settlements by a cashier) to automatic mode</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="666"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="670"/>
         <source>Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО</source>
         <translation>Switching the register from a mode without strict reporting forms to a mode with strict reporting forms</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="667"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="671"/>
         <source>Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО</source>
         <translation>Switching the register from a mode with strict reporting forms to a mode without them</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="668"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="672"/>
         <source>Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО</source>
         <translation>Switching the register from Internet settlement mode (receipts and strict reporting forms need not be printed) to a mode that prints receipts and strict reporting forms</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="669"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="673"/>
         <source>Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)</source>
         <translation>Switching the register from a mode that prints receipts and strict reporting forms to Internet settlement mode (they need not be printed)</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="670"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="674"/>
         <source>Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
         <translation>Switching the register from a mode with paying agent (subagent) or bank paying agent services to a mode without these services</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="671"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="675"/>
         <source>Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
         <translation>Switching the register from a mode without paying agent (subagent) or bank paying agent services to a mode with these services</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="672"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="676"/>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
         <translation>Switching the register from a mode allowing its use for gambling bets and win payouts to a mode not allowing it</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="673"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="677"/>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
         <translation>Switching the register from a mode not allowing its use for gambling bets and win payouts to a mode allowing it</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="674"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="678"/>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
         <translation>Switching the register from a mode allowing its use for lottery ticket sales, lottery bets and lottery win payouts to a mode not allowing it</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="675"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="679"/>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
         <translation>Switching the register from a mode not allowing its use for lottery ticket sales, lottery bets and lottery win payouts to a mode allowing it</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="676"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="680"/>
         <source>Изменение версии ФФД</source>
         <translation>FFD version change</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFN.cpp" line="677"/>
+        <location filename="../pages/fiscal/fmuFN.cpp" line="681"/>
         <source>Иные причины</source>
         <translation>Other reasons</translation>
     </message>
@@ -1643,143 +1651,143 @@
 <context>
     <name>tessarin::TfmFNAgent</name>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="102"/>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="114"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="101"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="113"/>
         <source>Агент</source>
         <translation>Agent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="104"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="103"/>
         <source>Передавать теги в составе позиции</source>
         <translation>Send tags as part of the item</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="107"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="106"/>
         <source>Передавать теги в составе документа</source>
         <translation>Send tags as part of the document</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="110"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="109"/>
         <source>Признак агента</source>
         <translation>Agent flag</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="111"/>
         <source>Банк. пл. агент</source>
         <translation>Bank paying agent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="111"/>
         <source>Банк. пл. субагент</source>
         <translation>Bank paying subagent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="111"/>
         <source>Пл. агент</source>
         <translation>Paying agent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="113"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
         <source>Пл. субагент</source>
         <translation>Paying subagent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="113"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
         <source>Поверенный</source>
         <translation>Attorney</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="113"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="112"/>
         <source>Комиссионер</source>
         <translation>Commission agent</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="134"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="133"/>
         <source>Передавать тег %1</source>
         <translation>Send tag %1</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="142"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="141"/>
         <source>Данные агента</source>
         <translation>Agent data</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="146"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="145"/>
         <source>Тел. оператора перевода*:</source>
         <translation>Transfer operator phone*:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="147"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="146"/>
         <source>Опер. плат. агента:</source>
         <translation>Paying agent operation:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="148"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="147"/>
         <source>Тел. плат. агента*:</source>
         <translation>Paying agent phone*:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="149"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="148"/>
         <source>Тел. опер. по приему плат.*:</source>
         <translation>Payment operator phone*:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="150"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="149"/>
         <source>Наим. операт. перевода:</source>
         <translation>Transfer operator name:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="151"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="150"/>
         <source>Адр. операт. перевода:</source>
         <translation>Transfer operator address:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="152"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="151"/>
         <source>ИНН операт. перевода:</source>
         <translation>Transfer operator INN:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="155"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="154"/>
         <source>Данные поставщика</source>
         <translation>Supplier data</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="158"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="157"/>
         <source>Тел. поставщика*:</source>
         <translation>Supplier phone*:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="159"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="158"/>
         <source>Наим. поставщика:</source>
         <translation>Supplier name:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="160"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="159"/>
         <source>ИНН поставщика:</source>
         <translation>Supplier INN:</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="165"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="164"/>
         <source>* Можно указать несколько телефонных номеров, разделив их запятой</source>
         <translation>* Several phone numbers can be given, separated by commas</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="172"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="171"/>
         <source>Передать признак агента</source>
         <translation>Send agent flag</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="173"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="172"/>
         <source>Передать данные агента</source>
         <translation>Send agent data</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="174"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="173"/>
         <source>Передать ИНН поставщика</source>
         <translation>Send supplier INN</translation>
     </message>
     <message>
-        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="175"/>
+        <location filename="../pages/fiscal/fmuFNAgent.cpp" line="174"/>
         <source>Передать данные поставщика</source>
         <translation>Send supplier data</translation>
     </message>
