@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tessarin {

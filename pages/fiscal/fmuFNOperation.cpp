@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tessarin {
