@@ -3,6 +3,7 @@
 #include "DriverTypes.h"
 #include "Exceptions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -73,15 +74,19 @@ void ResetLanguageCache()
     cachedLanguage.clear();
 }
 
-void InstallTranslations(QCoreApplication &app)
+void InstallTranslations(QCoreApplication &app, const QString &program)
 {
-    // The program's own texts are written in Russian; English comes from the embedded catalogue.
+    // The program's own texts are written in Russian; English comes from the embedded catalogues.
     if (GetLanguage() == kEnglish) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(QStringLiteral(":/i18n/tessarin_en.qm")))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
+        const QDir catalogues(QStringLiteral(":/i18n/") + program);
+        const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            auto *translator = new QTranslator(&app);
+            if (translator->load(catalogues.filePath(file)))
+                QCoreApplication::installTranslator(translator);
+            else
+                delete translator;
+        }
         return;
     }
     // Russian interface: Qt's own dialog texts (buttons of message boxes, file dialogs) in Russian too,

@@ -13,7 +13,8 @@ QString GetLanguage();                 // "RU" or "EN"; read once, then cached
 void SetLanguage(const QString &code); // writes locale.ini; the cached value stays
 // Forgets the cached language, so that the next GetLanguage reads the file as a new program start would.
 void ResetLanguageCache();
-// Installs the translator for the stored language (at program start).
-void InstallTranslations(QCoreApplication &app);
+// Installs the program's catalogues (one per unit, :/i18n/<program>/*.qm) for the stored language, at
+// program start.
+void InstallTranslations(QCoreApplication &app, const QString &program = QStringLiteral("tessarin"));
 
 } // namespace tessarin

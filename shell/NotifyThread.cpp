@@ -1,5 +1,7 @@
 #include "NotifyThread.h"
 
+#include "SequenceLock.h"
+
 #include <utility>
 
 namespace tessarin {
@@ -38,6 +40,8 @@ void TNotifyThread::run()
 
 bool TNotifyThread::Join(QDeadlineTimer deadline)
 {
+    // A thread that holds the driver's sequence lock lets go of it while it waits, so the worker can end.
+    TSequenceRelease release;
     if (!wait(deadline))
         return false;
     std::lock_guard<std::mutex> lock(m_runLock); // the thread released it when its method ended
@@ -61,6 +65,8 @@ bool TNotifyThread::Synchronize(const std::function<void()> &method)
         m_syncCalls.push_back(call);
     }
     QMetaObject::invokeMethod(this, [this] { runPendingCalls(); }, Qt::QueuedConnection);
+    // The GUI thread may need the driver while the worker waits for it: a sequence ends here.
+    TSequenceRelease release;
     std::unique_lock<std::mutex> lock(m_syncLock);
     m_syncDone.wait(lock, [&call] { return call->done; });
     if (call->error)

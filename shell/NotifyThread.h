@@ -26,13 +26,15 @@ public:
     bool Terminated() const { return isInterruptionRequested(); }
     void Terminate() { requestInterruption(); }
     // Waits for the thread to end, like wait(); once it returns true, everything the thread did is visible
-    // to the caller through a lock that race checkers see too (Qt's own wait is invisible to them).
+    // to the caller through a lock that race checkers see too (Qt's own wait is invisible to them). The caller's
+    // hold of the driver's sequence lock is let go while it waits.
     bool Join(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     // Called by the running method: runs `method` on the thread that owns this object (the GUI thread)
     // and waits for it; an exception it raises is raised again here. Returns false, without running it,
     // when the thread object is being destroyed (its owner is going away), so freeing the thread while the
-    // worker waits here never deadlocks. Called on the owner's thread, it runs the method at once.
+    // worker waits here never deadlocks. Called on the owner's thread, it runs the method at once. The
+    // worker's hold of the driver's sequence lock is let go while it waits (a sequence ends here).
     bool Synchronize(const std::function<void()> &method);
 
 protected:

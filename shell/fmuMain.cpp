@@ -1,6 +1,7 @@
 #include "fmuMain.h"
 
 #include "ComPort.h"
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "VersionInfo.h"
 #include "fmuAbout.h"
@@ -278,8 +279,8 @@ void TfmMain::BuildWindow()
     edtOperator = InfoEdit(pnlInfo, "edtOperator", true);
     edtPassword = InfoEdit(pnlInfo, "edtPassword", false);
     edtPassword->setMaxLength(100);
-    // The operator password is a secret: typed and shown masked.
-    edtPassword->setEchoMode(QLineEdit::Password);
+    // The operator password is a secret: typed and shown masked, kept in the secret store, not the settings.
+    kit::Secret(edtPassword);
     edtPassword->setAcceptDrops(false);
     edtPassword->setContextMenuPolicy(Qt::DefaultContextMenu);
     btnProperties = new QPushButton(QStringLiteral("Настройка свойств"), pnlInfo);

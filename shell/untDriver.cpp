@@ -62,7 +62,23 @@ void FreeDriver()
 
 // ---- TDriver -------------------------------------------------------------------------------------------
 
-TDriver::TDriver() : Tambrel::TQuorin() {}
+namespace {
+
+// Every access of the driver object takes the driver's sequence lock.
+class TSequenceGate : public Tambrel::AccessGate
+{
+public:
+    void enter() override { DriverSequenceLock().lock(); }
+    void leave() override { DriverSequenceLock().unlock(); }
+};
+
+} // namespace
+
+TDriver::TDriver() : Tambrel::TQuorin()
+{
+    static TSequenceGate gate;
+    setAccessGate(&gate);
+}
 
 void TDriver::Check(int ResultCode)
 {

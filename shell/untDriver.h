@@ -1,6 +1,7 @@
 #pragma once
 // The test bench's one driver object and the helpers that pages share.
 
+#include "SequenceLock.h"
 #include "Tambrel_TLB.h"
 
 #include <QByteArray>

@@ -1,10 +1,12 @@
 #include "untPages.h"
 
+#include "Prompts.h"
+#include "SequenceLock.h"
 #include "Tambrel_TLB.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,6 +27,18 @@ TPage::~TPage()
 
 void TPage::EnableButtons(bool Value)
 {
+    // The handler holds the driver object from the start of its operation to the end of it (the status
+    // panel's reading of the results included), so a worker's calls never come in between.
+    if (!Value) {
+        DriverSequenceLock().lock();
+        ++FSequenceHolds;
+    }
+    auto release = qScopeGuard([this, Value] {
+        if (Value && FSequenceHolds > 0) {
+            --FSequenceHolds;
+            DriverSequenceLock().unlock();
+        }
+    });
     PageNotifier().DoChange(Value ? ctStop : ctStart);
     // Only push buttons change. The focus as the operation starts: disabling a focused button moves Qt's
     // focus on to the next one.
@@ -209,8 +223,7 @@ void ShowError(const QString &message)
         qWarning("%s", qUtf8Printable(message));
         return;
     }
-    QString title = QGuiApplication::applicationDisplayName();
-    QMessageBox::critical(QApplication::activeWindow(), title, message);
+    Prompts::Critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
 }
 
 namespace {

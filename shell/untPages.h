@@ -24,7 +24,8 @@ public:
     ~TPage() override; // leaves its registry first
 
     // Notifies first (ctStart / ctStop), then disables / enables every push button of the page, depth
-    // first, remembering the focused button and giving the focus back to it.
+    // first, remembering the focused button and giving the focus back to it. From false to true the page
+    // holds the driver's sequence lock.
     void EnableButtons(bool Value) override;
     virtual void Initialize();
     virtual void UpdatePage();
@@ -46,6 +47,7 @@ protected:
     QPointer<QAbstractButton> FButton;
 
 private:
+    int FSequenceHolds = 0; // holds of the driver's sequence lock taken by EnableButtons(false)
     friend class TPages;
     TPages *FOwner = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "untUtil.h"
 
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "RadioGroup.h"
+#include "SecretStore.h"
 #include "untPages.h"
 #include "untTypes.h"
 
@@ -68,8 +70,41 @@ bool IsPersistedKind(const QWidget *w)
            || qobject_cast<const QRadioButton *>(w) || qobject_cast<const TRadioGroup *>(w);
 }
 
+// A secret (password, key) goes to the secret store under its value name, never to the settings; a value
+// that an earlier version left in the settings is removed from them.
+void SaveSecret(const QString &name, QWidget *w, QSettings &s)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text().isEmpty())
+            SecretStore::Remove(name);
+        else
+            SecretStore::Write(name, e->text());
+    }
+    s.remove(name);
+}
+
+void LoadSecret(const QString &name, QWidget *w, QSettings &s)
+{
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (!e)
+        return;
+    std::optional<QString> value = SecretStore::Read(name);
+    if (s.contains(name)) { // left in the clear by an earlier version: moves to the store
+        if (!value)
+            value = s.value(name).toString();
+        if (SecretStore::Write(name, *value))
+            s.remove(name);
+    }
+    if (value)
+        e->setText(*value);
+}
+
 void SaveValue(const QString &name, QWidget *w, QSettings &s)
 {
+    if (kit::IsSecret(w)) {
+        SaveSecret(name, w, s);
+        return;
+    }
     if (auto *e = qobject_cast<QDateTimeEdit *>(w)) {
         s.setValue(name, DateTimeToDays(e->dateTime()));
     } else if (auto *e = qobject_cast<QSpinBox *>(w)) {
@@ -113,6 +148,10 @@ bool ReadDouble(const QVariant &v, double &out)
 
 void LoadValue(const QString &name, QWidget *w, QSettings &s)
 {
+    if (kit::IsSecret(w)) {
+        LoadSecret(name, w, s);
+        return;
+    }
     if (!s.contains(name))
         return;
     const QVariant v = s.value(name);
@@ -159,7 +198,8 @@ void Walk(const QString &prefix, QWidget *control, Action &&action)
     const auto children = control->children();
     for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || IsSkipped(w))
+        // Dialogs and other windows a form owns keep no settings of the form's.
+        if (!w || IsSkipped(w) || w->isWindow())
             continue;
         const QString name = ChildName(prefix, w);
         if (IsPersistedKind(w))

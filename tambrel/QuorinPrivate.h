@@ -5,6 +5,7 @@
 #include "sim/SimDevice.h"
 
 #include <QHash>
+#include <atomic>
 #include <mutex>
 
 #include <array>
@@ -15,6 +16,7 @@ class QuorinPrivate
 {
 public:
     mutable std::recursive_mutex mutex;
+    std::atomic<AccessGate *> gate{nullptr};
     std::array<QVariant, PropertyCount> values;
     QList<std::pair<QString, QVariant>> pendingWrites;
     QList<JournalEntry> journal;

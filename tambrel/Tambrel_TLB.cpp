@@ -222,14 +222,46 @@ void TQuorin::saveSettings() const
 // ---------------------------------------------------------------------------------------------------------
 // Properties and methods
 
+namespace {
+
+// Holds an object's access gate (when it has one) for one access.
+class GateHold
+{
+public:
+    explicit GateHold(AccessGate *gate) : m_gate(gate)
+    {
+        if (m_gate)
+            m_gate->enter();
+    }
+    ~GateHold()
+    {
+        if (m_gate)
+            m_gate->leave();
+    }
+    GateHold(const GateHold &) = delete;
+    GateHold &operator=(const GateHold &) = delete;
+
+private:
+    AccessGate *m_gate;
+};
+
+} // namespace
+
+void TQuorin::setAccessGate(AccessGate *gate)
+{
+    d->gate.store(gate);
+}
+
 QVariant TQuorin::property(Prop p) const
 {
+    GateHold gate(d->gate.load());
     std::lock_guard lock(d->mutex);
     return d->value(p);
 }
 
 void TQuorin::setProperty(Prop p, const QVariant &value)
 {
+    GateHold gate(d->gate.load());
     std::lock_guard lock(d->mutex);
     const PropertyInfo &info = propertyInfo(p);
     const QVariant v = coerce(info.type, value);
@@ -246,6 +278,7 @@ void TQuorin::setProperty(Prop p, const QVariant &value)
 
 int TQuorin::call(Method m)
 {
+    GateHold gate(d->gate.load());
     std::lock_guard lock(d->mutex);
     return d->call(m);
 }

@@ -95,6 +95,17 @@ struct JournalEntry
 namespace Sim { class SimDevice; }
 class QuorinPrivate;
 
+// A lock of the host's that every property access and method call of an object takes first, once the host
+// sets it. Re-entrant for the thread that holds it: a caller holding it across several accesses makes them
+// one unit that no other thread's access can interleave.
+class AccessGate
+{
+public:
+    virtual ~AccessGate() = default;
+    virtual void enter() = 0;
+    virtual void leave() = 0;
+};
+
 class TQuorin
 {
 public:
@@ -132,6 +143,9 @@ public:
     QVariant property(Prop p) const;
     void setProperty(Prop p, const QVariant &value);
     int call(Method m);
+
+    // Sets the gate every later access takes (nullptr: none). Set it before other threads use the object.
+    void setAccessGate(AccessGate *gate);
 
     // ---- test support: journal and fault injection ----
     QList<JournalEntry> journal() const;

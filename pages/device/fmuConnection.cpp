@@ -1,21 +1,19 @@
 #include "fmuConnection.h"
 
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -26,97 +24,59 @@ namespace {
 constexpr int kTCPSocket = 128;
 constexpr int kComCount = 256;
 
-const char *const kBaudRates[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400",
-                                  "460800", "921600"};
-
-QSpinBox *newSpin(QWidget *parent, const char *name, int min, int max)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(min, max);
-    spin->setValue(0);
-    return spin;
-}
-
-QPushButton *newButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
+const QStringList kBaudRates = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800",
+                                "921600"};
 
 } // namespace
 
 TfmConnection::TfmConnection(QWidget *AOwner) : TPage(AOwner)
 {
     setObjectName(QStringLiteral("fmConnection"));
-    setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Связь")));
+    setWindowTitle(tr("Связь"));
 
-    gbParams = new QGroupBox(GetRes(QT_TRANSLATE_NOOP("Res", "Параметры")), this);
-    gbParams->setObjectName(QStringLiteral("gbParams"));
-
-    cbPortNumber = new QComboBox(gbParams);
-    cbPortNumber->setObjectName(QStringLiteral("cbPortNumber"));
-    cbCOMNumber = new QComboBox(gbParams);
-    cbCOMNumber->setObjectName(QStringLiteral("cbCOMNumber"));
+    gbParams = kit::Group(this, "gbParams", tr("Параметры"));
+    cbPortNumber = kit::Combo(gbParams, "cbPortNumber");
+    cbCOMNumber = kit::Combo(gbParams, "cbCOMNumber");
     for (int n = 1; n <= 32; ++n) // replaced by the full list at Initialize
         cbCOMNumber->addItem(QStringLiteral("COM%1").arg(n), n);
-    cbBaudRate = new QComboBox(gbParams);
-    cbBaudRate->setObjectName(QStringLiteral("cbBaudRate"));
-    for (const char *rate : kBaudRates)
-        cbBaudRate->addItem(QLatin1String(rate));
-    seTimeout = newSpin(gbParams, "seTimeout", 0, INT_MAX);
-    seTCPPortCode = newSpin(gbParams, "seTCPPortCode", 0, 255);
-    edtTCPPortReal = new QLineEdit(gbParams);
-    edtTCPPortReal->setObjectName(QStringLiteral("edtTCPPortReal"));
-    edtTCPPortReal->setReadOnly(true);
-    lblTCPPortNote = new QLabel(gbParams);
-    lblTCPPortNote->setObjectName(QStringLiteral("lblTCPPortNote"));
+    cbBaudRate = kit::Combo(gbParams, "cbBaudRate", kBaudRates);
+    seTimeout = kit::Spin(gbParams, "seTimeout", 0, INT_MAX);
+    seTCPPortCode = kit::Spin(gbParams, "seTCPPortCode", 0, 255);
+    edtTCPPortReal = kit::Edit(gbParams, "edtTCPPortReal", {.readOnly = true});
+    lblTCPPort = kit::Label(gbParams, "lblTCPPort", tr("TCP порт (код):"));
+    lblTcpPortReal = kit::Label(gbParams, "lblTcpPortReal", tr("TCP порт:"));
+    lblTCPPortNote = kit::Label(gbParams, "lblTCPPortNote");
     lblTCPPortNote->setWordWrap(true);
-    chkConnected = new QCheckBox(GetRes(QT_TRANSLATE_NOOP("Res", "Устройство подключено")), gbParams);
-    chkConnected->setObjectName(QStringLiteral("chkConnected"));
-    chkConnected->setProperty(kTagProperty, kSkipTag);
-    seConnectionTimeout = newSpin(gbParams, "seConnectionTimeout", 0, INT_MAX);
+    chkConnected = kit::Check(gbParams, "chkConnected", tr("Устройство подключено"));
+    kit::NoSave(chkConnected);
+    seConnectionTimeout = kit::Spin(gbParams, "seConnectionTimeout", 0, INT_MAX);
 
-    auto *grid = new QGridLayout(gbParams);
-    auto addRow = [&](const char *labelName, const QString &caption, QWidget *field) {
-        auto *label = new QLabel(caption, gbParams);
-        label->setObjectName(QLatin1String(labelName));
-        label->setBuddy(field);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        return label;
-    };
-    addRow("lblPortNumber", GetRes(QT_TRANSLATE_NOOP("Res", "Интерфейс:")), cbPortNumber);
-    addRow("lblCOMNumber", GetRes(QT_TRANSLATE_NOOP("Res", "Порт:")), cbCOMNumber);
-    addRow("lblBaudRate", GetRes(QT_TRANSLATE_NOOP("Res", "Скорость:")), cbBaudRate);
-    addRow("lblTimeout", GetRes(QT_TRANSLATE_NOOP("Res", "Таймаут:")), seTimeout);
-    lblTCPPort = addRow("lblTCPPort", GetRes(QT_TRANSLATE_NOOP("Res", "TCP порт (код):")), seTCPPortCode);
-    lblTcpPortReal = addRow("lblTcpPortReal", GetRes(QT_TRANSLATE_NOOP("Res", "TCP порт:")), edtTCPPortReal);
-    grid->addWidget(lblTCPPortNote, grid->rowCount(), 0, 1, 2);
-    grid->addWidget(chkConnected, grid->rowCount(), 0, 1, 2);
-    addRow("lblConnectionTimeout", GetRes(QT_TRANSLATE_NOOP("Res", "Таймаут ожидания:")), seConnectionTimeout);
+    btnConnect = kit::Button(this, "btnConnect", tr("Установить связь"));
+    btnDisconnect = kit::Button(this, "btnDisconnect", tr("Разорвать связь"));
+    btnGetExchangeParam = kit::Button(this, "btnGetExchangeParam", tr("Получить параметры"));
+    btnSetExchangeParam = kit::Button(this, "btnSetExchangeParam", tr("Установить параметры"));
+    btnWaitConnection = kit::Button(this, "btnWaitConnection", tr("Ожидать подключения"));
+    btnWaitForPrinting = kit::Button(this, "btnWaitForPrinting", tr("Ожидать завершения печати"));
+    btnWaitForCheckClose = kit::Button(this, "btnWaitForCheckClose", tr("Ожидать закрытия чека"));
 
-    btnConnect = newButton(this, "btnConnect", GetRes(QT_TRANSLATE_NOOP("Res", "Установить связь")));
-    btnDisconnect = newButton(this, "btnDisconnect", GetRes(QT_TRANSLATE_NOOP("Res", "Разорвать связь")));
-    btnGetExchangeParam = newButton(this, "btnGetExchangeParam", GetRes(QT_TRANSLATE_NOOP("Res", "Получить параметры")));
-    btnSetExchangeParam = newButton(this, "btnSetExchangeParam", GetRes(QT_TRANSLATE_NOOP("Res", "Установить параметры")));
-    btnWaitConnection = newButton(this, "btnWaitConnection", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать подключения")));
-    btnWaitForPrinting = newButton(this, "btnWaitForPrinting", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать завершения печати")));
-    btnWaitForCheckClose = newButton(this, "btnWaitForCheckClose", GetRes(QT_TRANSLATE_NOOP("Res", "Ожидать закрытия чека")));
-
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {btnConnect, btnDisconnect, btnGetExchangeParam, btnSetExchangeParam, btnWaitConnection,
-                           btnWaitForPrinting, btnWaitForCheckClose})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    auto *left = new QVBoxLayout;
-    left->addWidget(gbParams);
-    left->addStretch();
-    auto *main = new QHBoxLayout(this);
-    main->addLayout(left, 1);
-    main->addLayout(buttons);
+    kit::Row{
+        kit::Stretched(kit::Column{
+            kit::Boxed(gbParams, kit::Form{
+                {"lblPortNumber", tr("Интерфейс:"), cbPortNumber},
+                {"lblCOMNumber", tr("Порт:"), cbCOMNumber},
+                {"lblBaudRate", tr("Скорость:"), cbBaudRate},
+                {"lblTimeout", tr("Таймаут:"), seTimeout},
+                {lblTCPPort, seTCPPortCode},
+                {lblTcpPortReal, edtTCPPortReal},
+                {lblTCPPortNote},
+                {chkConnected},
+                {"lblConnectionTimeout", tr("Таймаут ожидания:"), seConnectionTimeout},
+            }),
+            kit::Stretch{},
+        }),
+        kit::Buttons{btnConnect, btnDisconnect, btnGetExchangeParam, btnSetExchangeParam, btnWaitConnection,
+                     btnWaitForPrinting, btnWaitForCheckClose},
+    }.attachTo(this);
 
     // Any change of the interface (by hand, by code or by the settings restore) sets the TCP controls.
     BindEvent(cbPortNumber, &QComboBox::currentIndexChanged, this, &TfmConnection::cbPortNumberChange);
@@ -147,11 +107,11 @@ void TfmConnection::FillComNumbers()
 void TfmConnection::FillPortNumbers()
 {
     cbPortNumber->clear();
-    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "RS-232")), 0);
-    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "Bluetooth")), 1);
-    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "USB")), 2);
-    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "WiFi")), 3);
-    cbPortNumber->addItem(GetRes(QT_TRANSLATE_NOOP("Res", "TCP socket")), kTCPSocket);
+    cbPortNumber->addItem(tr("RS-232"), 0);
+    cbPortNumber->addItem(tr("Bluetooth"), 1);
+    cbPortNumber->addItem(tr("USB"), 2);
+    cbPortNumber->addItem(tr("WiFi"), 3);
+    cbPortNumber->addItem(tr("TCP socket"), kTCPSocket);
     cbPortNumber->setCurrentIndex(0);
     cbPortNumberChange();
 }
@@ -175,13 +135,13 @@ QString TfmConnection::TCPPortNote(int RealPort, int Code)
     if (RealPort >= 0 && EncodeTCPPort(quint16(RealPort)) == Code) {
         if (codePort == RealPort)
             return QString();
-        return GetRes(QT_TRANSLATE_NOOP("Res", "Порт %1 не имеет точного кода: код %2 означает порт %3. "
-                                               "Связь устанавливается с портом %1."))
+        return tr("Порт %1 не имеет точного кода: код %2 означает порт %3. "
+                                               "Связь устанавливается с портом %1.")
             .arg(RealPort)
             .arg(Code)
             .arg(codePort);
     }
-    return GetRes(QT_TRANSLATE_NOOP("Res", "Код %1 означает порт %2.")).arg(Code).arg(codePort);
+    return tr("Код %1 означает порт %2.").arg(Code).arg(codePort);
 }
 
 void TfmConnection::seTCPPortCodeChange()

@@ -8,6 +8,7 @@
 #include "fmuMain.h"
 #include "fmuTabbedPage.h"
 #include "untDriver.h"
+#include "SecretStore.h"
 #include "untUtil.h"
 
 #include <QApplication>
@@ -175,6 +176,7 @@ private Q_SLOTS:
         FreeDriver();
         TestEnvironment::init();
         OpenParamsKey()->clear();
+        SecretStore::SetBackend(SecretStore::MemoryBackend());
         errors.clear();
         g_calls.clear();
         g_failUpdatePage = false;
@@ -550,7 +552,9 @@ private Q_SLOTS:
             QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage.PageControl..fmProbeB.edtText").toString(),
                      QStringLiteral("сохранено"));
             QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage_1.PageControl..fmProbeC.Memo").toString().size(), 4096);
-            QCOMPARE(s->value("fmMain.pnlMain.pnlInfo.edtPassword").toString(), QStringLiteral("29"));
+            // The password is kept in the secret store, never in the settings file.
+            QVERIFY(!s->contains("fmMain.pnlMain.pnlInfo.edtPassword"));
+            QCOMPARE(SecretStore::Read(QStringLiteral("fmMain.pnlMain.pnlInfo.edtPassword")), QStringLiteral("29"));
             QVERIFY(!s->contains("fmMain.pnlMain.pnlInfo.edtResult"));
         }
         auto w = Start();

@@ -1,6 +1,8 @@
 // Controls kept in the settings by name path, the settings key, and the input helpers and conversions.
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "RadioGroup.h"
+#include "SecretStore.h"
 #include "TestEnvironment.h"
 #include "untPages.h"
 #include "untUtil.h"
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -169,6 +172,54 @@ private Q_SLOTS:
         // Neither read-only nor skipped controls are touched.
         QCOMPARE(g.edtRO->text(), QStringLiteral("design"));
         QCOMPARE(g.edtSkipped->text(), QStringLiteral("design"));
+    }
+
+    // A secret goes to the secret store under its value name, never to the settings; a secret that an
+    // earlier version left in the settings moves to the store at the next restore. Windows the form owns
+    // (a file dialog) keep nothing in the form's settings.
+    void secretsAndOwnedWindowsStayOutOfTheSettings()
+    {
+        SecretStore::SetBackend(SecretStore::MemoryBackend());
+        auto make = [](QWidget &root) {
+            root.setObjectName(QStringLiteral("fmTest"));
+            QLineEdit *secret = kit::SecretEdit(&root, "edtKey");
+            auto *dialog = new QFileDialog(&root);
+            dialog->setObjectName(QStringLiteral("dlgSave"));
+            return secret;
+        };
+        {
+            QWidget root;
+            make(root)->setText(QStringLiteral("314159"));
+            SaveControlParams(QStringLiteral("fmTest"), &root, *settings);
+        }
+        QCOMPARE(settings->allKeys(), QStringList());
+        QCOMPARE(SecretStore::Read(QStringLiteral("fmTest.edtKey")), QStringLiteral("314159"));
+        {
+            QWidget root;
+            QLineEdit *secret = make(root);
+            LoadControlParams(QStringLiteral("fmTest"), &root, *settings);
+            QCOMPARE(secret->text(), QStringLiteral("314159"));
+            QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        }
+        // Left in the clear by an earlier version: read, moved to the store, gone from the settings.
+        SecretStore::Remove(QStringLiteral("fmTest.edtKey"));
+        settings->setValue(QStringLiteral("fmTest.edtKey"), QStringLiteral("271828"));
+        {
+            QWidget root;
+            QLineEdit *secret = make(root);
+            LoadControlParams(QStringLiteral("fmTest"), &root, *settings);
+            QCOMPARE(secret->text(), QStringLiteral("271828"));
+        }
+        QVERIFY(!settings->contains(QStringLiteral("fmTest.edtKey")));
+        QCOMPARE(SecretStore::Read(QStringLiteral("fmTest.edtKey")), QStringLiteral("271828"));
+        // Without a keyring nothing is kept, and nothing lands in the settings either.
+        SecretStore::SetBackend(SecretStore::NoBackend());
+        {
+            QWidget root;
+            make(root)->setText(QStringLiteral("161803"));
+            SaveControlParams(QStringLiteral("fmTest"), &root, *settings);
+        }
+        QCOMPARE(settings->allKeys(), QStringList());
     }
 
     void comboIndexOutOfRangeGivesTheFirstItem_data()

@@ -1,5 +1,6 @@
 #include "GroupTable.h"
 #include "LangUtils.h"
+#include "SecretStore.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
 #include "fmuMain.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vendra: Driver test"));
     tessarin::InstallTranslations(app);
+    tessarin::SecretStore::SetService(QStringLiteral("Tessarin"));
 
     // The main window; the start-up dialogs the pages share follow it. The dialogs belong to the program:
     // they outlive the main window and save their own fields when they are freed.

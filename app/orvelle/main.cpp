@@ -1,4 +1,6 @@
 // Orvelle, the fiscalization wizard: the main window and the reason-codes dialog, then the message loop.
+#include "LangUtils.h"
+#include "SecretStore.h"
 #include "fmuMain.h"
 
 #include <QApplication>
@@ -6,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessarin::InstallTranslations(app, QStringLiteral("orvelle"));
+    tessarin::SecretStore::SetService(QStringLiteral("Orvelle"));
     // No application title: the task bar shows the main window's caption. The reason-codes dialog of the
     // work-mode page is created here once its unit exists.
     orvelle::TfmMain fmMain;

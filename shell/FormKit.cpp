@@ -1,0 +1,472 @@
+#include "FormKit.h"
+
+#include "RadioGroup.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tessarin::kit {
+
+namespace {
+
+constexpr const char *kSecretProperty = "secret";
+constexpr const char *kTagProperty = "Tag"; // the settings skip a control whose Tag is 1000
+constexpr int kSkipTag = 1000;
+
+template<class W>
+W *named(W *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
+// ---- controls -----------------------------------------------------------------------------------------
+
+QLineEdit *Edit(QWidget *parent, const char *name, const EditOptions &options)
+{
+    auto *e = named(new QLineEdit(options.text, parent), name);
+    if (options.maxLength > 0)
+        e->setMaxLength(options.maxLength);
+    if (!options.filter.isEmpty())
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(options.filter), e));
+    e->setReadOnly(options.readOnly);
+    if (!options.placeholder.isEmpty())
+        e->setPlaceholderText(options.placeholder);
+    return e;
+}
+
+QLineEdit *SecretEdit(QWidget *parent, const char *name, const EditOptions &options)
+{
+    QLineEdit *e = Edit(parent, name, options);
+    Secret(e);
+    return e;
+}
+
+void Secret(QLineEdit *edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setProperty(kSecretProperty, true);
+}
+
+bool IsSecret(const QWidget *control)
+{
+    return control->property(kSecretProperty).toBool();
+}
+
+QComboBox *Combo(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->addItems(items);
+    return c;
+}
+
+QComboBox *Combo(QWidget *parent, const char *name, const std::vector<Item> &items)
+{
+    auto *c = named(new QComboBox(parent), name);
+    for (const Item &item : items)
+        c->addItem(item.text, item.value.isValid() ? item.value : QVariant(c->count()));
+    return c;
+}
+
+QComboBox *Combo(QWidget *parent, const char *name, std::initializer_list<Item> items)
+{
+    return Combo(parent, name, std::vector<Item>(items));
+}
+
+QComboBox *EditCombo(QWidget *parent, const char *name, const QStringList &items)
+{
+    QComboBox *c = Combo(parent, name, items);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool checked)
+{
+    auto *c = named(new QCheckBox(caption, parent), name);
+    c->setChecked(checked);
+    return c;
+}
+
+QRadioButton *Radio(QWidget *parent, const char *name, const QString &caption, bool checked)
+{
+    auto *r = named(new QRadioButton(caption, parent), name);
+    r->setChecked(checked);
+    return r;
+}
+
+TRadioGroup *RadioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items,
+                        int columns)
+{
+    auto *g = named(new TRadioGroup(caption, items, parent), name);
+    g->SetColumns(columns);
+    return g;
+}
+
+QSpinBox *Spin(QWidget *parent, const char *name, int minimum, int maximum, int value)
+{
+    auto *s = named(new QSpinBox(parent), name);
+    s->setRange(minimum, maximum);
+    s->setValue(value);
+    return s;
+}
+
+QDoubleSpinBox *DoubleSpin(QWidget *parent, const char *name, double minimum, double maximum, int decimals,
+                           double value)
+{
+    auto *s = named(new QDoubleSpinBox(parent), name);
+    s->setDecimals(decimals);
+    s->setRange(minimum, maximum);
+    s->setValue(value);
+    return s;
+}
+
+QDateTimeEdit *DateTimeEdit(QWidget *parent, const char *name, const QString &displayFormat,
+                            const QDateTime &value)
+{
+    auto *e = named(new QDateTimeEdit(value, parent), name);
+    e->setDisplayFormat(displayFormat);
+    return e;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &text)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options)
+{
+    auto *m = named(new QPlainTextEdit(parent), name);
+    m->setReadOnly(options.readOnly);
+    if (options.fixedFont)
+        m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m->setLineWrapMode(options.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (options.maxBlocks > 0)
+        m->setMaximumBlockCount(options.maxBlocks);
+    return m;
+}
+
+QGroupBox *Group(QWidget *parent, const char *name, const QString &caption)
+{
+    return named(new QGroupBox(caption, parent), name);
+}
+
+QProgressBar *Progress(QWidget *parent, const char *name)
+{
+    auto *p = named(new QProgressBar(parent), name);
+    p->setRange(0, 100);
+    p->setValue(0);
+    return p;
+}
+
+QListWidget *List(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *l = named(new QListWidget(parent), name);
+    l->addItems(items);
+    return l;
+}
+
+QTableWidget *Table(QWidget *parent, const char *name, int rows, int columns, const QStringList &headers)
+{
+    auto *t = named(new QTableWidget(rows, columns, parent), name);
+    if (!headers.isEmpty())
+        t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    return t;
+}
+
+QTabWidget *Tabs(QWidget *parent, const char *name)
+{
+    return named(new QTabWidget(parent), name);
+}
+
+void NoSave(QWidget *control)
+{
+    control->setProperty(kTagProperty, kSkipTag);
+}
+
+// ---- cells --------------------------------------------------------------------------------------------
+
+Cell::Cell(std::nullptr_t) : kind(KWidget) {}
+Cell::Cell(QWidget *widget) : kind(KWidget), widget(widget) {}
+Cell::Cell(QLayout *layout) : kind(KLayout), layout(layout) {}
+Cell::Cell(const Layout &layout) : kind(KBuilder), builder(layout.clone()) {}
+Cell::Cell(Stretch stretch) : kind(KStretch), factor(stretch.factor) {}
+Cell::Cell(Space space) : kind(KSpace), factor(space.size) {}
+
+Cell &Cell::stretch(int f)
+{
+    factor = f;
+    return *this;
+}
+
+Cell &Cell::span(int rows, int columns)
+{
+    rowSpan = rows;
+    columnSpan = columns;
+    return *this;
+}
+
+Cell &Cell::align(Qt::Alignment a)
+{
+    alignment = a;
+    return *this;
+}
+
+Cell Stretched(Cell cell, int factor)
+{
+    return cell.stretch(factor);
+}
+
+Cell Span(Cell cell, int columns, int rows)
+{
+    return cell.span(rows, columns);
+}
+
+// ---- layouts ------------------------------------------------------------------------------------------
+
+void Layout::attachTo(QWidget *widget) const
+{
+    delete widget->layout();
+    widget->setLayout(create());
+}
+
+void Layout::attachScrolled(QWidget *widget) const
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pnlContent"));
+    content->setLayout(create());
+    auto *scroll = new QScrollArea(widget);
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(content);
+    delete widget->layout();
+    auto *outer = new QVBoxLayout(widget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+Layout &Layout::margins(int left, int top, int right, int bottom)
+{
+    m_margins[0] = left;
+    m_margins[1] = top;
+    m_margins[2] = right;
+    m_margins[3] = bottom;
+    return *this;
+}
+
+Layout &Layout::spacing(int value)
+{
+    m_spacing = value;
+    return *this;
+}
+
+void Layout::applySpacing(QLayout *layout) const
+{
+    if (m_margins[0] >= 0)
+        layout->setContentsMargins(m_margins[0], m_margins[1], m_margins[2], m_margins[3]);
+    if (m_spacing >= 0)
+        layout->setSpacing(m_spacing);
+}
+
+QLayout *Layout::cellLayout(const Cell &cell)
+{
+    if (cell.kind == Cell::KLayout)
+        return cell.layout;
+    if (cell.kind == Cell::KBuilder) {
+        QLayout *l = cell.builder->create();
+        // A nested layout sits inside its parent's margins: it adds none of its own unless it asks.
+        if (cell.builder->m_margins[0] < 0)
+            l->setContentsMargins(0, 0, 0, 0);
+        return l;
+    }
+    return nullptr;
+}
+
+void Layout::addToBox(QBoxLayout *box, const Cell &cell)
+{
+    switch (cell.kind) {
+    case Cell::KWidget:
+        if (cell.widget)
+            box->addWidget(cell.widget, cell.factor, cell.alignment);
+        break;
+    case Cell::KLayout:
+    case Cell::KBuilder:
+        box->addLayout(cellLayout(cell), cell.factor);
+        break;
+    case Cell::KStretch:
+        box->addStretch(cell.factor);
+        break;
+    case Cell::KSpace:
+        box->addSpacing(cell.factor);
+        break;
+    }
+}
+
+QLayout *Column::create() const
+{
+    auto *box = new QVBoxLayout;
+    applySpacing(box);
+    for (const Cell &c : m_cells)
+        addToBox(box, c);
+    return box;
+}
+
+QLayout *Row::create() const
+{
+    auto *box = new QHBoxLayout;
+    applySpacing(box);
+    for (const Cell &c : m_cells)
+        addToBox(box, c);
+    return box;
+}
+
+QLayout *Buttons::create() const
+{
+    auto *box = new QVBoxLayout;
+    applySpacing(box);
+    bool stretched = false;
+    for (const Cell &c : m_cells) {
+        if (c.kind == Cell::KWidget && c.widget)
+            c.widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        stretched = stretched || c.kind == Cell::KStretch;
+        addToBox(box, c);
+    }
+    if (!stretched)
+        box->addStretch(1);
+    return box;
+}
+
+QLayout *Form::create() const
+{
+    auto *grid = new QGridLayout;
+    applySpacing(grid);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const FormRow &r : m_rows) {
+        QWidget *fieldWidget = r.field.kind == Cell::KWidget ? r.field.widget : nullptr;
+        auto place = [&](int column, int span) {
+            if (r.field.kind == Cell::KWidget) {
+                if (r.field.widget)
+                    grid->addWidget(r.field.widget, row, column, 1, span, r.field.alignment);
+            } else if (r.field.kind == Cell::KLayout || r.field.kind == Cell::KBuilder) {
+                grid->addLayout(cellLayout(r.field), row, column, 1, span);
+            } else if (r.field.kind == Cell::KSpace) {
+                grid->setRowMinimumHeight(row, r.field.factor);
+            } else {
+                grid->setRowStretch(row, r.field.factor);
+            }
+        };
+        if (r.whole) {
+            place(0, 2);
+        } else {
+            QLabel *label = r.label;
+            if (!label) {
+                label = new QLabel(r.caption);
+                if (r.labelName)
+                    label->setObjectName(QLatin1String(r.labelName));
+            }
+            if (fieldWidget)
+                label->setBuddy(fieldWidget);
+            grid->addWidget(label, row, 0);
+            place(1, 1);
+        }
+        ++row;
+    }
+    return grid;
+}
+
+Grid::Grid(std::initializer_list<std::initializer_list<Cell>> rows)
+{
+    for (const auto &r : rows)
+        m_rows.emplace_back(r);
+}
+
+Grid &Grid::columnStretch(int column, int factor)
+{
+    m_columnStretch.emplace_back(column, factor);
+    return *this;
+}
+
+QLayout *Grid::create() const
+{
+    auto *grid = new QGridLayout;
+    applySpacing(grid);
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        int column = 0;
+        for (const Cell &c : m_rows[r]) {
+            switch (c.kind) {
+            case Cell::KWidget:
+                if (c.widget)
+                    grid->addWidget(c.widget, r, column, c.rowSpan, c.columnSpan, c.alignment);
+                break;
+            case Cell::KLayout:
+            case Cell::KBuilder:
+                grid->addLayout(cellLayout(c), r, column, c.rowSpan, c.columnSpan);
+                break;
+            case Cell::KStretch:
+                grid->setColumnStretch(column, c.factor);
+                break;
+            case Cell::KSpace:
+                grid->setColumnMinimumWidth(column, c.factor);
+                break;
+            }
+            column += c.columnSpan;
+        }
+    }
+    for (const auto &[column, factor] : m_columnStretch)
+        grid->setColumnStretch(column, factor);
+    return grid;
+}
+
+Cell Boxed(QGroupBox *box, const Layout &inner)
+{
+    return Holding(box, inner);
+}
+
+Cell Holding(QWidget *container, const Layout &inner)
+{
+    inner.attachTo(container);
+    return Cell(container);
+}
+
+QWidget *AddTab(QTabWidget *tabs, const char *name, const QString &caption, const Layout &inner)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    inner.attachTo(page);
+    tabs->addTab(page, caption);
+    return page;
+}
+
+} // namespace tessarin::kit

@@ -1,0 +1,251 @@
+#include "Prompts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tessarin {
+
+namespace {
+
+TPromptHandler *g_handler = nullptr;
+
+bool Headless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+[[noreturn]] void Unanswered(const QString &what)
+{
+    std::fprintf(stderr, "Prompt shown without a prompt handler on a headless platform: %s\n",
+                 qUtf8Printable(what));
+    std::fflush(stderr);
+    std::abort();
+}
+
+QMessageBox::StandardButton CautiousButton(const TMessageRequest &r)
+{
+    if (r.defaultButton != QMessageBox::NoButton && (r.buttons & r.defaultButton))
+        return r.defaultButton;
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort,
+                                          QMessageBox::Ok, QMessageBox::Close})
+        if (r.buttons & b)
+            return b;
+    return QMessageBox::NoButton;
+}
+
+QString IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Question:
+        return QStringLiteral("Question");
+    case QMessageBox::Warning:
+        return QStringLiteral("Warning");
+    case QMessageBox::Critical:
+        return QStringLiteral("Critical");
+    default:
+        return QStringLiteral("Information");
+    }
+}
+
+QString KindName(TFileDialogKind kind)
+{
+    switch (kind) {
+    case TFileDialogKind::Open:
+        return QStringLiteral("Open");
+    case TFileDialogKind::OpenMany:
+        return QStringLiteral("OpenMany");
+    case TFileDialogKind::Save:
+        return QStringLiteral("Save");
+    case TFileDialogKind::Directory:
+        return QStringLiteral("Directory");
+    }
+    return {};
+}
+
+QStringList RealFileDialog(const TFileRequest &r)
+{
+    switch (r.kind) {
+    case TFileDialogKind::Open: {
+        const QString f = QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
+        return f.isEmpty() ? QStringList() : QStringList{f};
+    }
+    case TFileDialogKind::OpenMany:
+        return QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter);
+    case TFileDialogKind::Save: {
+        QFileDialog dialog(r.parent, r.caption, r.directory, r.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!r.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(r.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return {dialog.selectedFiles().constFirst()};
+    }
+    case TFileDialogKind::Directory: {
+        const QString d = QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory);
+        return d.isEmpty() ? QStringList() : QStringList{d};
+    }
+    }
+    return {};
+}
+
+QStringList File(const TFileRequest &r)
+{
+    if (g_handler)
+        return g_handler->File(r);
+    if (Headless())
+        Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
+    return RealFileDialog(r);
+}
+
+} // namespace
+
+namespace Prompts {
+
+QMessageBox::StandardButton Message(const TMessageRequest &request)
+{
+    if (g_handler)
+        return g_handler->Message(request);
+    if (Headless())
+        Unanswered(IconName(request.icon) + QStringLiteral(": ") + request.text);
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    const int result = box.exec();
+    return QMessageBox::StandardButton(result);
+}
+
+QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    TMessageRequest r;
+    r.icon = icon;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    r.parent = parent;
+    return Message(r);
+}
+
+bool Question(QWidget *parent, const QString &title, const QString &text, bool defaultNo)
+{
+    return Message(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   defaultNo ? QMessageBox::No : QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void Information(QWidget *parent, const QString &title, const QString &text)
+{
+    Message(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void Warning(QWidget *parent, const QString &title, const QString &text)
+{
+    Message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
+void Critical(QWidget *parent, const QString &title, const QString &text)
+{
+    Message(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
+}
+
+QString OpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const QStringList files = File({TFileDialogKind::Open, caption, directory, filter, {}, parent});
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                          const QString &filter)
+{
+    return File({TFileDialogKind::OpenMany, caption, directory, filter, {}, parent});
+}
+
+QString SaveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter,
+                     const QString &defaultSuffix)
+{
+    const QStringList files = File({TFileDialogKind::Save, caption, directory, filter, defaultSuffix, parent});
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    const QStringList files = File({TFileDialogKind::Directory, caption, directory, {}, {}, parent});
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+int Exec(QDialog &dialog)
+{
+    if (g_handler)
+        return g_handler->Dialog(dialog);
+    if (Headless())
+        Unanswered(QStringLiteral("Dialog: ") + dialog.objectName());
+    return dialog.exec();
+}
+
+TPromptHandler *Handler()
+{
+    return g_handler;
+}
+
+TPromptHandler *SetHandler(TPromptHandler *handler)
+{
+    TPromptHandler *previous = g_handler;
+    g_handler = handler;
+    return previous;
+}
+
+} // namespace Prompts
+
+// ---- TTestPrompts --------------------------------------------------------------------------------------
+
+TTestPrompts::TTestPrompts() : FPrevious(Prompts::SetHandler(this)) {}
+
+TTestPrompts::~TTestPrompts()
+{
+    Prompts::SetHandler(FPrevious);
+}
+
+QMessageBox::StandardButton TTestPrompts::Message(const TMessageRequest &request)
+{
+    log.append(IconName(request.icon) + QStringLiteral(": ") + request.title + QStringLiteral(": ")
+               + request.text);
+    messages.append(request);
+    if (!buttons.isEmpty())
+        return buttons.takeFirst();
+    if (defaultButton)
+        return defaultButton(request);
+    return CautiousButton(request);
+}
+
+QStringList TTestPrompts::File(const TFileRequest &request)
+{
+    log.append(KindName(request.kind) + QStringLiteral(": ") + request.caption);
+    if (files.isEmpty())
+        return {};
+    if (request.kind == TFileDialogKind::OpenMany) {
+        QStringList all = files;
+        files.clear();
+        return all;
+    }
+    return {files.takeFirst()};
+}
+
+int TTestPrompts::Dialog(QDialog &dialog)
+{
+    log.append(QStringLiteral("Dialog: ") + dialog.objectName());
+    if (!dialogs.isEmpty())
+        return dialogs.takeFirst()(dialog);
+    if (defaultDialog)
+        return defaultDialog(dialog);
+    return QDialog::Rejected;
+}
+
+} // namespace tessarin

@@ -1,0 +1,118 @@
+#pragma once
+// Every question, message box, file dialog and modal dialog of both programs goes through here, so that a
+// handler that asks the user something runs headless as well: tests (and the fault sweep) install a
+// TPromptHandler that answers instead of the user. Without a handler the real Qt dialogs are shown; on a
+// headless platform ("offscreen", "minimal") an unanswered prompt is a programming error in a test and
+// ends the program with a message naming the prompt, instead of waiting forever for a click.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace tessarin {
+
+struct TMessageRequest
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget *parent = nullptr;
+};
+
+enum class TFileDialogKind { Open, OpenMany, Save, Directory };
+
+struct TFileRequest
+{
+    TFileDialogKind kind = TFileDialogKind::Open;
+    QString caption;
+    QString directory; // start folder, or a file name to propose
+    QString filter;    // "Текст (*.txt);;Все файлы (*)"
+    QString defaultSuffix;
+    QWidget *parent = nullptr;
+};
+
+class TPromptHandler
+{
+public:
+    virtual ~TPromptHandler() = default;
+    virtual QMessageBox::StandardButton Message(const TMessageRequest &request) = 0;
+    // The chosen files (one for Open/Save/Directory), or none when the user cancelled.
+    virtual QStringList File(const TFileRequest &request) = 0;
+    // A modal dialog: the handler may fill it in; returns QDialog::Accepted or QDialog::Rejected.
+    virtual int Dialog(QDialog &dialog) = 0;
+};
+
+namespace Prompts {
+
+// ---- message boxes ----
+QMessageBox::StandardButton Message(const TMessageRequest &request);
+QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// Yes/No; true for Yes. DefaultNo makes No the button that Enter presses.
+bool Question(QWidget *parent, const QString &title, const QString &text, bool defaultNo = false);
+void Information(QWidget *parent, const QString &title, const QString &text);
+void Warning(QWidget *parent, const QString &title, const QString &text);
+void Critical(QWidget *parent, const QString &title, const QString &text);
+
+// ---- file dialogs: an empty result (or list) means the user cancelled ----
+QString OpenFileName(QWidget *parent, const QString &caption, const QString &directory = {},
+                     const QString &filter = {});
+QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &directory = {},
+                          const QString &filter = {});
+QString SaveFileName(QWidget *parent, const QString &caption, const QString &directory = {},
+                     const QString &filter = {}, const QString &defaultSuffix = {});
+QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &directory = {});
+
+// ---- modal dialogs of our own: use instead of dialog.exec() ----
+int Exec(QDialog &dialog);
+
+// ---- the handler ----
+// The handler in use (nullptr: the real dialogs).
+TPromptHandler *Handler();
+// Installs a handler; returns the previous one. The caller keeps ownership.
+TPromptHandler *SetHandler(TPromptHandler *handler);
+
+} // namespace Prompts
+
+// A handler for tests: records every prompt as a line ("Question: <title>: <text>", "Save: <caption>",
+// "Dialog: <objectName>") and answers from queues set up beforehand, else with the defaults: a message
+// box's default button when it has one, else its most cautious button (Cancel, No, Abort, Ok in that
+// order); no file; a dialog rejected. Installed for its lifetime.
+class TTestPrompts : public TPromptHandler
+{
+public:
+    TTestPrompts();
+    ~TTestPrompts() override;
+    TTestPrompts(const TTestPrompts &) = delete;
+    TTestPrompts &operator=(const TTestPrompts &) = delete;
+
+    QMessageBox::StandardButton Message(const TMessageRequest &request) override;
+    QStringList File(const TFileRequest &request) override;
+    int Dialog(QDialog &dialog) override;
+
+    // Answers used in order, one per prompt of that kind.
+    QList<QMessageBox::StandardButton> buttons;
+    QStringList files;
+    // Dialogs: a function per dialog in order; each may fill the dialog and returns its result.
+    QList<std::function<int(QDialog &)>> dialogs;
+    // Used when the queue of its kind is empty (instead of the defaults above).
+    std::function<QMessageBox::StandardButton(const TMessageRequest &)> defaultButton;
+    std::function<int(QDialog &)> defaultDialog;
+
+    QStringList log;           // one line per prompt
+    QList<TMessageRequest> messages;
+
+private:
+    TPromptHandler *FPrevious;
+};
+
+} // namespace tessarin

@@ -1,0 +1,43 @@
+#pragma once
+// Where passwords and keys are kept between runs: never in the settings file or a log, but in the system
+// keyring (the desktop's secret service) when one runs. Where none runs, a secret is simply not kept: the
+// field starts empty at the next start. Tests install the in-memory backend.
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tessarin {
+
+class TSecretBackend
+{
+public:
+    virtual ~TSecretBackend() = default;
+    // The stored secret; std::nullopt when there is none (or the keyring cannot be reached).
+    virtual std::optional<QString> Read(const QString &key) = 0;
+    // False when the secret could not be stored.
+    virtual bool Write(const QString &key, const QString &value) = 0;
+    virtual bool Remove(const QString &key) = 0;
+};
+
+namespace SecretStore {
+
+// The service name the secrets are filed under in the keyring ("Tessarin", "Orvelle").
+void SetService(const QString &service);
+QString Service();
+
+std::optional<QString> Read(const QString &key);
+bool Write(const QString &key, const QString &value);
+bool Remove(const QString &key);
+
+// The backend in use; by default the system keyring when the program is built with it and a session bus
+// is there to reach it, else none (nothing is kept).
+TSecretBackend &Backend();
+// Replaces the backend (tests: MemoryBackend()); returns the previous one.
+std::unique_ptr<TSecretBackend> SetBackend(std::unique_ptr<TSecretBackend> backend);
+std::unique_ptr<TSecretBackend> MemoryBackend();
+std::unique_ptr<TSecretBackend> NoBackend();
+
+} // namespace SecretStore
+} // namespace tessarin

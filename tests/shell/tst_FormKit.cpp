@@ -1,0 +1,147 @@
+// The form kit: named controls where the layout declaration puts them, labels that name their fields, and
+// the prompts that stand in for the user's answers.
+#include "FormKit.h"
+#include "Prompts.h"
+#include "RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace tessarin;
+
+class TestFormKit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void declaredFormPlacesNamedControls()
+    {
+        QWidget page;
+        QGroupBox *gb = kit::Group(&page, "gbParams", QStringLiteral("Параметры"));
+        QLineEdit *edtINN = kit::Edit(gb, "edtINN", {.text = QStringLiteral("7701"), .maxLength = 12, .filter = kit::Digits});
+        QComboBox *cbTax = kit::Combo(gb, "cbTax", {{QStringLiteral("ОСН"), 1}, {QStringLiteral("УСН"), 2}, {QStringLiteral("ЕСХН")}});
+        QSpinBox *seCount = kit::Spin(gb, "seCount", 1, 99, 7);
+        QCheckBox *chkAll = kit::Check(gb, "chkAll", QStringLiteral("Все"));
+        QPushButton *btnA = kit::Button(&page, "btnA", QStringLiteral("А"));
+        QPushButton *btnB = kit::Button(&page, "btnB", QStringLiteral("Б"));
+        QPlainTextEdit *Memo = kit::Memo(&page, "Memo", {.readOnly = true});
+        kit::Row{
+            kit::Stretched(kit::Column{
+                kit::Boxed(gb, kit::Form{
+                    {"lblINN", QStringLiteral("ИНН:"), edtINN},
+                    {QStringLiteral("Налог:"), cbTax},
+                    {QStringLiteral("Количество:"), seCount},
+                    {chkAll},
+                }),
+                Memo,
+            }),
+            kit::Buttons{btnA, btnB},
+        }.attachTo(&page);
+
+        // Every control is where the page finds it by name, inside the group it was declared in.
+        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("edtINN")), edtINN);
+        QCOMPARE(edtINN->parentWidget(), gb);
+        QCOMPARE(chkAll->parentWidget(), gb);
+        QCOMPARE(Memo->parentWidget(), &page);
+        QCOMPARE(edtINN->maxLength(), 12);
+        QCOMPARE(seCount->value(), 7);
+        QVERIFY(Memo->isReadOnly());
+        QCOMPARE(Memo->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        // Item values: given, else the item's index.
+        QCOMPARE(cbTax->itemData(0).toInt(), 1);
+        QCOMPARE(cbTax->itemData(1).toInt(), 2);
+        QCOMPARE(cbTax->itemData(2).toInt(), 2);
+        // The filter lets digits in and keeps anything else out.
+        edtINN->clear();
+        QTest::keyClicks(edtINN, QStringLiteral("12a3"));
+        QCOMPARE(edtINN->text(), QStringLiteral("123"));
+        // A caption's label names its field: a click on it (or its mnemonic) reaches the field.
+        auto *lblINN = gb->findChild<QLabel *>(QStringLiteral("lblINN"));
+        QVERIFY(lblINN);
+        QCOMPARE(lblINN->buddy(), edtINN);
+        // Labels on the left, fields on the right; a row without caption spans both columns.
+        auto *grid = qobject_cast<QGridLayout *>(gb->layout());
+        QVERIFY(grid);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(cbTax), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({1, 1, 1}));
+        grid->getItemPosition(grid->indexOf(chkAll), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({3, 0, 2}));
+        // The buttons form one column of one width, on the right of the form.
+        page.resize(600, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(btnA->width(), btnB->width());
+        QCOMPARE(btnA->x(), btnB->x());
+        QVERIFY(btnA->x() > gb->geometry().right());
+        QVERIFY(btnB->y() > btnA->y());
+    }
+
+    void scrolledPageKeepsItsNames()
+    {
+        QWidget page;
+        QLineEdit *edt = kit::Edit(&page, "edtValue");
+        kit::Column{edt, kit::Stretch{}}.attachScrolled(&page);
+        auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("pnlContent"));
+        QCOMPARE(edt->parentWidget(), scroll->widget());
+    }
+
+    void gridSpansAndEmptyCells()
+    {
+        QWidget page;
+        QLabel *a = kit::Label(&page, "a", QStringLiteral("a"));
+        QLabel *b = kit::Label(&page, "b", QStringLiteral("b"));
+        QLabel *c = kit::Label(&page, "c", QStringLiteral("c"));
+        kit::Grid{{a, nullptr, b}, {kit::Span(c, 3)}}.attachTo(&page);
+        auto *grid = qobject_cast<QGridLayout *>(page.layout());
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column}), QList<int>({0, 2}));
+        grid->getItemPosition(grid->indexOf(c), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column, columnSpan}), QList<int>({1, 0, 3}));
+    }
+
+    // The test prompts answer in place of the user: queued answers first, else the most cautious button;
+    // no file; dialogs rejected unless a dialog answer says otherwise.
+    void testPromptsAnswerInsteadOfTheUser()
+    {
+        TTestPrompts prompts;
+        QVERIFY(!Prompts::Question(nullptr, QStringLiteral("Внимание"), QStringLiteral("Продолжить?"), true));
+        QVERIFY(Prompts::Question(nullptr, QStringLiteral("Внимание"), QStringLiteral("По умолчанию да?"), false));
+        prompts.buttons = {QMessageBox::Yes};
+        QVERIFY(Prompts::Question(nullptr, QStringLiteral("Внимание"), QStringLiteral("Ответ задан"), true));
+        QCOMPARE(Prompts::Message(nullptr, QMessageBox::Warning, QString(), QStringLiteral("Ок или отмена"),
+                                  QMessageBox::Ok | QMessageBox::Cancel),
+                 QMessageBox::Cancel);
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить")), QString());
+        prompts.files = {QStringLiteral("/tmp/a.txt")};
+        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть")), QStringLiteral("/tmp/a.txt"));
+        QDialog dialog;
+        dialog.setObjectName(QStringLiteral("fmRange"));
+        QCOMPARE(Prompts::Exec(dialog), int(QDialog::Rejected));
+        prompts.dialogs = {[](QDialog &d) {
+            d.setWindowTitle(QStringLiteral("заполнен"));
+            return int(QDialog::Accepted);
+        }};
+        QCOMPARE(Prompts::Exec(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("заполнен"));
+        QCOMPARE(prompts.log.size(), 8);
+        QCOMPARE(prompts.log.first(), QStringLiteral("Question: Внимание: Продолжить?"));
+        QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: fmRange"));
+    }
+};
+
+QTEST_MAIN(TestFormKit)
+#include "tst_FormKit.moc"

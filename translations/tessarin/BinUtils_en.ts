@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>Res</name>
+    <message>
+        <location filename="../../shell/BinUtils.cpp" line="+55"/>
+        <source>Некорректное шестнадцатеричное значение: &quot;%1&quot;</source>
+        <translation>Invalid hexadecimal value: &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>

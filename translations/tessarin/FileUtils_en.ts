@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>Res</name>
+    <message>
+        <location filename="../../shell/FileUtils.cpp" line="+14"/>
+        <source>Не удается открыть файл &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+</TS>
