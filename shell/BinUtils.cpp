@@ -167,4 +167,34 @@ QByteArray HexToBytes(const QString &text)
     return parseHex(text);
 }
 
+quint16 CalcCRC16(const QByteArray &data, quint16 polynomial, quint16 initial)
+{
+    quint32 crc = initial;
+    for (const char c : data) {
+        crc ^= quint32(quint8(c)) << 8;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x8000) ? ((crc << 1) ^ polynomial) : (crc << 1);
+        crc &= 0xFFFF;
+    }
+    return quint16(crc);
+}
+
+quint16 CalcCRC16(const QString &text, quint16 polynomial, quint16 initial)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i)
+        bytes[i] = char(text.at(i).unicode() & 0xFF);
+    return CalcCRC16(bytes, polynomial, initial);
+}
+
+quint16 CRCCITT16(const QByteArray &data)
+{
+    return CalcCRC16(data, 0x1021, 0xFFFF);
+}
+
+quint16 CRCCITT16(const QString &text)
+{
+    return CalcCRC16(text, 0x1021, 0xFFFF);
+}
+
 } // namespace tessarin

@@ -24,4 +24,12 @@ QByteArray StringToBytes(const QByteArray &text);
 QString BytesToHex(const QByteArray &bytes);
 QByteArray HexToBytes(const QString &text); // raises tessarin::Exception on an invalid pair
 
+// CRC-16, most significant bit first, no reflection, no final XOR, over 8-bit text (of a QString only the low
+// 8 bits of each character count).
+quint16 CalcCRC16(const QByteArray &data, quint16 polynomial, quint16 initial);
+quint16 CalcCRC16(const QString &text, quint16 polynomial, quint16 initial);
+// CRC-16/CCITT-FALSE: polynomial 0x1021, initial value 0xFFFF ("123456789" gives 0x29B1).
+quint16 CRCCITT16(const QByteArray &data);
+quint16 CRCCITT16(const QString &text);
+
 } // namespace tessarin

@@ -2,23 +2,6 @@
 
 namespace orvelle {
 
-quint16 CalcCRC16(const QString &text, quint16 polynomial, quint16 initial)
-{
-    quint32 crc = initial;
-    for (const QChar c : text) {
-        crc ^= quint32(c.unicode() & 0xFF) << 8;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x8000) ? ((crc << 1) ^ polynomial) : (crc << 1);
-        crc &= 0xFFFF;
-    }
-    return quint16(crc);
-}
-
-quint16 CRCCITT16(const QString &text)
-{
-    return CalcCRC16(text, 0x1021, 0xFFFF);
-}
-
 QString ZeroPad(const QString &text, int length)
 {
     if (text.length() >= length)
