@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Fills the unfinished entries of Qt Linguist catalogues from finished entries with the same source text
-in any catalogue given (a text translated once is translated everywhere). Usage: fill-translations.py TS..."""
+in any catalogue read (a text translated once is translated everywhere).
+Usage: fill-translations.py --write TS... --read TS..."""
 import sys
 import xml.etree.ElementTree as ET
 
+args = sys.argv[1:]
+write = args[args.index('--write') + 1:args.index('--read')]
+read = args[args.index('--read') + 1:]
+
 known = {}
 trees = []
-for path in sys.argv[1:]:
+for path in dict.fromkeys(write + read):
     tree = ET.parse(path)
-    trees.append((path, tree))
+    if path in write:
+        trees.append((path, tree))
     for message in tree.iter('message'):
         source = message.findtext('source')
         translation = message.find('translation')

@@ -4,17 +4,14 @@
 <context>
     <name>orvelle::TQuorinSearchDevice</name>
     <message>
-        <location filename="../../wizard/QuorinSearchDevice.cpp" line="+123"/>
         <source>Поиск отменен</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Поиск: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>Не найдено</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,17 +4,14 @@
 <context>
     <name>orvelle::TWorkThread</name>
     <message>
-        <location filename="../../wizard/WorkThread.cpp" line="+83"/>
         <source>Операция прервана</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Операция отменяется...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Операция отменена</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,7 +4,6 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/BinUtils.cpp" line="+55"/>
         <source>Некорректное шестнадцатеричное значение: &quot;%1&quot;</source>
         <translation>Invalid hexadecimal value: &quot;%1&quot;</translation>
     </message>

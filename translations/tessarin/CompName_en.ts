@@ -4,27 +4,22 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/CompName.cpp" line="+158"/>
         <source>Обзор компьютеров</source>
         <translation>Browse for Computer</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Компьютер:</source>
         <translation>Computer:</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>

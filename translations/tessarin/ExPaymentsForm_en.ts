@@ -4,17 +4,14 @@
 <context>
     <name>tessarin::TExPaymentsForm</name>
     <message>
-        <location filename="../../pages/printing/ExPaymentsForm.cpp" line="+27"/>
         <source>Доп. типы оплаты</source>
         <translation>Add. payment types</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Сумма %1:</source>
         <translation>Sum %1:</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4,7 +4,6 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/FileUtils.cpp" line="+14"/>
         <source>Не удается открыть файл &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>

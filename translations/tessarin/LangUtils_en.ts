@@ -4,7 +4,6 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/LangUtils.cpp" line="+68"/>
         <source>Ошибка записи файла &quot;%1&quot;</source>
         <translation>Error writing file &quot;%1&quot;</translation>
     </message>

@@ -4,122 +4,98 @@
 <context>
     <name>tessarin::TfmConnection</name>
     <message>
-        <location filename="../../pages/device/fmuConnection.cpp" line="+35"/>
         <source>Связь</source>
         <translation>Connection</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Параметры</source>
         <translation>Parameters</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>TCP порт (код):</source>
         <translation>TCP port (code):</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP порт:</source>
         <translation>TCP port:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Устройство подключено</source>
         <translation>Device connected</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Установить связь</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Разорвать связь</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Получить параметры</source>
         <translation>Get parameters</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Установить параметры</source>
         <translation>Set parameters</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Ожидать подключения</source>
         <translation>Wait for connection</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Ожидать завершения печати</source>
         <translation>Wait for printing to end</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Ожидать закрытия чека</source>
         <translation>Wait for the receipt to close</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Интерфейс:</source>
         <translation>Interface:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Порт:</source>
         <translation>Port:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Скорость:</source>
         <translation>Baud rate:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Таймаут:</source>
         <translation>Timeout:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Таймаут ожидания:</source>
         <translation>Wait timeout:</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>RS-232</source>
         <translation>RS-232</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>USB</source>
         <translation>USB</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>WiFi</source>
         <translation>WiFi</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP socket</source>
         <translation>TCP socket</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Порт %1 не имеет точного кода: код %2 означает порт %3. Связь устанавливается с портом %1.</source>
         <translation>Port %1 has no exact code: code %2 means port %3. The connection is made with port %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Код %1 означает порт %2.</source>
         <translation>Code %1 means port %2.</translation>
     </message>

@@ -4,32 +4,26 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../pages/fiscal/fmuFNOperation.cpp" line="+183"/>
         <source>ОСН</source>
         <translation>General</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>ЕСХН</source>
         <translation>UAT</translation>
     </message>
     <message>
-        <location line="-127"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
-        <location line="+125"/>
         <source>УСНД</source>
         <translation>Simplified income</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>УСНДМР</source>
         <translation>Simplified income-expense</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>ПСН</source>
         <translation>Patent</translation>
     </message>
@@ -37,594 +31,474 @@
 <context>
     <name>tessarin::TfmFNOperation</name>
     <message>
-        <location line="-83"/>
         <source>Операции ФН</source>
         <translation>FN operations</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Товар</source>
         <translation>Goods</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+135"/>
         <source>Налог:</source>
         <translation>Tax:</translation>
     </message>
     <message>
-        <location line="-133"/>
         <source>Сумма:</source>
         <translation>Sum:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>1. Предоплата 100%</source>
         <translation>1. Prepayment 100%</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>2. Частичная предоплата</source>
         <translation>2. Partial prepayment</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>3. Аванс</source>
         <translation>3. Advance</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>4. Полный расчет</source>
         <translation>4. Full payment</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>5. Частичный расчет и кредит</source>
         <translation>5. Partial payment and credit</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>6. Передача в кредит</source>
         <translation>6. Transfer on credit</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>7. Оплата кредита</source>
         <translation>7. Credit payment</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Дробное кол-во (ФФД 1.2):</source>
         <translation>Fractional quantity (FFD 1.2):</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>1. НДС 20%</source>
         <translation>1. VAT 20%</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>2. НДС 10%</source>
         <translation>2. VAT 10%</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>3. НДС 0%</source>
         <translation>3. VAT 0%</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>4. БЕЗ НДС</source>
         <translation>4. NO VAT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>5. НДС 20/120</source>
         <translation>5. VAT 20/120</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>6. НДС 10/110</source>
         <translation>6. VAT 10/110</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>7. НДС 5%</source>
         <translation>7. VAT 5%</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>8. НДС 7%</source>
         <translation>8. VAT 7%</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>9. НДС 5/105</source>
         <translation>9. VAT 5/105</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>10.НДС 7/107</source>
         <translation>10.VAT 7/107</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Приход</source>
         <translation>Sale</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Возврат прихода</source>
         <translation>Sale return</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Расход</source>
         <translation>Purchase</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Возврат расхода</source>
         <translation>Purchase return</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>%1 отдел</source>
         <translation>Department %1</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Строка для печати</source>
         <translation>String for printing</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Передавать НДС: 5%, 7%, 5/105, 7/107  </source>
         <translation>Send VAT: 5%, 7%, 5/105, 7/107  </translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>1. Товар</source>
         <translation>1. Goods</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>2. Подакцизный товар</source>
         <translation>2. Excise goods</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>3. Работа</source>
         <translation>3. Work</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>4. Услуга</source>
         <translation>4. Service</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>5. Ставка азартной игры</source>
         <translation>5. Gambling bet</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>6. Выигрыш азартной игры</source>
         <translation>6. Gambling win</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>7. Лотерейный билет</source>
         <translation>7. Lottery ticket</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>8. Выигрыш лотереи</source>
         <translation>8. Lottery win</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9. Предоставление РИД</source>
         <translation>9. Intellectual property</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>10. Платеж</source>
         <translation>10. Payment</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>11. Агентское вознаграждение</source>
         <translation>11. Agent fee</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>12. Выплата</source>
         <translation>12. Payout</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>13. Иной предмет расчета</source>
         <translation>13. Other item</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>14. Имущественное право</source>
         <translation>14. Property right</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>15. Внереализационный доход</source>
         <translation>15. Non-operating income</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>16. Страховые взносы</source>
         <translation>16. Insurance contributions</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>17. Торговый сбор</source>
         <translation>17. Trade fee</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>18. Туристический налог</source>
         <translation>18. Tourist tax</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19. Залог</source>
         <translation>19. Deposit</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>20. Расход</source>
         <translation>20. Expense</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>21. Взносы на ОПС ИП</source>
         <translation>21. Pension insurance contributions (sole proprietor)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>22. Взносы на ОПС</source>
         <translation>22. Pension insurance contributions</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>23. Взносы на ОМС ИП</source>
         <translation>23. Medical insurance contributions (sole proprietor)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>24. Взносы на ОМС</source>
         <translation>24. Medical insurance contributions</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>25. Взносы на ОСС</source>
         <translation>25. Social insurance contributions</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>26. Платеж казино</source>
         <translation>26. Casino payment</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>27. Выдача ДС</source>
         <translation>27. Cash withdrawal</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>30. АТНМ</source>
         <translation>30. Unmarked excise goods</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>31. АТМ</source>
         <translation>31. Marked excise goods</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>32. ТНМ</source>
         <translation>32. Unmarked goods</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>33. ТМ</source>
         <translation>33. Marked goods</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>0. Автоматический выбор</source>
         <translation>0. Automatic choice</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>1. Штучный товар реализован</source>
         <translation>1. Piece goods sold</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>2. Мерный товар в стадии реализации</source>
         <translation>2. Measured goods being sold</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>3. Штучный товар возвращен</source>
         <translation>3. Piece goods returned</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>4. Часть товара возвращена</source>
         <translation>4. Part of the goods returned</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>5. Штучный товар, в стадии реализации</source>
         <translation>5. Piece goods being sold</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>6. Мерный товар, реализован</source>
         <translation>6. Measured goods sold</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>255. Статус товара не изменился</source>
         <translation>255. Goods status unchanged</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Открыть чек</source>
         <translation>Open receipt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Открыть чек коррекции</source>
         <translation>Open correction receipt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Добавить позицию v2</source>
         <translation>Add item v2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Добавить позицию v2 + Агент*</source>
         <translation>Add item v2 + Agent*</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Подытог чека</source>
         <translation>Receipt subtotal</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Закрытие чека расширенное v2</source>
         <translation>Extended receipt closing v2</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Внесение</source>
         <translation>Cash in</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Выплата</source>
         <translation>Payout</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Продолжить печать</source>
         <translation>Continue printing</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Печать копии последнего документа</source>
         <translation>Print a copy of the last document</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Адм. отмена чека</source>
         <translation>Admin. receipt cancel</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Запрос необнуляемых сумм</source>
         <translation>Non-clearable sums request</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Расширен. типы оплат...</source>
         <translation>Extended payment types...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>*Данные агента указываются на закладке &quot;Агент&quot;</source>
         <translation>*Agent data are entered on the &quot;Agent&quot; tab</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Наименов.:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Цена:</source>
         <translation>Price:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Кол-во:</source>
         <translation>Quantity:</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Призн. способа расч.:</source>
         <translation>Payment method:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Призн. предм. расч.:</source>
         <translation>Item type:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Присв. статус товара:</source>
         <translation>Assigned goods status:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Мера кол-ва (ФФД 1.2):</source>
         <translation>Quantity measure (FFD 1.2):</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Числитель:</source>
         <translation>Numerator:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Знаменатель:</source>
         <translation>Denominator:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Тип:</source>
         <translation>Type:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Отдел:</source>
         <translation>Department:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Закрытие чека:</source>
         <translation>Receipt closing:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Текст:</source>
         <translation>Text:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Наличн.:</source>
         <translation>Cash:</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Безнал.:</source>
         <translation>Cashless:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Аванс:</source>
         <translation>Advance:</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Кредит:</source>
         <translation>Credit:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ВП:</source>
         <translation>Counter provision:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>НДС 20%, сумма:</source>
         <translation>VAT 20%, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 10%, сумма:</source>
         <translation>VAT 10%, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 0%, сумма:</source>
         <translation>VAT 0%, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>БЕЗ НДС, сумма:</source>
         <translation>NO VAT, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 20/120, сумма:</source>
         <translation>VAT 20/120, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 10/110, сумма:</source>
         <translation>VAT 10/110, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 5%, сумма:</source>
         <translation>VAT 5%, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 7%, сумма:</source>
         <translation>VAT 7%, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 5/105, сумма:</source>
         <translation>VAT 5/105, sum:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>НДС 7/107, сумма:</source>
         <translation>VAT 7/107, sum:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Округление до рубля, коп.:</source>
         <translation>Rounding to rouble, kopecks:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>СНО:</source>
         <translation>Taxation:</translation>
     </message>
     <message>
-        <location line="+80"/>
-        <location line="+177"/>
         <source>Диалог дополнительных типов оплаты не создан</source>
         <translation>The additional payment types dialog is not created</translation>
     </message>
     <message>
-        <location line="-95"/>
         <source>Подытог чека: </source>
         <translation>Receipt subtotal: </translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Сдача: </source>
         <translation>Change: </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>№ ФД : </source>
         <translation>FD no.: </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ФП   : </source>
         <translation>FM   : </translation>
     </message>
     <message>
-        <location line="+61"/>
         <source>Сумма %1: </source>
         <translation>Sum %1: </translation>
     </message>

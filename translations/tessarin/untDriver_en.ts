@@ -4,17 +4,14 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/untDriver.cpp" line="+38"/>
         <source>Ошибка создания объекта драйвера: </source>
         <translation>Driver object creation error: </translation>
     </message>
     <message>
-        <location line="+171"/>
         <source>Шрифт %1 не вмещает в строку ни одного символа</source>
         <translation>Font %1 does not fit a single character into a line</translation>
     </message>
     <message>
-        <location line="+81"/>
         <source>Значение %1 тега %2 вне диапазона байта (от 0 до 255)</source>
         <translation>Value %1 of tag %2 is out of the byte range (0 to 255)</translation>
     </message>

@@ -4,12 +4,10 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/untTypes.cpp" line="+9"/>
         <source>[да]</source>
         <translation>[yes]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>[нет]</source>
         <translation>[no]</translation>
     </message>

@@ -4,23 +4,18 @@
 <context>
     <name>Res</name>
     <message>
-        <location filename="../../shell/untUtil.cpp" line="+212"/>
         <source>Некорректное значение в поле</source>
         <translation>Invalid value in field</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <location line="+5"/>
         <source>не задан</source>
         <translation>not set</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>не введен</source>
         <translation>not entered</translation>
     </message>
