@@ -162,6 +162,13 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text)
     return named(new QLabel(text, parent), name);
 }
 
+QLabel *Caption(QWidget *field, const QString &text)
+{
+    auto *label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
+
 QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options)
 {
     auto *m = named(new QPlainTextEdit(parent), name);

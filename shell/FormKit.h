@@ -95,6 +95,9 @@ QDateTimeEdit *DateTimeEdit(QWidget *parent, const char *name, const QString &di
                             const QDateTime &value = QDateTime::currentDateTime());
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
 QLabel *Label(QWidget *parent, const char *name, const QString &text = {});
+// The caption of a field placed by a grid (a Form makes its own): a label beside the field, naming it as its
+// buddy.
+QLabel *Caption(QWidget *field, const QString &text);
 
 struct MemoOptions
 {

@@ -1,5 +1,6 @@
 #include "fmuFNOperation.h"
 
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "fmuExpayments.h"
 #include "fmuFNAgent.h"
@@ -8,16 +9,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace tessarin {
 
@@ -33,13 +31,42 @@ const Prop kTaxValueProps[11] = {Prop::TaxValue1, Prop::TaxValue1, Prop::TaxValu
                                  Prop::TaxValue4, Prop::TaxValue5, Prop::TaxValue6, Prop::TaxValue7,
                                  Prop::TaxValue8, Prop::TaxValue9, Prop::TaxValue10};
 
+const char *const kContext = "tessarin::TfmFNOperation";
+
+const char *const kMeasureUnits[] = {
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "0. шт. или ед."),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "10. Грамм"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "11. Килограмм"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "12. Тонна"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "20. Сантиметр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "21. Дециметр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "22. Метр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "30. Квадратный сантиметр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "31. Квадратный дециметр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "32. Квадратный метр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "40. Миллилитр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "41. Литр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "42. Кубический метр"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "50. Киловатт час"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "51. Гигакалория"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "70. Сутки"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "71. Час"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "72. Минута"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "73. Секунда"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "80. Килобайт"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "81. Мегабайт"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "82. Гигабайт"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "83. Терабайт"),
+    QT_TRANSLATE_NOOP("tessarin::TfmFNOperation", "255. Иное"),
+};
+
 // Items whose value is the number each text begins with ("31. АТМ" -> 31).
-void FillValueList(QComboBox *combo, const QStringList &items)
+std::vector<kit::Item> NumberedItems(const QStringList &texts)
 {
-    combo->clear();
-    for (const QString &item : items)
-        combo->addItem(item, item.section(QLatin1Char('.'), 0, 0).toInt());
-    combo->setCurrentIndex(0);
+    std::vector<kit::Item> items;
+    for (const QString &text : texts)
+        items.push_back({text, text.section(QLatin1Char('.'), 0, 0).toInt()});
+    return items;
 }
 
 int ItemValue(const QComboBox *combo)
@@ -72,30 +99,10 @@ QString ShortAmount(Currency Value)
 
 QStringList MeasureUnitItems()
 {
-    return {QStringLiteral("0. шт. или ед."),
-            QStringLiteral("10. Грамм"),
-            QStringLiteral("11. Килограмм"),
-            QStringLiteral("12. Тонна"),
-            QStringLiteral("20. Сантиметр"),
-            QStringLiteral("21. Дециметр"),
-            QStringLiteral("22. Метр"),
-            QStringLiteral("30. Квадратный сантиметр"),
-            QStringLiteral("31. Квадратный дециметр"),
-            QStringLiteral("32. Квадратный метр"),
-            QStringLiteral("40. Миллилитр"),
-            QStringLiteral("41. Литр"),
-            QStringLiteral("42. Кубический метр"),
-            QStringLiteral("50. Киловатт час"),
-            QStringLiteral("51. Гигакалория"),
-            QStringLiteral("70. Сутки"),
-            QStringLiteral("71. Час"),
-            QStringLiteral("72. Минута"),
-            QStringLiteral("73. Секунда"),
-            QStringLiteral("80. Килобайт"),
-            QStringLiteral("81. Мегабайт"),
-            QStringLiteral("82. Гигабайт"),
-            QStringLiteral("83. Терабайт"),
-            QStringLiteral("255. Иное")};
+    QStringList items;
+    for (const char *text : kMeasureUnits)
+        items.append(QCoreApplication::translate(kContext, text));
+    return items;
 }
 
 TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
@@ -103,233 +110,162 @@ TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmFNOperation"));
     setWindowTitle(tr("Операции ФН"));
 
-    const auto edit = [this](const char *name, const QString &text, int maxLength) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(QLatin1String(name));
-        if (maxLength > 0)
-            e->setMaxLength(maxLength);
-        return e;
-    };
-    const auto combo = [this](const char *name, const QStringList &items = {}) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(12);
-        c->addItems(items);
-        c->setCurrentIndex(items.isEmpty() ? -1 : 0);
-        return c;
-    };
-    const auto check = [this](const char *name, const QString &text) {
-        auto *c = new QCheckBox(text, this);
-        c->setObjectName(QLatin1String(name));
-        return c;
-    };
-    const auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
-
     // ---- position ----
-    edtName = edit("edtName", tr("Товар"), 4096);
-    edtPrice = edit("edtPrice", QStringLiteral("100"), 16);
-    edtQuantity = edit("edtQuantity", QStringLiteral("1"), 25);
-    chbTaxValue = check("chbTaxValue", tr("Налог:"));
-    edtTaxValue = edit("edtTaxValue", QStringLiteral("0"), 16);
-    chkSumm1EnabledPosition = check("chkSumm1EnabledPosition", tr("Сумма:"));
-    edtSumm1Position = edit("edtSumm1Position", QStringLiteral("0"), 16);
-    cbPaymentTypeSign = combo("cbPaymentTypeSign",
-                              {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"),
-                               tr("4. Полный расчет"), tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"),
-                               tr("7. Оплата кредита")});
-    cbPaymentItemSign = combo("cbPaymentItemSign");
-    cbProductAssignedStatus = combo("cbProductAssignedStatus");
-    chkDivisionalQuantity = check("chkDivisionalQuantity", tr("Дробное кол-во (ФФД 1.2):"));
-    edtNumerator = edit("edtNumerator", QStringLiteral("1"), 25);
-    edtDenominator = edit("edtDenominator", QStringLiteral("1"), 25);
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    edtNumerator->setValidator(digits);
-    edtDenominator->setValidator(digits);
-    cbMeasureUnit = combo("cbMeasureUnit");
-    cbTax1 = combo("cbTax1", {tr("1. НДС 20%"), tr("2. НДС 10%"), tr("3. НДС 0%"), tr("4. БЕЗ НДС"),
-                              tr("5. НДС 20/120"), tr("6. НДС 10/110"), tr("7. НДС 5%"), tr("8. НДС 7%"),
-                              tr("9. НДС 5/105"), tr("10.НДС 7/107")});
-    cbCheckType = combo("cbCheckType", {tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода")});
+    auto *gbPosition = kit::Group(this, "gbPosition", tr("Позиция"));
+    edtName = kit::Edit(gbPosition, "edtName", {.text = tr("Товар"), .maxLength = 4096});
+    edtPrice = kit::Edit(gbPosition, "edtPrice", {.text = QStringLiteral("100"), .maxLength = 16});
+    edtQuantity = kit::Edit(gbPosition, "edtQuantity", {.text = QStringLiteral("1"), .maxLength = 25});
+    chbTaxValue = kit::Check(gbPosition, "chbTaxValue", tr("Налог:"));
+    edtTaxValue = kit::Edit(gbPosition, "edtTaxValue", {.text = QStringLiteral("0"), .maxLength = 16});
+    chkSumm1EnabledPosition = kit::Check(gbPosition, "chkSumm1EnabledPosition", tr("Сумма:"));
+    edtSumm1Position = kit::Edit(gbPosition, "edtSumm1Position", {.text = QStringLiteral("0"), .maxLength = 16});
+    cbPaymentTypeSign = kit::Combo(gbPosition, "cbPaymentTypeSign",
+                                   {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"),
+                                    tr("4. Полный расчет"), tr("5. Частичный расчет и кредит"),
+                                    tr("6. Передача в кредит"), tr("7. Оплата кредита")});
+    cbPaymentItemSign = kit::Combo(
+        gbPosition, "cbPaymentItemSign",
+        NumberedItems({tr("1. Товар"), tr("2. Подакцизный товар"), tr("3. Работа"), tr("4. Услуга"),
+                       tr("5. Ставка азартной игры"), tr("6. Выигрыш азартной игры"), tr("7. Лотерейный билет"),
+                       tr("8. Выигрыш лотереи"), tr("9. Предоставление РИД"), tr("10. Платеж"),
+                       tr("11. Агентское вознаграждение"), tr("12. Выплата"), tr("13. Иной предмет расчета"),
+                       tr("14. Имущественное право"), tr("15. Внереализационный доход"),
+                       tr("16. Страховые взносы"), tr("17. Торговый сбор"), tr("18. Туристический налог"),
+                       tr("19. Залог"), tr("20. Расход"), tr("21. Взносы на ОПС ИП"), tr("22. Взносы на ОПС"),
+                       tr("23. Взносы на ОМС ИП"), tr("24. Взносы на ОМС"), tr("25. Взносы на ОСС"),
+                       tr("26. Платеж казино"), tr("27. Выдача ДС"), tr("30. АТНМ"), tr("31. АТМ"),
+                       tr("32. ТНМ"), tr("33. ТМ")}));
+    cbProductAssignedStatus = kit::Combo(
+        gbPosition, "cbProductAssignedStatus",
+        NumberedItems({tr("0. Автоматический выбор"), tr("1. Штучный товар реализован"),
+                       tr("2. Мерный товар в стадии реализации"), tr("3. Штучный товар возвращен"),
+                       tr("4. Часть товара возвращена"), tr("5. Штучный товар, в стадии реализации"),
+                       tr("6. Мерный товар, реализован"), tr("255. Статус товара не изменился")}));
+    chkDivisionalQuantity = kit::Check(gbPosition, "chkDivisionalQuantity", tr("Дробное кол-во (ФФД 1.2):"));
+    edtNumerator = kit::Edit(gbPosition, "edtNumerator", {.text = QStringLiteral("1"), .maxLength = 25, .filter = kit::Digits});
+    edtDenominator = kit::Edit(gbPosition, "edtDenominator", {.text = QStringLiteral("1"), .maxLength = 25, .filter = kit::Digits});
+    cbMeasureUnit = kit::Combo(gbPosition, "cbMeasureUnit", NumberedItems(MeasureUnitItems()));
+    cbTax1 = kit::Combo(gbPosition, "cbTax1",
+                        {tr("1. НДС 20%"), tr("2. НДС 10%"), tr("3. НДС 0%"), tr("4. БЕЗ НДС"), tr("5. НДС 20/120"),
+                         tr("6. НДС 10/110"), tr("7. НДС 5%"), tr("8. НДС 7%"), tr("9. НДС 5/105"),
+                         tr("10.НДС 7/107")});
+    cbCheckType = kit::Combo(gbPosition, "cbCheckType",
+                             {tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода")});
     QStringList departments;
     for (int i = 0; i <= 16; ++i)
         departments << tr("%1 отдел").arg(i);
-    cbDepartment = combo("cbDepartment", departments);
+    cbDepartment = kit::Combo(gbPosition, "cbDepartment", departments);
 
     // ---- closing ----
-    edtStringForPrint = edit("edtStringForPrint", tr("Строка для печати"), 4096);
-    edtSumm1 = edit("edtSumm1", QStringLiteral("0"), 16);
-    edtSumm2 = edit("edtSumm2", QStringLiteral("0"), 16);
-    edtSumm14 = edit("edtSumm14", QStringLiteral("0"), 16);
-    edtSumm15 = edit("edtSumm15", QStringLiteral("0"), 16);
-    edtSumm16 = edit("edtSumm16", QStringLiteral("0"), 16);
-    FTaxValueEdits[0] = nullptr;
-    for (int i = 1; i <= 10; ++i) {
-        FTaxValueEdits[i] = new QLineEdit(QStringLiteral("0"), this);
-        FTaxValueEdits[i]->setObjectName(QStringLiteral("edtTaxValue%1").arg(i));
-        if (i <= 6)
-            FTaxValueEdits[i]->setMaxLength(16);
-    }
-    chkAddTaxes = check("chkAddTaxes", tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "));
-    edtRoundingSumm = edit("edtRoundingSumm", QStringLiteral("0"), 100);
-    cbTaxSystem = combo("cbTaxSystem");
-
-    // Lists built with the form: the value of the chosen item is what is sent.
-    cbTaxSystem->clear();
-    const std::pair<const char *, int> taxSystems[] = {{QT_TRANSLATE_NOOP("Res", "ОСН"), 1},
-                                                       {QT_TRANSLATE_NOOP("Res", "УСНД"), 2},
-                                                       {QT_TRANSLATE_NOOP("Res", "УСНДМР"), 4},
-                                                       {QT_TRANSLATE_NOOP("Res", "ЕСХН"), 16},
-                                                       {QT_TRANSLATE_NOOP("Res", "ПСН"), 32}};
-    for (const auto &[text, value] : taxSystems)
-        cbTaxSystem->addItem(GetRes(text), value);
-    cbTaxSystem->setCurrentIndex(0);
-    FillValueList(cbPaymentItemSign,
-                  {tr("1. Товар"), tr("2. Подакцизный товар"), tr("3. Работа"), tr("4. Услуга"),
-                   tr("5. Ставка азартной игры"), tr("6. Выигрыш азартной игры"), tr("7. Лотерейный билет"),
-                   tr("8. Выигрыш лотереи"), tr("9. Предоставление РИД"), tr("10. Платеж"),
-                   tr("11. Агентское вознаграждение"), tr("12. Выплата"), tr("13. Иной предмет расчета"),
-                   tr("14. Имущественное право"), tr("15. Внереализационный доход"), tr("16. Страховые взносы"),
-                   tr("17. Торговый сбор"), tr("18. Туристический налог"), tr("19. Залог"), tr("20. Расход"),
-                   tr("21. Взносы на ОПС ИП"), tr("22. Взносы на ОПС"), tr("23. Взносы на ОМС ИП"),
-                   tr("24. Взносы на ОМС"), tr("25. Взносы на ОСС"), tr("26. Платеж казино"), tr("27. Выдача ДС"),
-                   tr("30. АТНМ"), tr("31. АТМ"), tr("32. ТНМ"), tr("33. ТМ")});
-    FillValueList(cbMeasureUnit, MeasureUnitItems());
-    FillValueList(cbProductAssignedStatus,
-                  {tr("0. Автоматический выбор"), tr("1. Штучный товар реализован"),
-                   tr("2. Мерный товар в стадии реализации"), tr("3. Штучный товар возвращен"),
-                   tr("4. Часть товара возвращена"), tr("5. Штучный товар, в стадии реализации"),
-                   tr("6. Мерный товар, реализован"), tr("255. Статус товара не изменился")});
-
-    memResult = new QPlainTextEdit(this);
-    memResult->setObjectName(QStringLiteral("memResult"));
-    memResult->setReadOnly(true);
-
-    // ---- buttons ----
-    const auto button = [this](const char *name, const QString &caption, void (TfmFNOperation::*handler)()) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        BindClick(b, this, handler);
-        return b;
+    auto *gbClosing = kit::Group(this, "gbClosing", tr("Закрытие чека:"));
+    edtStringForPrint = kit::Edit(gbClosing, "edtStringForPrint", {.text = tr("Строка для печати"), .maxLength = 4096});
+    const auto amount = [gbClosing](const char *name, int maxLength) {
+        return kit::Edit(gbClosing, name, {.text = QStringLiteral("0"), .maxLength = maxLength});
     };
-    auto *btnOpenCheck = button("btnOpenCheck", tr("Открыть чек"), &TfmFNOperation::btnOpenCheckClick);
-    auto *btnFNOpenCorrectionReceipt = button("btnFNOpenCorrectionReceipt", tr("Открыть чек коррекции"),
-                                              &TfmFNOperation::btnFNOpenCorrectionReceiptClick);
-    auto *btnFNOperation = button("btnFNOperation", tr("Добавить позицию v2"), &TfmFNOperation::btnFNOperationClick);
-    auto *btnFNOperationAgent = button("btnFNOperationAgent", tr("Добавить позицию v2 + Агент*"),
-                                       &TfmFNOperation::btnFNOperationAgentClick);
-    auto *btnSubtotal = button("btnSubtotal", tr("Подытог чека"), &TfmFNOperation::btnSubtotalClick);
-    auto *btnFNCloseCheckEx = button("btnFNCloseCheckEx", tr("Закрытие чека расширенное v2"),
-                                     &TfmFNOperation::btnFNCloseCheckExClick);
-    auto *btnCashIncome = button("btnCashIncome", tr("Внесение"), &TfmFNOperation::btnCashIncomeClick);
-    auto *btnCashOutcome = button("btnCashOutcome", tr("Выплата"), &TfmFNOperation::btnCashOutcomeClick);
-    auto *btnContinuePrint = button("btnContinuePrint", tr("Продолжить печать"),
-                                    &TfmFNOperation::btnContinuePrintClick);
-    auto *btnRepeatDocument = button("btnRepeatDocument", tr("Печать копии последнего документа"),
-                                     &TfmFNOperation::btnRepeatDocumentClick);
-    auto *btnCancelCheck = button("btnCancelCheck", tr("Адм. отмена чека"), &TfmFNOperation::btnCancelCheckClick);
-    auto *btnFNGetClearableSumm = button("btnFNGetClearableSumm", tr("Запрос необнуляемых сумм"),
-                                         &TfmFNOperation::btnFNGetClearableSummClick);
-    auto *btnSummEx = button("btnSummEx", tr("Расширен. типы оплат..."), &TfmFNOperation::btnSummExClick);
-    auto *lblAgent = new QLabel(tr("*Данные агента указываются на закладке \"Агент\""), this);
-    lblAgent->setWordWrap(true);
+    edtSumm1 = amount("edtSumm1", 16);
+    edtSumm2 = amount("edtSumm2", 16);
+    edtSumm14 = amount("edtSumm14", 16);
+    edtSumm15 = amount("edtSumm15", 16);
+    edtSumm16 = amount("edtSumm16", 16);
+    FTaxValueEdits[0] = nullptr;
+    for (int i = 1; i <= 10; ++i)
+        FTaxValueEdits[i] = amount(QStringLiteral("edtTaxValue%1").arg(i).toLatin1().constData(), i <= 6 ? 16 : 0);
+    chkAddTaxes = kit::Check(gbClosing, "chkAddTaxes", tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "));
+    edtRoundingSumm = amount("edtRoundingSumm", 100);
+    // The value of the chosen item is what is sent.
+    cbTaxSystem = kit::Combo(gbClosing, "cbTaxSystem",
+                             {{tr("ОСН"), 1}, {tr("УСНД"), 2}, {tr("УСНДМР"), 4}, {tr("ЕСХН"), 16}, {tr("ПСН"), 32}});
+    auto *btnSummEx = kit::Button(gbClosing, "btnSummEx", tr("Расширен. типы оплат..."));
 
+    // Long item texts do not widen the page: the lists show about a dozen characters and open wide.
+    for (QComboBox *combo : findChildren<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
+
+    // ---- commands and result ----
+    auto *btnOpenCheck = kit::Button(this, "btnOpenCheck", tr("Открыть чек"));
+    auto *btnFNOpenCorrectionReceipt = kit::Button(this, "btnFNOpenCorrectionReceipt", tr("Открыть чек коррекции"));
+    auto *btnFNOperation = kit::Button(this, "btnFNOperation", tr("Добавить позицию v2"));
+    auto *btnFNOperationAgent = kit::Button(this, "btnFNOperationAgent", tr("Добавить позицию v2 + Агент*"));
+    auto *lblAgent = kit::Label(this, "lblAgent", tr("*Данные агента указываются на закладке \"Агент\""));
+    lblAgent->setWordWrap(true);
+    auto *btnSubtotal = kit::Button(this, "btnSubtotal", tr("Подытог чека"));
+    auto *btnFNCloseCheckEx = kit::Button(this, "btnFNCloseCheckEx", tr("Закрытие чека расширенное v2"));
+    auto *btnCashIncome = kit::Button(this, "btnCashIncome", tr("Внесение"));
+    auto *btnCashOutcome = kit::Button(this, "btnCashOutcome", tr("Выплата"));
+    auto *btnContinuePrint = kit::Button(this, "btnContinuePrint", tr("Продолжить печать"));
+    auto *btnRepeatDocument = kit::Button(this, "btnRepeatDocument", tr("Печать копии последнего документа"));
+    auto *btnCancelCheck = kit::Button(this, "btnCancelCheck", tr("Адм. отмена чека"));
+    auto *btnFNGetClearableSumm = kit::Button(this, "btnFNGetClearableSumm", tr("Запрос необнуляемых сумм"));
+    memResult = kit::Memo(this, "memResult", {.readOnly = true});
+    memResult->setMinimumHeight(memResult->fontMetrics().lineSpacing() * 6);
+
+    using kit::Caption;
+    using kit::Span;
+    // The position and the closing on the left, two label/field pairs a row; the commands and their result
+    // in a column on the right. A low window scrolls the page.
+    kit::Row{
+        kit::Stretched(kit::Column{
+            kit::Boxed(gbPosition, kit::Grid{
+                {Caption(edtName, tr("Наименов.:")), Span(edtName, 3)},
+                {Caption(edtPrice, tr("Цена:")), edtPrice, Caption(edtQuantity, tr("Кол-во:")), edtQuantity},
+                {chbTaxValue, edtTaxValue, chkSumm1EnabledPosition, edtSumm1Position},
+                {Caption(cbTax1, tr("Налог:")), cbTax1, Caption(cbCheckType, tr("Тип:")), cbCheckType},
+                {Caption(cbDepartment, tr("Отдел:")), cbDepartment},
+                {Caption(cbPaymentTypeSign, tr("Призн. способа расч.:")), Span(cbPaymentTypeSign, 3)},
+                {Caption(cbPaymentItemSign, tr("Призн. предм. расч.:")), Span(cbPaymentItemSign, 3)},
+                {Caption(cbProductAssignedStatus, tr("Присв. статус товара:")), Span(cbProductAssignedStatus, 3)},
+                {Caption(cbMeasureUnit, tr("Мера кол-ва (ФФД 1.2):")), Span(cbMeasureUnit, 3)},
+                {Span(chkDivisionalQuantity, 4)},
+                {Caption(edtNumerator, tr("Числитель:")), edtNumerator, Caption(edtDenominator, tr("Знаменатель:")),
+                 edtDenominator},
+            }.columnStretch(1, 1).columnStretch(3, 1)),
+            kit::Boxed(gbClosing, kit::Grid{
+                {Caption(edtStringForPrint, tr("Текст:")), Span(edtStringForPrint, 3)},
+                {Caption(edtSumm1, tr("Наличн.:")), edtSumm1,
+                 Caption(FTaxValueEdits[1], tr("НДС 20%, сумма:")), FTaxValueEdits[1]},
+                {Caption(edtSumm2, tr("Безнал.:")), edtSumm2,
+                 Caption(FTaxValueEdits[2], tr("НДС 10%, сумма:")), FTaxValueEdits[2]},
+                {Caption(edtSumm14, tr("Аванс:")), edtSumm14,
+                 Caption(FTaxValueEdits[3], tr("НДС 0%, сумма:")), FTaxValueEdits[3]},
+                {Caption(edtSumm15, tr("Кредит:")), edtSumm15,
+                 Caption(FTaxValueEdits[4], tr("БЕЗ НДС, сумма:")), FTaxValueEdits[4]},
+                {Caption(edtSumm16, tr("ВП:")), edtSumm16,
+                 Caption(FTaxValueEdits[5], tr("НДС 20/120, сумма:")), FTaxValueEdits[5]},
+                {Span(btnSummEx, 2), Caption(FTaxValueEdits[6], tr("НДС 10/110, сумма:")), FTaxValueEdits[6]},
+                {Caption(edtRoundingSumm, tr("Округление до рубля, коп.:")), edtRoundingSumm,
+                 Caption(FTaxValueEdits[7], tr("НДС 5%, сумма:")), FTaxValueEdits[7]},
+                {Caption(cbTaxSystem, tr("СНО:")), cbTaxSystem,
+                 Caption(FTaxValueEdits[8], tr("НДС 7%, сумма:")), FTaxValueEdits[8]},
+                {nullptr, nullptr, Caption(FTaxValueEdits[9], tr("НДС 5/105, сумма:")), FTaxValueEdits[9]},
+                {nullptr, nullptr, Caption(FTaxValueEdits[10], tr("НДС 7/107, сумма:")), FTaxValueEdits[10]},
+                {Span(chkAddTaxes, 4)},
+            }.columnStretch(1, 1).columnStretch(3, 1)),
+            kit::Stretch{},
+        }),
+        kit::Column{
+            btnOpenCheck, btnFNOpenCorrectionReceipt, btnFNOperation, btnFNOperationAgent, lblAgent, btnSubtotal,
+            btnFNCloseCheckEx, btnCashIncome, btnCashOutcome, btnContinuePrint, btnRepeatDocument, btnCancelCheck,
+            btnFNGetClearableSumm, kit::Space{}, kit::Stretched(memResult),
+        },
+    }.attachScrolled(this);
+
+    BindClick(btnOpenCheck, this, &TfmFNOperation::btnOpenCheckClick);
+    BindClick(btnFNOpenCorrectionReceipt, this, &TfmFNOperation::btnFNOpenCorrectionReceiptClick);
+    BindClick(btnFNOperation, this, &TfmFNOperation::btnFNOperationClick);
+    BindClick(btnFNOperationAgent, this, &TfmFNOperation::btnFNOperationAgentClick);
+    BindClick(btnSubtotal, this, &TfmFNOperation::btnSubtotalClick);
+    BindClick(btnFNCloseCheckEx, this, &TfmFNOperation::btnFNCloseCheckExClick);
+    BindClick(btnCashIncome, this, &TfmFNOperation::btnCashIncomeClick);
+    BindClick(btnCashOutcome, this, &TfmFNOperation::btnCashOutcomeClick);
+    BindClick(btnContinuePrint, this, &TfmFNOperation::btnContinuePrintClick);
+    BindClick(btnRepeatDocument, this, &TfmFNOperation::btnRepeatDocumentClick);
+    BindClick(btnCancelCheck, this, &TfmFNOperation::btnCancelCheckClick);
+    BindClick(btnFNGetClearableSumm, this, &TfmFNOperation::btnFNGetClearableSummClick);
+    BindClick(btnSummEx, this, &TfmFNOperation::btnSummExClick);
     BindEvent(cbPaymentItemSign, &QComboBox::currentIndexChanged, this, &TfmFNOperation::cbPaymentItemSignChange);
     BindEvent(chkDivisionalQuantity, &QCheckBox::toggled, this, &TfmFNOperation::chkDivisionalQuantityClick);
-
-    // ---- layout ----
-    auto *position = new QGridLayout;
-    int row = 0;
-    position->addWidget(label(tr("Наименов.:"), edtName), row, 0);
-    position->addWidget(edtName, row++, 1, 1, 3);
-    position->addWidget(label(tr("Цена:"), edtPrice), row, 0);
-    position->addWidget(edtPrice, row, 1);
-    position->addWidget(label(tr("Кол-во:"), edtQuantity), row, 2);
-    position->addWidget(edtQuantity, row++, 3);
-    position->addWidget(chbTaxValue, row, 0);
-    position->addWidget(edtTaxValue, row, 1);
-    position->addWidget(chkSumm1EnabledPosition, row, 2);
-    position->addWidget(edtSumm1Position, row++, 3);
-    position->addWidget(label(tr("Призн. способа расч.:"), cbPaymentTypeSign), row, 0);
-    position->addWidget(cbPaymentTypeSign, row, 1);
-    position->addWidget(label(tr("Призн. предм. расч.:"), cbPaymentItemSign), row, 2);
-    position->addWidget(cbPaymentItemSign, row++, 3);
-    position->addWidget(label(tr("Присв. статус товара:"), cbProductAssignedStatus), row, 0);
-    position->addWidget(cbProductAssignedStatus, row, 1);
-    position->addWidget(label(tr("Мера кол-ва (ФФД 1.2):"), cbMeasureUnit), row, 2);
-    position->addWidget(cbMeasureUnit, row++, 3);
-    position->addWidget(chkDivisionalQuantity, row, 0);
-    auto *fraction = new QHBoxLayout;
-    fraction->addWidget(label(tr("Числитель:"), edtNumerator));
-    fraction->addWidget(edtNumerator);
-    fraction->addWidget(label(tr("Знаменатель:"), edtDenominator));
-    fraction->addWidget(edtDenominator);
-    position->addLayout(fraction, row++, 1, 1, 3);
-    position->addWidget(label(tr("Налог:"), cbTax1), row, 0);
-    position->addWidget(cbTax1, row, 1);
-    position->addWidget(label(tr("Тип:"), cbCheckType), row, 2);
-    position->addWidget(cbCheckType, row++, 3);
-    position->addWidget(label(tr("Отдел:"), cbDepartment), row, 0);
-    position->addWidget(cbDepartment, row++, 1);
-
-    auto *closing = new QGridLayout;
-    row = 0;
-    closing->addWidget(new QLabel(tr("Закрытие чека:"), this), row++, 0, 1, 4);
-    closing->addWidget(label(tr("Текст:"), edtStringForPrint), row, 0);
-    closing->addWidget(edtStringForPrint, row++, 1, 1, 3);
-    const std::pair<QString, QLineEdit *> payments[] = {{tr("Наличн.:"), edtSumm1}, {tr("Безнал.:"), edtSumm2},
-                                                        {tr("Аванс:"), edtSumm14},   {tr("Кредит:"), edtSumm15},
-                                                        {tr("ВП:"), edtSumm16}};
-    const QString taxCaptions[11] = {QString(),
-                                     tr("НДС 20%, сумма:"),
-                                     tr("НДС 10%, сумма:"),
-                                     tr("НДС 0%, сумма:"),
-                                     tr("БЕЗ НДС, сумма:"),
-                                     tr("НДС 20/120, сумма:"),
-                                     tr("НДС 10/110, сумма:"),
-                                     tr("НДС 5%, сумма:"),
-                                     tr("НДС 7%, сумма:"),
-                                     tr("НДС 5/105, сумма:"),
-                                     tr("НДС 7/107, сумма:")};
-    const int first = row;
-    for (const auto &[caption, e] : payments) {
-        closing->addWidget(label(caption, e), row, 0);
-        closing->addWidget(e, row++, 1);
-    }
-    closing->addWidget(btnSummEx, row++, 0, 1, 2);
-    closing->addWidget(label(tr("Округление до рубля, коп.:"), edtRoundingSumm), row, 0);
-    closing->addWidget(edtRoundingSumm, row++, 1);
-    closing->addWidget(label(tr("СНО:"), cbTaxSystem), row, 0);
-    closing->addWidget(cbTaxSystem, row++, 1);
-    int taxRow = first;
-    for (int i = 1; i <= 10; ++i) {
-        closing->addWidget(label(taxCaptions[i], FTaxValueEdits[i]), taxRow, 2);
-        closing->addWidget(FTaxValueEdits[i], taxRow++, 3);
-    }
-    closing->addWidget(chkAddTaxes, taxRow, 2, 1, 2);
-
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {btnOpenCheck, btnFNOpenCorrectionReceipt, btnFNOperation, btnFNOperationAgent})
-        buttons->addWidget(b);
-    buttons->addWidget(lblAgent);
-    for (QPushButton *b : {btnSubtotal, btnFNCloseCheckEx, btnCashIncome, btnCashOutcome, btnContinuePrint,
-                           btnRepeatDocument, btnCancelCheck, btnFNGetClearableSumm})
-        buttons->addWidget(b);
-    buttons->addStretch();
-
-    auto *left = new QVBoxLayout;
-    left->addLayout(position);
-    left->addLayout(closing);
-    left->addWidget(memResult, 1);
-    // The page scrolls when the window is smaller than its controls need.
-    auto *layout = new QHBoxLayout;
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
-    SetScrolledContent(layout);
 
     UpdateForm();
 }
@@ -417,7 +353,7 @@ int TfmFNOperation::PositionResult()
     drv.setSumm1Enabled(chkSumm1EnabledPosition->isChecked());
     drv.setCheckType(cbCheckType->currentIndex() + 1);
     const QString quantity = edtQuantity->text();
-    CheckIntStr(quantity, QStringLiteral("Количество"));
+    CheckIntStr(quantity, tr("Количество"));
     drv.setTaxValue(GetSumm(edtTaxValue->text(), QStringLiteral("TaxValue")));
     drv.setTax1(cbTax1->currentIndex() + 1);
     drv.setSumm1(GetSumm(edtSumm1Position->text(), QStringLiteral("Summ1")));
@@ -501,7 +437,7 @@ void TfmFNOperation::CashOperation(bool Income)
     EnableButtons(false);
     const auto done = qScopeGuard([this] { EnableButtons(true); });
     TDriver &drv = Driver();
-    CheckIntStr(edtSumm1->text(), QStringLiteral("Сумма 1"));
+    CheckIntStr(edtSumm1->text(), tr("Сумма 1"));
     drv.setSumm1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
     if (Income)
         drv.CashIncome();
@@ -561,7 +497,7 @@ void TfmFNOperation::btnSummExClick()
 {
     if (!fmExPayments)
         throw Exception(tr("Диалог дополнительных типов оплаты не создан"));
-    fmExPayments->exec();
+    fmExPayments->ShowModal();
 }
 
 } // namespace tessarin

@@ -1,15 +1,15 @@
 #include "ExPaymentsForm.h"
 
+#include "FormKit.h"
+#include "Prompts.h"
 #include "untPages.h"
 #include "untUtil.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QVBoxLayout>
+
+#include <optional>
 
 namespace tessarin {
 
@@ -28,43 +28,41 @@ TExPaymentsForm::TExPaymentsForm(const QString &FormName, int First, int Last,
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    auto *grid = new QGridLayout;
+    // Two columns of labelled sums, the first one the longer.
+    std::vector<kit::FormRow> left;
+    std::vector<kit::FormRow> right;
     const int rows = (Last - First + 2) / 2;
     for (int i = First; i <= Last; ++i) {
-        auto *label = new QLabel(tr("Сумма %1:").arg(i), this);
-        auto *edit = new QLineEdit(QStringLiteral("0"), this);
-        edit->setObjectName(EditName(i));
-        edit->setMaxLength(kSummMaxLength);
-        label->setBuddy(edit);
-        const int n = i - First;
-        grid->addWidget(label, n % rows, (n / rows) * 2);
-        grid->addWidget(edit, n % rows, (n / rows) * 2 + 1);
+        const QByteArray name = EditName(i).toLatin1();
+        QLineEdit *edit = kit::Edit(this, name.constData(), {.text = QStringLiteral("0"), .maxLength = kSummMaxLength});
         FEdits.insert(i, edit);
         FSumm.insert(i, Tambrel::Currency());
+        FTexts.insert(i, edit->text());
+        (i - First < rows ? left : right).emplace_back(tr("Сумма %1:").arg(i), edit);
     }
-
-    btnOk = new QPushButton(tr("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = kit::Button(this, "btnOk", tr("OK"));
     btnOk->setDefault(true);
-    BindClick(btnOk, this, &TExPaymentsForm::btnOkClick);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    kit::Column{
+        kit::Row{kit::Form(std::move(left)), kit::Form(std::move(right))},
+        kit::Row{kit::Stretch{}, btnOk},
+    }.attachTo(this);
+
+    BindClick(btnOk, this, &TExPaymentsForm::btnOkClick);
 
     // The sums are valid from creation on: they match the restored texts (a bad text is reported once).
     CallHandler([this] {
         LoadParams();
-        UpdateObject();
+        TakeRestoredTexts();
     });
 }
 
 TExPaymentsForm::~TExPaymentsForm()
 {
-    CallHandler([this] { SaveParams(); });
+    CallHandler([this] {
+        RevertTexts();
+        SaveParams();
+    });
 }
 
 Tambrel::Currency TExPaymentsForm::Summ(int Index) const
@@ -79,8 +77,44 @@ QLineEdit *TExPaymentsForm::SummEdit(int Index) const
 
 void TExPaymentsForm::UpdateObject()
 {
+    QMap<int, Tambrel::Currency> parsed;
     for (int i = FFirst; i <= FLast; ++i)
-        FSumm[i] = GetSumm(FEdits[i]->text(), QStringLiteral("Summ%1").arg(i));
+        parsed.insert(i, GetSumm(FEdits[i]->text(), QStringLiteral("Summ%1").arg(i)));
+    FSumm = parsed;
+    for (int i = FFirst; i <= FLast; ++i)
+        FTexts[i] = FEdits[i]->text();
+}
+
+// The sums are 0 before: a restored text that is no amount becomes "0", so that the dialog shows what is sent.
+void TExPaymentsForm::TakeRestoredTexts()
+{
+    std::optional<Exception> firstError;
+    for (int i = FFirst; i <= FLast; ++i) {
+        try {
+            FSumm[i] = GetSumm(FEdits[i]->text(), QStringLiteral("Summ%1").arg(i));
+        } catch (const Exception &error) {
+            if (!firstError)
+                firstError = error;
+            FEdits[i]->setText(QStringLiteral("0"));
+        }
+        FTexts[i] = FEdits[i]->text();
+    }
+    if (firstError)
+        throw *firstError;
+}
+
+void TExPaymentsForm::RevertTexts()
+{
+    for (int i = FFirst; i <= FLast; ++i)
+        if (FEdits[i]->text() != FTexts[i])
+            FEdits[i]->setText(FTexts[i]);
+}
+
+int TExPaymentsForm::ShowModal()
+{
+    const int result = Prompts::Exec(*this);
+    RevertTexts(); // after "OK" the texts are those of the sums already
+    return result;
 }
 
 void TExPaymentsForm::LoadParams()
@@ -102,6 +136,12 @@ void TExPaymentsForm::btnOkClick()
 {
     UpdateObject();
     accept();
+}
+
+void TExPaymentsForm::reject()
+{
+    RevertTexts();
+    TBaseForm::reject();
 }
 
 } // namespace tessarin

@@ -4,28 +4,8 @@
 <context>
     <name>Res</name>
     <message>
-        <source>ОСН</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>ЕСХН</source>
-        <translation>UAT</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
-    </message>
-    <message>
-        <source>УСНД</source>
-        <translation>Simplified income</translation>
-    </message>
-    <message>
-        <source>УСНДМР</source>
-        <translation>Simplified income-expense</translation>
-    </message>
-    <message>
-        <source>ПСН</source>
-        <translation>Patent</translation>
     </message>
 </context>
 <context>
@@ -492,15 +472,143 @@
     </message>
     <message>
         <source>№ ФД : </source>
-        <translation>FD no.: </translation>
+        <translation>FD No: </translation>
     </message>
     <message>
         <source>ФП   : </source>
-        <translation>FM   : </translation>
+        <translation>FS   : </translation>
     </message>
     <message>
         <source>Сумма %1: </source>
         <translation>Sum %1: </translation>
+    </message>
+    <message>
+        <source>0. шт. или ед.</source>
+        <translation>0. pcs or units</translation>
+    </message>
+    <message>
+        <source>10. Грамм</source>
+        <translation>10. Gram</translation>
+    </message>
+    <message>
+        <source>11. Килограмм</source>
+        <translation>11. Kilogram</translation>
+    </message>
+    <message>
+        <source>12. Тонна</source>
+        <translation>12. Tonne</translation>
+    </message>
+    <message>
+        <source>20. Сантиметр</source>
+        <translation>20. Centimetre</translation>
+    </message>
+    <message>
+        <source>21. Дециметр</source>
+        <translation>21. Decimetre</translation>
+    </message>
+    <message>
+        <source>22. Метр</source>
+        <translation>22. Metre</translation>
+    </message>
+    <message>
+        <source>30. Квадратный сантиметр</source>
+        <translation>30. Square centimetre</translation>
+    </message>
+    <message>
+        <source>31. Квадратный дециметр</source>
+        <translation>31. Square decimetre</translation>
+    </message>
+    <message>
+        <source>32. Квадратный метр</source>
+        <translation>32. Square metre</translation>
+    </message>
+    <message>
+        <source>40. Миллилитр</source>
+        <translation>40. Millilitre</translation>
+    </message>
+    <message>
+        <source>41. Литр</source>
+        <translation>41. Litre</translation>
+    </message>
+    <message>
+        <source>42. Кубический метр</source>
+        <translation>42. Cubic metre</translation>
+    </message>
+    <message>
+        <source>50. Киловатт час</source>
+        <translation>50. Kilowatt hour</translation>
+    </message>
+    <message>
+        <source>51. Гигакалория</source>
+        <translation>51. Gigacalorie</translation>
+    </message>
+    <message>
+        <source>70. Сутки</source>
+        <translation>70. Day</translation>
+    </message>
+    <message>
+        <source>71. Час</source>
+        <translation>71. Hour</translation>
+    </message>
+    <message>
+        <source>72. Минута</source>
+        <translation>72. Minute</translation>
+    </message>
+    <message>
+        <source>73. Секунда</source>
+        <translation>73. Second</translation>
+    </message>
+    <message>
+        <source>80. Килобайт</source>
+        <translation>80. Kilobyte</translation>
+    </message>
+    <message>
+        <source>81. Мегабайт</source>
+        <translation>81. Megabyte</translation>
+    </message>
+    <message>
+        <source>82. Гигабайт</source>
+        <translation>82. Gigabyte</translation>
+    </message>
+    <message>
+        <source>83. Терабайт</source>
+        <translation>83. Terabyte</translation>
+    </message>
+    <message>
+        <source>255. Иное</source>
+        <translation>255. Other</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>ОСН</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>УСНД</source>
+        <translation>Simplified income</translation>
+    </message>
+    <message>
+        <source>УСНДМР</source>
+        <translation>Simplified income-expense</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>UAT</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>Patent</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Сумма 1</source>
+        <translation>Sum 1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // page registry included): the driver journal of a whole receipt with agent data and extended payments,
 // the receipt-type numberings, the position attributes, refusals, failing methods and input errors.
 #include "PageTestSupport.h"
+#include "Prompts.h"
 #include "fmuExpayments.h"
 #include "fmuFNAgent.h"
 #include "fmuFNOperation.h"
@@ -122,8 +123,9 @@ private Q_SLOTS:
         SetErrorHandler(nullptr);
     }
 
-    // A receipt with two positions, the second with agent data, paid in cash and with an extended
-    // payment type: every property written before each method, in order.
+    // A receipt with two positions, the second with agent data and every position attribute set to a value
+    // of its own, closed with a distinct amount in every payment and tax field: every property written before
+    // each method, in order, so that a field read from its neighbour's edit shows.
     void wholeReceiptJournal()
     {
         // Agent page: "Пл. агент" and "Агент"; two phones of the payment agent and the operator's INN;
@@ -138,20 +140,33 @@ private Q_SLOTS:
         control<QLineEdit>(agent, "edt1225")->setText(QStringLiteral("ООО Поставщик"));
         control<QLineEdit>(agent, "edtSupplierINN")->setText(QStringLiteral("7711111111"));
 
-        // Extended payment: sum 5 through the dialog's "OK".
-        dialog->SummEdit(5)->setText(QStringLiteral("60"));
+        // Extended payments: sum n of the dialog is n,0n (3,03 ... 13,13), taken by its "OK".
+        for (int i = 3; i <= 13; ++i)
+            dialog->SummEdit(i)->setText(QStringLiteral("%1,%2").arg(i).arg(i, 2, 10, QLatin1Char('0')));
         control<QPushButton>(dialog.get(), "btnOk")->click();
-        QCOMPARE(dialog->Summ(5), Currency::fromUnits(60));
+        QCOMPARE(dialog->Summ(13), Currency::fromDouble(13.13));
 
         click("btnOpenCheck");
         edit("edtName")->setText(QStringLiteral("Товар 1"));
         edit("edtPrice")->setText(QStringLiteral("100"));
         edit("edtQuantity")->setText(QStringLiteral("2"));
         click("btnFNOperation");
+        // The second position: every attribute other than its default.
         edit("edtName")->setText(QStringLiteral("Товар 2"));
-        edit("edtPrice")->setText(QStringLiteral("50,5"));
-        edit("edtQuantity")->setText(QStringLiteral("1"));
+        edit("edtPrice")->setText(QStringLiteral("25,25"));
+        edit("edtQuantity")->setText(QStringLiteral("3"));
+        control<QCheckBox>(page, "chbTaxValue")->setChecked(true);
+        edit("edtTaxValue")->setText(QStringLiteral("7,77"));
+        control<QCheckBox>(page, "chkSumm1EnabledPosition")->setChecked(true);
+        edit("edtSumm1Position")->setText(QStringLiteral("50,49"));
+        combo("cbTax1")->setCurrentIndex(8);            // "9. НДС 5/105"
+        combo("cbPaymentTypeSign")->setCurrentIndex(3); // "4. Полный расчет"
+        combo("cbPaymentItemSign")->setCurrentIndex(combo("cbPaymentItemSign")->findData(31));
+        combo("cbProductAssignedStatus")->setCurrentIndex(6); // "6. Мерный товар, реализован"
+        combo("cbDepartment")->setCurrentIndex(5);
         combo("cbMeasureUnit")->setCurrentIndex(2); // "11. Килограмм"
+        edit("edtNumerator")->setText(QStringLiteral("2"));
+        edit("edtDenominator")->setText(QStringLiteral("3"));
         click("btnFNOperationAgent");
 
         // The register holds the agent data on the second position.
@@ -167,29 +182,44 @@ private Q_SLOTS:
         QCOMPARE(r.items[1].tags[3].number, 1224);
         QCOMPARE(r.items[1].tags[3].children.size(), 2);
 
+        // The closing: cash 200, each other payment n,nn for sum n, tax n 0,0n, 7 kopecks rounded off.
         edit("edtSumm1")->setText(QStringLiteral("200"));
+        for (const char *name : {"edtSumm2", "edtSumm14", "edtSumm15", "edtSumm16"}) {
+            const int n = QByteArray(name).mid(7).toInt();
+            edit(name)->setText(QStringLiteral("%1,%2").arg(n).arg(n, 2, 10, QLatin1Char('0')));
+        }
+        for (int i = 1; i <= 10; ++i)
+            edit(qPrintable(QStringLiteral("edtTaxValue%1").arg(i)))->setText(QStringLiteral("0,%1").arg(i, 2, 10, QLatin1Char('0')));
+        control<QCheckBox>(page, "chkAddTaxes")->setChecked(true);
+        edit("edtRoundingSumm")->setText(QStringLiteral("7"));
+        combo("cbTaxSystem")->setCurrentIndex(3); // "ЕСХН"
+        edit("edtStringForPrint")->setText(QStringLiteral("Спасибо"));
         click("btnFNCloseCheckEx");
         QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
         QVERIFY(errors.isEmpty());
 
+        // Due 250,49 - 0,07; paid 200 + 136,35 (2,02 + 3,03 + ... + 16,16).
         const Tambrel::Sim::FNDocument &doc = device()->fn.documents.last();
         QCOMPARE(doc.type, 3);
-        QCOMPARE(doc.summ, Currency::fromDouble(250.5));
+        QCOMPARE(doc.summ, Currency::fromDouble(250.42));
         const QString point = QLocale().decimalPoint();
-        QCOMPARE(memo(), QStringList({QStringLiteral("Сдача: 9") + point + QStringLiteral("50"),
+        QCOMPARE(memo(), QStringList({QStringLiteral("Сдача: 85") + point + QStringLiteral("93"),
                                       QStringLiteral("№ ФД : %1").arg(doc.number),
                                       QStringLiteral("ФП   : %1").arg(doc.fiscalSign)}));
 
         QStringList sums;
-        for (int i = 3; i <= 13; ++i)
-            sums.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "60.00" : "0.00"));
+        for (int i = 2; i <= 16; ++i)
+            sums.append(QStringLiteral("Summ%1=%1.%2").arg(i).arg(i, 2, 10, QLatin1Char('0')));
         QStringList taxes;
         for (int i = 1; i <= 10; ++i)
-            taxes.append(QStringLiteral("TaxValue%1=0.00").arg(i));
+            taxes.append(QStringLiteral("TaxValue%1=0.%2").arg(i).arg(i, 2, 10, QLatin1Char('0')));
         const QStringList expected = {
             QStringLiteral("OpenCheck: CheckType=0"),
             QStringLiteral("FNOperation: ") + kPositionWrites.arg("100.00", "2", "Товар 1", "0"),
-            QStringLiteral("FNOperation: ") + kPositionWrites.arg("50.50", "1", "Товар 2", "11"),
+            QStringLiteral("FNOperation: TaxValueEnabled=true, Summ1Enabled=true, CheckType=1, TaxValue=7.77, Tax1=9, "
+                           "Summ1=50.49, PaymentTypeSign=4, PaymentItemSign=31, ProductAssignedStatus=6, "
+                           "Department=5, Price=25.25, Quantity=3, StringForPrinting=Товар 2, MeasureUnit=11, "
+                           "DivisionalQuantity=false, Numerator=2, Denominator=3"),
             QStringLiteral("FNSendTagOperation: TagNumber=1222, TagType=0, TagValueInt=68"),
             QStringLiteral("FNBeginSTLVTag: TagNumber=1223"),
             QStringLiteral("FNAddTag: TagNumber=1073, TagType=7, TagValueStr=+79990000001"),
@@ -201,10 +231,9 @@ private Q_SLOTS:
             QStringLiteral("FNAddTag: TagNumber=1171, TagType=7, TagValueStr=+79990000003"),
             QStringLiteral("FNAddTag: TagNumber=1225, TagType=7, TagValueStr=ООО Поставщик"),
             QStringLiteral("FNSendSTLVTagOperation: "),
-            QStringLiteral("FNCloseCheckEx: Summ1=200.00, Summ2=0.00, ") + sums.join(QStringLiteral(", "))
-                + QStringLiteral(", Summ14=0.00, Summ15=0.00, Summ16=0.00, ") + taxes.join(QStringLiteral(", "))
-                + QStringLiteral(", AddTaxesEnabled=false, RoundingSumm=0, TaxType=1, "
-                                 "StringForPrinting=Строка для печати"),
+            QStringLiteral("FNCloseCheckEx: Summ1=200.00, ") + sums.join(QStringLiteral(", ")) + QStringLiteral(", ")
+                + taxes.join(QStringLiteral(", "))
+                + QStringLiteral(", AddTaxesEnabled=true, RoundingSumm=7, TaxType=16, StringForPrinting=Спасибо"),
         };
         QCOMPARE(journalText(), expected);
     }
@@ -347,15 +376,22 @@ private Q_SLOTS:
         QCOMPARE(methods().first(), QString::fromLatin1(Tambrel::methodName(Method(method))));
     }
 
+    // The four totals of the fiscal storage by operation, each its own value, in the order the register
+    // gives them; after a receipt the sale total has grown by it.
     void nonClearableSums()
     {
+        const Currency totals[4] = {Currency::fromDouble(1111.11), Currency::fromDouble(2222.2),
+                                    Currency::fromDouble(3333.03), Currency::fromUnits(4444)};
+        for (int i = 0; i < 4; ++i)
+            device()->fn.nonClearable[i] = totals[i];
         openReceiptWithPosition(QStringLiteral("12,5"));
         edit("edtSumm1")->setText(QStringLiteral("12,5"));
         click("btnFNCloseCheckEx");
         click("btnFNGetClearableSumm");
         const QString point = QLocale().decimalPoint();
-        QCOMPARE(memo(), QStringList({QStringLiteral("Сумма 1: 12") + point + "5", QStringLiteral("Сумма 2: 0"),
-                                      QStringLiteral("Сумма 3: 0"), QStringLiteral("Сумма 4: 0")}));
+        QCOMPARE(memo(), QStringList({QStringLiteral("Сумма 1: 1123") + point + "61",
+                                      QStringLiteral("Сумма 2: 2222") + point + "2",
+                                      QStringLiteral("Сумма 3: 3333") + point + "03", QStringLiteral("Сумма 4: 4444")}));
     }
 
     void cashInAndOut()
@@ -433,31 +469,45 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page));
     }
 
-    // The extended closing sends what the dialog parsed last, also when it was never opened.
-    void extendedSumsAsLastParsed()
+    // The extended closing sends the sums the dialog shows: what its "OK" took, also when it was never
+    // opened; a sum typed and left with Escape (or the close button) is dropped from the dialog as well.
+    void extendedSumsAreThoseTheDialogShows_data()
     {
-        dialog->SummEdit(13)->setText(QStringLiteral("7")); // typed but never confirmed
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("sent");
+        QTest::newRow("escape") << false << "0" << 0.0;
+        QTest::newRow("OK") << true << "3" << 3.0;
+    }
+    void extendedSumsAreThoseTheDialogShows()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QString, shown);
+        QFETCH(double, sent);
         openReceiptWithPosition(QStringLiteral("10"));
         edit("edtSumm1")->setText(QStringLiteral("10"));
-        click("btnFNCloseCheckEx");
+        click("btnFNCloseCheckEx"); // the dialog never opened: its sums as created
         QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency());
         QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
 
-        // "Расширен. типы оплат..." shows the dialog modally; what its "OK" parses goes into the next closing.
-        bool shownModal = false;
-        QTimer::singleShot(0, dialog.get(), [&] {
-            shownModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog.get();
-            dialog->SummEdit(13)->setText(QStringLiteral("3"));
-            control<QPushButton>(dialog.get(), "btnOk")->click();
-        });
+        // "Расширен. типы оплат..." shows the dialog modally: 3 typed into sum 13, then Escape or "OK".
+        TTestPrompts prompts;
+        prompts.dialogs = {[confirm](QDialog &d) {
+            static_cast<TfmExPayments &>(d).SummEdit(13)->setText(QStringLiteral("3"));
+            if (confirm)
+                control<QPushButton>(&d, "btnOk")->click();
+            else
+                QTest::keyClick(&d, Qt::Key_Escape);
+            return d.result();
+        }};
         click("btnSummEx");
-        QVERIFY(shownModal);
-        QVERIFY(!dialog->isVisible());
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmExPayments")});
+        QCOMPARE(dialog->SummEdit(13)->text(), shown);
         Driver().clearJournal();
         openReceiptWithPosition(QStringLiteral("10"));
-        edit("edtSumm1")->setText(QStringLiteral("7"));
+        edit("edtSumm1")->setText(QStringLiteral("10"));
         click("btnFNCloseCheckEx");
-        QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency::fromUnits(3));
+        QCOMPARE(Driver().journal().last().written("Summ13").value<Currency>(), Currency::fromDouble(sent));
         QCOMPARE(status(), QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(methods().first(), QStringLiteral("OpenCheck")); // the button itself made no driver call
     }

@@ -1,8 +1,9 @@
-// The extended payment dialogs: parsing on "OK", the sums as last parsed, the edit that holds sum 16, and
-// the texts kept in the settings under the form's name between runs.
+// The extended payment dialogs: parsing on "OK", the sums as last taken, the edit that holds sum 16, texts put
+// back when the dialog is left without "OK", and the texts kept in the settings under the form's name.
 #include "TestEnvironment.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
+#include "Prompts.h"
 #include "untPages.h"
 #include "untUtil.h"
 
@@ -66,7 +67,8 @@ private Q_SLOTS:
         QCOMPARE(d.Summ(16), Currency::fromDouble(3.25));
     }
 
-    // A bad text stops the parse at that sum: the ones before it are updated, the dialog stays open.
+    // A bad text is refused as a whole: the error names its field, the dialog stays open and no sum changes
+    // (not even those before it); once every text is an amount, "OK" takes them all.
     void badTextOnOk()
     {
         TfmExPayments d;
@@ -78,34 +80,86 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("\"Summ4\"")), qPrintable(errors.first()));
         QVERIFY(d.isVisible());
-        QCOMPARE(d.Summ(3), Currency::fromUnits(1));
+        QCOMPARE(d.Summ(3), Currency());
         QCOMPARE(d.Summ(5), Currency());
+        QCOMPARE(d.SummEdit(4)->text(), QStringLiteral("x")); // kept for the user to mend
         d.SummEdit(4)->setText(QStringLiteral("4"));
         clickOk(&d);
         QVERIFY(!d.isVisible());
+        QCOMPARE(d.Summ(3), Currency::fromUnits(1));
+        QCOMPARE(d.Summ(4), Currency::fromUnits(4));
         QCOMPARE(d.Summ(5), Currency::fromUnits(2));
     }
 
-    // Closing without "OK" keeps the sum parsed last; the text typed is kept for the next run.
-    void textsKeptBetweenRuns()
+    // Escape, the close button, or "OK" refused and then Escape: the texts typed go, the dialog shows the
+    // sums in force again, and that is what is kept for the next run.
+    void dismissingPutsTheTextsBack_data()
     {
+        QTest::addColumn<int>("way");
+        QTest::newRow("escape") << 0;
+        QTest::newRow("close button") << 1;
+        QTest::newRow("refused OK, then escape") << 2;
+    }
+    void dismissingPutsTheTextsBack()
+    {
+        QFETCH(int, way);
         {
             TfmExPayments2 d;
             d.open();
-            d.SummEdit(8)->setText(QStringLiteral("9"));
-            d.SummEdit(16)->setText(QStringLiteral("1,5"));
-            d.close();
-            QCOMPARE(d.Summ(8), Currency());
+            d.SummEdit(6)->setText(QStringLiteral("6,06"));
+            clickOk(&d);
+            QCOMPARE(d.Summ(6), Currency::fromDouble(6.06));
+            d.open();
+            d.SummEdit(6)->setText(QStringLiteral("60"));
+            d.SummEdit(16)->setText(way == 2 ? QStringLiteral("1,5x") : QStringLiteral("1,5"));
+            if (way == 2)
+                clickOk(&d);
+            if (way == 1)
+                d.close();
+            else
+                QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(d.SummEdit(6)->text(), QStringLiteral("6,06"));
+            QCOMPARE(d.SummEdit(16)->text(), QStringLiteral("0"));
+            QCOMPARE(d.Summ(6), Currency::fromDouble(6.06));
+            QCOMPARE(d.Summ(16), Currency());
         }
-        QCOMPARE(OpenParamsKey()->value(QStringLiteral("fmExPayments2.edtSumm8")).toString(), QStringLiteral("9"));
+        QCOMPARE(OpenParamsKey()->value(QStringLiteral("fmExPayments2.edtSumm6")).toString(), QStringLiteral("6,06"));
+        QCOMPARE(OpenParamsKey()->value(QStringLiteral("fmExPayments2.edtSumm17")).toString(), QStringLiteral("0"));
         TfmExPayments2 next;
-        QCOMPARE(next.SummEdit(8)->text(), QStringLiteral("9"));
-        QCOMPARE(next.Summ(8), Currency::fromUnits(9));
-        QCOMPARE(next.Summ(16), Currency::fromDouble(1.5));
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(next.SummEdit(6)->text(), QStringLiteral("6,06"));
+        QCOMPARE(next.Summ(6), Currency::fromDouble(6.06));
+        QCOMPARE(errors.size(), way == 2 ? 1 : 0);
     }
 
-    // A stored text that is no amount is reported once at creation; every sum then holds 0.
+    // The modal show through the prompts: a dialog left any way but "OK" shows the sums in force after it.
+    void showModalThroughThePrompts()
+    {
+        TfmExPayments d;
+        TTestPrompts prompts;
+        prompts.dialogs = {
+            [](QDialog &dialog) {
+                static_cast<TfmExPayments &>(dialog).SummEdit(9)->setText(QStringLiteral("9"));
+                return int(QDialog::Rejected);
+            },
+            [](QDialog &dialog) {
+                static_cast<TfmExPayments &>(dialog).SummEdit(9)->setText(QStringLiteral("9,99"));
+                clickOk(&dialog);
+                return dialog.result();
+            },
+        };
+        QCOMPARE(d.ShowModal(), int(QDialog::Rejected));
+        QCOMPARE(d.SummEdit(9)->text(), QStringLiteral("0"));
+        QCOMPARE(d.Summ(9), Currency());
+        QCOMPARE(d.ShowModal(), int(QDialog::Accepted));
+        QCOMPARE(d.SummEdit(9)->text(), QStringLiteral("9,99"));
+        QCOMPARE(d.Summ(9), Currency::fromDouble(9.99));
+        QCOMPARE(prompts.log, QStringList({QStringLiteral("Dialog: fmExPayments"), QStringLiteral("Dialog: fmExPayments")}));
+    }
+
+    // A stored text that is no amount is reported once at creation and replaced by the sum in force (0); the
+    // other stored texts are taken.
     void storedBadTextAtStart()
     {
         {
@@ -116,9 +170,10 @@ private Q_SLOTS:
         TfmExPayments d;
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("\"Summ3\"")), qPrintable(errors.first()));
-        QCOMPARE(d.SummEdit(3)->text(), QStringLiteral("abc"));
+        QCOMPARE(d.SummEdit(3)->text(), QStringLiteral("0"));
+        QCOMPARE(d.Summ(3), Currency());
         QCOMPARE(d.SummEdit(4)->text(), QStringLiteral("5"));
-        QCOMPARE(d.Summ(4), Currency());
+        QCOMPARE(d.Summ(4), Currency::fromUnits(5));
     }
 };
 
