@@ -77,16 +77,30 @@ QString deleteFront(const QString &text, int count)
     return count >= text.size() ? QString() : text.mid(count);
 }
 
-// Removes characters with codes up to the blank from both ends.
-QString trimControls(const QString &text)
+// Removes blanks from both ends (control characters stay, so that they make the text invalid).
+QString trimBlanks(const QString &text)
 {
     int b = 0;
     int e = int(text.size());
-    while (b < e && text.at(b).unicode() <= 32)
+    while (b < e && text.at(b) == QLatin1Char(' '))
         ++b;
-    while (e > b && text.at(e - 1).unicode() <= 32)
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
         --e;
     return text.mid(b, e - b);
+}
+
+// A TCP port: one to five decimal digits and nothing else, 1..65535; 0 when the text is none.
+int portOf(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return 0;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value <= 65535 ? value : 0;
 }
 
 } // namespace
@@ -102,12 +116,10 @@ bool ParseAnnouncement(const QByteArray &datagram, TAnnouncement &result)
     s = deleteFront(s, pos(QStringLiteral(";"), s));
     const QString ip = cutAtSemicolon(copyFrom(s, pos(QStringLiteral("IP"), s) + 3));
     s = deleteFront(s, pos(QStringLiteral(";"), s) + 1);
-    const QString portText = trimControls(copyFrom(s, pos(QStringLiteral("port"), s) + 5));
-
-    bool ok = false;
-    const int port = portText.toInt(&ok, 10);
-    if (!ok)
-        return false; // a conversion error: the datagram is dropped
+    // The port comes from any sender on the network: anything but a port number drops the datagram.
+    const int port = portOf(trimBlanks(copyFrom(s, pos(QStringLiteral("port"), s) + 5)));
+    if (port == 0)
+        return false;
 
     result.Serial = serial;
     result.IP = ip;

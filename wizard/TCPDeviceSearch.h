@@ -62,7 +62,8 @@ struct TAnnouncement
 };
 
 // Parses one datagram (one character per byte): false when it lacks one of the keys "SN", "IP", "port"
-// or when its port is not an integer.
+// or when its port, without surrounding blanks, is not wholly decimal digits in 1..65535 (a control
+// character, a NUL among them, makes it invalid).
 bool ParseAnnouncement(const QByteArray &datagram, TAnnouncement &result);
 
 using TOnFoundProc = std::function<void(TTCPSearchItem *item)>;

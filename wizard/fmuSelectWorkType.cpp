@@ -84,7 +84,9 @@ void TfmSelectWorkType::Next()
     c.IsOFDSettingMode = false;
     switch (listBox->currentRow()) {
     case 0:
+        // A first registration never carries the "new storage" mark of an earlier work of this run.
         c.RegParams.FirstTime = true;
+        c.RegParams.NewFN = false;
         c.NextPageClass = TPageClass("TFmCheckStatusBeforeRegistration");
         break;
     case 1:

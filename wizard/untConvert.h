@@ -5,8 +5,9 @@
 
 namespace orvelle {
 
-// The integer a text holds (decimal, optional sign, no blanks); otherwise raises tessarin::Exception
-// "'<text>' - недопустимое целое значение".
+// The integer a text holds (decimal, optional sign); otherwise raises tessarin::Exception
+// "'<text>' - недопустимое целое значение". A text holding a NUL or another control character is no
+// integer.
 int StrToInt(const QString &text);
 
 } // namespace orvelle

@@ -89,10 +89,12 @@ void Check(int code)
 
 bool NewModelParam()
 {
-    // The read is checked: a failed read must not leave the decision to a value of an earlier query.
+    // A model that cannot answer parameter 28 is no new model. The result is looked at all the same: a
+    // failed read must not leave the decision to the value an earlier query left behind.
     Tambrel::TQuorin &d = Driver();
     d.setModelParamNumber(28);
-    Check(d.ReadModelParamValue());
+    if (d.ReadModelParamValue() != 0)
+        return false;
     return d.ModelParamValue().toBool();
 }
 

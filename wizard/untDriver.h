@@ -43,7 +43,7 @@ void Check(int code);
 // ---- model queries ----
 
 bool IsNewModel();     // GetDeviceMetrics (checked), then NewModelParam
-bool NewModelParam();  // model parameter 28 (checked read)
+bool NewModelParam();  // model parameter 28; false when the model cannot read it
 bool IsModel19();      // GetDeviceMetrics (checked); UModel = 19
 // Tables 18, 19 and 24 are numbered by the model (parameters 72, 73, 75); any other number is returned.
 int CorrectTableNumber(int table);

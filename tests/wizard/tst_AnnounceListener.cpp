@@ -63,8 +63,12 @@ private Q_SLOTS:
                                << "0012345678" << "10.0.0.5" << 7778;
         QTest::newRow("no blank before port") << QByteArray("SN=0012345678;IP=10.0.0.5;port=7778") << true
                                               << "0012345678" << "10.0.0.5" << 7778;
-        QTest::newRow("port with line end") << QByteArray("SN=77;IP=192.168.1.9; port= 5555\r\n") << true
-                                            << "77" << "192.168.1.9" << 5555;
+        QTest::newRow("port between blanks") << QByteArray("SN=77;IP=192.168.1.9; port= 5555  ") << true
+                                             << "77" << "192.168.1.9" << 5555;
+        QTest::newRow("highest port") << QByteArray("SN=77;IP=192.168.1.9; port=65535") << true
+                                      << "77" << "192.168.1.9" << 65535;
+        QTest::newRow("leading zero") << QByteArray("SN=77;IP=192.168.1.9; port=07778") << true
+                                      << "77" << "192.168.1.9" << 7778;
         QTest::newRow("keys after other data") << QByteArray("model=X;SN=42;IP=10.1.1.1; port=1") << true
                                                << "42" << "10.1.1.1" << 1;
         QTest::newRow("bytes above 127 kept one per character") << QByteArray("SN=\xC0\xFF;IP=1.2.3.4; port=9") << true
@@ -75,6 +79,17 @@ private Q_SLOTS:
         QTest::newRow("lower-case keys") << QByteArray("sn=1;ip=10.0.0.5; port=7778") << false << "" << "" << 0;
         QTest::newRow("port not a number") << QByteArray("SN=1;IP=10.0.0.5; port=77x8") << false << "" << "" << 0;
         QTest::newRow("empty port") << QByteArray("SN=1;IP=10.0.0.5; port=") << false << "" << "" << 0;
+        // A port is wholly digits in 1..65535: the sender is anyone on the network.
+        QTest::newRow("port 0") << QByteArray("SN=1;IP=10.0.0.5; port=0") << false << "" << "" << 0;
+        QTest::newRow("port above 65535") << QByteArray("SN=1;IP=10.0.0.5; port=65536") << false << "" << "" << 0;
+        QTest::newRow("port far above") << QByteArray("SN=1;IP=10.0.0.5; port=4294974074") << false << "" << "" << 0;
+        QTest::newRow("negative port") << QByteArray("SN=1;IP=10.0.0.5; port=-7778") << false << "" << "" << 0;
+        QTest::newRow("signed port") << QByteArray("SN=1;IP=10.0.0.5; port=+7778") << false << "" << "" << 0;
+        QTest::newRow("port ending in NUL") << QByteArray("SN=1;IP=10.0.0.5; port=7778\0", 28) << false << "" << "" << 0;
+        QTest::newRow("port, NUL, more digits") << QByteArray("SN=1;IP=10.0.0.5; port=77\0" "78", 28) << false << "" << "" << 0;
+        QTest::newRow("port ending in a line end") << QByteArray("SN=1;IP=10.0.0.5; port=7778\r\n") << false << "" << "" << 0;
+        QTest::newRow("port after a tab") << QByteArray("SN=1;IP=10.0.0.5; port=\t7778") << false << "" << "" << 0;
+        QTest::newRow("port ending in DEL") << QByteArray("SN=1;IP=10.0.0.5; port=7778\x7F") << false << "" << "" << 0;
         QTest::newRow("empty datagram") << QByteArray() << false << "" << "" << 0;
         QTest::newRow("binary noise") << QByteArray("\x00\x01SNIP\xFFport", 11) << false << "" << "" << 0;
     }

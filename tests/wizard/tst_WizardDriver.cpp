@@ -65,6 +65,40 @@ std::shared_ptr<SimDevice> placeModel(const Tambrel::Sim::ModelDef &model)
     return device;
 }
 
+// Every table write of the journal as "table/row/field=value", in order (the cell is addressed by the
+// write itself or by the GetFieldStruct before it).
+QStringList tableWrites()
+{
+    QStringList writes;
+    int table = 0, row = 0, field = 0;
+    for (const Tambrel::JournalEntry &e : Driver().journal()) {
+        if (e.written(QStringLiteral("TableNumber")).isValid())
+            table = e.written(QStringLiteral("TableNumber")).toInt();
+        if (e.written(QStringLiteral("RowNumber")).isValid())
+            row = e.written(QStringLiteral("RowNumber")).toInt();
+        if (e.written(QStringLiteral("FieldNumber")).isValid())
+            field = e.written(QStringLiteral("FieldNumber")).toInt();
+        if (e.method != QLatin1String("WriteTable"))
+            continue;
+        QVariant value = e.written(QStringLiteral("ValueOfFieldString"));
+        if (!value.isValid())
+            value = e.written(QStringLiteral("ValueOfFieldInteger"));
+        writes << QStringLiteral("%1/%2/%3=%4").arg(table).arg(row).arg(field).arg(value.toString());
+    }
+    return writes;
+}
+
+// A model that cannot read model parameter 28 (the register answers "not supported").
+const Tambrel::Sim::ModelDef &modelWithoutParam28()
+{
+    static const Tambrel::Sim::ModelDef model = [] {
+        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+        m.params.removeIf([](const Tambrel::Sim::ModelParam &p) { return p.number == 28; });
+        return m;
+    }();
+    return model;
+}
+
 TRegParams sampleParams()
 {
     TRegParams p;
@@ -79,11 +113,13 @@ TRegParams sampleParams()
     p.TaxOfficeURL = QStringLiteral("nalog.test");
     p.PayPlace = QStringLiteral("Зал");
     p.SenderEmail = QStringLiteral("a@b.test");
-    p.TaxSystem = 1;
-    p.WorkMode = 0;
-    p.WorkModeEx = 0;
-    p.Agent = 0;
-    p.ReasonCode = 0;
+    // Distinct values per field and per bit, so that a value written into another field shows.
+    p.TaxSystem = 0x21;  // ОСН, ПСН
+    p.WorkMode = 0x48;   // services, catering; no automatic mode
+    p.WorkModeEx = 0x12; // gambling, marked goods
+    p.Agent = 0x24;      // payment agent, commission agent
+    p.AutomatNumber = QStringLiteral("A-17");
+    p.ReasonCode = 3;
     p.OFDServer = QStringLiteral("ofd.server.test");
     p.OFDPort = 7777;
     p.ServerKM = QStringLiteral("km.test");
@@ -228,20 +264,38 @@ private Q_SLOTS:
         QCOMPARE(ReadFFD(), newModel ? ReadTableInt(10, 1, 4) : ffd);
     }
 
-    // A failed read of the model parameter must not decide by the value an earlier query left behind.
-    void isNewModelChecksItsRead()
+    // A failed read of model parameter 28 means "not a new model": no error, and not the value an earlier
+    // query left behind.
+    void isNewModelFailedReadMeansOlderModel()
     {
         QCOMPARE(IsNewModel(), false);
         Driver().setModelParamNumber(4); // a capability that is set: ModelParamValue becomes true
         QCOMPARE(Driver().ReadModelParamValue(), 0);
         QVERIFY(Driver().ModelParamValue().toBool());
         Driver().injectResult(Method::ReadModelParamValue, 0x37);
-        QCOMPARE(checkMessage([] { IsNewModel(); }),
-                 QStringLiteral("Ошибка 55, Команда не поддерживается в данной реализации ККТ"));
+        QCOMPARE(checkMessage([] { QVERIFY(!IsNewModel()); }), QStringLiteral("<no error>"));
+        QCOMPARE(Driver().journal().last().result, 0x37);
 
         placeModel(Tambrel::Sim::newGenerationModel());
         QCOMPARE(IsNewModel(), true);
         QCOMPARE(IsModel19(), false);
+    }
+
+    // A model that rejects parameter 28 reads and writes its FFD version and registers as an older model.
+    void modelWithoutParam28Registers()
+    {
+        auto device = placeModel(modelWithoutParam28());
+        device->fn.lifeState = 1;
+        WriteFFD(2);
+        QCOMPARE(ReadFFD(), 2);
+        Driver().clearJournal();
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.FFD = 2;
+        RegisterKKT(p);
+        QCOMPARE(methodsCalled().last(), QStringLiteral("FNBuildRegistrationReport"));
+        QCOMPARE(Driver().journal().last().result, 0);
+        QVERIFY(tableWrites().contains(QStringLiteral("18/1/16=36"))); // the older model's agent field
     }
 
     void registerFirstTimeCallOrder()
@@ -276,7 +330,7 @@ private Q_SLOTS:
         }
         expected << "ReadModelParamValue: ModelParamNumber=72"
                  << "GetFieldStruct: TableNumber=18; RowNumber=1; FieldNumber=21"
-                 << "WriteTable: ValueOfFieldInteger=0"
+                 << "WriteTable: ValueOfFieldInteger=18"
                  << "ReadModelParamValue: ModelParamNumber=75"
                  << "WriteTable: TableNumber=24; RowNumber=1; FieldNumber=1; ValueOfFieldString=A-17"
                  << "ReadModelParamValue: ModelParamNumber=73"
@@ -291,12 +345,68 @@ private Q_SLOTS:
                  << "WriteTable: ValueOfFieldInteger=8888"
                  << "FNBeginRegistrationReport: ReportTypeInt=0"
                  << "FNSendTag: TagNumber=1203; TagValueStr=500100732259; TagType=7"
-                 << "WaitForPrinting: INN=7700000000; KKTRegistrationNumber=0000000001008723; TaxType=1; WorkMode=5; "
-                    "RegistrationReasonCode=0"
+                 << "WaitForPrinting: INN=7700000000; KKTRegistrationNumber=0000000001008723; TaxType=33; WorkMode=5; "
+                    "RegistrationReasonCode=3"
                  << "FNBuildRegistrationReport";
         QCOMPARE(journalLines(), expected);
         for (const Tambrel::JournalEntry &e : Driver().journal())
             QCOMPARE(e.result, 0);
+    }
+
+    // Which table fields a registration writes, in order, with their values: the agent sign goes into
+    // table 18 before the extended modes on an older model with FFD 1.05; the automat number is written
+    // only in automatic mode (on the new model its table 16 field 1 is also the network pages' DHCP flag,
+    // which must keep its value otherwise).
+    void registrationTableWrites_data()
+    {
+        QTest::addColumn<bool>("newModel");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<int>("workMode");
+        QTest::addColumn<QStringList>("before"); // writes before the texts of table 18
+        QTest::addColumn<QStringList>("after");  // writes after them
+        QTest::newRow("older, 1.05, agent") << false << 2 << 0x48 << QStringList{"17/1/17=2", "17/1/3=2"}
+                                            << QStringList{"18/1/16=36", "18/1/21=18"};
+        QTest::newRow("older, 1.1, automatic") << false << 3 << 0x4C << QStringList{"17/1/17=3", "17/1/3=2"}
+                                               << QStringList{"18/1/21=18", "24/1/1=A-17"};
+        QTest::newRow("older, 1.2, not automatic") << false << 4 << 0x48 << QStringList{"17/1/17=4", "17/1/3=2"}
+                                                   << QStringList{"18/1/21=18", "19/1/5=km.test", "19/1/6=8888"};
+        QTest::newRow("new, 1.05, automatic") << true << 2 << 0x4C << QStringList{"10/1/32=1", "10/1/29=2"}
+                                              << QStringList{"13/1/21=18", "16/1/1=A-17"};
+        QTest::newRow("new, 1.2, not automatic") << true << 4 << 0x48 << QStringList{"10/1/32=1", "10/1/29=4"}
+                                                 << QStringList{"13/1/21=18", "19/1/5=km.test", "19/1/6=8888"};
+    }
+    void registrationTableWrites()
+    {
+        QFETCH(bool, newModel);
+        QFETCH(int, ffd);
+        QFETCH(int, workMode);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        auto device = newModel ? placeModel(Tambrel::Sim::newGenerationModel()) : SimWorld::instance().defaultDevice();
+        device->fn.lifeState = 1;
+        const QString flag = QStringLiteral("dhcp-flag");
+        {
+            std::lock_guard lock(device->mutex);
+            device->setTableValue(newModel ? 16 : 24, 1, 1, flag);
+        }
+        TRegParams p = sampleParams();
+        p.FirstTime = true;
+        p.FFD = ffd;
+        p.WorkMode = quint8(workMode);
+        RegisterKKT(p);
+
+        QStringList expected = before;
+        const QStringList texts{p.User, p.Cashier, p.Address, p.OFDName, p.OFDUrl, p.OFDINN, p.TaxOfficeURL,
+                                p.PayPlace, p.SenderEmail};
+        for (int i = 0; i < texts.size(); ++i)
+            expected << QStringLiteral("18/1/%1=%2").arg(7 + i).arg(texts[i]);
+        expected << after;
+        QCOMPARE(tableWrites(), expected);
+        QCOMPARE(methodsCalled().last(), QStringLiteral("FNBuildRegistrationReport"));
+        QCOMPARE(Driver().journal().last().result, 0);
+        const bool automatic = workMode & 0x04;
+        std::lock_guard lock(device->mutex);
+        QCOMPARE(device->tableValue(newModel ? 16 : 24, 1, 1).toString(), automatic ? p.AutomatNumber : flag);
     }
 
     void registerCases_data()

@@ -1,5 +1,6 @@
-// The wizard's small helpers: INN check, version comparison, FFD and reason texts.
+// The wizard's small helpers: integer input, INN check, version comparison, FFD and reason texts.
 #include "Exceptions.h"
+#include "untConvert.h"
 #include "untUtils.h"
 
 #include <QTest>
@@ -10,6 +11,37 @@ class TestWizardUtils : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void strToInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("number") << "7778" << true << 7778;
+        QTest::newRow("negative") << "-30" << true << -30;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("letters") << "12a" << false << 0;
+        QTest::newRow("beyond an int") << "2147483648" << false << 0;
+        QTest::newRow("NUL then more") << QStringLiteral("12") + QChar(0) + QStringLiteral(" 99") << false << 0;
+        QTest::newRow("ending in NUL") << QStringLiteral("12") + QChar(0) << false << 0;
+        QTest::newRow("tab before") << "\t12" << false << 0;
+        QTest::newRow("line end after") << "12\r\n" << false << 0;
+        QTest::newRow("escape inside") << "1\x1B" "2" << false << 0;
+        QTest::newRow("C1 control") << QStringLiteral("12") + QChar(0x85) << false << 0;
+    }
+    void strToInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        try {
+            QCOMPARE(StrToInt(text), value);
+            QVERIFY2(valid, "no error for a text that is no integer");
+        } catch (const tessarin::Exception &e) {
+            QVERIFY2(!valid, qPrintable(e.message()));
+            QCOMPARE(e.message(), QStringLiteral("'%1' - недопустимое целое значение").arg(text));
+        }
+    }
+
     void checkINN_data()
     {
         QTest::addColumn<QString>("inn");

@@ -148,9 +148,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("firstTime");
         QTest::addColumn<bool>("newFN");
         QTest::addColumn<bool>("ofdMode");
-        // FirstTime and NewFN start as true/true: rows that leave them keep that.
-        QTest::newRow("registration") << 0 << false << "orvelle::TFmCheckStatusBeforeRegistration" << true << true << false;
-        QTest::newRow("registration J4") << 0 << true << "orvelle::TFmCheckStatusBeforeRegistration" << true << true << false;
+        // FirstTime and NewFN start as true/true (an earlier "new FN" work): rows that leave them keep that; a
+        // first registration clears the new-storage mark.
+        QTest::newRow("registration") << 0 << false << "orvelle::TFmCheckStatusBeforeRegistration" << true << false << false;
+        QTest::newRow("registration J4") << 0 << true << "orvelle::TFmCheckStatusBeforeRegistration" << true << false << false;
         QTest::newRow("re-registration") << 1 << false << "orvelle::TFmCheckStatusBeforeReRegistration" << false << false << false;
         QTest::newRow("re-registration J4") << 1 << true << "orvelle::TfmKKTParamsJ4" << false << false << false;
         QTest::newRow("new FN") << 2 << false << "orvelle::TFmCheckStatusBeforeReRegistration" << false << true << false;
