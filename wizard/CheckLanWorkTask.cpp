@@ -16,11 +16,6 @@ namespace orvelle {
 
 TCheckLANWorkTask::TCheckLANWorkTask(QObject *parent) : TWorkThread(parent) {}
 
-TCheckLANWorkTask::~TCheckLANWorkTask()
-{
-    EndRun();
-}
-
 void TCheckLANWorkTask::Execute()
 {
     // The worker never reads the controller: its values are taken here, before the worker starts.

@@ -13,8 +13,6 @@ class TCheckLANWorkTask : public TWorkThread
     Q_OBJECT
 public:
     explicit TCheckLANWorkTask(QObject *parent = nullptr);
-    // Ends a run still going before the task's fields go.
-    ~TCheckLANWorkTask() override;
 
     // Takes the connection choices of the controller (on the GUI thread), then starts the run.
     void Execute() override;

@@ -37,12 +37,33 @@ TWorkThread::TWorkThread(QObject *parent) : QObject(parent), FState(std::make_un
     tasks().push_back(this);
 }
 
+void TWorkThread::operator delete(TWorkThread *task, std::destroying_delete_t)
+{
+    // The whole task still exists here: the worker ends before any destructor runs.
+    task->EndRun();
+    void *memory = dynamic_cast<void *>(task);
+    task->~TWorkThread();
+    ::operator delete(memory);
+}
+
+void *TWorkThread::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void TWorkThread::operator delete(void *memory)
+{
+    ::operator delete(memory);
+}
+
 TWorkThread::~TWorkThread()
 {
+    // A deleted task was joined before; a local or member task must have been stopped. Should a running
+    // one come here all the same, the worker is at least joined before the base's state and memory go.
+    Q_ASSERT_X(!Active(), "TWorkThread", "a running task destroyed without delete, Stop or StopAll");
     auto &list = tasks();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    // Frees the thread object: it asks the worker to stop and waits for it, while the state still exists.
-    FThread.reset();
+    EndRun();
 }
 
 bool TWorkThread::Active() const
@@ -108,10 +129,8 @@ void TWorkThread::CheckStop() const
 
 void TWorkThread::EndRun()
 {
-    if (FThread) {
-        FThread->Terminate();
-        FThread->Join();
-    }
+    // Destroying the thread object asks the worker to stop, releases a Synchronize wait and joins it.
+    FThread.reset();
 }
 
 void TWorkThread::WaitForThread()

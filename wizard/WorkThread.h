@@ -5,6 +5,11 @@
 // Every task is known to TWorkThread::StopAll(), which the program calls before the driver object goes
 // away: a task still running at that moment is stopped and joined first, so no worker ever touches a
 // freed driver object.
+//
+// Deleting a task (delete, its QObject parent, deleteLater, a smart pointer) ends a run still going before
+// any part of the task is destroyed: the base class joins the worker first, so a subclass's DoExecute
+// never outlives the subclass's fields and no subclass has to end the run in its own destructor. A task
+// that is not deleted (a local or member object) is stopped (Stop, StopAll) before it goes out of scope.
 
 #include "TaskState.h"
 
@@ -14,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace tessarin {
 class TNotifyThread;
@@ -29,6 +35,13 @@ public:
 
     explicit TWorkThread(QObject *parent = nullptr);
     ~TWorkThread() override;
+
+    // Deleting a task joins its worker before the task's destructors run (see above).
+    void operator delete(TWorkThread *task, std::destroying_delete_t);
+    // Allocation to match (placement included), and the memory of a task whose construction failed.
+    static void *operator new(std::size_t size);
+    static void *operator new(std::size_t, void *where) noexcept { return where; }
+    void operator delete(void *memory);
 
     bool Started() const { return FStarted; }
     // A run was started and its worker has not ended yet.
@@ -58,11 +71,11 @@ protected:
     virtual void Cancel();
     // On the worker: raises ETaskAbort when a stop was requested (by the state's flag or by Stop/StopAll).
     void CheckStop() const;
-    // Asks the worker to stop and waits for it without handling events. A subclass whose DoExecute uses
-    // its own fields calls it in its destructor, so the worker ends before those fields go.
-    void EndRun();
 
 private:
+    // Asks the worker to stop, releases a wait of its for the GUI thread and joins it, without handling
+    // events; the thread object goes.
+    void EndRun();
     void ThreadExecute();
     void ThreadTerminated(quint64 run);
     void WaitForThread();

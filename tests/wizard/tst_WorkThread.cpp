@@ -12,6 +12,8 @@ using namespace orvelle;
 namespace {
 
 // A task that counts steps until it is stopped or reaches its count (by default it runs until stopped).
+// Its body writes into fields of its own (no destructor of its ends the run): the base class must end
+// the run before they go.
 class TCountTask : public TWorkThread
 {
 public:
@@ -20,6 +22,7 @@ public:
     std::atomic<int> done{0};
     std::atomic<bool> bodyEnded{false};
     std::atomic<bool> completedOnGui{false};
+    QList<int> log; // written by the worker; read once it has ended
 
 protected:
     void DoExecute() override
@@ -30,6 +33,7 @@ protected:
             for (int i = 0; i < steps; ++i) {
                 CheckStop();
                 QThread::msleep(stepMs);
+                log.append(i);
                 ++done;
                 State().StepProgress(1);
             }
@@ -224,18 +228,31 @@ void tst_WorkThread::secondRunReplacesFinishedThread()
     QVERIFY(task.State().Succeeded());
 }
 
+// Deleting a running task joins its worker before any part of the task goes, by delete and by the task's
+// QObject parent; the subclass does not end the run itself.
 void tst_WorkThread::destroyingRunningTaskJoinsWorker()
 {
-    auto *task = new TCountTask;
-    std::atomic<bool> *ended = &task->bodyEnded;
-    task->Execute();
-    QTRY_VERIFY(task->done > 0);
-    QVERIFY(!*ended);
-    bool ok = false;
-    task->SetOnCompleted([&](TWorkThread *) { ok = true; });
-    delete task; // must not return while the worker still writes into the task's state
-    QTest::qWait(30);
-    QVERIFY(!ok); // no completion for a destroyed task
+    for (const bool byParent : {false, true}) {
+        auto *parent = new QObject;
+        auto *task = new TCountTask;
+        if (byParent)
+            task->setParent(parent);
+        task->stepMs = 1;
+        task->Execute();
+        QTRY_VERIFY(task->done > 2);
+        QVERIFY(!task->bodyEnded);
+        bool ok = false;
+        task->SetOnCompleted([&](TWorkThread *) { ok = true; });
+        // The worker keeps writing into the subclass's fields until it is joined.
+        if (byParent)
+            delete parent;
+        else
+            delete task;
+        QTest::qWait(30);
+        QVERIFY(!ok); // no completion for a destroyed task
+        if (!byParent)
+            delete parent;
+    }
 }
 
 void tst_WorkThread::stopAllJoinsEveryTask()
