@@ -24,7 +24,7 @@ TQuorinSearchDevice::TQuorinSearchDevice()
       FDevice(std::make_unique<TQuorinDevice>())
 {
     FDevice->setOFDExchangeSuspended(true);
-    FParams.Timeout = 600;
+    FResult.Params.Timeout = 600;
 }
 
 TQuorinSearchDevice::~TQuorinSearchDevice()
@@ -35,12 +35,26 @@ TQuorinSearchDevice::~TQuorinSearchDevice()
     FDevice->Disconnect();
 }
 
-void TQuorinSearchDevice::SetParams(const TSearchParamsRec &params)
+void TQuorinSearchDevice::Publish(const std::function<void(TSearchResult &result)> &change)
 {
+    TSearchResult seen;
     {
         std::lock_guard lock(FLock);
-        FParams = params;
+        change(FResult);
+        if (FOnPublish) {
+            seen = FResult;
+            seen.State.Text = DetachedCopy(FResult.State.Text);
+            seen.Name = DetachedCopy(FResult.Name);
+            seen.Serial = DetachedCopy(FResult.Serial);
+        }
     }
+    if (FOnPublish)
+        FOnPublish(seen);
+}
+
+void TQuorinSearchDevice::SetParams(const TSearchParamsRec &params)
+{
+    Publish([&params](TSearchResult &r) { r.Params = params; });
     FDevice->Disconnect();
     FDevice->setPortNumber(params.PortNumber);
     FDevice->setTimeout(params.Timeout);
@@ -51,34 +65,33 @@ void TQuorinSearchDevice::SetParams(const TSearchParamsRec &params)
 TSearchParamsRec TQuorinSearchDevice::GetParams() const
 {
     std::lock_guard lock(FLock);
-    return FParams;
+    return FResult.Params;
 }
 
 // The readers get copies that share no storage with the worker's strings (see ThreadString.h).
 TSearchState TQuorinSearchDevice::GetState() const
 {
     std::lock_guard lock(FLock);
-    TSearchState state = FState;
-    state.Text = DetachedCopy(FState.Text);
+    TSearchState state = FResult.State;
+    state.Text = DetachedCopy(FResult.State.Text);
     return state;
 }
 
 QString TQuorinSearchDevice::GetName() const
 {
     std::lock_guard lock(FLock);
-    return DetachedCopy(FName);
+    return DetachedCopy(FResult.Name);
 }
 
 QString TQuorinSearchDevice::GetSerial() const
 {
     std::lock_guard lock(FLock);
-    return DetachedCopy(FSerial);
+    return DetachedCopy(FResult.Serial);
 }
 
 void TQuorinSearchDevice::Added()
 {
-    std::lock_guard lock(FLock);
-    FState.Added = true;
+    Publish([](TSearchResult &r) { r.State.Added = true; });
 }
 
 void TQuorinSearchDevice::Stop()
@@ -95,20 +108,11 @@ void TQuorinSearchDevice::WaitFor()
 void TQuorinSearchDevice::Search()
 {
     FThread.reset();
-    {
-        std::lock_guard lock(FLock);
-        FState = TSearchState();
-    }
+    Publish([](TSearchResult &r) { r.State = TSearchState(); });
     // Cleared here, before the worker exists, so that a stop right after Search is never lost.
     FCancel = false;
     FThread.reset(tessarin::TNotifyThread::CreateThread([this](tessarin::TNotifyThread *) { SearchBody(); }));
     FThread->start();
-}
-
-void TQuorinSearchDevice::SetText(const QString &text)
-{
-    std::lock_guard lock(FLock);
-    FState.Text = text;
 }
 
 void TQuorinSearchDevice::SearchBody()
@@ -121,7 +125,8 @@ void TQuorinSearchDevice::SearchBody()
         try {
             if (FCancel)
                 throw ETaskAbort(tr("Поиск отменен"));
-            SetText(tr("Поиск: ") + QString::number(rate));
+            const QString progress = tr("Поиск: ") + QString::number(rate);
+            Publish([&progress](TSearchResult &r) { r.State.Text = progress; });
             dev.Disconnect();
             dev.setConnectionType(0);
             dev.setProtocolType(0);
@@ -157,31 +162,29 @@ void TQuorinSearchDevice::SearchBody()
                                .arg(name, QString::number(port), QString::number(rate), serial);
             if (r > 0)
                 text += QStringLiteral(": %1, %2").arg(QString::number(r), description);
-            {
-                std::lock_guard lock(FLock);
-                FName = name;
-                FSerial = serial;
-                FParams.Baudrate = rate;
-                FState.DeviceID = model;
-                FState.Text = text;
-                FState.Succeded = true;
-                FState.Finished = true;
-            }
+            Publish([&](TSearchResult &r) {
+                r.Name = name;
+                r.Serial = serial;
+                r.Params.Baudrate = rate;
+                r.State.DeviceID = model;
+                r.State.Text = text;
+                r.State.Succeded = true;
+                r.State.Finished = true;
+            });
             dev.Disconnect();
             return;
         } catch (const std::exception &e) {
             dev.Disconnect();
             if (last) {
-                std::lock_guard lock(FLock);
-                FState.Text = dynamic_cast<const ETaskAbort *>(&e) ? ExceptionMessage(e) : tr("Не найдено");
-                FState.Succeded = false;
-                FState.Finished = true;
+                const QString outcome = dynamic_cast<const ETaskAbort *>(&e) ? ExceptionMessage(e) : tr("Не найдено");
+                Publish([&outcome](TSearchResult &r) {
+                    r.State.Text = outcome;
+                    r.State.Succeded = false;
+                    r.State.Finished = true;
+                });
             }
         }
     }
-    // Only reached when every rate failed; the last attempt has published the outcome.
-    std::lock_guard lock(FLock);
-    FState.Finished = true;
 }
 
 } // namespace orvelle

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void serialNumberFailureShowsDescription();
     void positiveMetricsCodeStillFound();
     void deviceTextsShownAsTheyAre();
+    void foundDeviceIsPublishedWhole();
     void stopEndsSearchAsCancelled();
     void releasingSearchJoinsWorker();
 };
@@ -311,6 +312,53 @@ void tst_SerialSearch::deviceTextsShownAsTheyAre()
     s->WaitFor();
     QCOMPARE(s->GetState().Text, QStringLiteral("ККТ-100%2, COM2, 115200, ЗН: %1"));
     QCOMPARE(s->GetName(), QStringLiteral("ККТ-100%2"));
+}
+
+// Whatever the page reads at any moment: a device shown as found has its name, serial number, rate and
+// row text all set; a port shown as done without a device has its outcome text.
+void tst_SerialSearch::foundDeviceIsPublishedWhole()
+{
+    auto device = SimWorld::instance().placeSerial(4, 5); // 57600
+    device->serialNumber = QStringLiteral("0000000000000444");
+    const QString model = device->model.name;
+    for (const int port : {4, 9}) {
+        std::mutex lock;
+        QList<TSearchResult> seen;
+        TQuorinSearchDevice s;
+        TSearchParamsRec p;
+        p.PortNumber = port;
+        p.Timeout = 300;
+        s.SetParams(p);
+        s.SetOnPublish([&](const TSearchResult &r) {
+            std::lock_guard guard(lock);
+            seen.append(r);
+        });
+        s.Search();
+        s.WaitFor();
+        std::lock_guard guard(lock);
+        int finished = 0;
+        for (const TSearchResult &r : seen) {
+            if (!r.State.Finished) {
+                QVERIFY(!r.State.Succeded);
+                continue;
+            }
+            ++finished;
+            if (port == 4) {
+                QVERIFY(r.State.Succeded);
+                QCOMPARE(r.Name, model);
+                QCOMPARE(r.Serial, QStringLiteral("0000000000000444"));
+                QCOMPARE(r.Params.Baudrate, 57600);
+                QCOMPARE(r.Params.PortNumber, 4);
+                QCOMPARE(r.State.DeviceID, device->model.id);
+                QCOMPARE(r.State.Text, QStringLiteral("%1, COM4, 57600, ЗН: 0000000000000444").arg(model));
+            } else {
+                QVERIFY(!r.State.Succeded);
+                QCOMPARE(r.State.Text, QStringLiteral("Не найдено"));
+                QCOMPARE(r.Name, QString());
+            }
+        }
+        QCOMPARE(finished, 1);
+    }
 }
 
 void tst_SerialSearch::stopEndsSearchAsCancelled()
