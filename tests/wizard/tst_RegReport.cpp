@@ -242,6 +242,43 @@ private Q_SLOTS:
                                     " [Банк. плат. агент]", " [Агент]"}));
     }
 
+    // Each bit of the four bit sets alone gives its own line in its own block (the texts are checked
+    // bit by bit with the registration data).
+    void eachBitInItsBlock_data()
+    {
+        QTest::addColumn<int>("field"); // 0 tax systems, 1 work modes, 2 extended modes, 3 agent
+        QTest::addColumn<int>("bit");
+        const int bits[] = {6, 8, 8, 7};
+        const char *const names[] = {"tax", "mode", "modeEx", "agent"};
+        for (int field = 0; field < 4; ++field)
+            for (int bit = 0; bit < bits[field]; ++bit)
+                QTest::addRow("%s bit %d", names[field], bit) << field << bit;
+    }
+    void eachBitInItsBlock()
+    {
+        QFETCH(int, field);
+        QFETCH(int, bit);
+        TRegParams p = firstRegistration();
+        p.TaxSystem = p.WorkMode = p.WorkModeEx = p.Agent = 0;
+        const quint8 value = quint8(1u << bit);
+        QStringList taxes, modes, agents{" Нет"};
+        switch (field) {
+        case 0: p.TaxSystem = value; taxes << TaxSystemText(bit); break;
+        case 1: p.WorkMode = value; modes << WorkModeText(bit); break;
+        case 2: p.WorkModeEx = value; modes << WorkModeExText(bit); break;
+        case 3: p.Agent = value; agents = QStringList{AgentText(bit)}; break;
+        }
+        if (field == 1 && bit == 2)
+            modes << pair24(" Номер автомата", "A-17");
+        TSlip slip(80);
+        slip.setWidth2(24);
+        AddRegReport(slip, p, false);
+        const QStringList &lines = slip.Lines();
+        QCOMPARE(lines.mid(lines.indexOf("Системы налогообложения")),
+                 QStringList{"Системы налогообложения"} + taxes + QStringList{"Режим работы"} + modes
+                     + QStringList{"Признак агента"} + agents);
+    }
+
     void resultWithHeaderOnAPrintWidth()
     {
         TRegParams p = firstRegistration();
