@@ -15,16 +15,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// The wizard's own glyphs live in a resource of the wizard's library, which a static link does not
+// register by itself.
+static void initWizardResources()
+{
+    Q_INIT_RESOURCE(orvelle_icons);
+}
 
 namespace orvelle {
 
@@ -45,10 +54,23 @@ QFrame *makeBevel(QWidget *parent, const char *name)
     return bevel;
 }
 
+// A control that takes Enter itself instead of leaving it to "Далее >".
+bool takesEnter(const QWidget *widget)
+{
+    if (qobject_cast<const QPushButton *>(widget) || qobject_cast<const QToolButton *>(widget))
+        return true;
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return !edit->isReadOnly();
+    return false;
+}
+
 } // namespace
 
 TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
 {
+    initWizardResources();
     setObjectName(QStringLiteral("fmMain"));
 
     // ---- top: the shown page's caption and the driver settings button ----
@@ -66,7 +88,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     btnMenu = new QToolButton(pnlTop);
     btnMenu->setObjectName(QStringLiteral("btnMenu"));
     btnMenu->setToolTip(QStringLiteral("Настройки драйвера"));
-    btnMenu->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    btnMenu->setIcon(QIcon(QStringLiteral(":/orvelle/settings.png")));
     btnMenu->setAutoRaise(true);
     auto *topLayout = new QHBoxLayout(pnlTop);
     topLayout->setContentsMargins(4, 4, 4, 4);
@@ -75,10 +97,11 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
 
     bvl1 = makeBevel(this, "bvl1");
 
-    // ---- the page site ----
+    // ---- the page site: every page in the same place, so the site needs the room of the largest page
+    // shown, never the sum of two while one replaces the other ----
     pnlSite = new QWidget(this);
     pnlSite->setObjectName(QStringLiteral("pnlSite"));
-    auto *siteLayout = new QVBoxLayout(pnlSite);
+    auto *siteLayout = new QGridLayout(pnlSite);
     siteLayout->setContentsMargins(0, 0, 0, 0);
     siteLayout->setSpacing(0);
 
@@ -92,7 +115,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     btnHome = new QToolButton(pnlBottom);
     btnHome->setObjectName(QStringLiteral("btnHome"));
     btnHome->setToolTip(QStringLiteral("Вернуться в начало"));
-    btnHome->setIcon(QIcon::fromTheme(QStringLiteral("go-home"), style()->standardIcon(QStyle::SP_DirHomeIcon)));
+    btnHome->setIcon(QIcon(QStringLiteral(":/orvelle/home.png")));
     btnHome->setIconSize(QSize(32, 32));
     btnHome->setAutoRaise(true);
     btnHome->setGeometry(8, 8, 50, 50);
@@ -178,7 +201,7 @@ TParamPage *TfmMain::AddPage(TParamPage *page)
     page->setParent(pnlSite);
     page->setWindowFlags(Qt::Widget);
     page->hide();
-    pnlSite->layout()->addWidget(page);
+    static_cast<QGridLayout *>(pnlSite->layout())->addWidget(page, 0, 0);
 
     // Grow (never shrink) the window when the page needs more room than the site offers.
     const QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
@@ -213,6 +236,29 @@ void TfmMain::ShowPage(int index)
         FIndex = index;
     }
     btnPrev->setEnabled(index != 0);
+    FocusPage(FPages->GetItem(index));
+}
+
+void TfmMain::FocusPage(TParamPage *page)
+{
+    // The focus starts where Enter means "Далее >": where the page's show handler put it, else on the
+    // page's first control that leaves Enter to the window, else on "Далее >" itself. Never on the
+    // settings, home or "< Назад" button, which would take Enter themselves.
+    QWidget *focused = focusWidget();
+    if (focused && page->isAncestorOf(focused) && focused->isVisibleTo(page) && focused->isEnabled() && !takesEnter(focused))
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled() && !takesEnter(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (btnNext->isEnabled())
+        btnNext->setFocus(Qt::OtherFocusReason);
+    else
+        page->setFocus(Qt::OtherFocusReason); // Enter reaches the window, where "Далее >" is disabled
 }
 
 int TfmMain::FindNextPage() const
@@ -381,7 +427,7 @@ void TfmMain::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         QAbstractButton *target = btnNext;
         QWidget *focused = QApplication::focusWidget();
-        if ((qobject_cast<QPushButton *>(focused) || qobject_cast<QToolButton *>(focused)) && isAncestorOf(focused))
+        if (takesEnter(focused) && isAncestorOf(focused) && qobject_cast<QAbstractButton *>(focused))
             target = static_cast<QAbstractButton *>(focused);
         if (target->isEnabled() && target->isVisible()) {
             target->animateClick();

@@ -79,6 +79,8 @@ protected:
 private:
     void CreatePages();
     void FormResize();
+    // Puts the focus of a page just shown where Enter means "Далее >".
+    void FocusPage(TParamPage *page);
 
     int FIndex = -1;
     TParamPages *FPages = nullptr;

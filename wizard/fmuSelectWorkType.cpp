@@ -21,6 +21,7 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
     lblDevice = new QLabel(this);
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
     lblDevice->setFont(bold);
+    lblDevice->setWordWrap(true); // a long name and serial number wrap instead of being cut
     lblDevice->setGeometry(0, 8, 400, 24);
 
     listBox = new QListWidget(this);
@@ -63,13 +64,17 @@ void TfmSelectWorkType::FormShow()
     listBox->setCurrentRow(0);
     listBox->setFocus();
     lblDevice->setText(c.KKTName + QStringLiteral(", зав. номер ") + c.KKTSN);
+    FormResize();
 }
 
 void TfmSelectWorkType::FormResize()
 {
-    const int left = (width() - listBox->width()) / 2;
-    listBox->move(left, listBox->y());
-    lblDevice->move(left, lblDevice->y());
+    // The list is centred; the device line starts at its left edge and reaches to the page's right edge,
+    // as high as its text needs; the list follows below it.
+    const int left = qMax(0, (width() - listBox->width()) / 2);
+    const int labelWidth = qMax(listBox->width(), width() - left - 8);
+    lblDevice->setGeometry(left, 8, labelWidth, qMax(24, lblDevice->heightForWidth(labelWidth)));
+    listBox->move(left, lblDevice->geometry().bottom() + 9);
 }
 
 void TfmSelectWorkType::resizeEvent(QResizeEvent *event)

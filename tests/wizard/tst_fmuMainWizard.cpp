@@ -1,11 +1,14 @@
 // The wizard's main window: the customer edition and the caption, the start page with its driver gate,
 // the connection pages driven through their controls, and the page flow forward and back.
+#include "ComportUtils.h"
 #include "Exceptions.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
 #include "fmuConnectDevice.h"
 #include "fmuMain.h"
+#include "fmuSearchDevice.h"
 #include "fmuSelectPortType.h"
+#include "fmuSelectWorkType.h"
 #include "fmuTCPParams.h"
 #include "TCPDeviceSearch.h"
 #include "untDriver.h"
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUdpSocket>
 
 using namespace orvelle;
@@ -70,6 +74,20 @@ public:
 } // namespace orvelle
 
 namespace {
+
+// A label shows its whole text: wrapped within its height, or on one line within its width.
+bool textFits(const QLabel *label)
+{
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    return label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height();
+}
+
+// A control that would take Enter itself instead of pressing "Далее >".
+bool takesEnter(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) && widget->objectName() != QLatin1String("btnNext");
+}
 
 quint16 freeUdpPort()
 {
@@ -428,6 +446,95 @@ private Q_SLOTS:
         QTest::keyClick(w->btnPrev, Qt::Key_Return);
         QTRY_COMPARE(w->PageIndex(), 0);
         QCOMPARE(Controller().CurrentPage, w->Pages()->GetItem(0));
+    }
+
+    // Enter goes forward from the start page and keeps doing so page after page: at every page show the
+    // focus is where Enter means "Далее >", never on the settings, home or back button.
+    void enterGoesForwardPageAfterPage()
+    {
+        TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{}; });
+        openWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const auto enter = [this] {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(!takesEnter(focused), qPrintable(focused->objectName()));
+            QTest::keyClick(focused, Qt::Key_Return);
+        };
+        enter();
+        QTRY_COMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+        enter(); // the serial road
+        QTRY_COMPARE(w->PageIndex(), indexOf<TfmSearchDevice>());
+        QCOMPARE(QApplication::focusWidget(), page<TfmSearchDevice>()->lvDevices);
+        enter(); // "Далее >" is off until a device is chosen: nothing happens
+        QTest::qWait(100);
+        QCOMPARE(w->PageIndex(), indexOf<TfmSearchDevice>());
+        QVERIFY(errors.isEmpty());
+
+        // Back on the start page with the mouse; Enter goes forward again.
+        w->btnHome->click();
+        QCOMPARE(w->PageIndex(), 0);
+        enter();
+        QTRY_COMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
+        TSerialPorts::SetPortSource({});
+    }
+
+    // Going forward and back leaves the window's size alone.
+    void windowKeepsItsSizeFromPageToPage()
+    {
+        openWindow();
+        const QSize size = w->size();
+        w->btnNext->click();
+        QCOMPARE(w->size(), size);
+        page<TfmSelectPortType>()->listBox->setCurrentRow(1);
+        w->btnNext->click();
+        QCOMPARE(w->size(), size);
+        page<TfmTCPParams>()->btnCheckConnection->click();
+        w->btnNext->click();
+        QCOMPARE(w->PageIndex(), indexOf<TfmSelectWorkType>());
+        QCOMPARE(w->size(), size);
+        w->btnPrev->click();
+        QCOMPARE(w->size(), size);
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The work selection's header shows the register's name and serial number whole, inside the page.
+    void workSelectionHeaderShowsTheWholeSerial()
+    {
+        openWindow();
+        goToTcpPage();
+        page<TfmTCPParams>()->btnCheckConnection->click();
+        w->btnNext->click();
+        auto *works = page<TfmSelectWorkType>();
+        QCOMPARE(Controller().CurrentPage, works);
+        QCOMPARE(works->lblDevice->text(), QStringLiteral("КАССА-Ф 01, зав. номер 0000000000012345"));
+        QVERIFY(textFits(works->lblDevice));
+        QVERIFY(works->rect().contains(works->lblDevice->geometry()));
+        QVERIFY(works->lblDevice->geometry().bottom() < works->listBox->geometry().top());
+
+        // A longer name and serial number wrap, still whole and inside the page.
+        Controller().KKTName = QStringLiteral("ПТК КАССА-Ф 02 ЮНИОН ТЕРМИНАЛ САМООБСЛУЖИВАНИЯ");
+        Controller().KKTSN = QStringLiteral("00000000000123456789");
+        w->btnPrev->click();
+        Controller().CurrentPage = works;
+        w->ShowPage(works->Index());
+        QVERIFY(works->lblDevice->text().endsWith(QStringLiteral("00000000000123456789")));
+        QVERIFY(textFits(works->lblDevice));
+        QVERIFY(works->rect().contains(works->lblDevice->geometry()));
+        QVERIFY(works->lblDevice->geometry().bottom() < works->listBox->geometry().top());
+    }
+
+    // The home and settings buttons show the program's own glyphs, whatever the desktop's theme has.
+    void buttonsShowTheProgramsGlyphs()
+    {
+        openWindow();
+        const auto same = [](const QIcon &icon, const QString &file) {
+            const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            return !expected.isNull() && icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected;
+        };
+        QVERIFY(same(w->btnHome->icon(), QStringLiteral(":/orvelle/home.png")));
+        QVERIFY(same(w->btnMenu->icon(), QStringLiteral(":/orvelle/settings.png")));
     }
 
     void windowGrowsForALargerPage()
