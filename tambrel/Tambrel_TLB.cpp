@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "QuorinPrivate.h"
+#include "sim/SimAnnounce.h"
 #include "sim/SimHandlers.h"
 
 #include <QHash>
@@ -187,6 +188,7 @@ TQuorin::TQuorin(const QString &classIdentifier)
     d = std::make_unique<QuorinPrivate>();
     d->resetToDefaults();
     loadSettings();
+    Sim::startAnnouncing(); // the simulated registers make themselves heard on the network
 }
 
 namespace Sim {

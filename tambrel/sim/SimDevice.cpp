@@ -171,6 +171,15 @@ std::shared_ptr<SimDevice> SimWorld::tcp(const QString &host, int port) const
     return m_tcp.value({host.trimmed(), port});
 }
 
+QList<SimWorld::TcpPlace> SimWorld::tcpPlaces() const
+{
+    std::lock_guard lock(m_mutex);
+    QList<TcpPlace> places;
+    for (auto it = m_tcp.cbegin(); it != m_tcp.cend(); ++it)
+        places.append(TcpPlace{it.key().first, it.key().second, it.value()});
+    return places;
+}
+
 std::shared_ptr<SimDevice> SimWorld::defaultDevice() const
 {
     std::lock_guard lock(m_mutex);

@@ -198,6 +198,9 @@ public:
     std::shared_ptr<SimDevice> serialAnyBaud(int comNumber) const;
     std::shared_ptr<SimDevice> tcp(const QString &host, int port) const;
     std::shared_ptr<SimDevice> defaultDevice() const;
+    // Every TCP address with the register standing there.
+    struct TcpPlace { QString host; int port = 0; std::shared_ptr<SimDevice> device; };
+    QList<TcpPlace> tcpPlaces() const;
 
     // How long a method waits (at most) for a port where nothing answers, in ms; 0 by default.
     void setNoAnswerDelay(int ms);

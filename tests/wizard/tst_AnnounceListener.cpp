@@ -1,14 +1,19 @@
 // Device announcements on the local network: the parsing of one datagram, the listener receiving real
-// datagrams over loopback (well-formed, repeated and malformed), and the TCP page that runs the listener
-// only while it is shown.
+// datagrams over loopback (well-formed, repeated and malformed), the TCP page that runs the listener only
+// while it is shown, and the simulated register announcing itself, found and connected to end to end.
 #include "Exceptions.h"
 #include "TCPDeviceSearch.h"
 #include "TestEnvironment.h"
 #include "fmuMain.h"
 #include "fmuSelectPortType.h"
 #include "fmuTCPParams.h"
+#include "fmuSelectWorkType.h"
 #include "untDriver.h"
 
+#include "sim/SimAnnounce.h"
+#include "sim/SimDevice.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -50,6 +55,13 @@ private Q_SLOTS:
         FreeDriver();
         errors.clear();
         SetErrorHandler([this](const QString &m) { errors << m; });
+    }
+    void cleanup()
+    {
+        Tambrel::Sim::AnnounceSettings off;
+        off.enabled = false;
+        Tambrel::Sim::setAnnounceSettings(off);
+        Tambrel::Sim::SimWorld::instance().reset();
     }
 
     void parsing_data()
@@ -140,6 +152,73 @@ private Q_SLOTS:
         search.Start();
         announce(port, "SN=0012345678;IP=10.0.0.5; port=7778");
         QTRY_COMPARE(found.size(), 3);
+    }
+
+    // While the component is in use, each simulated register on a TCP address announces itself to the
+    // loopback address in the format the wizard parses, once a period, until it is switched off.
+    void simulatedRegisterAnnouncesItself()
+    {
+        QCOMPARE(Tambrel::Sim::announcementDatagram(QStringLiteral("0000000000012345"), QStringLiteral("127.0.0.1"), 7778),
+                 QByteArray("SN=0000000000012345;IP=127.0.0.1; port=7778"));
+        QVERIFY(!Tambrel::Sim::announceSettings().enabled); // the test suite starts with them off
+        QCOMPARE(Tambrel::Sim::AnnounceSettings().port, quint16(16327));
+
+        auto second = Tambrel::Sim::SimWorld::instance().placeTcp(QStringLiteral("127.0.0.1"), 7790);
+        second->serialNumber = QStringLiteral("0000000000099999");
+        const quint16 port = freeUdpPort();
+        TTCPDeviceSearch search;
+        search.SetPort(port);
+        QStringList found;
+        search.OnFound = [&](TTCPSearchItem *item) { found << item->Serial + QLatin1Char('@') + item->IP + QLatin1Char(':') + QString::number(item->Port); };
+        search.Start();
+        Tambrel::Sim::setAnnounceSettings({true, 20, port});
+        QTRY_COMPARE(found.size(), 2);
+        QTest::qWait(100); // several rounds: each register once (the default one stands under two names)
+        found.sort();
+        QCOMPARE(found, (QStringList{"0000000000012345@127.0.0.1:7778", "0000000000099999@127.0.0.1:7790"}));
+
+        // Switched off: silence.
+        Tambrel::Sim::setAnnounceSettings({false, 20, port});
+        QTest::qWait(50);
+        search.Stop();
+        search.Start();
+        QTest::qWait(150);
+        QCOMPARE(search.Items().Count(), 0);
+    }
+
+    // The network road end to end on a machine with no register: the TCP page lists the simulated
+    // register from its announcement, a click takes its address, the check finds it and the wizard goes on.
+    void networkRoadFindsTheSimulatedRegister()
+    {
+        TfmMain w;
+        auto *tcp = static_cast<TfmTCPParams *>(w.Pages()->PageByClass(TPageClass::of<TfmTCPParams>()));
+        auto *portType = static_cast<TfmSelectPortType *>(w.Pages()->PageByClass(TPageClass::of<TfmSelectPortType>()));
+        const quint16 port = freeUdpPort();
+        tcp->Search()->SetPort(port);
+        Tambrel::Sim::setAnnounceSettings({true, 20, port});
+        w.show();
+        w.btnNext->click();
+        QCOMPARE(Controller().CurrentPage, portType);
+        portType->listBox->setCurrentRow(1);
+        w.btnNext->click();
+        QCOMPARE(Controller().CurrentPage, tcp);
+        QTRY_COMPARE(tcp->ListView->topLevelItemCount(), 1);
+        QCOMPARE(tcp->ListView->topLevelItem(0)->text(0), QStringLiteral("0000000000012345"));
+
+        tcp->edtIP->setText(QStringLiteral("10.0.0.1"));
+        tcp->edtTCPPort->clear();
+        const QRect rowRect = tcp->ListView->visualItemRect(tcp->ListView->topLevelItem(0));
+        QTest::mouseClick(tcp->ListView->viewport(), Qt::LeftButton, {}, rowRect.center());
+        QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
+        tcp->btnCheckConnection->click();
+        QVERIFY(w.btnNext->isEnabled());
+        w.btnNext->click();
+        auto *works = static_cast<TfmSelectWorkType *>(w.Pages()->PageByClass(TPageClass::of<TfmSelectWorkType>()));
+        QCOMPARE(Controller().CurrentPage, works);
+        QCOMPARE(works->lblDevice->text(), QStringLiteral("КАССА-Ф 01, зав. номер 0000000000012345"));
+        QVERIFY(errors.isEmpty());
+        w.close();
     }
 
     void busyPortIsReported()
