@@ -2,6 +2,7 @@
 // the connection pages driven through their controls, and the page flow forward and back.
 #include "ComportUtils.h"
 #include "Exceptions.h"
+#include "LogFile.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
 #include "fmuConnectDevice.h"
@@ -14,7 +15,9 @@
 #include "untDriver.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -535,6 +538,42 @@ private Q_SLOTS:
         };
         QVERIFY(same(w->btnHome->icon(), QStringLiteral(":/orvelle/home.png")));
         QVERIFY(same(w->btnMenu->icon(), QStringLiteral(":/orvelle/settings.png")));
+    }
+
+    // The administrator password goes to the driver only: no settings file and no log line holds it.
+    void adminPasswordIsNeitherStoredNorLogged()
+    {
+        QTemporaryDir logDir;
+        tessarin::TLogFile &log = tessarin::GlobalLogger();
+        log.SetFileName(logDir.filePath(QStringLiteral("orvelle.log")));
+        log.SetEnabled(true);
+        TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{{QStringLiteral("ttyS0"), QString(), QString()}}; });
+        openWindow();
+        w->btnNext->click();
+        auto *portType = page<TfmSelectPortType>();
+        portType->edtSysAdminPassword->setText(QStringLiteral("29718"));
+        w->btnNext->click(); // the serial road: the port list is logged
+        QCOMPARE(w->PageIndex(), indexOf<TfmSearchDevice>());
+        QCOMPARE(Driver().Password(), 29718);
+        Driver().SaveParams();
+        w->btnHome->click();
+        w->close();
+        w.reset();
+        log.SetEnabled(false);
+        TSerialPorts::SetPortSource({});
+
+        QStringList files{log.FileName()};
+        for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+            QDirIterator it(QStandardPaths::writableLocation(location), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        QVERIFY(QFile(log.FileName()).size() > 0);
+        for (const QString &name : std::as_const(files)) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(!f.readAll().contains("29718"), qPrintable(name));
+        }
     }
 
     void windowGrowsForALargerPage()
