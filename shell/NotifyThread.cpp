@@ -2,9 +2,23 @@
 
 #include "SequenceLock.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tessarin {
+
+namespace {
+
+// Every thread object alive, so that the driver's owner can ask whether a worker may be using the driver.
+std::mutex g_registryLock;
+std::vector<TNotifyThread *> &Registry()
+{
+    static std::vector<TNotifyThread *> threads;
+    return threads;
+}
+
+} // namespace
 
 TNotifyThread *TNotifyThread::CreateThread(TNotifyEvent onExecute, QObject *parent)
 {
@@ -14,6 +28,15 @@ TNotifyThread *TNotifyThread::CreateThread(TNotifyEvent onExecute, QObject *pare
 TNotifyThread::TNotifyThread(TNotifyEvent onExecute, QObject *parent)
     : QThread(parent), m_onExecute(std::move(onExecute))
 {
+    {
+        std::lock_guard<std::mutex> lock(g_registryLock);
+        Registry().push_back(this);
+    }
+    // finished is emitted on the worker; the completion runs queued on this object's (the owner's) thread.
+    connect(this, &QThread::finished, this, [this] {
+        if (OnTerminate)
+            OnTerminate(this);
+    });
 }
 
 TNotifyThread::~TNotifyThread()
@@ -29,13 +52,46 @@ TNotifyThread::~TNotifyThread()
     m_syncDone.notify_all();
     requestInterruption();
     Join();
+    std::lock_guard<std::mutex> lock(g_registryLock);
+    auto &threads = Registry();
+    threads.erase(std::remove(threads.begin(), threads.end(), this), threads.end());
 }
 
 void TNotifyThread::run()
 {
     std::lock_guard<std::mutex> lock(m_runLock);
-    if (m_onExecute)
-        m_onExecute(this);
+    try {
+        if (m_onExecute)
+            m_onExecute(this);
+    } catch (...) {
+        // Leaving run() with an exception would end the program: the run ends here and its completion
+        // reports it.
+        std::lock_guard<std::mutex> fatal(m_fatalLock);
+        m_fatal = std::current_exception();
+    }
+}
+
+std::exception_ptr TNotifyThread::FatalException() const
+{
+    std::lock_guard<std::mutex> lock(m_fatalLock);
+    return m_fatal;
+}
+
+void TNotifyThread::RethrowFatalException() const
+{
+    if (std::exception_ptr error = FatalException())
+        std::rethrow_exception(error);
+}
+
+int TNotifyThread::RunningCount()
+{
+    const QThread *current = QThread::currentThread();
+    std::lock_guard<std::mutex> lock(g_registryLock);
+    int count = 0;
+    for (TNotifyThread *thread : Registry())
+        if (thread != current && thread->isRunning())
+            ++count;
+    return count;
 }
 
 bool TNotifyThread::Join(QDeadlineTimer deadline)

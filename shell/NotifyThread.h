@@ -1,6 +1,8 @@
 #pragma once
 // A thread that runs one method of its owner once. Created suspended (not started); destroying it asks it
-// to stop and waits for it to end.
+// to stop and waits for it to end. An exception that leaves the method (the silent abort of Check, a driver
+// creation error, any other) ends the thread: it is kept as FatalException and the run's completion,
+// OnTerminate on the owner's thread, reports it; it never reaches the thread's event loop or ends the program.
 
 #include <QThread>
 
@@ -22,6 +24,20 @@ public:
     static TNotifyThread *CreateThread(TNotifyEvent onExecute, QObject *parent = nullptr);
     explicit TNotifyThread(TNotifyEvent onExecute, QObject *parent = nullptr);
     ~TNotifyThread() override;
+
+    // The run's completion: called on the thread that owns this object (the GUI thread) once the method has
+    // ended, whether it returned or raised; not called when the object is destroyed before that.
+    TNotifyEvent OnTerminate;
+
+    // The exception that left the method, or none; read it once the thread has ended (OnTerminate, Join).
+    std::exception_ptr FatalException() const;
+    // Raises FatalException again (nothing when there is none): a completion run through the page frame's
+    // CallHandler ends quietly on the silent abort and shows any other error.
+    void RethrowFatalException() const;
+
+    // The threads of this process that were started and have not ended yet, other than the calling one: the
+    // one driver object is not freed or replaced while one of them may use it.
+    static int RunningCount();
 
     bool Terminated() const { return isInterruptionRequested(); }
     void Terminate() { requestInterruption(); }
@@ -56,6 +72,8 @@ private:
     std::condition_variable m_syncDone;
     std::deque<std::shared_ptr<SyncCall>> m_syncCalls;
     bool m_destroying = false;
+    mutable std::mutex m_fatalLock;
+    std::exception_ptr m_fatal;
 };
 
 } // namespace tessarin

@@ -4,6 +4,7 @@
 #include "BinUtils.h"
 #include "Exceptions.h"
 #include "LangUtils.h"
+#include "NotifyThread.h"
 #include "untUtil.h"
 
 #include <QLocale>
@@ -55,6 +56,11 @@ bool DriverExists()
 
 void FreeDriver()
 {
+    // A worker thread may hold a reference to the object between its calls: while one runs, the object
+    // stays (the page's operation ends first, then it can be freed).
+    if (g_driver && TNotifyThread::RunningCount() > 0)
+        throw Exception(GetRes(QT_TRANSLATE_NOOP(
+            "Res", "Объект драйвера используется выполняющейся операцией: дождитесь её окончания или остановите её")));
     TDriver *driver = g_driver;
     g_driver = nullptr;
     delete driver;

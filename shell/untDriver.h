@@ -114,6 +114,8 @@ public:
 // starts with "Ошибка создания объекта драйвера: ", and the next call tries again.
 TDriver &Driver();
 bool DriverExists();
+// Frees the driver object (the next Driver() creates a new one). Refused with tessarin::Exception while a
+// worker thread (TNotifyThread) runs, since it may be using the object.
 void FreeDriver();
 
 } // namespace tessarin

@@ -1,4 +1,6 @@
-// The worker thread: runs its method once on a thread of its own, and freeing it waits for the end.
+// The worker thread: runs its method once on a thread of its own, and freeing it waits for the end; an
+// exception leaving its method ends the run and reaches the completion on the owner's thread.
+#include "Exceptions.h"
 #include "NotifyThread.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,10 @@ private Q_SLOTS:
     void freeingAsksToStopAndWaits();
     void synchronizeRunsOnOwnerThread();
     void freeingWhileWorkerWaitsInSynchronize();
+    void exceptionEndsTheRunAndReachesTheCompletion_data();
+    void exceptionEndsTheRunAndReachesTheCompletion();
+    void completionAfterAPlainEnd();
+    void runningThreadsAreCounted();
 };
 
 void tst_NotifyThread::runsOnceOnItsOwnThread()
@@ -109,6 +115,105 @@ void tst_NotifyThread::freeingWhileWorkerWaitsInSynchronize()
     delete thread; // the owner goes away: must not deadlock
     QCOMPARE(result.load(), 0);
     QVERIFY(!ran);
+}
+
+void tst_NotifyThread::exceptionEndsTheRunAndReachesTheCompletion_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("silent abort") << 0 << QStringLiteral("abort");
+    QTest::newRow("program error") << 1 << QStringLiteral("Ошибка создания объекта драйвера: нет");
+    QTest::newRow("standard exception") << 2 << QStringLiteral("std: bad");
+    QTest::newRow("anything else") << 3 << QStringLiteral("other");
+}
+
+void tst_NotifyThread::exceptionEndsTheRunAndReachesTheCompletion()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    std::atomic<bool> after{false};
+    std::unique_ptr<TNotifyThread> thread(TNotifyThread::CreateThread([&](TNotifyThread *) {
+        switch (kind) {
+        case 0:
+            throw EAbort();
+        case 1:
+            throw Exception(QStringLiteral("Ошибка создания объекта драйвера: нет"));
+        case 2:
+            throw std::runtime_error("bad");
+        default:
+            throw 42;
+        }
+        after = true;
+    }));
+    QString seen;
+    QThread *completedOn = nullptr;
+    int completions = 0;
+    thread->OnTerminate = [&](TNotifyThread *sender) {
+        ++completions;
+        completedOn = QThread::currentThread();
+        try {
+            sender->RethrowFatalException();
+            seen = QStringLiteral("none");
+        } catch (const EAbort &) {
+            seen = QStringLiteral("abort");
+        } catch (const Exception &e) {
+            seen = e.message();
+        } catch (const std::exception &e) {
+            seen = QStringLiteral("std: ") + QString::fromUtf8(e.what());
+        } catch (...) {
+            seen = QStringLiteral("other");
+        }
+    };
+    thread->start();
+    QTRY_COMPARE(completions, 1);
+    QCOMPARE(seen, message);
+    QCOMPARE(completedOn, QThread::currentThread());
+    QVERIFY(!after.load());
+    QVERIFY(thread->Join());
+    QVERIFY(thread->FatalException());
+}
+
+void tst_NotifyThread::completionAfterAPlainEnd()
+{
+    std::atomic<int> calls{0};
+    std::unique_ptr<TNotifyThread> thread(TNotifyThread::CreateThread([&](TNotifyThread *) { ++calls; }));
+    bool fatal = true;
+    int completions = 0;
+    thread->OnTerminate = [&](TNotifyThread *sender) {
+        ++completions;
+        fatal = bool(sender->FatalException());
+        sender->RethrowFatalException(); // nothing to raise
+    };
+    thread->start();
+    QTRY_COMPARE(completions, 1);
+    QCOMPARE(calls.load(), 1);
+    QVERIFY(!fatal);
+}
+
+void tst_NotifyThread::runningThreadsAreCounted()
+{
+    QCOMPARE(TNotifyThread::RunningCount(), 0);
+    std::atomic<bool> release{false};
+    std::atomic<int> seenInside{-1};
+    auto body = [&](TNotifyThread *) {
+        seenInside = TNotifyThread::RunningCount(); // the other one, not itself
+        while (!release)
+            QThread::msleep(2);
+    };
+    TNotifyThread first(body);
+    TNotifyThread second(body);
+    TNotifyThread idle(nullptr); // created, never started
+    QCOMPARE(TNotifyThread::RunningCount(), 0);
+    first.start();
+    QCOMPARE(TNotifyThread::RunningCount(), 1); // from its start on
+    QTRY_COMPARE(seenInside.load(), 0);
+    second.start();
+    QCOMPARE(TNotifyThread::RunningCount(), 2);
+    QTRY_COMPARE(seenInside.load(), 1);
+    release = true;
+    QVERIFY(first.Join());
+    QVERIFY(second.Join());
+    QCOMPARE(TNotifyThread::RunningCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_NotifyThread)

@@ -1,6 +1,7 @@
 // The driver object and the helpers pages share: creation and retry, the exact property order of each helper
 // (through the component's journal), printing with busy retries, raw commands and fiscal tags.
 #include "Exceptions.h"
+#include "NotifyThread.h"
 #include "ShellJournal.h"
 #include "TestEnvironment.h"
 #include "sim/SimDevice.h"
@@ -9,7 +10,11 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using namespace tessarin;
 using Tambrel::Method;
@@ -115,25 +120,94 @@ private Q_SLOTS:
 
     void amountToStr_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("point");
         QTest::addColumn<qint64>("raw");
         QTest::addColumn<QString>("text");
-        const QString sep = QLocale().decimalPoint();
-        QTest::newRow("hundredths") << true << qint64(123456) << (QStringLiteral("12") + sep + QStringLiteral("35"));
-        QTest::newRow("half up") << true << qint64(123450) << (QStringLiteral("12") + sep + QStringLiteral("35"));
-        QTest::newRow("negative") << true << qint64(-129900) << (QStringLiteral("-12") + sep + QStringLiteral("99"));
-        QTest::newRow("small negative") << true << qint64(-50) << (QStringLiteral("-0") + sep + QStringLiteral("01"));
-        QTest::newRow("whole") << false << qint64(123456) << QStringLiteral("12");
-        QTest::newRow("whole negative truncates") << false << qint64(-129900) << QStringLiteral("-12");
+        // The user's decimal separator: a point in the C locale, a comma in the Russian one.
+        for (const char *name : {"C", "ru_RU"}) {
+            const QString locale = QString::fromLatin1(name);
+            const QString s = locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(",");
+            const QByteArray tag = locale.toLatin1() + ": ";
+            QTest::newRow(tag + "hundredths") << locale << true << qint64(123456) << (QStringLiteral("12") + s + QStringLiteral("35"));
+            QTest::newRow(tag + "half up") << locale << true << qint64(123450) << (QStringLiteral("12") + s + QStringLiteral("35"));
+            QTest::newRow(tag + "below half") << locale << true << qint64(123449) << (QStringLiteral("12") + s + QStringLiteral("34"));
+            QTest::newRow(tag + "negative") << locale << true << qint64(-129900) << (QStringLiteral("-12") + s + QStringLiteral("99"));
+            QTest::newRow(tag + "small negative") << locale << true << qint64(-50) << (QStringLiteral("-0") + s + QStringLiteral("01"));
+            QTest::newRow(tag + "whole") << locale << false << qint64(123456) << QStringLiteral("12");
+            QTest::newRow(tag + "whole negative truncates") << locale << false << qint64(-129900) << QStringLiteral("-12");
+        }
     }
     void amountToStr()
     {
+        QFETCH(QString, locale);
         QFETCH(bool, point);
         QFETCH(qint64, raw);
         QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         TDriver &d = drv();
         d.setPointPosition(point);
         QCOMPARE(d.AmountToStr(Currency::fromRaw(raw)), text);
+    }
+
+    void workerThreads_data()
+    {
+        QTest::addColumn<bool>("creationFails");
+        QTest::newRow("driver created") << false;
+        QTest::newRow("driver creation fails") << true;
+    }
+    void workerThreads()
+    {
+        // A worker's error (here: the driver object cannot be created) ends its thread and reaches the
+        // completion on the GUI thread; the program goes on.
+        QFETCH(bool, creationFails);
+        if (creationFails)
+            Tambrel::TQuorin::setCreationFailure(QStringLiteral("нет драйвера"));
+        std::atomic<bool> release{false};
+        std::atomic<bool> called{false};
+        TNotifyThread worker([&](TNotifyThread *) {
+            TDriver &d = Driver();
+            called = true;
+            while (!release)
+                QThread::msleep(2);
+            d.Beep();
+        });
+        QString outcome;
+        QThread *completedOn = nullptr;
+        worker.OnTerminate = [&](TNotifyThread *sender) {
+            completedOn = QThread::currentThread();
+            try {
+                sender->RethrowFatalException();
+                outcome = QStringLiteral("ok");
+            } catch (const Exception &e) {
+                outcome = e.message();
+            }
+        };
+        worker.start();
+        if (!creationFails) {
+            QTRY_VERIFY(called.load());
+            // While it runs, the driver object is neither freed nor replaced.
+            QVERIFY(DriverExists());
+            try {
+                FreeDriver();
+                QFAIL("freeing the driver under a running worker must be refused");
+            } catch (const Exception &e) {
+                QVERIFY(e.message().startsWith(QStringLiteral("Объект драйвера используется")));
+            }
+            QVERIFY(DriverExists());
+            release = true;
+        }
+        QTRY_VERIFY(!outcome.isEmpty());
+        QCOMPARE(completedOn, QThread::currentThread());
+        QCOMPARE(outcome, creationFails ? QStringLiteral("Ошибка создания объекта драйвера: нет драйвера")
+                                        : QStringLiteral("ok"));
+        QVERIFY(worker.Join());
+        // Once it has ended, the driver object can be freed again.
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        FreeDriver();
+        QVERIFY(!DriverExists());
     }
 
     void printStringWidth()

@@ -15,5 +15,9 @@
         <source>Значение %1 тега %2 вне диапазона байта (от 0 до 255)</source>
         <translation>Value %1 of tag %2 is out of the byte range (0 to 255)</translation>
     </message>
+    <message>
+        <source>Объект драйвера используется выполняющейся операцией: дождитесь её окончания или остановите её</source>
+        <translation>The driver object is in use by a running operation: wait for it to end or stop it</translation>
+    </message>
 </context>
 </TS>
