@@ -21,7 +21,7 @@ namespace tessarin {
 // plain/rich text edits that are not read-only (text, first 4096 characters), combo boxes (current index),
 // check boxes and radio buttons (0/1), radio groups (item index), date-time edits (date-time as a day
 // number). A widget whose property "Tag" is 1000 is skipped with everything inside it. Qt's own inner
-// containers (objectName starting with "qt_") add no name part.
+// containers (objectName starting with "qt_") and widgets marked with kNoNamePartProperty add no name part.
 // Restoring sets the value as code does, so the control's change signals fire as on an edit; a change
 // handler bound through CallHandler that fails ends the restore with its exception.
 void LoadControlParams(const QString &Prefix, QWidget *Control, QSettings &Settings);
@@ -29,6 +29,9 @@ void SaveControlParams(const QString &Prefix, QWidget *Control, QSettings &Setti
 // The property a control sets to kSkipTag to be left out of the settings, with its children.
 inline constexpr const char *kTagProperty = "Tag";
 inline constexpr int kSkipTag = 1000;
+// A container of the frame's own (the main window's page stack) that, like Qt's inner containers, adds no
+// part to the value names of the controls inside it: set this property to true.
+inline constexpr const char *kNoNamePartProperty = "NoNamePart";
 
 // The test bench's settings key: HKEY_CURRENT_USER\SOFTWARE\Vendra\Tests\Halvek\U2\Param in the registry on
 // Windows; elsewhere the native INI file Vendra/Tests/Halvek/U2/Param.conf in the user's configuration folder.
@@ -37,12 +40,16 @@ std::unique_ptr<QSettings> OpenParamsKey();
 bool ParamsKeyExists(QSettings &Settings);
 
 // ---- input helpers ------------------------------------------------------------------------------------
-// An amount typed by the user: "," and "." both as the decimal point, blanks ignored, at most 10995116277,
-// rounded to hundredths. Any failure: "Некорректное значение в поле", CR LF, the field name in quotes.
+// An amount typed by the user: "," and "." both as the decimal point (whatever the locale), blanks ignored,
+// an exponent allowed; its exact decimal value at most 10995116277 either way, rounded to hundredths half away
+// from zero on the decimal digits themselves (1,005 gives 1,01). Any failure: "Некорректное значение в поле",
+// CR LF, the field name in quotes.
 Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName);
-// Refuses a text longer than 1024 characters: "Некорректное значение в поле "<field>"".
+// Refuses a text longer than 1024 characters or holding a control character (NUL included):
+// "Некорректное значение в поле "<field>"".
 void CheckIntStr(const QString &Text, const QString &FieldName);
-// Text to a 32-bit integer; anything else raises the integer-conversion error.
+// Text to a 32-bit integer (leading blanks allowed); anything else, a text with a control character (NUL
+// included) too, raises the integer-conversion error.
 int StrToInt(const QString &Text);
 
 // ---- conversions --------------------------------------------------------------------------------------

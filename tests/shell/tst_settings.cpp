@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -336,24 +337,65 @@ private Q_SLOTS:
 
     void getSumm_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("raw"); // -1 for refused
-        QTest::newRow("blanks and comma") << QStringLiteral("1 234,567") << qint64(12345700);
-        QTest::newRow("half up") << QStringLiteral("0,005") << qint64(100);
-        QTest::newRow("negative half") << QStringLiteral("-0,005") << qint64(-100);
-        QTest::newRow("point") << QStringLiteral("12.3") << qint64(123000);
-        QTest::newRow("limit") << QStringLiteral("10995116277") << qint64(109951162770000);
-        QTest::newRow("above limit") << QStringLiteral("10995116277,01") << qint64(-1);
-        QTest::newRow("empty") << QString() << qint64(-1);
-        QTest::newRow("letters") << QStringLiteral("12a") << qint64(-1);
-        QTest::newRow("nan") << QStringLiteral("nan") << qint64(-1);
-        QTest::newRow("inf") << QStringLiteral("-inf") << qint64(-1);
-        QTest::newRow("beyond currency") << QStringLiteral("-1e300") << qint64(-1);
+        struct Case
+        {
+            const char *tag;
+            QString text;
+            qint64 raw;
+        };
+        const QList<Case> cases = {
+            {"blanks and comma", QStringLiteral("1 234,567"), 12345700},
+            {"half up", QStringLiteral("0,005"), 100},
+            {"negative half", QStringLiteral("-0,005"), -100},
+            {"point", QStringLiteral("12.3"), 123000},
+            // Rounded on the decimal digits, not on the nearest binary value (1.00499.., 2.67499..).
+            {"1,005", QStringLiteral("1,005"), 10100},
+            {"2.675", QStringLiteral("2.675"), 26800},
+            {"-2,675", QStringLiteral("-2,675"), -26800},
+            {"12,345", QStringLiteral("12,345"), 123500},
+            {"below half", QStringLiteral("1,0049"), 10000},
+            {"exponent", QStringLiteral("1,5e3"), 15000000},
+            {"negative exponent", QStringLiteral("5e-3"), 100},
+            {"zero with a large exponent", QStringLiteral("0e999999"), 0},
+            {"sign and bare fraction", QStringLiteral("+,25"), 2500},
+            {"bare point at the end", QStringLiteral("7."), 70000},
+            // The limit holds either way, on the exact value before rounding.
+            {"limit", QStringLiteral("10995116277"), 109951162770000},
+            {"negative limit", QStringLiteral("-10 995 116 277"), -109951162770000},
+            {"rounded up to the limit", QStringLiteral("10995116276,996"), 109951162770000},
+            {"above limit", QStringLiteral("10995116277,01"), -1},
+            {"above limit before rounding", QStringLiteral("10995116277,004"), -1},
+            {"below negative limit before rounding", QStringLiteral("-10995116277,004"), -1},
+            {"below negative limit", QStringLiteral("-10995116278"), -1},
+            {"far below", QStringLiteral("-1e300"), -1},
+            {"empty", QString(), -1},
+            {"letters", QStringLiteral("12a"), -1},
+            {"two points", QStringLiteral("1.2.3"), -1},
+            {"sign only", QStringLiteral("-"), -1},
+            {"point only", QStringLiteral(","), -1},
+            {"exponent without digits", QStringLiteral("1e"), -1},
+            {"nan", QStringLiteral("nan"), -1},
+            {"inf", QStringLiteral("-inf"), -1},
+            {"NUL inside", QString::fromUtf16(u"12\u0000 99", 6), -1},
+            {"line feed after", QStringLiteral("12\n"), -1},
+            {"tab before", QStringLiteral("\t12"), -1},
+        };
+        // The separators are "," and "." whatever the user's locale.
+        for (const char *locale : {"C", "ru_RU"})
+            for (const Case &c : cases)
+                QTest::addRow("%s: %s", locale, c.tag) << QString::fromLatin1(locale) << c.text << c.raw;
     }
     void getSumm()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(qint64, raw);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         if (raw != -1) {
             QCOMPARE(GetSumm(text, QStringLiteral("Сумма")).raw(), raw);
             return;
@@ -380,6 +422,29 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QString()));
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("1.5")));
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("99999999999")));
+    }
+
+    void integerTextWithAControlCharacterIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"12\u0000 99", 6);
+        QTest::newRow("NUL at the end") << QString::fromUtf16(u"12\u0000", 3);
+        QTest::newRow("line feed after") << QStringLiteral("12\n");
+        QTest::newRow("tab before") << QStringLiteral("\t12");
+        QTest::newRow("carriage return") << QStringLiteral("1\r2");
+        QTest::newRow("DEL") << QStringLiteral("12\x7F");
+        QTest::newRow("C1 control") << QString::fromUtf16(u"\u008512", 3);
+    }
+    void integerTextWithAControlCharacterIsRefused()
+    {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(text));
+        try {
+            CheckIntStr(text, QStringLiteral("Password"));
+            QFAIL("expected a refusal");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), QStringLiteral("Некорректное значение в поле \"Password\""));
+        }
     }
 
     void conversions()
