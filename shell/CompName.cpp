@@ -1,6 +1,8 @@
 #include "CompName.h"
 
+#include "FormKit.h"
 #include "LangUtils.h"
+#include "Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,19 +11,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace tessarin {
 
@@ -157,50 +154,27 @@ bool TBrowseFolderDlg::executeComputers()
     dialog.setObjectName(QStringLiteral("fmBrowseComputer"));
     dialog.setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Обзор компьютеров")));
 
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *lblText = new QLabel(FText, &dialog);
-    lblText->setObjectName(QStringLiteral("lblText"));
+    QLabel *lblText = kit::Label(&dialog, "lblText", FText);
     lblText->setWordWrap(true);
     lblText->setVisible(!FText.isEmpty());
-    layout->addWidget(lblText);
-
-    auto *lbComputers = new QListWidget(&dialog);
-    lbComputers->setObjectName(QStringLiteral("lbComputers"));
-    lbComputers->addItems(FindComputerNames(FHostsFile));
-    layout->addWidget(lbComputers, 1);
-
-    auto *nameRow = new QHBoxLayout;
-    auto *lblName = new QLabel(GetRes(QT_TRANSLATE_NOOP("Res", "Компьютер:")), &dialog);
-    lblName->setObjectName(QStringLiteral("lblName"));
-    auto *edtName = new QLineEdit(&dialog);
-    edtName->setObjectName(QStringLiteral("edtName"));
+    QListWidget *lbComputers = kit::List(&dialog, "lbComputers", FindComputerNames(FHostsFile));
     // A computer name or address: no blanks inside.
-    edtName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\S*")), edtName));
-    lblName->setBuddy(edtName);
-    nameRow->addWidget(lblName);
-    nameRow->addWidget(edtName, 1);
-    layout->addLayout(nameRow);
-
-    auto *buttons = new QHBoxLayout;
+    QLineEdit *edtName = kit::Edit(&dialog, "edtName", {.filter = QStringLiteral("\\S*")});
     QPushButton *btnHelp = nullptr;
     if (FHelpContext != 0) {
         // There is no help file: the button is there as asked, and a click does nothing.
-        btnHelp = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "&Help")), &dialog);
-        btnHelp->setObjectName(QStringLiteral("btnHelp"));
-        btnHelp->setAutoDefault(false);
-        buttons->addWidget(btnHelp);
+        btnHelp = kit::Button(&dialog, "btnHelp", GetRes(QT_TRANSLATE_NOOP("Res", "&Help")));
     }
-    buttons->addStretch(1);
-    auto *btnOK = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "OK")), &dialog);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    QPushButton *btnOK = kit::Button(&dialog, "btnOK", GetRes(QT_TRANSLATE_NOOP("Res", "OK")));
     btnOK->setDefault(true);
-    auto *btnCancel = new QPushButton(GetRes(QT_TRANSLATE_NOOP("Res", "Отмена")), &dialog);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    QPushButton *btnCancel = kit::Button(&dialog, "btnCancel", GetRes(QT_TRANSLATE_NOOP("Res", "Отмена")));
+    kit::Column{
+        lblText,
+        kit::Stretched(lbComputers),
+        kit::Form{{"lblName", GetRes(QT_TRANSLATE_NOOP("Res", "Компьютер:")), edtName}},
+        kit::Row{btnHelp, kit::Stretch{}, btnOK, btnCancel},
+    }
+        .attachTo(&dialog);
     dialog.resize(360, 380);
 
     const auto nameChanged = [this, edtName, btnOK](const QString &) {
@@ -229,22 +203,20 @@ bool TBrowseFolderDlg::executeComputers()
         CenterWindow(&dialog);
     }
     FHandle = &dialog;
-    // Initialisation runs once the dialog is up: preselect the given name, then tell the owner.
-    QTimer::singleShot(0, &dialog, [this, lbComputers, edtName] {
-        const QString name = FFolderName.trimmed();
-        if (!name.isEmpty()) {
-            const QList<QListWidgetItem *> found = lbComputers->findItems(name, Qt::MatchFixedString);
-            if (!found.isEmpty())
-                lbComputers->setCurrentItem(found.first());
-            edtName->setText(name);
-            edtName->selectAll();
-        }
-        edtName->setFocus();
-        if (OnInitialized)
-            OnInitialized(this);
-    });
+    // Initialisation: preselect the given name, then tell the owner.
+    const QString name = FFolderName.trimmed();
+    if (!name.isEmpty()) {
+        const QList<QListWidgetItem *> found = lbComputers->findItems(name, Qt::MatchFixedString);
+        if (!found.isEmpty())
+            lbComputers->setCurrentItem(found.first());
+        edtName->setText(name);
+        edtName->selectAll();
+    }
+    edtName->setFocus();
+    if (OnInitialized)
+        OnInitialized(this);
 
-    const bool confirmed = dialog.exec() == QDialog::Accepted && !edtName->text().trimmed().isEmpty();
+    const bool confirmed = Prompts::Exec(dialog) == QDialog::Accepted && !edtName->text().trimmed().isEmpty();
     FHandle = nullptr;
     if (!confirmed)
         return false;
@@ -275,11 +247,9 @@ bool TBrowseFolderDlg::executeFolders()
     if (FPosition == dpScreenCenter)
         CenterWindow(&dialog);
     FHandle = &dialog;
-    QTimer::singleShot(0, &dialog, [this] {
-        if (OnInitialized)
-            OnInitialized(this);
-    });
-    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (OnInitialized)
+        OnInitialized(this);
+    const bool confirmed = Prompts::Exec(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     FHandle = nullptr;
     if (!confirmed)
         return false;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -218,6 +220,30 @@ QTabWidget *Tabs(QWidget *parent, const char *name)
 void NoSave(QWidget *control)
 {
     control->setProperty(kTagProperty, kSkipTag);
+}
+
+// ---- menus --------------------------------------------------------------------------------------------
+
+QMenu *Menu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    auto *menu = named(new QMenu(caption, bar), name);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QAction *Action(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction *CheckAction(QMenu *menu, const char *name, const QString &caption, bool checked)
+{
+    QAction *action = Action(menu, name, caption);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
 }
 
 // ---- cells --------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,8 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -125,6 +128,13 @@ W *Named(QWidget *parent, const char *name)
 
 // Leaves the control (and everything inside it) out of the settings.
 void NoSave(QWidget *control);
+
+// ---- menus --------------------------------------------------------------------------------------------
+
+// A menu of a menu bar, and its items (named like controls: tests and the settings find them by name).
+QMenu *Menu(QMenuBar *bar, const char *name, const QString &caption);
+QAction *Action(QMenu *menu, const char *name, const QString &caption);
+QAction *CheckAction(QMenu *menu, const char *name, const QString &caption, bool checked = false);
 
 // ---- layouts ------------------------------------------------------------------------------------------
 

@@ -1,9 +1,11 @@
 #include "fmuAbout.h"
 
+#include "FormKit.h"
+#include "Prompts.h"
 #include "VersionInfo.h"
+#include "untDriver.h"
 
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -18,59 +20,40 @@ QString TfmAbout::URL()
 TfmAbout::TfmAbout(QWidget *parent) : TBaseForm(parent)
 {
     setObjectName(QStringLiteral("fmAbout"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setMinimumWidth(368);
     setMaximumWidth(703);
 
-    auto *layout = new QGridLayout(this);
-
-    auto *Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    QLabel *Image1 = kit::Label(this, "Image1", QStringLiteral("Vendra"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumHeight(120);
-    Image1->setText(QStringLiteral("Vendra"));
     Image1->setStyleSheet(QStringLiteral("background-color: rgb(0, 124, 176); color: white; font-size: 28pt;"));
-    layout->addWidget(Image1, 0, 0, 1, 2);
-
-    auto *lblHeading = new QLabel(QStringLiteral("Тест драйвера кассовой техники"), this);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    QLabel *lblHeading = kit::Label(this, "lblHeading", tr("Тест драйвера кассовой техники"));
     QFont f = lblHeading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     lblHeading->setFont(f);
-    layout->addWidget(lblHeading, 1, 0, 1, 2);
-
-    auto *lblVersionDrv = new QLabel(QStringLiteral("Версия драйвера:"), this);
-    lblVersionDrv->setObjectName(QStringLiteral("lblVersionDrv"));
-    lblVersionDrv2 = new QLabel(this);
-    lblVersionDrv2->setObjectName(QStringLiteral("lblVersionDrv2"));
-    layout->addWidget(lblVersionDrv, 2, 0);
-    layout->addWidget(lblVersionDrv2, 2, 1);
-
-    auto *lblVersionTest = new QLabel(QStringLiteral("Версия теста драйвера:"), this);
-    lblVersionTest->setObjectName(QStringLiteral("lblVersionTest"));
-    lblVersionTest2 = new QLabel(this);
-    lblVersionTest2->setObjectName(QStringLiteral("lblVersionTest2"));
-    layout->addWidget(lblVersionTest, 3, 0);
-    layout->addWidget(lblVersionTest2, 3, 1);
-
-    auto *lblWeb = new QLabel(QStringLiteral("Web-сайт: "), this);
-    lblWeb->setObjectName(QStringLiteral("lblWeb"));
-    lblURL = new QLabel(this);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(URL()));
+    QLabel *lblVersionDrv = kit::Label(this, "lblVersionDrv", tr("Версия драйвера:"));
+    lblVersionDrv2 = kit::Label(this, "lblVersionDrv2");
+    QLabel *lblVersionTest = kit::Label(this, "lblVersionTest", tr("Версия теста драйвера:"));
+    lblVersionTest2 = kit::Label(this, "lblVersionTest2");
+    QLabel *lblWeb = kit::Label(this, "lblWeb", tr("Web-сайт: "));
+    lblURL = kit::Label(this, "lblURL", QStringLiteral("<a href=\"%1\">%1</a>").arg(URL()));
     lblURL->setTextFormat(Qt::RichText);
     lblURL->setOpenExternalLinks(false);
     connect(lblURL, &QLabel::linkActivated, this, [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
-    layout->addWidget(lblWeb, 4, 0);
-    layout->addWidget(lblURL, 4, 1);
-
-    layout->setRowStretch(5, 1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = kit::Button(this, "btnOK", QStringLiteral("OK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(btnOK, 6, 1, Qt::AlignRight);
+
+    kit::Column{
+        Image1,
+        lblHeading,
+        kit::Form{{lblVersionDrv, lblVersionDrv2}, {lblVersionTest, lblVersionTest2}, {lblWeb, lblURL}},
+        kit::Stretch{},
+        kit::Row{kit::Stretch{}, btnOK},
+    }
+        .attachTo(this);
 
     resize(368, 616);
     setFixedHeight(616);
@@ -82,9 +65,16 @@ void ShowAboutBox(QWidget *Parent, const QString &Caption, const QStringList &Li
     Q_UNUSED(Lines);
     Q_UNUSED(Count);
     TfmAbout box(Parent);
-    box.lblVersionDrv2->setText(GetModuleVersion());
+    // The driver component's own version; a driver that cannot be created leaves the line empty (its error
+    // is shown by the next operation).
+    QString driverVersion;
+    try {
+        driverVersion = Driver().DriverVersion();
+    } catch (...) {
+    }
+    box.lblVersionDrv2->setText(driverVersion);
     box.lblVersionTest2->setText(GetModuleVersion());
-    box.exec();
+    Prompts::Exec(box);
 }
 
 } // namespace tessarin

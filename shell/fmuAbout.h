@@ -24,8 +24,8 @@ public:
     static QString URL();
 };
 
-// Shows the About box modally, owned by the given window. The caption and lines are not shown: the box
-// shows the program's own version.
+// Shows the About box modally, owned by the given window: the driver component's version and the program's
+// own. The caption and lines are not shown.
 void ShowAboutBox(QWidget *Parent, const QString &Caption, const QStringList &Lines, int Count);
 
 } // namespace tessarin

@@ -1,8 +1,10 @@
 #include "fmuMain.h"
 
+#include "CompName.h"
 #include "ComPort.h"
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "Prompts.h"
 #include "VersionInfo.h"
 #include "fmuAbout.h"
 #include "fmuTabbedPage.h"
@@ -22,14 +24,19 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <climits>
+#include <optional>
 
 namespace tessarin {
 
@@ -103,24 +110,12 @@ void TSplitter::SetListWidth(int width)
 
 namespace {
 
-QLineEdit *InfoEdit(QWidget *parent, const char *name, bool readOnly)
+// The status panel's read-only fields are grey, as the window's background.
+void Grey(QLineEdit *edit)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (readOnly) {
-        e->setReadOnly(true);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::Window));
-        e->setPalette(p);
-    }
-    return e;
-}
-
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    edit->setPalette(p);
 }
 
 // The paste item of a line edit's standard context menu: by its name where Qt gives one, else by its
@@ -181,6 +176,22 @@ void ProcessNonInputMessages(QEventLoop::ProcessEventsFlags flags)
 
 } // namespace
 
+// ---- the page area ----------------------------------------------------------------------------------
+
+// The group pages, one shown at a time. It asks for the room of the page shown (a plain stacked widget asks
+// for that of its largest page), so the page area scrolls only when the page shown does not fit.
+class TPageStack : public QStackedWidget
+{
+public:
+    explicit TPageStack(QWidget *parent) : QStackedWidget(parent) {}
+    QSize sizeHint() const override { return Need(currentWidget(), &QWidget::sizeHint); }
+    QSize minimumSizeHint() const override { return Need(currentWidget(), &QWidget::minimumSizeHint); }
+    static QSize Need(const QWidget *page, QSize (QWidget::*hint)() const = &QWidget::minimumSizeHint)
+    {
+        return page ? (page->*hint)().expandedTo(page->minimumSize()) : QSize(0, 0);
+    }
+};
+
 TfmMain::TfmMain(const TGroupTable &Groups, QWidget *parent) : TBaseForm(parent), FGroups(Groups)
 {
     // Window-system input stays queued until the operation is over; input posted by code is dropped.
@@ -192,37 +203,23 @@ TfmMain::TfmMain(const TGroupTable &Groups, QWidget *parent) : TBaseForm(parent)
 void TfmMain::BuildWindow()
 {
     setObjectName(QStringLiteral("fmMain"));
-    setWindowTitle(QStringLiteral("Тест драйвера"));
+    setWindowTitle(tr("Тест драйвера"));
     setWindowFlags(Qt::Window);
     setSizeGripEnabled(false);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu *mnuFile = MainMenu->addMenu(QStringLiteral("Файл"));
-    miShowProperties = mnuFile->addAction(QStringLiteral("Свойства драйвера..."));
-    miShowProperties->setObjectName(QStringLiteral("miShowProperties"));
+    MainMenu = kit::Named<QMenuBar>(this, "MainMenu");
+    QMenu *mnuFile = kit::Menu(MainMenu, "mnuFile", tr("Файл"));
+    miShowProperties = kit::Action(mnuFile, "miShowProperties", tr("Свойства драйвера..."));
     mnuFile->addSeparator();
-    miExit = mnuFile->addAction(QStringLiteral("В&ыход"));
-    miExit->setObjectName(QStringLiteral("miExit"));
-    QMenu *mnuLanguage = MainMenu->addMenu(QStringLiteral("Язык"));
-    miRussian = mnuLanguage->addAction(QStringLiteral("Русский"));
-    miRussian->setObjectName(QStringLiteral("miRussian"));
-    miRussian->setCheckable(true);
-    miRussian->setChecked(true);
-    miEnglish = mnuLanguage->addAction(QStringLiteral("English"));
-    miEnglish->setObjectName(QStringLiteral("miEnglish"));
-    miEnglish->setCheckable(true);
-    QMenu *mnuHelp = MainMenu->addMenu(QStringLiteral("Справка"));
-    miAbout = mnuHelp->addAction(QStringLiteral("О программе..."));
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    layout->setMenuBar(MainMenu);
+    miExit = kit::Action(mnuFile, "miExit", tr("В&ыход"));
+    QMenu *mnuLanguage = kit::Menu(MainMenu, "mnuLanguage", tr("Язык"));
+    miRussian = kit::CheckAction(mnuLanguage, "miRussian", tr("Русский"), true);
+    miEnglish = kit::CheckAction(mnuLanguage, "miEnglish", QStringLiteral("English"));
+    QMenu *mnuHelp = kit::Menu(MainMenu, "mnuHelp", tr("Справка"));
+    miAbout = kit::Action(mnuHelp, "miAbout", tr("О программе..."));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    // The band at the top with the logo on the right.
+    Panel1 = kit::Named<QWidget>(this, "Panel1");
     Panel1->setFixedHeight(41);
     Panel1->setAutoFillBackground(true);
     {
@@ -230,80 +227,72 @@ void TfmMain::BuildWindow()
         p.setColor(QPalette::Window, QColor(0, 124, 176));
         Panel1->setPalette(p);
     }
-    auto *bandLayout = new QHBoxLayout(Panel1);
-    bandLayout->setContentsMargins(8, 0, 12, 0);
-    bandLayout->addStretch(1);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setText(QStringLiteral("Vendra"));
+    Image1 = kit::Label(Panel1, "Image1", QStringLiteral("Vendra"));
     Image1->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16pt;"));
-    bandLayout->addWidget(Image1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(Panel1);
+    kit::Row{kit::Stretch{}, kit::Cell(Image1).align(Qt::AlignRight | Qt::AlignVCenter)}
+        .margins(8, 0, 12, 0)
+        .attachTo(Panel1);
 
-    pnlMain = new QWidget(this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
-    layout->addWidget(pnlMain, 1);
-    auto *mainLayout = new QVBoxLayout(pnlMain);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->setSpacing(0);
-
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    ListBox = new QListWidget(pnlMain);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
+    pnlMain = kit::Named<QWidget>(this, "pnlMain");
+    ListBox = kit::List(pnlMain, "ListBox");
     ListBox->setFixedWidth(165);
     ListBox->setUniformItemSizes(true);
     ListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 22px; }"));
     Splitter = new TSplitter(this, pnlMain);
-    pnlSite = new QWidget(pnlMain);
-    pnlSite->setObjectName(QStringLiteral("pnlSite"));
-    auto *siteLayout = new QVBoxLayout(pnlSite);
-    siteLayout->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ListBox);
-    row->addWidget(Splitter);
-    row->addWidget(pnlSite, 1);
-    mainLayout->addLayout(row, 1);
+    // The page area: the group page shown, scrolling when the window is smaller than that page needs.
+    // Neither the scrolling nor the stacking adds a part to the pages' value names in the settings.
+    pnlSite = kit::Named<QScrollArea>(pnlMain, "pnlSite");
+    pnlSite->setFrameShape(QFrame::NoFrame);
+    pnlSite->setWidgetResizable(true);
+    stkPages = new TPageStack(pnlSite);
+    stkPages->setObjectName(QStringLiteral("stkPages"));
+    stkPages->setProperty(kNoNamePartProperty, true);
+    // Shown while no group is (a start whose restore failed).
+    pnlNoGroup = kit::Named<QWidget>(stkPages, "pnlNoGroup");
+    stkPages->addWidget(pnlNoGroup);
+    pnlSite->setWidget(stkPages);
 
-    pnlInfo = new QWidget(pnlMain);
-    pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
+    // The status panel.
+    pnlInfo = kit::Named<QWidget>(pnlMain, "pnlInfo");
     pnlInfo->setFixedHeight(86);
-    mainLayout->addWidget(pnlInfo);
-    auto *grid = new QGridLayout(pnlInfo);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    edtResult = InfoEdit(pnlInfo, "edtResult", true);
-    edtInput = InfoEdit(pnlInfo, "edtInput", true);
-    edtOutput = InfoEdit(pnlInfo, "edtOutput", true);
-    edtTime = InfoEdit(pnlInfo, "edtTime", true);
-    edtOperator = InfoEdit(pnlInfo, "edtOperator", true);
-    edtPassword = InfoEdit(pnlInfo, "edtPassword", false);
-    edtPassword->setMaxLength(100);
+    edtResult = kit::Edit(pnlInfo, "edtResult", {.readOnly = true});
+    edtInput = kit::Edit(pnlInfo, "edtInput", {.readOnly = true});
+    edtOutput = kit::Edit(pnlInfo, "edtOutput", {.readOnly = true});
+    edtTime = kit::Edit(pnlInfo, "edtTime", {.readOnly = true});
+    edtOperator = kit::Edit(pnlInfo, "edtOperator", {.readOnly = true});
+    for (QLineEdit *e : {edtResult, edtInput, edtOutput, edtTime, edtOperator})
+        Grey(e);
     // The operator password is a secret: typed and shown masked, kept in the secret store, not the settings.
-    kit::Secret(edtPassword);
+    edtPassword = kit::SecretEdit(pnlInfo, "edtPassword", {.maxLength = 100});
     edtPassword->setAcceptDrops(false);
     edtPassword->setContextMenuPolicy(Qt::DefaultContextMenu);
-    btnProperties = new QPushButton(QStringLiteral("Настройка свойств"), pnlInfo);
-    btnProperties->setObjectName(QStringLiteral("btnProperties"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), pnlInfo);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton *b : {btnProperties, btnClose})
-        b->setAutoDefault(false);
-    grid->addWidget(Caption(QStringLiteral("Результат:"), edtResult, pnlInfo), 0, 0);
-    grid->addWidget(edtResult, 0, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Передано:"), edtInput, pnlInfo), 1, 0);
-    grid->addWidget(edtInput, 1, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Принято:"), edtOutput, pnlInfo), 2, 0);
-    grid->addWidget(edtOutput, 2, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Время:"), edtTime, pnlInfo), 0, 4);
-    grid->addWidget(edtTime, 0, 5);
-    grid->addWidget(Caption(QStringLiteral("Оператор:"), edtOperator, pnlInfo), 1, 4);
-    grid->addWidget(edtOperator, 1, 5);
-    grid->addWidget(Caption(QStringLiteral("Пароль:"), edtPassword, pnlInfo), 2, 4);
-    grid->addWidget(edtPassword, 2, 5);
-    grid->addWidget(btnProperties, 0, 6);
-    grid->addWidget(btnClose, 2, 6);
-    grid->setColumnStretch(1, 1);
+    btnProperties = kit::Button(pnlInfo, "btnProperties", tr("Настройка свойств"));
+    btnClose = kit::Button(pnlInfo, "btnClose", tr("Закрыть"));
+    kit::Row{
+        kit::Stretched(kit::Form{{"lblResult", tr("Результат:"), edtResult},
+                                 {"lblInput", tr("Передано:"), edtInput},
+                                 {"lblOutput", tr("Принято:"), edtOutput}}
+                           .spacing(2),
+                       1),
+        kit::Form{{"lblTime", tr("Время:"), edtTime},
+                  {"lblOperator", tr("Оператор:"), edtOperator},
+                  {"lblPassword", tr("Пароль:"), edtPassword}}
+            .spacing(2),
+        kit::Column{btnProperties, kit::Stretch{}, btnClose}.spacing(2),
+    }
+        .margins(6, 4, 6, 4)
+        .attachTo(pnlInfo);
+
+    kit::Column{
+        kit::Stretched(kit::Row{ListBox, Splitter, kit::Stretched(pnlSite)}.noMargins().spacing(0)),
+        pnlInfo,
+    }
+        .noMargins()
+        .spacing(0)
+        .attachTo(pnlMain);
+
+    kit::Column{Panel1, kit::Stretched(pnlMain)}.noMargins().spacing(0).attachTo(this);
+    layout()->setMenuBar(MainMenu);
 
     connect(ListBox, &QListWidget::currentRowChanged, this, [this] { CallHandler([this] { ListBoxClick(); }); });
     BindClick(btnProperties, this, &TfmMain::btnPropertiesClick);
@@ -316,11 +305,10 @@ void TfmMain::BuildWindow()
     BindEvent(edtPassword, &QLineEdit::textChanged, this, &TfmMain::edtPasswordChange);
     edtPassword->installEventFilter(this);
 
-    resize(745, 510);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(745 / 2, 510 / 2));
-    }
+    // The design size, centred; LoadParams places the window for good.
+    resize(kDefaultSize);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(kDefaultSize.width() / 2, kDefaultSize.height() / 2));
 }
 
 // ---- creation and closing ------------------------------------------------------------------------------
@@ -333,8 +321,9 @@ void TfmMain::FormCreate()
     InitializePages();
     LoadParams();
     // (The password field's paste check is installed with the field.)
-    QGuiApplication::setApplicationDisplayName(windowTitle() + QLatin1Char(' ')
-                                               + GetRes(QT_TRANSLATE_NOOP("Res", "кассовой техники")));
+    // The application's title; the display name stays unset, since the platform would add it to the title
+    // of every window.
+    SetApplicationTitle(windowTitle() + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "кассовой техники")));
     UpdateCaption();
     UpdateLanguage();
     edtPassword->setText(QString::number(Driver().Password()));
@@ -355,7 +344,12 @@ TfmMain::~TfmMain()
     FPage = nullptr;
     delete FPages;
     FPages = nullptr;
-    FreeDriver();
+    // The pages have stopped their workers; one that still runs keeps the driver object.
+    try {
+        FreeDriver();
+    } catch (...) {
+        ShowError(ErrorMessage(std::current_exception()));
+    }
 }
 
 void TfmMain::CreatePages()
@@ -369,14 +363,13 @@ void TfmMain::CreatePages()
 
 TfmTabbedPage *TfmMain::AddTabbedPage(const QString &Caption)
 {
-    auto *page = new TfmTabbedPage(pnlSite);
+    auto *page = new TfmTabbedPage(stkPages);
     // Each form of one owner has its own name: the second group page is fmTabbedPage_1 and so on.
     const int n = ListBox->count();
     if (n > 0)
         page->setObjectName(QStringLiteral("fmTabbedPage_%1").arg(n));
     page->SetOwner(FPages);
-    page->hide();
-    pnlSite->layout()->addWidget(page);
+    stkPages->addWidget(page);
     auto *item = new QListWidgetItem(QStringLiteral("  %1. %2").arg(n + 1, 2, 10, QLatin1Char('0')).arg(Caption));
     item->setData(Qt::UserRole, QVariant::fromValue<QObject *>(page));
     const QSignalBlocker block(ListBox);
@@ -409,14 +402,15 @@ void TfmMain::ShowPage(TPage *Page, const QString &Text)
         return;
     if (FPage)
         FPage->UpdateObject();
-    if (Page) {
-        Page->setVisible(true);
-        Page->UpdatePage();
-    }
-    if (FPage)
-        FPage->setVisible(false);
+    // One page of the stack at a time: the page left is hidden as the new one is shown, so the window's
+    // size stays as it is; the page area scrolls when the new page needs more room.
+    stkPages->setCurrentWidget(Page ? static_cast<QWidget *>(Page) : pnlNoGroup);
+    stkPages->updateGeometry();
+    pnlSite->setWidgetResizable(true); // the scroll bars follow the page shown
     FPage = Page;
     UpdateListBox();
+    if (Page)
+        Page->UpdatePage();
 }
 
 void TfmMain::ListBoxClick()
@@ -667,18 +661,15 @@ void TfmMain::miEnglishClick()
 
 void TfmMain::ShowRestartMessage()
 {
-    QMessageBox box(QMessageBox::Information, GetRes(QT_TRANSLATE_NOOP("Res", "Внимание")),
-                    GetRes(QT_TRANSLATE_NOOP("Res", "Для измения языка необходимо перезапустить приложение")),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("RestartMessage"));
-    box.exec();
+    Prompts::Information(this, GetRes(QT_TRANSLATE_NOOP("Res", "Внимание")),
+                         GetRes(QT_TRANSLATE_NOOP("Res", "Для измения языка необходимо перезапустить приложение")));
 }
 
 // ---- about, close --------------------------------------------------------------------------------------
 
 void TfmMain::btnAboutClick()
 {
-    ShowAboutBox(this, QGuiApplication::applicationDisplayName(),
+    ShowAboutBox(this, ApplicationTitle(),
                  {GetRes(QT_TRANSLATE_NOOP("Res", "Версия теста: ")) + GetModuleVersion() + QStringLiteral(" (64-bit)")},
                  1);
 }
@@ -714,46 +705,142 @@ void TfmMain::LoadParams()
     SetDefaults();
     int PageIndex = 0;
     int TabIndex = 0;
+    TWindowPlace place;
     if (ParamsKeyExists(*settings)) {
+        // A control whose restore fails (the password field when the driver object cannot be created) ends
+        // the restore here: the stored group, tab and geometry are neither applied nor, at the close,
+        // replaced.
         LoadControlParams(QStringLiteral("fmMain"), this, *settings);
-        bool ok = false;
-        int value = 0;
-        auto read = [&settings, &ok](const char *name) {
-            ok = false;
+        auto read = [&settings](const char *name) -> std::optional<qint64> {
             const QString key = QLatin1String(name);
-            return settings->contains(key) ? settings->value(key).toInt(&ok) : 0;
+            bool ok = false;
+            const qint64 value = settings->contains(key) ? settings->value(key).toLongLong(&ok) : 0;
+            return ok ? std::optional<qint64>(value) : std::nullopt;
         };
-        value = read("PageIndex");
-        if (ok)
-            PageIndex = (value < 0 || value >= ListBox->count()) ? 0 : value;
-        value = read("TabIndex");
-        if (ok)
-            TabIndex = value;
-        // Unreadable or absurd sizes are left at the design size.
-        value = read("MPWidth");
-        if (ok && value >= 200 && value <= 20000)
-            resize(value, height());
-        value = read("MPHeigth");
-        if (ok && value >= 150 && value <= 20000)
-            resize(width(), value);
-        value = read("MPTop");
-        if (ok && qAbs(value) <= 100000)
-            move(x(), value);
-        value = read("MPLeft");
-        if (ok && qAbs(value) <= 100000)
-            move(value, y());
+        if (const auto value = read("PageIndex"))
+            PageIndex = (*value < 0 || *value >= ListBox->count()) ? 0 : int(*value);
+        if (const auto value = read("TabIndex"))
+            TabIndex = int(qBound<qint64>(qint64(INT_MIN), *value, qint64(INT_MAX)));
+        place.Width = read("MPWidth");
+        place.Height = read("MPHeigth");
+        place.Top = read("MPTop");
+        place.Left = read("MPLeft");
     }
+    PlaceWindow(place);
+    FStateApplied = true;
+    // A group page that fails to refresh is shown all the same and its error reported once; the state
+    // stays applied, so the group, tab and geometry are saved at the close as usual.
+    std::exception_ptr pageError;
     if (ListBox->count() > 0) {
         {
-            // Selecting by code is no click: the group is shown below, and its failure ends the restore.
+            // Selecting by code is no click: the group is shown below.
             const QSignalBlocker block(ListBox);
             ListBox->setCurrentRow(PageIndex);
         }
         QListWidgetItem *item = ListBox->item(PageIndex);
-        ShowPage(PageOfItem(item), item->text());
+        try {
+            ShowPage(PageOfItem(item), item->text());
+        } catch (...) {
+            pageError = std::current_exception();
+        }
     }
     SetTab(TabIndex);
-    FStateApplied = true;
+    if (pageError)
+        std::rethrow_exception(pageError);
+}
+
+namespace {
+
+// How much wider than its minimum a page must be for none of its scrolling panels (the form kit's scrolled
+// layout) to scroll sideways: such a panel asks for little room itself, its content for all of it.
+int SidewaysNeed(const QWidget *page)
+{
+    int extra = 0;
+    const auto areas = page->findChildren<QScrollArea *>();
+    for (const QScrollArea *area : areas) {
+        const QWidget *content = area->widget();
+        if (!content || !area->widgetResizable() || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            continue;
+        const int contentWidth = content->minimumSizeHint().expandedTo(content->minimumSize()).width()
+                                 + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
+        extra = qMax(extra, contentWidth - area->minimumSizeHint().expandedTo(area->minimumSize()).width());
+    }
+    return extra;
+}
+
+} // namespace
+
+QSize TfmMain::PagesNeed() const
+{
+    QSize need(0, 0);
+    for (int i = 0; i < stkPages->count(); ++i) {
+        QWidget *page = stkPages->widget(i);
+        QSize pageNeed = TPageStack::Need(page);
+        if (auto *group = qobject_cast<TfmTabbedPage *>(page)) {
+            // The group is as wide as its widest tab; a tab that scrolls sideways needs more.
+            int widestTab = 0, widestNeed = 0;
+            for (int t = 0; t < group->PageControl()->count(); ++t) {
+                const QWidget *tab = group->PageControl()->widget(t);
+                const int tabWidth = TPageStack::Need(tab).width();
+                widestTab = qMax(widestTab, tabWidth);
+                widestNeed = qMax(widestNeed, tabWidth + SidewaysNeed(tab));
+            }
+            pageNeed.rwidth() += widestNeed - widestTab;
+        } else {
+            pageNeed.rwidth() += SidewaysNeed(page);
+        }
+        need = need.expandedTo(pageNeed);
+    }
+    return need;
+}
+
+QSize TfmMain::SizeForPages(const QSize &Size)
+{
+    // Lay the window out at that size (it may not be shown yet) and see how much room the page area gets.
+    resize(Size);
+    for (QWidget *w : {static_cast<QWidget *>(this), pnlMain}) {
+        w->layout()->invalidate();
+        w->layout()->activate();
+    }
+    const QSize room = pnlSite->maximumViewportSize();
+    const QSize need = PagesNeed();
+    return QSize(size().width() + qMax(0, need.width() - room.width()),
+                 size().height() + qMax(0, need.height() - room.height()));
+}
+
+void TfmMain::PlaceWindow(const TWindowPlace &Place)
+{
+    // Values beyond any screen (overflowed or foreign ones) are clamped before any arithmetic on them.
+    static constexpr qint64 kFar = 1000000;
+    auto coordinate = [](const std::optional<qint64> &v) -> std::optional<int> {
+        return v ? std::optional<int>(int(qBound(-kFar, *v, kFar))) : std::nullopt;
+    };
+    auto extent = [](const std::optional<qint64> &v, int minimum, int design) {
+        return v && *v >= minimum && *v <= kFar ? int(*v) : design;
+    };
+    QSize size(extent(Place.Width, 200, kDefaultSize.width()), extent(Place.Height, 150, kDefaultSize.height()));
+    const std::optional<int> left = coordinate(Place.Left);
+    const std::optional<int> top = coordinate(Place.Top);
+
+    // The screen the stored position is on, else the primary one (a screen removed since, a foreign value).
+    QScreen *screen = nullptr;
+    if (left || top)
+        screen = QGuiApplication::screenAt(QRect(QPoint(left.value_or(x()), top.value_or(y())), size).center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+
+    // The larger of that size and what the pages need, within the screen's available area.
+    size = size.expandedTo(SizeForPages(size)).boundedTo(area.size());
+    resize(size);
+
+    QRect rect(QPoint(0, 0), this->size());
+    if (left || top)
+        rect.moveTo(left.value_or(area.left()), top.value_or(area.top()));
+    else
+        rect.moveCenter(area.center());
+    FitRectToScreen(rect, area);
+    move(rect.topLeft());
 }
 
 void TfmMain::SaveParams()

@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,8 @@ class QListWidget;
 class QMenuBar;
 class QAction;
 class QPushButton;
+class QScrollArea;
+class QStackedWidget;
 
 namespace tessarin {
 
@@ -55,7 +59,9 @@ public:
     QWidget *pnlMain;
     QListWidget *ListBox;
     TSplitter *Splitter;
-    QWidget *pnlSite;
+    QScrollArea *pnlSite;      // the page area: scrolls when the page shown needs more room
+    QStackedWidget *stkPages;  // inside it: the group pages, one shown at a time
+    QWidget *pnlNoGroup;       // the stack's page while no group is shown
     QWidget *pnlInfo;
     QLineEdit *edtResult;
     QLineEdit *edtInput;
@@ -88,6 +94,19 @@ public:
     // Whether the remembered group, tab and geometry were applied at start (a failed restore leaves them).
     bool StateApplied() const { return FStateApplied; }
 
+    // The window's size and position at start, as stored (each may be missing).
+    struct TWindowPlace
+    {
+        std::optional<qint64> Width, Height, Left, Top;
+    };
+    static constexpr QSize kDefaultSize{745, 510};
+    // Sizes and places the window: the stored size (or the design size), grown to what the group pages
+    // need, within the available area of its screen; the stored position (or the screen's centre), moved so
+    // that the whole window is on that area.
+    void PlaceWindow(const TWindowPlace &Place);
+    // The page area's size at which no group page scrolls, nor any of their scrolling panels sideways.
+    QSize PagesNeed() const;
+
     // The password field's checks, also used for a paste.
     void CheckPasswordText(const QString &Text);
 
@@ -106,6 +125,7 @@ protected:
 
 private:
     void BuildWindow();
+    QSize SizeForPages(const QSize &Size);
     void FormCreate();
     void CreatePages();
     TfmTabbedPage *AddTabbedPage(const QString &Caption);

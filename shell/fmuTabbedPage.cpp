@@ -1,21 +1,19 @@
 #include "fmuTabbedPage.h"
 
+#include "FormKit.h"
+
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tessarin {
 
-TfmTabbedPage::TfmTabbedPage(QWidget *AOwner) : TPage(AOwner), FPageControl(new QTabWidget(this))
+TfmTabbedPage::TfmTabbedPage(QWidget *AOwner) : TPage(AOwner), FPageControl(kit::Tabs(this, "PageControl"))
 {
     setObjectName(QStringLiteral("fmTabbedPage"));
     setWindowTitle(QStringLiteral("TabbedPage"));
-    FPageControl->setObjectName(QStringLiteral("PageControl"));
     // Qt's tab bar has one row: tabs that do not fit scroll.
     FPageControl->setUsesScrollButtons(true);
     FPageControl->setElideMode(Qt::ElideNone);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FPageControl);
+    kit::Column{FPageControl}.noMargins().attachTo(this);
     connect(FPageControl, &QTabWidget::currentChanged, this, [this](int index) { CurrentChanged(index); });
 }
 
@@ -46,11 +44,10 @@ void TfmTabbedPage::SetActivePageIndex(int Index)
 
 void TfmTabbedPage::AddPage(TPage *Page)
 {
+    // The tab sheet (no name of its own) holds the page as its first control.
     auto *sheet = new QWidget;
-    auto *layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
     Page->setParent(sheet, Qt::Widget);
-    layout->addWidget(Page);
+    kit::Column{Page}.noMargins().attachTo(sheet);
     FSilent = true;
     FPageControl->addTab(sheet, Page->windowTitle());
     FSilent = false;

@@ -1,5 +1,6 @@
 #include "untPages.h"
 
+#include "LangUtils.h"
 #include "Prompts.h"
 #include "SequenceLock.h"
 #include "Tambrel_TLB.h"
@@ -79,7 +80,7 @@ void TPage::LoadDefaults() {}
 int TPage::Index() const
 {
     if (!FOwner)
-        throw Exception(QStringLiteral("Страница %1 не входит в список страниц").arg(objectName()));
+        throw Exception(tr("Страница %1 не входит в список страниц").arg(objectName()));
     return FOwner->GetItemIndex(this);
 }
 
@@ -223,7 +224,17 @@ void ShowError(const QString &message)
         qWarning("%s", qUtf8Printable(message));
         return;
     }
-    Prompts::Critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+    Prompts::Critical(QApplication::activeWindow(), ApplicationTitle(), message);
+}
+
+QString ApplicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+void SetApplicationTitle(const QString &Title)
+{
+    QCoreApplication::setApplicationName(Title);
 }
 
 namespace {
@@ -239,7 +250,7 @@ QString ExceptionMessage(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Неизвестная ошибка");
+        return GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестная ошибка"));
     }
 }
 

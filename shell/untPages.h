@@ -105,6 +105,10 @@ void CallHandler(const std::function<void()> &handler);
 // that tests install with SetErrorHandler.
 void ShowError(const QString &message);
 void SetErrorHandler(std::function<void(const QString &message)> handler);
+// The application's title (the title of message boxes and the About box). It is kept as the application's
+// name: a display name would be appended by the platform to the title of every window.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &Title);
 // The text the error handler shows for an exception (tessarin::Exception, driver component errors, others).
 QString ErrorMessage(const std::exception_ptr &error);
 

@@ -4,6 +4,7 @@
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
 #include "fmuMain.h"
+#include "untPages.h"
 
 #include <QApplication>
 
@@ -12,7 +13,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vendra: Driver test"));
+    // The application's title; not its display name, which the platform appends to every window title.
+    tessarin::SetApplicationTitle(QStringLiteral("Vendra: Driver test"));
     tessarin::InstallTranslations(app);
     tessarin::SecretStore::SetService(QStringLiteral("Tessarin"));
 

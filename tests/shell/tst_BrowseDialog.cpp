@@ -1,5 +1,6 @@
 // Computer browse dialog (known names, typed name, confirm/cancel, Help button), path and window helpers.
 #include "CompName.h"
+#include "Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,25 +21,6 @@
 
 using namespace tessarin;
 
-namespace {
-
-// Acts on the modal dialog as soon as it is shown.
-void whenDialogShown(std::function<void(QDialog *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
-}
-
-} // namespace
 
 class tst_BrowseDialog : public QObject
 {
@@ -64,10 +46,14 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     QString m_hosts;
+    // The dialogs run through the prompts: unless a test answers otherwise, a dialog ends with the result
+    // its own buttons gave it.
+    TTestPrompts m_prompts;
 };
 
 void tst_BrowseDialog::initTestCase()
 {
+    m_prompts.defaultDialog = [](QDialog &dialog) { return dialog.result(); };
     QVERIFY(m_dir.isValid());
     m_hosts = m_dir.filePath(QStringLiteral("hosts"));
     QFile f(m_hosts);
@@ -189,8 +175,7 @@ void tst_BrowseDialog::emptyNameOpensWithNothingSelected()
         checked = true;
         // OK with no name does not confirm.
         dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-        QVERIFY(dialog->isVisible());
-        dialog->reject();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     };
     QVERIFY(!dlg.Execute());
     QVERIFY(checked);
@@ -219,22 +204,26 @@ void tst_BrowseDialog::pickFromListAndConfirm()
 void tst_BrowseDialog::typedNameIsConfirmed()
 {
     QString name;
-    whenDialogShown([](QDialog *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtName"));
+    m_prompts.dialogs << [](QDialog &dialog) {
+        dialog.show();
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
         QTest::keyClicks(edit, QStringLiteral(" remote-pc"));
         QTest::keyClick(edit, Qt::Key_Return);
-    });
+        return dialog.result();
+    };
     QVERIFY(BrowseComputer(nullptr, name, QStringLiteral("Укажите имя компьютера"), -1));
+    QCOMPARE(m_prompts.log.last(), QStringLiteral("Dialog: fmBrowseComputer"));
     QCOMPARE(name, QStringLiteral("remote-pc"));
 }
 
 void tst_BrowseDialog::cancelKeepsName()
 {
     QString name = QStringLiteral("before");
-    whenDialogShown([](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("other"));
-        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
-    });
+    m_prompts.dialogs << [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("other"));
+        dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        return dialog.result();
+    };
     QVERIFY(!BrowseComputer(nullptr, name, QString(), -1));
     QCOMPARE(name, QStringLiteral("before"));
 }
@@ -262,7 +251,7 @@ void tst_BrowseDialog::helpButton()
         QCOMPARE(help != nullptr, present);
         if (help) {
             help->click(); // no effect
-            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
         }
         checked = true;
         dialog->reject();

@@ -2,6 +2,7 @@
 // the window's state across a restart, and a start on which the driver cannot be created.
 #include "Exceptions.h"
 #include "LangUtils.h"
+#include "Prompts.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
 #include "fmuAbout.h"
@@ -28,12 +29,20 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace tessarin;
 
@@ -42,6 +51,8 @@ namespace {
 // Calls of the page operations, in order, across all probe pages.
 QStringList g_calls;
 bool g_failUpdatePage = false;
+QSize g_probeCNeed;         // the room the page of group 2 needs (none when not valid)
+int g_probeCScrolledWidth = 0; // the width of a scrolling panel's content on that page (none when 0)
 
 // A page as the real ones are built: a combo box, an edit, a memo, and a button running the page frame.
 class TfmProbe : public TPage
@@ -114,8 +125,32 @@ class TfmProbeC : public TfmProbe
 {
     Q_OBJECT
 public:
-    explicit TfmProbeC(QWidget *p = nullptr) : TfmProbe(p, "fmProbeC", QStringLiteral("Состояние ФН")) {}
+    explicit TfmProbeC(QWidget *p = nullptr) : TfmProbe(p, "fmProbeC", QStringLiteral("Состояние ФН"))
+    {
+        if (g_probeCNeed.isValid())
+            setMinimumSize(g_probeCNeed);
+        if (g_probeCScrolledWidth > 0) {
+            // A dense part in a scrolling panel, as the form kit's scrolled layout makes it.
+            auto *content = new QWidget;
+            content->setMinimumSize(g_probeCScrolledWidth, 120);
+            Scroll = new QScrollArea(this);
+            Scroll->setObjectName(QStringLiteral("ScrollBox"));
+            Scroll->setWidgetResizable(true);
+            Scroll->setWidget(content);
+            layout()->addWidget(Scroll);
+        }
+    }
+    QScrollArea *Scroll = nullptr;
 };
+
+// The twelve groups without pages.
+TGroupTable EmptyGroups()
+{
+    TGroupTable t;
+    for (const QString &caption : GroupCaptions())
+        t.append({caption, {}});
+    return t;
+}
 
 TGroupTable Groups()
 {
@@ -170,6 +205,18 @@ class TestFmuMain : public QObject
         return w;
     }
 
+    static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // The window's position (its frame's top left, as stored) and size (the inside, as stored).
+    static QRect Placed(const QWidget &w) { return QRect(w.pos(), w.size()); }
+
+    // The geometry the window stored at its close.
+    static QRect StoredGeometry()
+    {
+        auto s = OpenParamsKey();
+        return QRect(s->value("MPLeft").toInt(), s->value("MPTop").toInt(), s->value("MPWidth").toInt(),
+                     s->value("MPHeigth").toInt());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -180,6 +227,8 @@ private Q_SLOTS:
         errors.clear();
         g_calls.clear();
         g_failUpdatePage = false;
+        g_probeCNeed = QSize();
+        g_probeCScrolledWidth = 0;
         SetErrorHandler([this](const QString &m) { errors << m; });
     }
     void cleanup()
@@ -216,7 +265,15 @@ private Q_SLOTS:
         QCOMPARE(w->edtPassword->echoMode(), QLineEdit::Password); // a secret is never shown
         QCOMPARE(w->windowTitle(), QStringLiteral("Тест драйвера кассовой техники %1 (64-bit) [Serial: COM1 Baudrate 115200]")
                                        .arg(GetFileVersionInfoStr()));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Тест драйвера кассовой техники"));
+        // The application's title is its name; no display name is set, which the platform would append to the
+        // title of every window (the display name follows the name only while none is set).
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Тест драйвера кассовой техники"));
+        QCOMPARE(QCoreApplication::applicationName(), ApplicationTitle());
+        QCoreApplication::setApplicationName(QStringLiteral("другое имя"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("другое имя"));
+        // Opened at the design size, centred on the screen.
+        QCOMPARE(w->size(), TfmMain::kDefaultSize);
+        QCOMPARE(Placed(*w).center(), Area().center());
     }
 
     void statusPanelAfterAnOperation()
@@ -434,7 +491,7 @@ private Q_SLOTS:
     {
         auto w = Start();
         QVERIFY(w->miRussian->isChecked());
-        ModalCloser closer;
+        TTestPrompts prompts;
         w->miEnglish->trigger();
         QVERIFY(w->miEnglish->isChecked());
         QVERIFY(!w->miRussian->isChecked());
@@ -448,8 +505,9 @@ private Q_SLOTS:
         QVERIFY(!w->miEnglish->isChecked());
         QSettings ini2(GetLanguageParamsFileName(), QSettings::IniFormat);
         QCOMPARE(ini2.value(QStringLiteral("Locale/Lang")).toString(), QStringLiteral("RU"));
-        const QString message = QStringLiteral("Внимание|Для измения языка необходимо перезапустить приложение");
-        QCOMPARE(closer.texts, (QStringList{message, message, message}));
+        const QString message = QStringLiteral("Information: Внимание: Для измения языка необходимо перезапустить приложение");
+        QCOMPARE(prompts.log, (QStringList{message, message, message}));
+        QCOMPARE(prompts.messages.at(0).parent, w.get());
     }
 
     void driverPropertiesButton()
@@ -481,26 +539,32 @@ private Q_SLOTS:
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file));
         auto cleanup = qScopeGuard([&] { QDir(file).removeRecursively(); });
-        ModalCloser closer;
+        TTestPrompts prompts;
         w->miEnglish->trigger();
         QCOMPARE(errors.size(), 1);
         QVERIFY(w->miRussian->isChecked());
         QVERIFY(!w->miEnglish->isChecked());
-        QVERIFY(closer.texts.isEmpty());
+        QVERIFY(prompts.log.isEmpty());
     }
 
     void aboutBox()
     {
         auto w = Start();
-        QString version;
-        QTimer::singleShot(50, [&] {
-            if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget())) {
-                version = box->lblVersionTest2->text() + QLatin1Char('|') + box->lblVersionDrv2->text();
-                box->accept();
-            }
-        });
+        TTestPrompts prompts;
+        QString versions;
+        QWidget *owner = nullptr;
+        prompts.dialogs << [&](QDialog &d) {
+            auto &box = dynamic_cast<TfmAbout &>(d);
+            versions = box.lblVersionDrv2->text() + QLatin1Char('|') + box.lblVersionTest2->text();
+            owner = box.parentWidget();
+            return int(QDialog::Accepted);
+        };
         w->miAbout->trigger();
-        QCOMPARE(version, GetModuleVersion() + QLatin1Char('|') + GetModuleVersion());
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmAbout")});
+        // The driver component's version beside "Версия драйвера", the program's own beside the test's.
+        QVERIFY(Driver().DriverVersion() != GetModuleVersion());
+        QCOMPARE(versions, Driver().DriverVersion() + QLatin1Char('|') + GetModuleVersion());
+        QCOMPARE(owner, w.get());
     }
 
     void switchingGroupsAndTabs()
@@ -537,18 +601,15 @@ private Q_SLOTS:
             Find<TfmProbeB>(*w)->edtText->setText(QStringLiteral("сохранено"));
             Find<TfmProbeC>(*w)->Memo->setPlainText(QString(5000, QLatin1Char('z')));
             w->edtPassword->setText(QStringLiteral("29"));
-            w->resize(900, 600);
-            w->move(40, 50);
+            w->resize(760, 540);
+            w->move(20, 30);
         }
         QVERIFY(!DriverExists()); // freed when the window closed
         {
             auto s = OpenParamsKey();
             QCOMPARE(s->value("PageIndex").toInt(), 0);
             QCOMPARE(s->value("TabIndex").toInt(), 1);
-            QCOMPARE(s->value("MPWidth").toInt(), 900);
-            QCOMPARE(s->value("MPHeigth").toInt(), 600);
-            QCOMPARE(s->value("MPLeft").toInt(), 40);
-            QCOMPARE(s->value("MPTop").toInt(), 50);
+            QCOMPARE(StoredGeometry(), QRect(20, 30, 760, 540));
             QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage.PageControl..fmProbeB.edtText").toString(),
                      QStringLiteral("сохранено"));
             QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage_1.PageControl..fmProbeC.Memo").toString().size(), 4096);
@@ -565,8 +626,8 @@ private Q_SLOTS:
         QCOMPARE(Find<TfmProbeB>(*w)->cbMode->currentIndex(), 1);
         QCOMPARE(Find<TfmProbeA>(*w)->cbMode->currentIndex(), 0);
         QCOMPARE(Find<TfmProbeB>(*w)->edtText->text(), QStringLiteral("сохранено"));
-        QCOMPARE(w->size(), QSize(900, 600));
-        QCOMPARE(w->pos(), QPoint(40, 50));
+        QCOMPARE(w->size(), QSize(760, 540));
+        QCOMPARE(w->pos(), QPoint(20, 30));
         QCOMPARE(Driver().Password(), 29);
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
     }
@@ -604,7 +665,7 @@ private Q_SLOTS:
             auto w = Start();
             w->ListBox->setCurrentRow(1);
             Find<TfmProbeC>(*w)->edtText->setText(QStringLiteral("до пароля"));
-            w->resize(800, 560);
+            w->resize(770, 560);
             w->move(30, 20);
         }
         Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
@@ -618,13 +679,13 @@ private Q_SLOTS:
             QVERIFY(!w->StateApplied());
             QVERIFY(!DriverExists());
             w->resize(700, 500);
+            w->move(10, 10);
         }
         // Closing did not replace the stored group, tab and geometry by the unapplied ones.
         {
             auto s = OpenParamsKey();
             QCOMPARE(s->value("PageIndex").toInt(), 1);
-            QCOMPARE(s->value("MPWidth").toInt(), 800);
-            QCOMPARE(s->value("MPLeft").toInt(), 30);
+            QCOMPARE(StoredGeometry(), QRect(30, 20, 770, 560));
             QCOMPARE(s->value("fmMain.pnlMain.pnlSite.fmTabbedPage_1.PageControl..fmProbeC.edtText").toString(),
                      QStringLiteral("до пароля"));
         }
@@ -634,16 +695,33 @@ private Q_SLOTS:
         auto w = Start();
         QVERIFY(errors.isEmpty());
         QCOMPARE(w->ListBox->currentRow(), 1);
-        QCOMPARE(w->size(), QSize(800, 560));
+        QCOMPARE(Placed(*w), QRect(30, 20, 770, 560));
     }
 
     void groupFailingToShowAtStartIsReportedOnce()
     {
+        {
+            auto s = OpenParamsKey();
+            s->setValue("TabIndex", 1);
+        }
         g_failUpdatePage = true;
-        auto w = Start();
-        QCOMPARE(errors, QStringList{QStringLiteral("страница не обновлена")});
-        QCOMPARE(g_calls.count(QStringLiteral("fmProbeA.UpdatePage")), 1);
-        QVERIFY(!w->StateApplied());
+        {
+            auto w = Start();
+            QCOMPARE(errors, QStringList{QStringLiteral("страница не обновлена")});
+            QCOMPARE(g_calls.count(QStringLiteral("fmProbeA.UpdatePage")), 1);
+            // The group is shown all the same, its tab set, and the window's state is kept as usual.
+            QCOMPARE(w->ListBox->currentRow(), 0);
+            QCOMPARE(w->CurrentPage(), w->stkPages->currentWidget());
+            QCOMPARE(w->GetTabIndex(), 1);
+            QVERIFY(w->StateApplied());
+            g_failUpdatePage = false;
+            w->ListBox->setCurrentRow(1);
+            w->resize(700, 480);
+            w->move(15, 25);
+        }
+        auto s = OpenParamsKey();
+        QCOMPARE(s->value("PageIndex").toInt(), 1);
+        QCOMPARE(StoredGeometry(), QRect(15, 25, 700, 480));
     }
 
     void firstStartWithoutDriverStillShowsGroupOne()
@@ -658,6 +736,210 @@ private Q_SLOTS:
         QTest::mouseClick(Find<TfmProbeA>(*w)->btnRun, Qt::LeftButton);
         QVERIFY(DriverExists());
         QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
+    void statusPanelShowsTheTimeAndRefreshesTheCaption()
+    {
+        auto w = Start();
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        // An operation that takes a while and changes the connection settings on the way.
+        page->Body = [] {
+            QThread::msleep(40);
+            Driver().setComNumber(7);
+            Driver().setBaudRate(2);
+        };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        const QStringList time = w->edtTime->text().split(QLatin1Char(' '));
+        QCOMPARE(time.size(), 2);
+        QVERIFY2(time.at(0).toInt() >= 40, qPrintable(w->edtTime->text()));
+        QCOMPARE(time.at(1), QStringLiteral("мс"));
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" [Serial: COM7 Baudrate 9600]")));
+    }
+
+    void switchingGroupsKeepsTheWindowSize()
+    {
+        // The page of group 2 needs more room than group 1's, but less than the window has.
+        g_probeCNeed = QSize(450, 280);
+        {
+            auto w = Start();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            const QSize opened = w->size();
+            QCOMPARE(opened, TfmMain::kDefaultSize);
+            for (int row : {1, 0, 11, 1, 0}) {
+                w->ListBox->setCurrentRow(row);
+                QCoreApplication::processEvents();
+                QCOMPARE(w->size(), opened);
+            }
+            QCOMPARE(w->minimumSize().width() < opened.width(), true);
+        }
+        QCOMPARE(StoredGeometry().size(), TfmMain::kDefaultSize);
+    }
+
+    void pageAreaScrollsWhenThePageNeedsMore()
+    {
+        // More than any screen gives: the window opens at the screen's available area and the group that
+        // needs it scrolls; the other groups do not.
+        g_probeCNeed = QSize(3000, 2500);
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->size(), Area().size());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->pnlSite->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->pnlSite->verticalScrollBar()->maximum(), 0);
+        w->ListBox->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        QVERIFY(w->pnlSite->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(w->pnlSite->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(w->size(), Area().size());
+        w->ListBox->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->pnlSite->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->size(), Area().size());
+    }
+
+    void windowOpensAtWhatThePagesNeed_data()
+    {
+        QTest::addColumn<QSize>("pageNeed");
+        QTest::addColumn<int>("scrolledWidth");
+        QTest::newRow("page's own minimum") << QSize(560, 380) << 0;
+        QTest::newRow("scrolling panel's content") << QSize() << 560;
+    }
+    void windowOpensAtWhatThePagesNeed()
+    {
+        // A stored size smaller than the pages need grows to it; the stored position moves so that the
+        // window stays on the screen.
+        QFETCH(QSize, pageNeed);
+        QFETCH(int, scrolledWidth);
+        {
+            auto s = OpenParamsKey();
+            s->setValue("MPWidth", 700);
+            s->setValue("MPHeigth", 480);
+            s->setValue("MPLeft", 10);
+            s->setValue("MPTop", 10);
+        }
+        g_probeCNeed = pageNeed;
+        g_probeCScrolledWidth = scrolledWidth;
+        auto w = Start();
+        QVERIFY(w->size().width() > 700);
+        QVERIFY(Area().contains(Placed(*w)));
+        // Group 2's page is usable without scrolling sideways.
+        w->ListBox->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->pnlSite->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->pnlSite->verticalScrollBar()->maximum(), 0);
+        if (TfmProbeC *page = Find<TfmProbeC>(*w); page->Scroll)
+            QCOMPARE(page->Scroll->horizontalScrollBar()->maximum(), 0);
+        else
+            QVERIFY(w->size().height() > 480);
+    }
+
+    void storedGeometryIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("top");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<QRect>("expected");
+        const QRect a = Area();
+        const int right = a.right() + 1, bottom = a.bottom() + 1;
+        const qint64 intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
+        QTest::newRow("smallest int position") << intMin << intMin << qint64(745) << qint64(510) << QRect(a.left(), a.top(), 745, 510);
+        QTest::newRow("largest int position") << intMax << intMax << qint64(745) << qint64(510) << QRect(right - 745, bottom - 510, 745, 510);
+        QTest::newRow("beyond int") << qint64(1) << qint64(-1) << qint64(1) << qint64(1) << QRect(a.left(), bottom - 510, 745, 510);
+        QTest::newRow("far right and down") << qint64(5000) << qint64(4000) << qint64(600) << qint64(400) << QRect(right - 600, bottom - 400, 600, 400);
+        QTest::newRow("half off the left") << qint64(a.left() - 300) << qint64(a.top() + 40) << qint64(600) << qint64(400) << QRect(a.left(), a.top() + 40, 600, 400);
+        QTest::newRow("larger than the screen") << qint64(10) << qint64(10) << qint64(5000) << qint64(5000) << a;
+        QTest::newRow("largest int size") << qint64(a.left() + 10) << qint64(a.top() + 10) << intMax << intMax << QRect(a.left() + 10, a.top() + 10, 745, 510);
+        QTest::newRow("negative size") << qint64(a.left() + 20) << qint64(a.top() + 30) << qint64(-640) << qint64(-480) << QRect(a.left() + 20, a.top() + 30, 745, 510);
+        QTest::newRow("on the screen") << qint64(a.left() + 20) << qint64(a.top() + 30) << qint64(640) << qint64(480) << QRect(a.left() + 20, a.top() + 30, 640, 480);
+    }
+    void storedGeometryIsKeptOnTheScreen()
+    {
+        QFETCH(qint64, left);
+        QFETCH(qint64, top);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(QRect, expected);
+        {
+            auto s = OpenParamsKey();
+            s->setValue("MPLeft", left);
+            s->setValue("MPTop", top);
+            s->setValue("MPWidth", width);
+            s->setValue("MPHeigth", height);
+            if (QByteArray(QTest::currentDataTag()) == "beyond int") {
+                s->setValue("MPLeft", QStringLiteral("-99999999999999"));
+                s->setValue("MPTop", QStringLiteral("99999999999999"));
+            }
+        }
+        {
+            auto w = Start();
+            QCOMPARE(Placed(*w), expected);
+        }
+        // What is saved back is the window as it was shown, not the stored value.
+        QCOMPARE(StoredGeometry(), expected);
+    }
+
+    void englishInterfaceHasNoRussianText()
+    {
+        // "EN" stored: the program starts with the English catalogues.
+        SetLanguage(QStringLiteral("EN"));
+        ResetLanguageCache();
+        InstallTranslations(*qApp);
+        auto cleanup = qScopeGuard([] {
+            const auto translators = qApp->findChildren<QTranslator *>();
+            for (QTranslator *t : translators) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            QFile::remove(GetLanguageParamsFileName());
+            ResetLanguageCache();
+        });
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        QStringList texts;
+        auto collect = [&texts](QWidget *root) {
+            texts << root->windowTitle();
+            const auto widgets = root->findChildren<QWidget *>();
+            for (QWidget *w : widgets) {
+                if (!w->isVisibleTo(root))
+                    continue;
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    texts << l->text();
+                else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    texts << b->text();
+                else if (auto *e = qobject_cast<QLineEdit *>(w))
+                    texts << e->text() << e->placeholderText();
+                else if (auto *list = qobject_cast<QListWidget *>(w))
+                    for (int i = 0; i < list->count(); ++i)
+                        texts << list->item(i)->text();
+            }
+            const auto menus = root->findChildren<QMenu *>();
+            for (QMenu *m : menus) {
+                texts << m->title();
+                const auto actions = m->actions();
+                for (QAction *a : actions)
+                    texts << a->text();
+            }
+        };
+        TfmMain w(EmptyGroups());
+        w.show();
+        QVERIFY(errors.isEmpty());
+        collect(&w);
+        TTestPrompts prompts;
+        prompts.dialogs << [&](QDialog &d) {
+            collect(&d);
+            return int(QDialog::Accepted);
+        };
+        w.miAbout->trigger();
+        w.miEnglish->trigger();
+        texts << prompts.log;
+        QCOMPARE(prompts.log.size(), 2);
+        QStringList russian;
+        for (const QString &t : std::as_const(texts))
+            if (t.contains(cyrillic))
+                russian << t;
+        QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1String(" | "))));
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Cash register driver test ")));
+        QVERIFY(w.ListBox->item(0)->text().endsWith(QStringLiteral("Status")));
     }
 
     void closeButtonAndExitCloseTheWindow()

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>кассовой техники</source>
-        <translation>cash register equipment</translation>
+        <translation>for cash registers</translation>
     </message>
     <message>
         <source>мс</source>
@@ -77,6 +77,73 @@
     <message>
         <source>Внимание</source>
         <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>tessarin::TfmMain</name>
+    <message>
+        <source>Тест драйвера</source>
+        <translation>Driver test</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Свойства драйвера...</source>
+        <translation>Driver properties...</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Настройка свойств</source>
+        <translation>Driver properties</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Результат:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Передано:</source>
+        <translation>Sent:</translation>
+    </message>
+    <message>
+        <source>Принято:</source>
+        <translation>Received:</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Оператор:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
     </message>
 </context>
 </TS>
