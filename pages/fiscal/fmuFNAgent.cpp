@@ -1,18 +1,17 @@
 #include "fmuFNAgent.h"
 
 #include "BinUtils.h"
+#include "FormKit.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
+
 
 namespace tessarin {
 
@@ -99,104 +98,92 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmFNAgent"));
     setWindowTitle(tr("Агент"));
 
-    rbTagsPosition = new QRadioButton(tr("Передавать теги в составе позиции"), this);
-    rbTagsPosition->setObjectName(QStringLiteral("rbTagsPosition"));
-    rbTagsPosition->setChecked(true);
-    rbTagsDocument = new QRadioButton(tr("Передавать теги в составе документа"), this);
-    rbTagsDocument->setObjectName(QStringLiteral("rbTagsDocument"));
+    rbTagsPosition = kit::Radio(this, "rbTagsPosition", tr("Передавать теги в составе позиции"), true);
+    rbTagsDocument = kit::Radio(this, "rbTagsDocument", tr("Передавать теги в составе документа"));
 
-    auto *gbAgentSign = new QGroupBox(tr("Признак агента"), this);
-    gbAgentSign->setObjectName(QStringLiteral("gbAgentSign"));
-    const QStringList agentTexts = {tr("Банк. пл. агент"), tr("Банк. пл. субагент"), tr("Пл. агент"),
-                                    tr("Пл. субагент"),    tr("Поверенный"),         tr("Комиссионер"),
-                                    tr("Агент")};
-    auto *signLayout = new QGridLayout(gbAgentSign);
-    for (int i = 0; i < 7; ++i) {
-        chkAgent[i] = new QCheckBox(agentTexts[i], gbAgentSign);
-        chkAgent[i]->setObjectName(QStringLiteral("chkAgent%1").arg(i));
-        signLayout->addWidget(chkAgent[i], i % 4, i / 4);
-    }
+    auto *gbAgentSign = kit::Group(this, "gbAgentSign", tr("Признак агента"));
+    const QString agentTexts[7] = {tr("Банк. пл. агент"), tr("Банк. пл. субагент"), tr("Пл. агент"),
+                                   tr("Пл. субагент"),    tr("Поверенный"),         tr("Комиссионер"),
+                                   tr("Агент")};
+    for (int i = 0; i < 7; ++i)
+        chkAgent[i] = kit::Check(gbAgentSign, QStringLiteral("chkAgent%1").arg(i).toLatin1().constData(), agentTexts[i]);
 
-    // One row: caption, edit, "send" box (ticked by default).
-    const auto addRow = [](QGroupBox *box, QGridLayout *grid, int tag, const QString &caption, int maxLength,
-                           bool list, const QString &editName = QString()) {
-        auto *label = new QLabel(caption, box);
-        auto *edit = new QLineEdit(box);
-        edit->setObjectName(editName.isEmpty() ? QStringLiteral("edt%1").arg(tag) : editName);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        label->setBuddy(edit);
-        auto *use = new QCheckBox(box);
-        use->setObjectName(QStringLiteral("chkUse%1").arg(tag));
-        use->setChecked(true);
-        use->setToolTip(tr("Передавать тег %1").arg(tag));
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(use, row, 2);
-        return TagField{tag, edit, use, list};
+    // A tag field: its edit "edt<tag>" and its box "chkUse<tag>" (ticked: the tag is sent).
+    struct FieldDef
+    {
+        int tag;
+        QString caption;
+        int maxLength; // 0: no limit
+        bool list;     // several values separated by commas
     };
-
-    auto *gbAgentData = new QGroupBox(tr("Данные агента"), this);
-    gbAgentData->setObjectName(QStringLiteral("gbAgentData"));
-    auto *agentGrid = new QGridLayout(gbAgentData);
-    FAgentData = {
-        addRow(gbAgentData, agentGrid, 1075, tr("Тел. оператора перевода*:"), 0, true),
-        addRow(gbAgentData, agentGrid, 1044, tr("Опер. плат. агента:"), 24, false),
-        addRow(gbAgentData, agentGrid, 1073, tr("Тел. плат. агента*:"), 0, true),
-        addRow(gbAgentData, agentGrid, 1074, tr("Тел. опер. по приему плат.*:"), 0, true),
-        addRow(gbAgentData, agentGrid, 1026, tr("Наим. операт. перевода:"), 64, false),
-        addRow(gbAgentData, agentGrid, 1005, tr("Адр. операт. перевода:"), 256, false),
-        addRow(gbAgentData, agentGrid, 1016, tr("ИНН операт. перевода:"), 12, false),
+    auto *gbAgentData = kit::Group(this, "gbAgentData", tr("Данные агента"));
+    auto *gbSupplierData = kit::Group(this, "gbSupplierData", tr("Данные поставщика"));
+    const FieldDef agentFields[] = {
+        {1075, tr("Тел. оператора перевода*:"), 0, true},   {1044, tr("Опер. плат. агента:"), 24, false},
+        {1073, tr("Тел. плат. агента*:"), 0, true},         {1074, tr("Тел. опер. по приему плат.*:"), 0, true},
+        {1026, tr("Наим. операт. перевода:"), 64, false},   {1005, tr("Адр. операт. перевода:"), 256, false},
+        {1016, tr("ИНН операт. перевода:"), 12, false},
     };
-
-    auto *gbSupplierData = new QGroupBox(tr("Данные поставщика"), this);
-    gbSupplierData->setObjectName(QStringLiteral("gbSupplierData"));
-    auto *supplierGrid = new QGridLayout(gbSupplierData);
-    F1171 = addRow(gbSupplierData, supplierGrid, kTagSupplierPhone, tr("Тел. поставщика*:"), 0, true);
-    F1225 = addRow(gbSupplierData, supplierGrid, kTagSupplierName, tr("Наим. поставщика:"), 256, false);
-    const TagField inn = addRow(gbSupplierData, supplierGrid, kTagSupplierINN, tr("ИНН поставщика:"), 12, false,
-                                QStringLiteral("edtSupplierINN"));
-    edtSupplierINN = inn.edit;
-    chkUse1226 = inn.use;
-
-    auto *lblNote = new QLabel(tr("* Можно указать несколько телефонных номеров, разделив их запятой"), this);
-
-    const auto addButton = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
+    const FieldDef supplierFields[] = {
+        {kTagSupplierPhone, tr("Тел. поставщика*:"), 0, true},
+        {kTagSupplierName, tr("Наим. поставщика:"), 256, false},
+        {kTagSupplierINN, tr("ИНН поставщика:"), 12, false},
     };
-    btnFNSendAgentSign = addButton("btnFNSendAgentSign", tr("Передать признак агента"));
-    btnSendAgentData = addButton("btnSendAgentData", tr("Передать данные агента"));
-    btnSendSupplierINN = addButton("btnSendSupplierINN", tr("Передать ИНН поставщика"));
-    btnSendSupplierData = addButton("btnSendSupplierData", tr("Передать данные поставщика"));
+    // Each field is a grid row: its caption, its edit "edt<tag>" and its box "chkUse<tag>".
+    const auto declare = [this](QGroupBox *box, const FieldDef &def, const char *editName,
+                                std::vector<std::vector<kit::Cell>> &rows) {
+        const QByteArray useName = "chkUse" + QByteArray::number(def.tag);
+        QLineEdit *edit = kit::Edit(box, editName, {.maxLength = def.maxLength});
+        QCheckBox *use = kit::Check(box, useName.constData(), tr("Передавать"), true);
+        use->setToolTip(tr("Передавать тег %1").arg(def.tag));
+        rows.push_back({kit::Caption(edit, def.caption), kit::Stretched(edit), use});
+        return TagField{def.tag, edit, use, def.list};
+    };
+    std::vector<std::vector<kit::Cell>> agentRows;
+    for (const FieldDef &def : agentFields)
+        FAgentData.append(declare(gbAgentData, def, ("edt" + QByteArray::number(def.tag)).constData(), agentRows));
+    std::vector<std::vector<kit::Cell>> supplierRows;
+    const QList<TagField> supplier = {declare(gbSupplierData, supplierFields[0], "edt1171", supplierRows),
+                                      declare(gbSupplierData, supplierFields[1], "edt1225", supplierRows),
+                                      declare(gbSupplierData, supplierFields[2], "edtSupplierINN", supplierRows)};
+    F1171 = supplier[0];
+    F1225 = supplier[1];
+    edtSupplierINN = supplier[2].edit;
+    chkUse1226 = supplier[2].use;
+
+    auto *lblNote = kit::Label(this, "lblNote", tr("* Можно указать несколько телефонных номеров, разделив их запятой"));
+    lblNote->setWordWrap(true);
+
+    btnFNSendAgentSign = kit::Button(this, "btnFNSendAgentSign", tr("Передать признак агента"));
+    btnSendAgentData = kit::Button(this, "btnSendAgentData", tr("Передать данные агента"));
+    btnSendSupplierINN = kit::Button(this, "btnSendSupplierINN", tr("Передать ИНН поставщика"));
+    btnSendSupplierData = kit::Button(this, "btnSendSupplierData", tr("Передать данные поставщика"));
+
+    // The mode and the fields on the left, the commands beside them; a low window scrolls the page.
+    kit::Row{
+        kit::Stretched(kit::Column{
+            rbTagsPosition,
+            rbTagsDocument,
+            kit::Boxed(gbAgentSign, kit::Grid{
+                {chkAgent[0], chkAgent[4]},
+                {chkAgent[1], chkAgent[5]},
+                {chkAgent[2], chkAgent[6]},
+                {chkAgent[3]},
+            }),
+            kit::Boxed(gbAgentData, kit::Grid(std::move(agentRows)).columnStretch(1, 1)),
+            kit::Boxed(gbSupplierData, kit::Grid(std::move(supplierRows)).columnStretch(1, 1)),
+            lblNote,
+            kit::Stretch{},
+        }),
+        kit::Buttons{btnFNSendAgentSign, btnSendAgentData, btnSendSupplierINN, btnSendSupplierData},
+    }.attachScrolled(this);
+
     BindClick(btnFNSendAgentSign, this, &TfmFNAgent::btnFNSendAgentSignClick);
     BindClick(btnSendAgentData, this, &TfmFNAgent::btnSendAgentDataClick);
     BindClick(btnSendSupplierINN, this, &TfmFNAgent::btnSendSupplierINNClick);
     BindClick(btnSendSupplierData, this, &TfmFNAgent::btnSendSupplierDataClick);
     BindClick(rbTagsPosition, this, &TfmFNAgent::rbTagsPositionClick);
     BindClick(rbTagsDocument, this, &TfmFNAgent::rbTagsPositionClick);
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(rbTagsPosition);
-    left->addWidget(rbTagsDocument);
-    left->addWidget(gbAgentSign);
-    left->addWidget(gbAgentData);
-    left->addWidget(gbSupplierData);
-    left->addWidget(lblNote);
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(btnFNSendAgentSign);
-    right->addWidget(btnSendAgentData);
-    right->addWidget(btnSendSupplierINN);
-    right->addWidget(btnSendSupplierData);
-    right->addStretch();
-    // The page scrolls when the window is smaller than its controls need.
-    auto *layout = new QHBoxLayout;
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
-    SetScrolledContent(layout);
 
     UpdateView();
 }

@@ -115,5 +115,9 @@
         <source>Передать данные поставщика</source>
         <translation>Send supplier data</translation>
     </message>
+    <message>
+        <source>Передавать</source>
+        <translation>Send</translation>
+    </message>
 </context>
 </TS>

@@ -130,28 +130,103 @@ private Q_SLOTS:
         QCOMPARE(SplitTagList(text), items);
     }
 
-    // "Пл. агент" and "Агент" give 68: tag 1222 bound to the position, 1057 to the receipt.
+    // Each box sets its own bit; "Пл. агент" and "Агент" together give 68. Tag 1222 is bound to the position,
+    // 1057 to the receipt.
     void agentSign_data()
     {
+        QTest::addColumn<QList<int>>("boxes");
         QTest::addColumn<bool>("document");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("position") << false << "FNSendTagOperation 1222 68";
-        QTest::newRow("document") << true << "FNSendTag 1057 68";
+        for (int bit = 0; bit < 7; ++bit)
+            QTest::addRow("chkAgent%d", bit) << QList<int>{bit} << false
+                                             << QStringLiteral("FNSendTagOperation 1222 %1").arg(1 << bit);
+        QTest::newRow("two boxes, position") << QList<int>{2, 6} << false << "FNSendTagOperation 1222 68";
+        QTest::newRow("two boxes, document") << QList<int>{2, 6} << true << "FNSendTag 1057 68";
     }
 
     void agentSign()
     {
+        QFETCH(QList<int>, boxes);
         QFETCH(bool, document);
         QFETCH(QString, expected);
-        check("chkAgent2")->setChecked(true);
-        check("chkAgent6")->setChecked(true);
-        QCOMPARE(page->GetAgentSign(), quint8(68));
+        for (int box : boxes)
+            check(qPrintable(QStringLiteral("chkAgent%1").arg(box)))->setChecked(true);
         if (document)
             setDocumentMode();
         click("btnFNSendAgentSign");
         QCOMPARE(tagJournal(), QStringList{expected});
         QCOMPARE(Driver().journal().first().written("TagType").toInt(), 0);
         QCOMPARE(main->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
+    // Every agent field with a value of its own: each goes out under its own tag, in the order 1075, 1044,
+    // 1073, 1074, 1026, 1005, 1016, bound to the position or sent for the receipt.
+    void everyAgentFieldUnderItsOwnTag_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("position") << false;
+        QTest::newRow("document") << true;
+    }
+    void everyAgentFieldUnderItsOwnTag()
+    {
+        QFETCH(bool, document);
+        const std::pair<const char *, const char *> values[] = {
+            {"1075", "+70000001075"}, {"1044", "Оператор 1044"}, {"1073", "+70000001073"}, {"1074", "+70000001074"},
+            {"1026", "Перевод 1026"}, {"1005", "Адрес 1005"},    {"1016", "7700001016"}};
+        QStringList sent;
+        for (const auto &[tag, value] : values) {
+            edit(qPrintable(QStringLiteral("edt") + QLatin1String(tag)))->setText(QString::fromUtf8(value));
+            sent << QStringLiteral("%1 %2 %3").arg(document ? "FNSendTag" : "FNAddTag", tag, QString::fromUtf8(value));
+        }
+        if (document)
+            setDocumentMode();
+        click("btnSendAgentData");
+        if (!document)
+            sent = QStringList{"FNBeginSTLVTag 1223"} + sent + QStringList{"FNSendSTLVTagOperation"};
+        QCOMPARE(tagJournal(), sent);
+        QCOMPARE(main->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
+    // A single field goes out whole, blanks, commas and quotes included; a list field is split into items.
+    void singleAndListFields_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("values");
+        const QString text = QStringLiteral("ООО \"Ромашка\", филиал 2");
+        const QStringList items = {QStringLiteral("ООО"), QStringLiteral("Ромашка"), QStringLiteral("филиал"),
+                                   QStringLiteral("2")};
+        for (const char *tag : {"1044", "1026", "1005", "1016"})
+            QTest::addRow("single %s", tag) << tag << "btnSendAgentData" << QStringList{text};
+        QTest::newRow("single 1225") << "1225" << "btnSendSupplierData" << QStringList{text};
+        for (const char *tag : {"1075", "1073", "1074"})
+            QTest::addRow("list %s", tag) << tag << "btnSendAgentData" << items;
+        QTest::newRow("list 1171") << "1171" << "btnSendSupplierData" << items;
+    }
+    void singleAndListFields()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, button);
+        QFETCH(QStringList, values);
+        useOnly({tag});
+        auto *e = edit(qPrintable(QStringLiteral("edt") + tag));
+        e->setMaxLength(100);
+        e->setText(QStringLiteral("ООО \"Ромашка\", филиал 2"));
+        click(qPrintable(button));
+        QStringList added;
+        for (const QString &value : values)
+            added << QStringLiteral("FNAddTag %1 %2").arg(tag, value);
+        QCOMPARE(tagJournal().mid(1, added.size() + 1), added + QStringList{"FNSendSTLVTagOperation"});
+    }
+
+    // Every "send this tag" box says so beside its field.
+    void sendBoxesHaveCaptions()
+    {
+        for (const char *t : {"1075", "1044", "1073", "1074", "1026", "1005", "1016", "1171", "1225", "1226"}) {
+            QCheckBox *use = check(qPrintable(QStringLiteral("chkUse") + QLatin1String(t)));
+            QVERIFY2(!use->text().isEmpty(), t);
+            QVERIFY(use->toolTip().contains(QLatin1String(t)));
+        }
     }
 
     void agentDataByMode_data()
