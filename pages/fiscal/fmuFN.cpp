@@ -1,29 +1,25 @@
 #include "fmuFN.h"
 
 #include "BinUtils.h"
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "PrinterTypes.h"
+#include "Prompts.h"
 #include "untDriver.h"
 #include "untTypes.h"
 #include "untUtil.h"
 
-#include <QEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 namespace tessarin {
 
@@ -36,129 +32,96 @@ QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QL
 // "%.2xh, %s": the code as at least two upper-case hex digits, "h", a comma and the text.
 QString codeText(int value, const QString &text) { return hex2(value) + QStringLiteral("h, ") + text; }
 
-// The edits take the digits 0 to 9 and the point; every other typed character is dropped. Keys that type
-// nothing (editing, moving, the clipboard shortcuts) pass.
-class TNumberKeyFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (text.size() == 1 && text[0].isPrint()) {
-                const QChar c = text[0];
-                if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('.'))
-                    return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+// The two number edits take the digits 0 to 9 and the point.
+const QString kNumberKeys = QStringLiteral("[0-9.]*");
 
 } // namespace
 
 const char *const TfmFN::kOKPKeysGuardDefault = "7A 31 C4 0E";
 
-TfmFN::TfmFN(QWidget *AOwner) : TPage(AOwner), Memo(new QPlainTextEdit(this)), FLines(Memo, 24, 40)
+TfmFN::TfmFN(QWidget *AOwner)
+    : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true})), FLines(Memo, 24, 40)
 {
     setObjectName(QStringLiteral("fmFN"));
-    setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Состояние ФН")));
-    Memo->setObjectName(QStringLiteral("Memo"));
-    SetupReportMemo(Memo);
+    setWindowTitle(tr("Состояние ФН"));
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // However narrow the window, the memo shows 40 characters of a line (a name and its value; a wider
+    // window shows whole flag lines).
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('0')))
+                          + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth() + 4);
 
-    auto *filter = new TNumberKeyFilter(this);
-    edtRequestType = new QLineEdit(QStringLiteral("0"), this);
-    edtRequestType->setObjectName(QStringLiteral("edtRequestType"));
+    edtRequestType = kit::Edit(this, "edtRequestType", {.text = QStringLiteral("0"), .filter = kNumberKeys});
     edtRequestType->setToolTip(QStringLiteral("RequestType"));
-    edtRequestType->installEventFilter(filter);
-    edtDocumentNumber = new QLineEdit(QStringLiteral("0"), this);
-    edtDocumentNumber->setObjectName(QStringLiteral("edtDocumentNumber"));
+    edtDocumentNumber = kit::Edit(this, "edtDocumentNumber", {.text = QStringLiteral("0"), .filter = kNumberKeys});
     edtDocumentNumber->setToolTip(QStringLiteral("DocumentNumber"));
-    edtDocumentNumber->installEventFilter(filter);
 
-    dlgSave = new QFileDialog(this);
-    dlgSave->setObjectName(QStringLiteral("dlgSave"));
-    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSave->setDefaultSuffix(QStringLiteral("txt"));
-    dlgSave->setNameFilters({GetRes(QT_TRANSLATE_NOOP("Res", "Текстовые файлы (*.txt)")),
-                             GetRes(QT_TRANSLATE_NOOP("Res", "Все файлы (*)"))});
-    dlgSave->setOption(QFileDialog::DontConfirmOverwrite, false);
-
-    auto *grid = new QGridLayout;
-    int row = 0;
-    int column = 0;
-    auto place = [&](QWidget *w) {
-        grid->addWidget(w, row, column);
-        if (++column == 2) {
-            column = 0;
-            ++row;
-        }
+    // Every command button carries the driver method it calls as its hint.
+    const auto button = [this](const char *name, const QString &caption, const QString &hint,
+                               void (TfmFN::*handler)()) {
+        QPushButton *b = kit::Button(this, name, caption);
+        b->setToolTip(hint);
+        BindClick(b, this, handler);
+        return b;
     };
-    auto labelled = [&](const char *boxName, const QString &caption, QLineEdit *edit) {
-        auto *box = new QWidget(this);
-        box->setObjectName(QLatin1String(boxName));
-        auto *layout = new QHBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(caption, box);
-        label->setBuddy(edit);
-        layout->addWidget(label);
-        layout->addWidget(edit, 1);
-        place(box);
+    QPushButton *buttons[] = {
+        button("btnFNGetStatus", tr("Запрос статуса ФН"), QStringLiteral("FNGetStatus"), &TfmFN::btnFNGetStatusClick),
+        button("btnFNGetSerial", tr("Запрос номера ФН"), QStringLiteral("FNGetSerial"), &TfmFN::btnFNGetSerialClick),
+        button("btnFNGetExpirationTime", tr("Запрос срока действ. ФН"), QStringLiteral("FNGetExpirationTime"),
+               &TfmFN::btnFNGetExpirationTimeClick),
+        button("btnFNGetVersion", tr("Запрос версии ФН"), QStringLiteral("FNGetVersion"), &TfmFN::btnFNGetVersionClick),
+        button("btnFNGetImplementation", tr("Запрос исполнения ФН"), QStringLiteral("FNGetImplementation"),
+               &TfmFN::btnFNGetImplementationClick),
+        button("btnFNGetDocumentSize", tr("Запрос размера док-та в ФН"), QStringLiteral("FNGetDocumentSize"),
+               &TfmFN::btnFNGetDocumentSizeClick),
+        button("btnFNGetOSUSupportStatus", tr("Запрос статуса поддержки ОСУ"), QStringLiteral("FNGetOSUSupportStatus"),
+               &TfmFN::btnFNGetOSUSupportStatusClick),
+        button("btnFNGetFreeMemoryResource", tr("Запр. ресурса своб. памяти ФН"),
+               QStringLiteral("FNGetFreeMemoryResource"), &TfmFN::btnFNGetFreeMemoryResourceClick),
+        button("btnFNCountersSync", tr("Синхр регистры со счетч. ФН"), QStringLiteral("FNCountersSync"),
+               &TfmFN::btnFNCountersSyncClick),
+        button("btnFNBeginOpenSessioin", tr("Начать откр. смены в ФН"), QStringLiteral("FNBeginOpenSession"),
+               &TfmFN::btnFNBeginOpenSessioinClick),
+        button("btnFNOpenSession", tr("Открыть смену в ФН"), QStringLiteral("FNOpenSession"), &TfmFN::btnFNOpenSessionClick),
+        button("btnFNBeginCloseSession", tr("Начать закр. смены в ФН"), QStringLiteral("FNBeginCloseSession"),
+               &TfmFN::btnFNBeginCloseSessionClick),
+        button("btnFNCloseSession", tr("Закрыть смену в ФН"), QStringLiteral("FNCloseSession"), &TfmFN::btnFNCloseSessionClick),
+        button("btnBeginCalculationStateReport", tr("Начать отчет о сост. расчетов"),
+               QStringLiteral("FNBeginCalculationStateReport"), &TfmFN::btnBeginCalculationStateReportClick),
+        button("btnBuildCalculationStateReport", tr("Сформ. отчет о сост. расчетов"),
+               QStringLiteral("FNBuildCalculationStateReport"), &TfmFN::btnBuildCalculationStateReportClick),
+        button("btnFNResetState", tr("Сбросить состояние ФН"), QStringLiteral("FNResetState"), &TfmFN::btnFNResetStateClick),
+        button("btnFNCancelDocument", tr("Отменить документ в ФН"), QStringLiteral("FNCancelDocument"),
+               &TfmFN::btnFNCancelDocumentClick),
+        button("btnFNGetCurrentSessionParams", tr("Параметры текущей смены"), QStringLiteral("FNGetCurrentSessionParams"),
+               &TfmFN::btnFNGetCurrentSessionParamsClick),
+        button("btnFNBeginCloseFiscalMode", tr("Начать закр. фиск. режима"), QStringLiteral("FNBeginCloseFiscalMode"),
+               &TfmFN::btnFNBeginCloseFiscalModeClick),
+        button("btnFNCloseFiscalMode", tr("Закрыть фиск. режим"), QStringLiteral("FNCloseFiscalMode"),
+               &TfmFN::btnFNCloseFiscalModeClick),
+        button("btnFNFindDocument", tr("Найти фиск. документ"), QStringLiteral("FNFindDocument"),
+               &TfmFN::btnFNFindDocumentClick),
+        button("btnFNReadFiscalBarcode", tr("Прочитать QR чека"), QStringLiteral("FNReadFiscalBarcode"),
+               &TfmFN::btnFNReadFiscalBarcodeClick),
+        button("btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), tr("Требуется прошивка 13.02.23 и новее"),
+               &TfmFN::btnFNUpdateOKPKeysClick),
     };
-    place(AddButton("btnFNGetStatus", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос статуса ФН")), QStringLiteral("FNGetStatus"), &TfmFN::btnFNGetStatusClick));
-    place(AddButton("btnFNGetSerial", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос номера ФН")), QStringLiteral("FNGetSerial"), &TfmFN::btnFNGetSerialClick));
-    place(AddButton("btnFNGetExpirationTime", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос срока действ. ФН")), QStringLiteral("FNGetExpirationTime"), &TfmFN::btnFNGetExpirationTimeClick));
-    place(AddButton("btnFNGetVersion", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос версии ФН")), QStringLiteral("FNGetVersion"), &TfmFN::btnFNGetVersionClick));
-    place(AddButton("btnFNGetImplementation", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос исполнения ФН")), QStringLiteral("FNGetImplementation"), &TfmFN::btnFNGetImplementationClick));
-    place(AddButton("btnFNGetDocumentSize", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос размера док-та в ФН")), QStringLiteral("FNGetDocumentSize"), &TfmFN::btnFNGetDocumentSizeClick));
-    place(AddButton("btnFNGetOSUSupportStatus", GetRes(QT_TRANSLATE_NOOP("Res", "Запрос статуса поддержки ОСУ")), QStringLiteral("FNGetOSUSupportStatus"), &TfmFN::btnFNGetOSUSupportStatusClick));
-    place(AddButton("btnFNGetFreeMemoryResource", GetRes(QT_TRANSLATE_NOOP("Res", "Запр. ресурса своб. памяти ФН")), QStringLiteral("FNGetFreeMemoryResource"), &TfmFN::btnFNGetFreeMemoryResourceClick));
-    place(AddButton("btnFNCountersSync", GetRes(QT_TRANSLATE_NOOP("Res", "Синхр регистры со счетч. ФН")), QStringLiteral("FNCountersSync"), &TfmFN::btnFNCountersSyncClick));
-    place(AddButton("btnFNBeginOpenSessioin", GetRes(QT_TRANSLATE_NOOP("Res", "Начать откр. смены в ФН")), QStringLiteral("FNBeginOpenSession"), &TfmFN::btnFNBeginOpenSessioinClick));
-    place(AddButton("btnFNOpenSession", GetRes(QT_TRANSLATE_NOOP("Res", "Открыть смену в ФН")), QStringLiteral("FNOpenSession"), &TfmFN::btnFNOpenSessionClick));
-    place(AddButton("btnFNBeginCloseSession", GetRes(QT_TRANSLATE_NOOP("Res", "Начать закр. смены в ФН")), QStringLiteral("FNBeginCloseSession"), &TfmFN::btnFNBeginCloseSessionClick));
-    place(AddButton("btnFNCloseSession", GetRes(QT_TRANSLATE_NOOP("Res", "Закрыть смену в ФН")), QStringLiteral("FNCloseSession"), &TfmFN::btnFNCloseSessionClick));
-    place(AddButton("btnBeginCalculationStateReport", GetRes(QT_TRANSLATE_NOOP("Res", "Начать отчет о сост. расчетов")), QStringLiteral("FNBeginCalculationStateReport"), &TfmFN::btnBeginCalculationStateReportClick));
-    place(AddButton("btnBuildCalculationStateReport", GetRes(QT_TRANSLATE_NOOP("Res", "Сформ. отчет о сост. расчетов")), QStringLiteral("FNBuildCalculationStateReport"), &TfmFN::btnBuildCalculationStateReportClick));
-    labelled("pnlRequestType", GetRes(QT_TRANSLATE_NOOP("Res", "Код запроса:")), edtRequestType);
-    place(AddButton("btnFNResetState", GetRes(QT_TRANSLATE_NOOP("Res", "Сбросить состояние ФН")), QStringLiteral("FNResetState"), &TfmFN::btnFNResetStateClick));
-    place(AddButton("btnFNCancelDocument", GetRes(QT_TRANSLATE_NOOP("Res", "Отменить документ в ФН")), QStringLiteral("FNCancelDocument"), &TfmFN::btnFNCancelDocumentClick));
-    place(AddButton("btnFNGetCurrentSessionParams", GetRes(QT_TRANSLATE_NOOP("Res", "Параметры текущей смены")), QStringLiteral("FNGetCurrentSessionParams"), &TfmFN::btnFNGetCurrentSessionParamsClick));
-    place(AddButton("btnFNBeginCloseFiscalMode", GetRes(QT_TRANSLATE_NOOP("Res", "Начать закр. фиск. режима")), QStringLiteral("FNBeginCloseFiscalMode"), &TfmFN::btnFNBeginCloseFiscalModeClick));
-    place(AddButton("btnFNCloseFiscalMode", GetRes(QT_TRANSLATE_NOOP("Res", "Закрыть фиск. режим")), QStringLiteral("FNCloseFiscalMode"), &TfmFN::btnFNCloseFiscalModeClick));
-    labelled("pnlDocumentNumber", GetRes(QT_TRANSLATE_NOOP("Res", "№ документа:")), edtDocumentNumber);
-    place(AddButton("btnFNFindDocument", GetRes(QT_TRANSLATE_NOOP("Res", "Найти фиск. документ")), QStringLiteral("FNFindDocument"), &TfmFN::btnFNFindDocumentClick));
-    place(AddButton("btnFNReadFiscalBarcode", GetRes(QT_TRANSLATE_NOOP("Res", "Прочитать QR чека")), QStringLiteral("FNReadFiscalBarcode"), &TfmFN::btnFNReadFiscalBarcodeClick));
-    place(AddButton("btnFNUpdateOKPKeys", GetRes(QT_TRANSLATE_NOOP("Res", "Обновление ключей ОКП")), GetRes(QT_TRANSLATE_NOOP("Res", "Требуется прошивка 13.02.23 и новее")), &TfmFN::btnFNUpdateOKPKeysClick));
-    grid->setRowStretch(row + 1, 1);
+    QPushButton *btnSaveAs = kit::Button(this, "btnSaveAs", tr("Сохранить..."));
+    BindClick(btnSaveAs, this, &TfmFN::btnSaveAsClick);
 
-    QPushButton *btnSaveAs = AddButton("btnSaveAs", GetRes(QT_TRANSLATE_NOOP("Res", "Сохранить...")), QString(), &TfmFN::btnSaveAsClick);
-    auto *right = new QVBoxLayout;
-    right->addWidget(Memo, 1);
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addStretch();
-    saveRow->addWidget(btnSaveAs);
-    right->addLayout(saveRow);
-
-    // The memo keeps room for a report's names; a window smaller than the page scrolls it.
-    Memo->setMinimumWidth(QFontMetrics(Memo->font()).horizontalAdvance(QLatin1Char('0')) * 40);
-    auto *main = new QHBoxLayout;
-    main->addLayout(grid);
-    main->addLayout(right, 1);
-    SetScrolledContent(main);
-}
-
-QPushButton *TfmFN::AddButton(const char *Name, const QString &Caption, const QString &Hint, void (TfmFN::*Handler)())
-{
-    auto *button = new QPushButton(Caption, this);
-    button->setObjectName(QLatin1String(Name));
-    if (!Hint.isEmpty())
-        button->setToolTip(Hint);
-    BindClick(button, this, Handler);
-    return button;
+    // Two columns of commands in the order of the list (each edit beside the command it feeds), the report
+    // beside them; a low window scrolls the page.
+    std::vector<kit::Cell> cells(std::begin(buttons), std::end(buttons));
+    cells.insert(cells.begin() + 15, kit::Row{kit::Caption(edtRequestType, tr("Код запроса:")), edtRequestType});
+    cells.insert(cells.begin() + 21, kit::Row{kit::Caption(edtDocumentNumber, tr("№ документа:")), edtDocumentNumber});
+    std::vector<std::vector<kit::Cell>> rows;
+    for (std::size_t i = 0; i < cells.size(); i += 2)
+        rows.push_back(i + 1 < cells.size() ? std::vector<kit::Cell>{cells[i], cells[i + 1]}
+                                            : std::vector<kit::Cell>{cells[i]});
+    kit::Row{
+        kit::Column{kit::Grid(std::move(rows)), kit::Stretch{}},
+        kit::Stretched(kit::Column{kit::Stretched(Memo), kit::Row{kit::Stretch{}, btnSaveAs}}),
+    }.attachScrolled(this);
 }
 
 // ---- vocabularies ---------------------------------------------------------------------------------------
@@ -166,27 +129,27 @@ QPushButton *TfmFN::AddButton(const char *Name, const QString &Caption, const QS
 QString TfmFN::FNDocumentDataToStr(int Value)
 {
     switch (Value) {
-    case 0: return GetRes(QT_TRANSLATE_NOOP("Res", "Нет данных документа"));
-    case 1: return GetRes(QT_TRANSLATE_NOOP("Res", "Получены данные документа"));
-    default: return GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестное значение"));
+    case 0: return tr("Нет данных документа");
+    case 1: return tr("Получены данные документа");
+    default: return tr("Неизвестное значение");
     }
 }
 
 QString TfmFN::FNSessionStateToStr(int Value)
 {
     switch (Value) {
-    case 0: return GetRes(QT_TRANSLATE_NOOP("Res", "Смена закрыта"));
-    case 1: return GetRes(QT_TRANSLATE_NOOP("Res", "Смена открыта"));
-    default: return GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестное значение"));
+    case 0: return tr("Смена закрыта");
+    case 1: return tr("Смена открыта");
+    default: return tr("Неизвестное значение");
     }
 }
 
 QString TfmFN::FNVersionTypeToStr(int Value)
 {
     switch (Value) {
-    case 0: return GetRes(QT_TRANSLATE_NOOP("Res", "Отладочная версия"));
-    case 1: return GetRes(QT_TRANSLATE_NOOP("Res", "Серийная версия"));
-    default: return GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестное значение"));
+    case 0: return tr("Отладочная версия");
+    case 1: return tr("Серийная версия");
+    default: return tr("Неизвестное значение");
     }
 }
 
@@ -194,10 +157,10 @@ QString TfmFN::OSUSupportStatusToStr(int Code)
 {
     QString text;
     switch (Code) {
-    case 0: text = GetRes(QT_TRANSLATE_NOOP("Res", "ФН поддерживает ОСУ, функция не активна")); break;
-    case 1: text = GetRes(QT_TRANSLATE_NOOP("Res", "ФН поддерживает ОСУ, функция активна")); break;
-    case 255: text = GetRes(QT_TRANSLATE_NOOP("Res", "ФН не поддерживает ОСУ")); break;
-    default: text = GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестный код ответа")); break;
+    case 0: text = tr("ФН поддерживает ОСУ, функция не активна"); break;
+    case 1: text = tr("ФН поддерживает ОСУ, функция активна"); break;
+    case 255: text = tr("ФН не поддерживает ОСУ"); break;
+    default: text = tr("Неизвестный код ответа"); break;
     }
     return QString::number(Code) + QStringLiteral(", ") + text;
 }
@@ -205,15 +168,15 @@ QString TfmFN::OSUSupportStatusToStr(int Code)
 QString TfmFN::OKPAnswerToStr(int Answer)
 {
     switch (Answer) {
-    case 0: return GetRes(QT_TRANSLATE_NOOP("Res", "Успешно. 0 ключей обновлено"));
-    case 1: return GetRes(QT_TRANSLATE_NOOP("Res", "Успешно. 1 ключ обновлен"));
-    case 2: return GetRes(QT_TRANSLATE_NOOP("Res", "Успешно. 2 ключа обновлено"));
+    case 0: return tr("Успешно. 0 ключей обновлено");
+    case 1: return tr("Успешно. 1 ключ обновлен");
+    case 2: return tr("Успешно. 2 ключа обновлено");
     case 254:
-        return GetRes(QT_TRANSLATE_NOOP("Res", "Ошибка. См. напечатанное.")) + QStringLiteral("\r\n")
-               + GetRes(QT_TRANSLATE_NOOP("Res", " Либо не поддерживается данной прошивкой,")) + QStringLiteral("\r\n")
-               + GetRes(QT_TRANSLATE_NOOP("Res", " либо ключи уже обновлены"));
-    case 255: return GetRes(QT_TRANSLATE_NOOP("Res", "Нет связи с сервером ОКП"));
-    default: return GetRes(QT_TRANSLATE_NOOP("Res", "Неизвестный ответ"));
+        return tr("Ошибка. См. напечатанное.") + QStringLiteral("\r\n")
+               + tr(" Либо не поддерживается данной прошивкой,") + QStringLiteral("\r\n")
+               + tr(" либо ключи уже обновлены");
+    case 255: return tr("Нет связи с сервером ОКП");
+    default: return tr("Неизвестный ответ");
     }
 }
 
@@ -221,17 +184,17 @@ QString TfmFN::GetUpdateKeysResult(int ResultCode, int Status)
 {
     QString result;
     switch (ResultCode) {
-    case 0: result = QStringLiteral("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(Status)); break;
-    case 254: result = QStringLiteral("Обновление не требуется"); break;
-    case 255: result = QStringLiteral("НЕТ СВЯЗИ"); break;
+    case 0: result = tr("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(Status)); break;
+    case 254: result = tr("Обновление не требуется"); break;
+    case 255: result = tr("НЕТ СВЯЗИ"); break;
     default: result = GetFNErrorDescription(ResultCode); break;
     }
     if (Status & 0x03) {
         result += QStringLiteral("\r\n");
         if (Status & 0x02)
-            result += QStringLiteral("Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки");
+            result += tr("Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки");
         else
-            result += QStringLiteral("Обновление ключей проверки не выполнено.");
+            result += tr("Обновление ключей проверки не выполнено.");
     }
     return result;
 }
@@ -247,7 +210,7 @@ QByteArray TfmFN::OKPKeysGuard()
         guard.clear();
     }
     if (guard.size() != 4)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Некорректное значение параметра \"%1\": нужны 4 байта в шестнадцатеричном виде"))
+        throw Exception(tr("Некорректное значение параметра \"%1\": нужны 4 байта в шестнадцатеричном виде")
                             .arg(QLatin1String(kOKPKeysGuardName)));
     return guard;
 }
@@ -282,12 +245,12 @@ void TfmFN::AddFNLifeState()
     TDriver &d = Driver();
     const int state = d.FNLifeState();
     FLines.AddSeparator();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Состояние фазы жизни")), QStringLiteral("%1h, %2").arg(hex2(state)).arg(state));
+    FLines.AddLine(tr("Состояние фазы жизни"), QStringLiteral("%1h, %2").arg(hex2(state)).arg(state));
     FLines.AddSeparator();
-    AddBitLines(state, {GetRes(QT_TRANSLATE_NOOP("Res", "Проведена настройка ФН")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Открыт фискальный режим")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Закрыт фискальный режим")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Закончена передача фискальных данных в ОФД"))});
+    AddBitLines(state, {tr("Проведена настройка ФН"),
+                        tr("Открыт фискальный режим"),
+                        tr("Закрыт фискальный режим"),
+                        tr("Закончена передача фискальных данных в ОФД")});
     FLines.AddSeparator();
 }
 
@@ -299,17 +262,17 @@ void TfmFN::btnFNGetStatusClick()
     TDriver &d = Driver();
     Check(d.FNGetStatus());
     AddFNLifeState();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Текущий документ")),
+    FLines.AddLine(tr("Текущий документ"),
                    codeText(d.FNCurrentDocument(), FNStatusDocumentTypeToStr(d.FNCurrentDocument())));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Данные документа")),
+    FLines.AddLine(tr("Данные документа"),
                    codeText(d.FNDocumentData(), FNDocumentDataToStr(d.FNDocumentData())));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Состояние смены")),
+    FLines.AddLine(tr("Состояние смены"),
                    codeText(d.FNSessionState(), FNSessionStateToStr(d.FNSessionState())));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Флаги предупреждения")),
+    FLines.AddLine(tr("Флаги предупреждения"),
                    QStringLiteral("%1h, %2").arg(hex2(d.FNWarningFlags())).arg(d.FNWarningFlags()));
-    AddDateLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата и время ФН")), d.Date(), d.Time());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ФН")), d.SerialNumber());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер последнего ФД")), UIntToStr(d.DocumentNumber()));
+    AddDateLine(tr("Дата и время ФН"), d.Date(), d.Time());
+    FLines.AddLine(tr("Номер ФН"), d.SerialNumber());
+    FLines.AddLine(tr("Номер последнего ФД"), UIntToStr(d.DocumentNumber()));
 }
 
 void TfmFN::btnFNGetSerialClick()
@@ -319,7 +282,7 @@ void TfmFN::btnFNGetSerialClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetSerial());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ФН")), d.SerialNumber());
+    FLines.AddLine(tr("Номер ФН"), d.SerialNumber());
 }
 
 void TfmFN::btnFNGetExpirationTimeClick()
@@ -329,10 +292,10 @@ void TfmFN::btnFNGetExpirationTimeClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetExpirationTime());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Срок действия ФН")), DateTimeToStr(d.Date()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Кол-во оставшихся отчетов о перерегистрации")),
+    FLines.AddLine(tr("Срок действия ФН"), DateTimeToStr(d.Date()));
+    FLines.AddLine(tr("Кол-во оставшихся отчетов о перерегистрации"),
                    QString::number(d.FreeRegistration()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Выполнено отчетов о перерегистрации")),
+    FLines.AddLine(tr("Выполнено отчетов о перерегистрации"),
                    QString::number(d.RegistrationNumber()));
 }
 
@@ -343,8 +306,8 @@ void TfmFN::btnFNGetVersionClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetVersion());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Версия ПО ФН")), d.FNSoftVersion());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Тип ПО ФН")), codeText(d.FNSoftType(), FNVersionTypeToStr(d.FNSoftType())));
+    FLines.AddLine(tr("Версия ПО ФН"), d.FNSoftVersion());
+    FLines.AddLine(tr("Тип ПО ФН"), codeText(d.FNSoftType(), FNVersionTypeToStr(d.FNSoftType())));
 }
 
 void TfmFN::btnFNGetImplementationClick()
@@ -355,7 +318,7 @@ void TfmFN::btnFNGetImplementationClick()
     TDriver &d = Driver();
     d.FNGetImplementation();
     if (d.ResultCode() == 0)
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Исполнение ФН:")), d.FNImplementation());
+        FLines.AddLine(tr("Исполнение ФН:"), d.FNImplementation());
 }
 
 void TfmFN::btnFNGetDocumentSizeClick()
@@ -367,8 +330,8 @@ void TfmFN::btnFNGetDocumentSizeClick()
     d.FNGetDocumentSize();
     if (d.ResultCode() != 0)
         return;
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Размер текущего документа для ОФД, байт")), QString::number(d.DocumentSize()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт")),
+    FLines.AddLine(tr("Размер текущего документа для ОФД, байт"), QString::number(d.DocumentSize()));
+    FLines.AddLine(tr("Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт"),
                    QString::number(d.NotificationSize()));
 }
 
@@ -380,7 +343,7 @@ void TfmFN::btnFNGetOSUSupportStatusClick()
     TDriver &d = Driver();
     d.FNGetOSUSupportStatus();
     if (d.ResultCode() == 0)
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус поддержки ОСУ:")), OSUSupportStatusToStr(d.FNOSUSupportStatus()));
+        FLines.AddLine(tr("Статус поддержки ОСУ:"), OSUSupportStatusToStr(d.FNOSUSupportStatus()));
 }
 
 void TfmFN::btnFNGetFreeMemoryResourceClick()
@@ -392,13 +355,13 @@ void TfmFN::btnFNGetFreeMemoryResourceClick()
     d.FNGetFreeMemoryResource();
     if (d.ResultCode() != 0)
         return;
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Ресурс данных 5 летнего хранения")),
-                   UIntToStr(d.FN5YearResource()) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "документов")));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Ресурс данных 30 дневного хранения")),
-                   UIntToStr(d.FN30DayResource()) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "Кб")));
+    FLines.AddLine(tr("Ресурс данных 5 летнего хранения"),
+                   UIntToStr(d.FN5YearResource()) + QLatin1Char(' ') + tr("документов"));
+    FLines.AddLine(tr("Ресурс данных 30 дневного хранения"),
+                   UIntToStr(d.FN30DayResource()) + QLatin1Char(' ') + tr("Кб"));
     const int percentage = d.FNMarkingFillPercentage();
     if (percentage >= 0)
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Процент заполнения оласти хранения увед. о реализации маркир. товара")),
+        FLines.AddLine(tr("Процент заполнения оласти хранения увед. о реализации маркир. товара"),
                        QString::number(percentage) + QStringLiteral(" %"));
 }
 
@@ -419,7 +382,7 @@ void TfmFN::btnFNOpenSessionClick()
     TDriver &d = Driver();
     Check(d.OpenSession());
     Check(d.GetShortECRStatus());
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", "Состояние обновления ключей:")));
+    FLines.AddDirect(tr("Состояние обновления ключей:"));
     FLines.AddDirect(GetUpdateKeysResult(d.UpdateKeysResultCode(), d.UpdateKeysStatus()));
 }
 
@@ -434,10 +397,10 @@ void TfmFN::btnBuildCalculationStateReportClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNBuildCalculationStateReport());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ФД")), UIntToStr(d.DocumentNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Фискальный признак")), UIntToStr(d.FiscalSign()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Кол-во неподтвержденных документов")), UIntToStr(d.DocumentCount()));
-    AddDateLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата первого неподтвержденного документа")), d.Date(), d.Time());
+    FLines.AddLine(tr("Номер ФД"), UIntToStr(d.DocumentNumber()));
+    FLines.AddLine(tr("Фискальный признак"), UIntToStr(d.FiscalSign()));
+    FLines.AddLine(tr("Кол-во неподтвержденных документов"), UIntToStr(d.DocumentCount()));
+    AddDateLine(tr("Дата первого неподтвержденного документа"), d.Date(), d.Time());
 }
 
 void TfmFN::btnFNResetStateClick()
@@ -459,20 +422,19 @@ void TfmFN::btnFNGetCurrentSessionParamsClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetCurrentSessionParams());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер смены")), QString::number(d.SessionNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Состояние смены")), QString::number(d.FNSessionState()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер чека")), QString::number(d.ReceiptNumber()));
+    FLines.AddLine(tr("Номер смены"), QString::number(d.SessionNumber()));
+    FLines.AddLine(tr("Состояние смены"), QString::number(d.FNSessionState()));
+    FLines.AddLine(tr("Номер чека"), QString::number(d.ReceiptNumber()));
 }
 
 void TfmFN::btnFNBeginCloseFiscalModeClick() { RunChecked(&Tambrel::TQuorin::FNBeginCloseFiscalMode); }
 
 void TfmFN::btnFNCloseFiscalModeClick()
 {
-    const auto answer = QMessageBox::warning(
-        this, GetRes(QT_TRANSLATE_NOOP("Res", "Закрытие фискального режима?")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Вы уверены, что хотите произвести закрытие фискального режима?")) + QLatin1Char('\n')
-            + GetRes(QT_TRANSLATE_NOOP("Res", "Данное действие необратимо.")),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    const auto answer = Prompts::Message(this, QMessageBox::Warning, tr("Закрытие фискального режима?"),
+                                         tr("Вы уверены, что хотите произвести закрытие фискального режима?")
+                                             + QLatin1Char('\n') + tr("Данное действие необратимо."),
+                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
     EnableButtons(false);
@@ -480,8 +442,8 @@ void TfmFN::btnFNCloseFiscalModeClick()
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNCloseFiscalMode());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ФД")), UIntToStr(d.DocumentNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Фискальный признак")), UIntToStr(d.FiscalSign()));
+    FLines.AddLine(tr("Номер ФД"), UIntToStr(d.DocumentNumber()));
+    FLines.AddLine(tr("Фискальный признак"), UIntToStr(d.FiscalSign()));
 }
 
 void TfmFN::btnFNReadFiscalBarcodeClick()
@@ -505,23 +467,26 @@ void TfmFN::btnFNUpdateOKPKeysClick()
     Check(Driver().SendCommand(command, answer));
     if (answer.isEmpty())
         return;
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", "Результат обновления ключей ОКП: ")));
+    FLines.AddDirect(tr("Результат обновления ключей ОКП: "));
     FLines.AddDirect(OKPAnswerToStr(quint8(answer[0])));
 }
 
 void TfmFN::btnSaveAsClick()
 {
-    if (dlgSave->exec() != QDialog::Accepted || dlgSave->selectedFiles().isEmpty())
+    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить отчет"), QString(),
+                                                   tr("Текстовые файлы (*.txt)") + QStringLiteral(";;")
+                                                       + tr("Все файлы (*)"),
+                                                   QStringLiteral("txt"));
+    if (fileName.isEmpty())
         return;
-    const QString fileName = dlgSave->selectedFiles().constFirst();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удалось записать файл \"%1\": %2")).arg(fileName, file.errorString()));
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
     QTextStream out(&file);
     out << Memo->toPlainText() << '\n';
     out.flush();
     if (!file.commit())
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удалось записать файл \"%1\": %2")).arg(fileName, file.errorString()));
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
 }
 
 // ---- fiscal document search --------------------------------------------------------------------------------
@@ -535,9 +500,9 @@ void TfmFN::btnFNFindDocumentClick()
     d.setDocumentNumber(StrToInt(edtDocumentNumber->text()));
     Check(d.FNFindDocument());
     const int type = d.DocumentType();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Тип фиск. документа")),
+    FLines.AddLine(tr("Тип фиск. документа"),
                    QString::number(type) + QStringLiteral(", ") + FNFindDocumentTypeToStr(type));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Получена ли квитанция из ОФД")), BoolToYesNo(d.OFDTicketReceived()));
+    FLines.AddLine(tr("Получена ли квитанция из ОФД"), BoolToYesNo(d.OFDTicketReceived()));
     AddDocumentData(type);
 }
 
@@ -561,18 +526,18 @@ void TfmFN::AddDocumentData(int DocumentType)
 void TfmFN::AddDocHeader()
 {
     TDriver &d = Driver();
-    AddDateLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата")), d.Date(), d.Time());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ФД")), UIntToStr(d.DocumentNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Фискальный признак")), UIntToStr(d.FiscalSign()));
+    AddDateLine(tr("Дата"), d.Date(), d.Time());
+    FLines.AddLine(tr("Номер ФД"), UIntToStr(d.DocumentNumber()));
+    FLines.AddLine(tr("Фискальный признак"), UIntToStr(d.FiscalSign()));
 }
 
 void TfmFN::AddDoc1()
 {
     TDriver &d = Driver();
     AddDocHeader();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "ИНН")), d.INN());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "ИНН ОФД")), d.INNOFD());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Рег. номер ККТ")), d.KKTRegistrationNumber());
+    FLines.AddLine(tr("ИНН"), d.INN());
+    FLines.AddLine(tr("ИНН ОФД"), d.INNOFD());
+    FLines.AddLine(tr("Рег. номер ККТ"), d.KKTRegistrationNumber());
     AddTaxSystem();
     AddWorkMode();
     AddWorkModeEx();
@@ -581,30 +546,30 @@ void TfmFN::AddDoc1()
 void TfmFN::AddDoc2()
 {
     AddDocHeader();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер смены")), QString::number(Driver().SessionNumber()));
+    FLines.AddLine(tr("Номер смены"), QString::number(Driver().SessionNumber()));
 }
 
 void TfmFN::AddDoc3()
 {
     TDriver &d = Driver();
     AddDocHeader();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Тип операции")), QString::number(d.OperationType()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сумма операции")), AmountToStr2(d.Summ1()));
+    FLines.AddLine(tr("Тип операции"), QString::number(d.OperationType()));
+    FLines.AddLine(tr("Сумма операции"), AmountToStr2(d.Summ1()));
 }
 
 void TfmFN::AddDoc6()
 {
     TDriver &d = Driver();
     AddDocHeader();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "ИНН")), d.INN());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Рег. номер ККТ")), d.KKTRegistrationNumber());
+    FLines.AddLine(tr("ИНН"), d.INN());
+    FLines.AddLine(tr("Рег. номер ККТ"), d.KKTRegistrationNumber());
 }
 
 void TfmFN::AddDoc11()
 {
     TDriver &d = Driver();
     AddDoc1();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Код причины перерегистрации")), QString::number(d.RegistrationReasonCode()));
+    FLines.AddLine(tr("Код причины перерегистрации"), QString::number(d.RegistrationReasonCode()));
     AddRegistrationReasonCodeEx();
 }
 
@@ -612,37 +577,37 @@ void TfmFN::AddDoc21()
 {
     TDriver &d = Driver();
     AddDocHeader();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Кол-во неподтвержд. документов")), QString::number(d.DocumentCount()));
-    AddDateLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата 1-го неподтвержд. документа")), d.Date2(), d.Time2());
+    FLines.AddLine(tr("Кол-во неподтвержд. документов"), QString::number(d.DocumentCount()));
+    AddDateLine(tr("Дата 1-го неподтвержд. документа"), d.Date2(), d.Time2());
 }
 
 void TfmFN::AddTaxSystem()
 {
     const int value = Driver().TaxType();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Код сист. налогообложения")), QString::number(value));
-    AddBitLines(value, {GetRes(QT_TRANSLATE_NOOP("Res", "ОСН")), GetRes(QT_TRANSLATE_NOOP("Res", "УСН доход")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "УСН доход минус расход")), GetRes(QT_TRANSLATE_NOOP("Res", "ЕНВД")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "ЕСХН")), GetRes(QT_TRANSLATE_NOOP("Res", "Патент"))});
+    FLines.AddLine(tr("Код сист. налогообложения"), QString::number(value));
+    AddBitLines(value, {tr("ОСН"), tr("УСН доход"),
+                        tr("УСН доход минус расход"), tr("ЕНВД"),
+                        tr("ЕСХН"), tr("Патент")});
 }
 
 void TfmFN::AddWorkMode()
 {
     const int value = Driver().WorkMode();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Режим работы")), QString::number(value));
-    AddBitLines(value, {GetRes(QT_TRANSLATE_NOOP("Res", "Шифрование")), GetRes(QT_TRANSLATE_NOOP("Res", "Автономный режим")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Автоматический режим")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Применение в сфере услуг")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Режим БСО")), GetRes(QT_TRANSLATE_NOOP("Res", "Применение в Интернет"))});
+    FLines.AddLine(tr("Режим работы"), QString::number(value));
+    AddBitLines(value, {tr("Шифрование"), tr("Автономный режим"),
+                        tr("Автоматический режим"),
+                        tr("Применение в сфере услуг"),
+                        tr("Режим БСО"), tr("Применение в Интернет")});
 }
 
 void TfmFN::AddWorkModeEx()
 {
     const int value = Driver().WorkModeEx();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Расширенные признаки работы ККТ")), QString::number(value));
-    AddBitLines(value, {GetRes(QT_TRANSLATE_NOOP("Res", "Продажа подакцизного товара")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Признак проведения азартных игр")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Признак проведения лотереи")),
-                        GetRes(QT_TRANSLATE_NOOP("Res", "Признак установки принтера в автомате"))});
+    FLines.AddLine(tr("Расширенные признаки работы ККТ"), QString::number(value));
+    AddBitLines(value, {tr("Продажа подакцизного товара"),
+                        tr("Признак проведения азартных игр"),
+                        tr("Признак проведения лотереи"),
+                        tr("Признак установки принтера в автомате")});
 }
 
 void TfmFN::AddCodeExLine(const QString &Text, int Bit)
@@ -653,32 +618,32 @@ void TfmFN::AddCodeExLine(const QString &Text, int Bit)
 
 void TfmFN::AddRegistrationReasonCodeEx()
 {
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Код причины изменения сведений о ККТ")),
+    FLines.AddLine(tr("Код причины изменения сведений о ККТ"),
                    UIntToStr(Driver().RegistrationReasonCodeEx()));
     const std::pair<int, QString> rows[] = {
-        {0, GetRes(QT_TRANSLATE_NOOP("Res", "Замена фискального накопителя"))},
-        {1, GetRes(QT_TRANSLATE_NOOP("Res", "Замена оператора фискальных данных"))},
-        {2, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение наименования пользователя контрольно-кассовой техники"))},
-        {3, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение адреса и (или) места установки (применения) контрольно-кассовой техники"))},
-        {4, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из автономного режима в режим передачи данных"))},
-        {5, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима передачи данных в автономный режим"))},
-        {6, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение версии модели ККТ"))},
-        {7, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение перечня систем налогообложения, применяемых при осуществлении расчетов"))},
-        {8, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ"))},
-        {9, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)"))},
-        {10, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим"))},
-        {11, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО"))},
-        {12, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО"))},
-        {13, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО"))},
-        {14, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)"))},
-        {15, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента"))},
-        {16, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента"))},
-        {17, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр"))},
-        {18, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр"))},
-        {19, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей"))},
-        {20, GetRes(QT_TRANSLATE_NOOP("Res", "Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей"))},
-        {21, GetRes(QT_TRANSLATE_NOOP("Res", "Изменение версии ФФД"))},
-        {31, GetRes(QT_TRANSLATE_NOOP("Res", "Иные причины"))},
+        {0, tr("Замена фискального накопителя")},
+        {1, tr("Замена оператора фискальных данных")},
+        {2, tr("Изменение наименования пользователя контрольно-кассовой техники")},
+        {3, tr("Изменение адреса и (или) места установки (применения) контрольно-кассовой техники")},
+        {4, tr("Перевод ККТ из автономного режима в режим передачи данных")},
+        {5, tr("Перевод ККТ из режима передачи данных в автономный режим")},
+        {6, tr("Изменение версии модели ККТ")},
+        {7, tr("Изменение перечня систем налогообложения, применяемых при осуществлении расчетов")},
+        {8, tr("Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ")},
+        {9, tr("Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)")},
+        {10, tr("Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим")},
+        {11, tr("Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО")},
+        {12, tr("Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО")},
+        {13, tr("Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО")},
+        {14, tr("Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)")},
+        {15, tr("Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
+        {16, tr("Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
+        {17, tr("Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
+        {18, tr("Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
+        {19, tr("Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
+        {20, tr("Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
+        {21, tr("Изменение версии ФФД")},
+        {31, tr("Иные причины")},
     };
     for (const auto &[bit, text] : rows)
         AddCodeExLine(text, bit);

@@ -10,7 +10,6 @@
 
 namespace Tambrel { class TQuorin; }
 
-class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -84,13 +83,11 @@ private:
 
     void AddBitLines(int Value, const QStringList &Texts);
     void AddDateLine(const QString &Name, const QDateTime &Date, const QDateTime &Time);
-    QPushButton *AddButton(const char *Name, const QString &Caption, const QString &Hint, void (TfmFN::*Handler)());
 
     QPlainTextEdit *Memo;
     TMemoLines FLines;
     QLineEdit *edtRequestType;
     QLineEdit *edtDocumentNumber;
-    QFileDialog *dlgSave;
 };
 
 } // namespace tessarin

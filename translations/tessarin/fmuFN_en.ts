@@ -2,30 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>Res</name>
-    <message>
-        <source>Смена открыта</source>
-        <translation>Shift open</translation>
-    </message>
-    <message>
-        <source>Дата</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>ИНН</source>
-        <translation>INN</translation>
-    </message>
+    <name>tessarin::TfmFN</name>
     <message>
         <source>Состояние ФН</source>
         <translation>FN state</translation>
-    </message>
-    <message>
-        <source>Текстовые файлы (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Запрос статуса ФН</source>
@@ -88,10 +68,6 @@
         <translation>Build settlement state report</translation>
     </message>
     <message>
-        <source>Код запроса:</source>
-        <translation>Request code:</translation>
-    </message>
-    <message>
         <source>Сбросить состояние ФН</source>
         <translation>Reset FN state</translation>
     </message>
@@ -110,10 +86,6 @@
     <message>
         <source>Закрыть фиск. режим</source>
         <translation>Close fiscal mode</translation>
-    </message>
-    <message>
-        <source>№ документа:</source>
-        <translation>Document no.:</translation>
     </message>
     <message>
         <source>Найти фиск. документ</source>
@@ -136,6 +108,14 @@
         <translation>Save...</translation>
     </message>
     <message>
+        <source>Код запроса:</source>
+        <translation>Request code:</translation>
+    </message>
+    <message>
+        <source>№ документа:</source>
+        <translation>Document no.:</translation>
+    </message>
+    <message>
         <source>Нет данных документа</source>
         <translation>No document data</translation>
     </message>
@@ -150,6 +130,10 @@
     <message>
         <source>Смена закрыта</source>
         <translation>Shift closed</translation>
+    </message>
+    <message>
+        <source>Смена открыта</source>
+        <translation>Shift open</translation>
     </message>
     <message>
         <source>Отладочная версия</source>
@@ -206,6 +190,26 @@
     <message>
         <source>Неизвестный ответ</source>
         <translation>Unknown answer</translation>
+    </message>
+    <message>
+        <source>ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ</source>
+        <translation>KEYS UPDATED: %1, NO ERRORS</translation>
+    </message>
+    <message>
+        <source>Обновление не требуется</source>
+        <translation>No update needed</translation>
+    </message>
+    <message>
+        <source>НЕТ СВЯЗИ</source>
+        <translation>NO CONNECTION</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки</source>
+        <translation>The check keys were not updated. Contact technical support</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено.</source>
+        <translation>The check keys were not updated.</translation>
     </message>
     <message>
         <source>Некорректное значение параметра &quot;%1&quot;: нужны 4 байта в шестнадцатеричном виде</source>
@@ -360,6 +364,18 @@
         <translation>OKP key update result: </translation>
     </message>
     <message>
+        <source>Сохранить отчет</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
         <translation>Could not write file &quot;%1&quot;: %2</translation>
     </message>
@@ -370,6 +386,14 @@
     <message>
         <source>Получена ли квитанция из ОФД</source>
         <translation>OFD receipt received</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ИНН</source>
+        <translation>INN</translation>
     </message>
     <message>
         <source>ИНН ОФД</source>

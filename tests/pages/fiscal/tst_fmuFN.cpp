@@ -3,18 +3,16 @@
 // the OKP key update with its guard from the settings, input errors and failing methods.
 #include "MemoLines.h"
 #include "PageTestSupport.h"
+#include "Prompts.h"
 #include "fmuFN.h"
 #include "sim/SimHandlers.h"
 #include "untUtil.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tessarin;
@@ -36,15 +34,6 @@ void setGuardSetting(const QString &value)
         s->remove(QStringLiteral("OKPKeysGuard"));
     else
         s->setValue(QStringLiteral("OKPKeysGuard"), value);
-}
-
-// Answers the next modal dialog (message box or file dialog) once it is shown.
-void answerNextDialog(const std::function<void(QWidget *)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            answer(w);
-    });
 }
 
 } // namespace
@@ -289,22 +278,21 @@ private Q_SLOTS:
         const QStringList before = memoLines(page.get());
         StatusPanel panel;
         Driver().clearJournal();
-        QString question;
-        answerNextDialog([&question](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            QVERIFY(box);
-            question = box->windowTitle() + QLatin1Char('|') + box->text();
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            box->button(QMessageBox::Cancel)->click();
-        });
+        TTestPrompts prompts;
+        prompts.buttons = {QMessageBox::Cancel, QMessageBox::Ok};
         click(page.get(), "btnFNCloseFiscalMode");
-        QCOMPARE(question, QStringLiteral("Закрытие фискального режима?|Вы уверены, что хотите произвести закрытие "
-                                          "фискального режима?\nДанное действие необратимо."));
+        QCOMPARE(prompts.messages.size(), 1);
+        const TMessageRequest &question = prompts.messages.first();
+        QCOMPARE(question.title, QStringLiteral("Закрытие фискального режима?"));
+        QCOMPARE(question.text, QStringLiteral("Вы уверены, что хотите произвести закрытие фискального режима?\n"
+                                               "Данное действие необратимо."));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QVERIFY(methods().isEmpty());
         QCOMPARE(memoLines(page.get()), before);
         QCOMPARE(panel.starts, 0);
 
-        answerNextDialog([](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
         click(page.get(), "btnFNCloseFiscalMode");
         QCOMPARE(methods(), QStringList{"FNCloseFiscalMode"});
         const auto &closing = dev->fn.documents.last();
@@ -417,23 +405,29 @@ private Q_SLOTS:
         QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
     }
 
+    // The report goes to the file chosen in the save dialog (".txt" proposed); a cancelled dialog writes
+    // nothing, and a file that cannot be written is reported.
     void saveTheMemo()
     {
         click(page.get(), "btnFNGetVersion");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("fn"));
-        answerNextDialog([path](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->objectName(), QStringLiteral("dlgSave"));
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        control<QFileDialog>(page.get(), "dlgSave")->setOption(QFileDialog::DontUseNativeDialog);
+        const QString path = dir.filePath(QStringLiteral("fn.txt"));
+        TTestPrompts prompts;
+        prompts.files = {path};
         click(page.get(), "btnSaveAs");
-        QFile file(path + QStringLiteral(".txt"));
+        QCOMPARE(prompts.log.size(), 1);
+        QVERIFY2(prompts.log.first().startsWith(QStringLiteral("Save: ")), qPrintable(prompts.log.first()));
+        QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
         QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), memoLines(page.get()));
+
+        ShownErrors errors;
+        click(page.get(), "btnSaveAs"); // no file chosen: nothing happens
+        QVERIFY(errors.messages.isEmpty());
+        prompts.files = {dir.filePath(QStringLiteral("missing/fn.txt"))};
+        click(page.get(), "btnSaveAs");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("missing/fn.txt")));
     }
 };
 
