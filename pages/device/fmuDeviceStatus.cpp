@@ -1,28 +1,20 @@
 #include "fmuDeviceStatus.h"
 
+#include "FormKit.h"
 #include "LangUtils.h"
 #include "PrinterTypes.h"
 #include "untDriver.h"
 #include "untTypes.h"
 #include "untUtil.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
+#include <QScrollBar>
 
 namespace tessarin {
 
 namespace {
-
-QPushButton *newButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper(); }
 QString hex4(int value) { return QStringLiteral("%1").arg(uint(value), 4, 16, QLatin1Char('0')).toUpper(); }
@@ -37,40 +29,41 @@ auto holdUpdates(QPlainTextEdit *memo)
 } // namespace
 
 TfmDeviceStatus::TfmDeviceStatus(QWidget *AOwner)
-    : TPage(AOwner), Memo(new QPlainTextEdit(this)), FLines(Memo, 26, 33)
+    : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true})), FLines(Memo, 26, 33)
 {
     setObjectName(QStringLiteral("fmDeviceStatus"));
-    setWindowTitle(GetRes(QT_TRANSLATE_NOOP("Res", "Запросы")));
-    Memo->setObjectName(QStringLiteral("Memo"));
-    SetupReportMemo(Memo);
+    setWindowTitle(tr("Запросы"));
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // However narrow the window, the memo shows 40 characters of a line.
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('0')))
+                          + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth() + 4);
 
-    struct ButtonDef
-    {
-        const char *name;
-        QString caption;
-        void (TfmDeviceStatus::*handler)();
-    };
-    const ButtonDef defs[] = {
-        {"btnEcrStatus", GetRes(QT_TRANSLATE_NOOP("Res", "Длинный запрос")), &TfmDeviceStatus::btnEcrStatusClick},
-        {"btnShortEcrStatus", GetRes(QT_TRANSLATE_NOOP("Res", "Краткий запрос")), &TfmDeviceStatus::btnShortEcrStatusClick},
-        {"btnDeviceMetrics", GetRes(QT_TRANSLATE_NOOP("Res", "Параметры устройства")), &TfmDeviceStatus::btnDeviceMetricsClick},
-        {"btnResetPrinter", GetRes(QT_TRANSLATE_NOOP("Res", "Сбросить состояние")), &TfmDeviceStatus::btnResetPrinterClick},
-        {"btnGetModelParams", GetRes(QT_TRANSLATE_NOOP("Res", "Параметры модели")), &TfmDeviceStatus::btnGetModelParamsClick},
-        {"btnDriverVersion", GetRes(QT_TRANSLATE_NOOP("Res", "Версия драйвера")), &TfmDeviceStatus::btnDriverVersionClick},
-        {"btnTables", GetRes(QT_TRANSLATE_NOOP("Res", "Таблицы...")), &TfmDeviceStatus::btnTablesClick},
-        {"btnErrorList", GetRes(QT_TRANSLATE_NOOP("Res", "Описания ошибок")), &TfmDeviceStatus::btnErrorListClick},
-        {"btnSerial", GetRes(QT_TRANSLATE_NOOP("Res", "Заводской номер")), &TfmDeviceStatus::btnSerialClick},
-    };
-    auto *buttons = new QVBoxLayout;
-    for (const ButtonDef &def : defs) {
-        QPushButton *button = newButton(this, def.name, def.caption);
-        BindClick(button, this, def.handler);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    auto *main = new QHBoxLayout(this);
-    main->addWidget(Memo, 1);
-    main->addLayout(buttons);
+    QPushButton *btnEcrStatus = kit::Button(this, "btnEcrStatus", tr("Длинный запрос"));
+    QPushButton *btnShortEcrStatus = kit::Button(this, "btnShortEcrStatus", tr("Краткий запрос"));
+    QPushButton *btnDeviceMetrics = kit::Button(this, "btnDeviceMetrics", tr("Параметры устройства"));
+    QPushButton *btnResetPrinter = kit::Button(this, "btnResetPrinter", tr("Сбросить состояние"));
+    QPushButton *btnGetModelParams = kit::Button(this, "btnGetModelParams", tr("Параметры модели"));
+    QPushButton *btnDriverVersion = kit::Button(this, "btnDriverVersion", tr("Версия драйвера"));
+    QPushButton *btnTables = kit::Button(this, "btnTables", tr("Таблицы..."));
+    QPushButton *btnErrorList = kit::Button(this, "btnErrorList", tr("Описания ошибок"));
+    QPushButton *btnSerial = kit::Button(this, "btnSerial", tr("Заводской номер"));
+
+    kit::Row{
+        kit::Stretched(Memo),
+        kit::Buttons{btnEcrStatus, btnShortEcrStatus, btnDeviceMetrics, btnResetPrinter, btnGetModelParams,
+                     btnDriverVersion, btnTables, btnErrorList, btnSerial},
+    }.attachTo(this);
+
+    BindClick(btnEcrStatus, this, &TfmDeviceStatus::btnEcrStatusClick);
+    BindClick(btnShortEcrStatus, this, &TfmDeviceStatus::btnShortEcrStatusClick);
+    BindClick(btnDeviceMetrics, this, &TfmDeviceStatus::btnDeviceMetricsClick);
+    BindClick(btnResetPrinter, this, &TfmDeviceStatus::btnResetPrinterClick);
+    BindClick(btnGetModelParams, this, &TfmDeviceStatus::btnGetModelParamsClick);
+    BindClick(btnDriverVersion, this, &TfmDeviceStatus::btnDriverVersionClick);
+    BindClick(btnTables, this, &TfmDeviceStatus::btnTablesClick);
+    BindClick(btnErrorList, this, &TfmDeviceStatus::btnErrorListClick);
+    BindClick(btnSerial, this, &TfmDeviceStatus::btnSerialClick);
 }
 
 QString TfmDeviceStatus::PortNumToStr(int PortNumber)
@@ -78,25 +71,25 @@ QString TfmDeviceStatus::PortNumToStr(int PortNumber)
     switch (PortNumber) {
     case 0: return QStringLiteral("RS-232");
     case 1: return QStringLiteral("USB vCOM");
-    case 2: return QStringLiteral("TCP сокет (RNDIS, Ethernet, WI-FI, ppp)");
-    case 3: return QStringLiteral("I2C (Основная плата)");
-    default: return QStringLiteral("неизвестный тип");
+    case 2: return tr("TCP сокет (RNDIS, Ethernet, WI-FI, ppp)");
+    case 3: return tr("I2C (Основная плата)");
+    default: return tr("неизвестный тип");
     }
 }
 
 QString TfmDeviceStatus::FMRecordTypeToStr(int Value)
 {
     if (Value == 0)
-        return GetRes(QT_TRANSLATE_NOOP("Res", "Фиск./активиз. ЭКЛЗ"));
-    return GetRes(QT_TRANSLATE_NOOP("Res", "Сменный итог"));
+        return tr("Фиск./активиз. ЭКЛЗ");
+    return tr("Сменный итог");
 }
 
 QString TfmDeviceStatus::UpdateKeysErrorCodeToStr(int Code, int Status)
 {
     switch (Code) {
-    case 0: return QStringLiteral("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(Status));
-    case 254: return QStringLiteral("Обновление не производилось, потому что не требуется");
-    case 255: return QStringLiteral("Нет связи с сервером АС ОКП");
+    case 0: return tr("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(Status));
+    case 254: return tr("Обновление не производилось, потому что не требуется");
+    case 255: return tr("Нет связи с сервером АС ОКП");
     default: return GetFNErrorDescription(Code);
     }
 }
@@ -104,9 +97,9 @@ QString TfmDeviceStatus::UpdateKeysErrorCodeToStr(int Code, int Status)
 QString TfmDeviceStatus::UpdateKeysStatusToStr(int Status)
 {
     if (Status & 0x02)
-        return QStringLiteral("Требуется срочное обновление");
+        return tr("Требуется срочное обновление");
     if (Status & 0x01)
-        return QStringLiteral("Требуется обновление");
+        return tr("Требуется обновление");
     return QString();
 }
 
@@ -122,7 +115,7 @@ void TfmDeviceStatus::AddHeading(const QString &Title)
 void TfmDeviceStatus::AddModeHeading(const QString &Title, const QString &ModeLine)
 {
     AddHeading(Title);
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Режим: ")));
+    FLines.AddDirect(tr(" Режим: "));
     FLines.AddDirect(ModeLine);
     FLines.AddSeparator();
 }
@@ -132,46 +125,46 @@ void TfmDeviceStatus::AddDeviceFlags(bool CapFN)
     TDriver &d = Driver();
     FLines.AddSeparator();
     const int flags = d.ECRFlags();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Флаги")) + QStringLiteral("кассовой техники"),
+    FLines.AddLine(tr("Флаги") + tr("кассовой техники"),
                    QStringLiteral("%1h, %2").arg(hex4(flags)).arg(flags));
     FLines.AddSeparator();
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Увеличенная точность количества")), d.QuantityPointPosition());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Бумага на выходе из накопителя")), d.PresenterOut());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Бумага на входе в накопитель")), d.PresenterIn());
+    FLines.AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
+    FLines.AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
+    FLines.AddBool(tr("Бумага на входе в накопитель"), d.PresenterIn());
     if (!CapFN)
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "ЭКЛЗ почти заполнена")), d.IsEKLZOverflow());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Денежный ящик открыт")), d.IsDrawerOpen());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Крышка корпуса поднята")), d.LidPositionSensor());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Рычаг термоголовки чека опущен")), d.ReceiptRibbonLever());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Рычаг термоголовки журнала опущен")), d.JournalRibbonLever());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Оптический датчик чека")), d.ReceiptRibbonOpticalSensor());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Оптический датчик журнала")), d.JournalRibbonOpticalSensor());
+        FLines.AddBool(tr("ЭКЛЗ почти заполнена"), d.IsEKLZOverflow());
+    FLines.AddBool(tr("Денежный ящик открыт"), d.IsDrawerOpen());
+    FLines.AddBool(tr("Крышка корпуса поднята"), d.LidPositionSensor());
+    FLines.AddBool(tr("Рычаг термоголовки чека опущен"), d.ReceiptRibbonLever());
+    FLines.AddBool(tr("Рычаг термоголовки журнала опущен"), d.JournalRibbonLever());
+    FLines.AddBool(tr("Оптический датчик чека"), d.ReceiptRibbonOpticalSensor());
+    FLines.AddBool(tr("Оптический датчик журнала"), d.JournalRibbonOpticalSensor());
     if (!CapFN)
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "ЭКЛЗ есть")), d.EKLZIsPresent());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "2 знака после запятой в цене")), d.PointPosition());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Нижний датчик ПД")), d.SlipDocumentIsPresent());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Верхний датчик ПД")), d.SlipDocumentIsMoving());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Рулон чековой ленты")), d.ReceiptRibbonIsPresent());
-    FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Рулон контрольной ленты")), d.JournalRibbonIsPresent());
+        FLines.AddBool(tr("ЭКЛЗ есть"), d.EKLZIsPresent());
+    FLines.AddBool(tr("2 знака после запятой в цене"), d.PointPosition());
+    FLines.AddBool(tr("Нижний датчик ПД"), d.SlipDocumentIsPresent());
+    FLines.AddBool(tr("Верхний датчик ПД"), d.SlipDocumentIsMoving());
+    FLines.AddBool(tr("Рулон чековой ленты"), d.ReceiptRibbonIsPresent());
+    FLines.AddBool(tr("Рулон контрольной ленты"), d.JournalRibbonIsPresent());
 }
 
 void TfmDeviceStatus::AddSKNOStatus(int Status)
 {
     const QString labels[] = {
-        GetRes(QT_TRANSLATE_NOOP("Res", "Занят")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "СКЗИ")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Соединение с сервером")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Запрет обслуживания по окончанию сертификата СКЗИ")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Запрет обслуживания по переполнению памяти СКНО")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Идентификация прошла успешно")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Смена открыта")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Не завершена процедура по переданному документу")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Наличие в памяти СКНО не переданных документов")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "Превышен максимальный размер электронного кассового документа")),
-        GetRes(QT_TRANSLATE_NOOP("Res", "СКНО исправно")),
+        tr("Занят"),
+        tr("СКЗИ"),
+        tr("Соединение с сервером"),
+        tr("Запрет обслуживания по окончанию сертификата СКЗИ"),
+        tr("Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)"),
+        tr("Запрет обслуживания по переполнению памяти СКНО"),
+        tr("Идентификация прошла успешно"),
+        tr("Смена открыта"),
+        tr("Не завершена процедура по переданному документу"),
+        tr("Наличие в памяти СКНО не переданных документов"),
+        tr("Превышен максимальный размер электронного кассового документа"),
+        tr("СКНО исправно"),
     };
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", "Статус СКНО:")) + QStringLiteral(" %1h").arg(hex4(Status)));
+    FLines.AddDirect(tr("Статус СКНО:") + QStringLiteral(" %1h").arg(hex4(Status)));
     for (int bit = 0; bit < 12; ++bit)
         FLines.AddDirect(labels[bit] + QStringLiteral(": ") + GetBitStr(Status, bit));
 }
@@ -189,61 +182,61 @@ void TfmDeviceStatus::btnEcrStatusClick()
     const bool capCashCore = d.CapCashCore();
     const bool capSKNO = d.CapSKNO();
 
-    AddModeHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Запрос состояния:")),
+    AddModeHeading(tr(" Запрос состояния:"),
                    QStringLiteral("  %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Версия ПО")), d.ECRSoftVersion());
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сборка ПО")), QString::number(d.ECRBuild()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата ПО")), DateToStr(d.ECRSoftDate()));
+    FLines.AddLine(tr("Версия ПО"), d.ECRSoftVersion());
+    FLines.AddLine(tr("Сборка ПО"), QString::number(d.ECRBuild()));
+    FLines.AddLine(tr("Дата ПО"), DateToStr(d.ECRSoftDate()));
     if (!capFN) {
         FLines.AddSeparator();
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Версия ПО ФП")), d.FMSoftVersion());
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Сборка ПО ФП")), QString::number(d.FMBuild()));
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата ПО ФП")), DateToStr(d.FMSoftDate()));
+        FLines.AddLine(tr("Версия ПО ФП"), d.FMSoftVersion());
+        FLines.AddLine(tr("Сборка ПО ФП"), QString::number(d.FMBuild()));
+        FLines.AddLine(tr("Дата ПО ФП"), DateToStr(d.FMSoftDate()));
     }
     FLines.AddSeparator();
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Подрежим")),
+    FLines.AddLine(tr("Подрежим"),
                    QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус режима")), QString::number(d.ECRModeStatus()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер ККМ в зале")), QString::number(d.LogicalNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Номер документа")), QString::number(d.OpenDocumentNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Интерфейс подключения")),
+    FLines.AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
+    FLines.AddLine(tr("Номер ККМ в зале"), QString::number(d.LogicalNumber()));
+    FLines.AddLine(tr("Номер документа"), QString::number(d.OpenDocumentNumber()));
+    FLines.AddLine(tr("Интерфейс подключения"),
                    QStringLiteral("%1, %2").arg(d.PortNumber()).arg(PortNumToStr(d.PortNumber())));
     if (!capFN) {
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Количество фискализаций")), QString::number(d.RegistrationNumber()));
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Осталось фискализаций")), QString::number(d.FreeRegistration()));
+        FLines.AddLine(tr("Количество фискализаций"), QString::number(d.RegistrationNumber()));
+        FLines.AddLine(tr("Осталось фискализаций"), QString::number(d.FreeRegistration()));
     }
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Последняя закрытая смена")), QString::number(d.SessionNumber()));
+    FLines.AddLine(tr("Последняя закрытая смена"), QString::number(d.SessionNumber()));
     if (!capFN)
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Свободных записей в ФП")), QString::number(d.FreeRecordInFM()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Дата")), DateToStr(d.Date()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Время")), TimeToStr(d.Time()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Заводской номер")), GetSerialNumber(d.SerialNumber()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "ИНН")), GetINN(d.INN()));
+        FLines.AddLine(tr("Свободных записей в ФП"), QString::number(d.FreeRecordInFM()));
+    FLines.AddLine(tr("Дата"), DateToStr(d.Date()));
+    FLines.AddLine(tr("Время"), TimeToStr(d.Time()));
+    FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
+    FLines.AddLine(tr("ИНН"), GetINN(d.INN()));
     AddDeviceFlags(capFN);
     if (!capFN) {
         FLines.AddSeparator();
         const int fmFlags = d.FMFlags();
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Флаги ФП")),
+        FLines.AddLine(tr("Флаги ФП"),
                        QStringLiteral("%1h, %2").arg(hex2(fmFlags)).arg(fmFlags));
         FLines.AddSeparator();
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "24 часа в ФП кончились")), d.IsFM24HoursOver());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Смена в ФП открыта")), d.IsFMSessionOpen());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Последняя запись в ФП повреждена")), d.IsLastFMRecordCorrupted());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Батарея ФП заряжена более 80 %")), !d.IsBatteryLow());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Переполнение ФП")), d.FMOverflow());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "ФП2 есть")), d.FM2IsPresent());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "ФП1 есть")), d.FM1IsPresent());
+        FLines.AddBool(tr("24 часа в ФП кончились"), d.IsFM24HoursOver());
+        FLines.AddBool(tr("Смена в ФП открыта"), d.IsFMSessionOpen());
+        FLines.AddBool(tr("Последняя запись в ФП повреждена"), d.IsLastFMRecordCorrupted());
+        FLines.AddBool(tr("Батарея ФП заряжена более 80 %"), !d.IsBatteryLow());
+        FLines.AddBool(tr("Переполнение ФП"), d.FMOverflow());
+        FLines.AddBool(tr("ФП2 есть"), d.FM2IsPresent());
+        FLines.AddBool(tr("ФП1 есть"), d.FM1IsPresent());
     }
     if (capCashCore) {
         FLines.AddSeparator();
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Режим АСПД")), d.IsASPDMode());
-        FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Блокировка ККТ по неверному паролю НИ")),
+        FLines.AddBool(tr("Режим АСПД"), d.IsASPDMode());
+        FLines.AddBool(tr("Блокировка ККТ по неверному паролю НИ"),
                        d.IsBlockedByWrongTaxPassword());
         if (!capFN) {
-            FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Повреждены 3 или более записей")), d.IsCorruptedFMRecords());
-            FLines.AddBool(GetRes(QT_TRANSLATE_NOOP("Res", "Повреждена запись фискализации")),
+            FLines.AddBool(tr("Повреждены 3 или более записей"), d.IsCorruptedFMRecords());
+            FLines.AddBool(tr("Повреждена запись фискализации"),
                            d.IsCorruptedFiscalizationInfo());
-            FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Тип последней записи ФП")),
+            FLines.AddLine(tr("Тип последней записи ФП"),
                            FMRecordTypeToStr(d.LastFMRecordType()));
         }
     }
@@ -266,28 +259,28 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
     const int modelID = d.GetModelID();
     const bool capLastPrintResult = d.CapLastPrintResult();
 
-    AddModeHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Краткий запрос состояния:")),
+    AddModeHeading(tr(" Краткий запрос состояния:"),
                    QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Подрежим")),
+    FLines.AddLine(tr("Подрежим"),
                    QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус режима")), QString::number(d.ECRModeStatus()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Количество операций в чеке")), QString::number(d.QuantityOfOperations()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Напряжение батареи, В")), FloatToStr2(d.BatteryVoltage()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Напряжение источника, В")),
+    FLines.AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
+    FLines.AddLine(tr("Количество операций в чеке"), QString::number(d.QuantityOfOperations()));
+    FLines.AddLine(tr("Напряжение батареи, В"), FloatToStr2(d.BatteryVoltage()));
+    FLines.AddLine(tr("Напряжение источника, В"),
                    FloatToStr2(d.PowerSourceVoltage()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Предыдущий режим ККТ")), QString::number(d.PreviousECRMode()));
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Температура ТПГ")), QString::number(d.PrinterHeadTemperature()));
+    FLines.AddLine(tr("Предыдущий режим ККТ"), QString::number(d.PreviousECRMode()));
+    FLines.AddLine(tr("Температура ТПГ"), QString::number(d.PrinterHeadTemperature()));
     if (modelID == 254) {
         const int code = d.UpdateKeysResultCode();
         const int status = d.UpdateKeysStatus();
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Код ошибки при обновлении ключей")),
+        FLines.AddLine(tr("Код ошибки при обновлении ключей"),
                        QStringLiteral("%1, %2").arg(code).arg(UpdateKeysErrorCodeToStr(code, status)));
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Статус обновления ключей")),
+        FLines.AddLine(tr("Статус обновления ключей"),
                        QStringLiteral("%1, %2").arg(status).arg(UpdateKeysStatusToStr(status)));
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Кол-во обновленных ключей")), QString::number(GetKeysCount(status)));
+        FLines.AddLine(tr("Кол-во обновленных ключей"), QString::number(GetKeysCount(status)));
     }
     if (capLastPrintResult)
-        FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Результат последней печати")), QString::number(d.LastPrintResult()));
+        FLines.AddLine(tr("Результат последней печати"), QString::number(d.LastPrintResult()));
     AddDeviceFlags(capFN);
     FLines.AddSeparator();
     FLines.ToTop();
@@ -301,15 +294,15 @@ void TfmDeviceStatus::btnDeviceMetricsClick()
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)
         return;
-    AddHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Параметры принтера:")));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Кодовая страница    : "))
+    AddHeading(tr(" Параметры принтера:"));
+    FLines.AddDirect(tr(" Кодовая страница    : ")
                      + QStringLiteral("%1, %2").arg(d.UCodePage()).arg(d.UCodePageText()));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Описание устройства : ")) + d.UDescription());
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Версия протокола    : ")) + QString::number(d.UMajorProtocolVersion()));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Подверсия протокола : ")) + QString::number(d.UMinorProtocolVersion()));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Тип устройства      : ")) + QString::number(d.UMajorType()));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Подтип устройства   : ")) + QString::number(d.UMinorType()));
-    FLines.AddDirect(GetRes(QT_TRANSLATE_NOOP("Res", " Модель устройства   : ")) + QString::number(d.UModel()));
+    FLines.AddDirect(tr(" Описание устройства : ") + d.UDescription());
+    FLines.AddDirect(tr(" Версия протокола    : ") + QString::number(d.UMajorProtocolVersion()));
+    FLines.AddDirect(tr(" Подверсия протокола : ") + QString::number(d.UMinorProtocolVersion()));
+    FLines.AddDirect(tr(" Тип устройства      : ") + QString::number(d.UMajorType()));
+    FLines.AddDirect(tr(" Подтип устройства   : ") + QString::number(d.UMinorType()));
+    FLines.AddDirect(tr(" Модель устройства   : ") + QString::number(d.UModel()));
 }
 
 void TfmDeviceStatus::btnResetPrinterClick()
@@ -328,7 +321,7 @@ void TfmDeviceStatus::btnGetModelParamsClick()
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)
         return;
-    AddHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Параметры Модели:")));
+    AddHeading(tr(" Параметры Модели:"));
     const int count = d.ModelParamCount();
     for (int i = 0; i < count; ++i) {
         d.setModelParamIndex(i);
@@ -347,12 +340,12 @@ void TfmDeviceStatus::btnDriverVersionClick()
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
-    AddHeading(GetRes(QT_TRANSLATE_NOOP("Res", " Версия драйвера:")));
-    FLines.AddLineWidth(GetRes(QT_TRANSLATE_NOOP("Res", "Версия")), QString::number(d.DriverMajorVersion()), 14);
-    FLines.AddLineWidth(GetRes(QT_TRANSLATE_NOOP("Res", "Подверсия")), QString::number(d.DriverMinorVersion()), 14);
-    FLines.AddLineWidth(GetRes(QT_TRANSLATE_NOOP("Res", "Релиз")), QString::number(d.DriverRelease()), 14);
-    FLines.AddLineWidth(GetRes(QT_TRANSLATE_NOOP("Res", "Сборка")), QString::number(d.DriverBuild()), 14);
-    FLines.AddLineWidth(GetRes(QT_TRANSLATE_NOOP("Res", "Полная версия")), d.DriverVersion(), 14);
+    AddHeading(tr(" Версия драйвера:"));
+    FLines.AddLineWidth(tr("Версия"), QString::number(d.DriverMajorVersion()), 14);
+    FLines.AddLineWidth(tr("Подверсия"), QString::number(d.DriverMinorVersion()), 14);
+    FLines.AddLineWidth(tr("Релиз"), QString::number(d.DriverRelease()), 14);
+    FLines.AddLineWidth(tr("Сборка"), QString::number(d.DriverBuild()), 14);
+    FLines.AddLineWidth(tr("Полная версия"), d.DriverVersion(), 14);
 }
 
 void TfmDeviceStatus::btnTablesClick()
@@ -374,7 +367,7 @@ void TfmDeviceStatus::btnErrorListClick()
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)
         return;
-    AddHeading(QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "Описания ошибок")));
+    AddHeading(QLatin1Char(' ') + tr("Описания ошибок"));
     for (int code = 0; code <= 255; ++code) {
         d.setErrorCode(code);
         if (d.ReadErrorDescription() != 0)
@@ -392,7 +385,7 @@ void TfmDeviceStatus::btnSerialClick()
     TDriver &d = Driver();
     if (d.ReadSerialNumber() != 0)
         return;
-    FLines.AddLine(GetRes(QT_TRANSLATE_NOOP("Res", "Заводской номер")), GetSerialNumber(d.SerialNumber()));
+    FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
 }
 
 } // namespace tessarin

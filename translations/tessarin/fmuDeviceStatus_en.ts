@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>Res</name>
+    <name>tessarin::TfmDeviceStatus</name>
     <message>
         <source>Запросы</source>
         <translation>Requests</translation>
@@ -44,6 +44,18 @@
         <translation>Serial number</translation>
     </message>
     <message>
+        <source>TCP сокет (RNDIS, Ethernet, WI-FI, ppp)</source>
+        <translation>TCP socket (RNDIS, Ethernet, WI-FI, ppp)</translation>
+    </message>
+    <message>
+        <source>I2C (Основная плата)</source>
+        <translation>I2C (main board)</translation>
+    </message>
+    <message>
+        <source>неизвестный тип</source>
+        <translation>unknown type</translation>
+    </message>
+    <message>
         <source>Фиск./активиз. ЭКЛЗ</source>
         <translation>Fiscalization/EKLZ activation</translation>
     </message>
@@ -52,8 +64,36 @@
         <translation>Shift total</translation>
     </message>
     <message>
+        <source>ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ</source>
+        <translation>KEYS UPDATED: %1, NO ERRORS</translation>
+    </message>
+    <message>
+        <source>Обновление не производилось, потому что не требуется</source>
+        <translation>No update was made because none is needed</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером АС ОКП</source>
+        <translation>No connection to the OKP server</translation>
+    </message>
+    <message>
+        <source>Требуется срочное обновление</source>
+        <translation>Urgent update required</translation>
+    </message>
+    <message>
+        <source>Требуется обновление</source>
+        <translation>Update required</translation>
+    </message>
+    <message>
+        <source> Режим: </source>
+        <translation> Mode: </translation>
+    </message>
+    <message>
         <source>Флаги</source>
         <translation>Flags</translation>
+    </message>
+    <message>
+        <source>кассовой техники</source>
+        <translation> of the register</translation>
     </message>
     <message>
         <source>Увеличенная точность количества</source>
@@ -174,10 +214,6 @@
     <message>
         <source> Запрос состояния:</source>
         <translation> Status request:</translation>
-    </message>
-    <message>
-        <source> Режим: </source>
-        <translation> Mode: </translation>
     </message>
     <message>
         <source>Версия ПО</source>
