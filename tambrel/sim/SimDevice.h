@@ -146,6 +146,7 @@ public:
     bool pointPosition = true;
     qint64 clockOffsetMs = 0; // device clock minus the computer's
     bool drawerOpen = false;
+    int sensorFlags = -1;     // the printer's sensors as an ECRFlags word, set by a test; -1: from the state
     int lastMode = 4;         // the mode last reported, and the one before it
     int previousMode = 4;
     // Result of the key update made when a session opens (short status): 254 = not needed.

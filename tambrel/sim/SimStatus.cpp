@@ -82,8 +82,9 @@ void fillModes(CallContext &c)
     };
     int ecrFlags = 0;
     for (const Flag &f : flags) {
-        c.set(f.prop, f.value);
-        if (f.value)
+        const bool value = d.sensorFlags >= 0 ? (d.sensorFlags >> f.bit & 1) != 0 : f.value;
+        c.set(f.prop, value);
+        if (value)
             ecrFlags |= 1 << f.bit;
     }
     c.set(Prop::ECRFlags, ecrFlags);

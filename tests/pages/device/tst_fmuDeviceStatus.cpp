@@ -171,6 +171,60 @@ private Q_SLOTS:
         QCOMPARE(lines, expected);
     }
 
+    // Every sensor flag under its own row and no other (a register without fiscal storage shows all sixteen),
+    // and every SKNO status bit under its own text.
+    void everyFlagUnderItsOwnRow_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("row");
+        const char *rows[16] = {"Рулон контрольной ленты", "Рулон чековой ленты", "Верхний датчик ПД", "Нижний датчик ПД",
+                                "2 знака после запятой в цене", "ЭКЛЗ есть", "Оптический датчик журнала",
+                                "Оптический датчик чека", "Рычаг термоголовки журнала опущен",
+                                "Рычаг термоголовки чека опущен", "Крышка корпуса поднята", "Денежный ящик открыт",
+                                "Бумага на выходе из накопителя", "Бумага на входе в накопитель", "ЭКЛЗ почти заполнена",
+                                "Увеличенная точность количества"};
+        for (int bit = 0; bit < 16; ++bit)
+            QTest::addRow("ECRFlags bit %d", bit) << bit << QString::fromUtf8(rows[bit]);
+    }
+    void everyFlagUnderItsOwnRow()
+    {
+        QFETCH(int, bit);
+        QFETCH(QString, row);
+        useModel(noFNModel());
+        dev->sensorFlags = 1 << bit;
+        click(page.get(), "btnShortEcrStatus");
+        const QStringList lines = memoLines(page.get());
+        QVERIFY(lines.contains(l26("Флагикассовой техники", QStringLiteral("%1h, %2").arg(hex(1 << bit, 4)).arg(1 << bit))));
+        QCOMPARE(lines.filter(QStringLiteral("[да]")), QStringList{b33(row, true)});
+        QCOMPARE(lines.filter(QStringLiteral("[нет]")).size(), 15);
+    }
+
+    void everySknoBitUnderItsOwnText_data()
+    {
+        QTest::addColumn<int>("bit");
+        for (int bit = 0; bit < 12; ++bit)
+            QTest::addRow("bit %d", bit) << bit;
+    }
+    void everySknoBitUnderItsOwnText()
+    {
+        QFETCH(int, bit);
+        const char *texts[12] = {"Занят", "СКЗИ", "Соединение с сервером",
+                                 "Запрет обслуживания по окончанию сертификата СКЗИ",
+                                 "Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)",
+                                 "Запрет обслуживания по переполнению памяти СКНО", "Идентификация прошла успешно",
+                                 "Смена открыта", "Не завершена процедура по переданному документу",
+                                 "Наличие в памяти СКНО не переданных документов",
+                                 "Превышен максимальный размер электронного кассового документа", "СКНО исправно"};
+        useModel(noFNModel());
+        dev->sknoStatus = 1 << bit;
+        click(page.get(), "btnEcrStatus");
+        const QStringList lines = memoLines(page.get());
+        const int at = lines.indexOf(QStringLiteral("Статус СКНО: %1h").arg(hex(1 << bit, 4)));
+        QVERIFY(at > 0);
+        QCOMPARE(lines.mid(at + 1).filter(QStringLiteral("[да]")),
+                 QStringList{QString::fromUtf8(texts[bit]) + QStringLiteral(": [да]")});
+    }
+
     // The register reports the interface the driver reaches it through.
     void interfaceLine_data()
     {
