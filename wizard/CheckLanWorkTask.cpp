@@ -99,11 +99,11 @@ void TCheckLANWorkTask::CheckLAN()
     device->setTCPPort(port);
     device->setTCPConnectionTimeout(10000);
     if (device->GetECRStatus() != 0)
-        throw tessarin::Exception(QStringLiteral("Ошибка подключения к : %1:%2, %3 \r\nПроверьте настройки сети")
+        throw tessarin::Exception(tr("Ошибка подключения к : %1:%2, %3 \r\nПроверьте настройки сети")
                                       .arg(address, QString::number(port), device->ResultCodeDescription()));
     State().StepProgress(1);
     State().SetSuccessText(
-        QStringLiteral("Связь успешно установлена: %1:%2\r\nНажмите \"Далее\"").arg(address, QString::number(port)));
+        tr("Связь успешно установлена: %1:%2\r\nНажмите \"Далее\"").arg(address, QString::number(port)));
     State().Success();
 }
 

@@ -1,10 +1,10 @@
 #include "ParamPage.h"
 
 #include "Exceptions.h"
+#include "Prompts.h"
 #include "Tambrel_TLB.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QShowEvent>
 
@@ -162,7 +162,7 @@ void ShowError(const QString &message)
         errorHandler()(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    tessarin::Prompts::Critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
 }
 
 TErrorHandler SetErrorHandler(TErrorHandler handler)
@@ -191,7 +191,7 @@ bool CallHandler(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         ShowError(ExceptionMessage(e));
     } catch (...) {
-        ShowError(QStringLiteral("Неизвестная ошибка"));
+        ShowError(TParamPage::tr("Неизвестная ошибка"));
     }
     return false;
 }

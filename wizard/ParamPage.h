@@ -139,7 +139,7 @@ private:
 
 using TErrorHandler = std::function<void(const QString &message)>;
 // Shows a message the way the application's default exception handler does (a critical message box with
-// the message), or through the handler set with SetErrorHandler.
+// the message, through the shell's prompts), or through the handler set with SetErrorHandler.
 void ShowError(const QString &message);
 // The text an exception is shown with: the message of our own and of the component's errors, else what().
 QString ExceptionMessage(const std::exception &e);

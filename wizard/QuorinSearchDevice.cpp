@@ -12,13 +12,6 @@
 
 namespace orvelle {
 
-namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("orvelle::TQuorinSearchDevice", text); }
-
-
-} // namespace
-
 TQuorinSearchDevice::TQuorinSearchDevice()
     : FBaudrates{115200, 4800, 230400, 460800, 921600, 57600, 19200, 9600, 38400},
       FDevice(std::make_unique<TQuorinDevice>())
@@ -158,7 +151,7 @@ void TQuorinSearchDevice::SearchBody()
             const QString name = dev.UDescription().trimmed();
             serial = serial.trimmed();
             // One substitution pass: a '%' in the device's texts stays as it is.
-            QString text = QStringLiteral("%1, COM%2, %3, ЗН: %4")
+            QString text = tr("%1, COM%2, %3, ЗН: %4")
                                .arg(name, QString::number(port), QString::number(rate), serial);
             if (r > 0)
                 text += QStringLiteral(": %1, %2").arg(QString::number(r), description);

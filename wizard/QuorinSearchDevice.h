@@ -9,6 +9,8 @@
 #include "QuorinDevice.h"
 #include "SearchDeviceIntf.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -31,6 +33,8 @@ struct TSearchResult
 
 class TQuorinSearchDevice : public ISearchDevice
 {
+    Q_DECLARE_TR_FUNCTIONS(orvelle::TQuorinSearchDevice)
+
 public:
     TQuorinSearchDevice();
     ~TQuorinSearchDevice() override;

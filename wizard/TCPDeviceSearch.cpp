@@ -149,7 +149,7 @@ void TTCPDeviceSearch::Start()
     if (!FServer->bind(QHostAddress::AnyIPv4, FPort)) {
         const QString error = FServer->errorString();
         FServer->close();
-        throw tessarin::Exception(QStringLiteral("Не удалось открыть порт UDP %1: %2").arg(FPort).arg(error));
+        throw tessarin::Exception(tr("Не удалось открыть порт UDP %1: %2").arg(FPort).arg(error));
     }
 }
 

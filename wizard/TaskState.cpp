@@ -5,10 +5,6 @@
 
 namespace orvelle {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("orvelle::TTaskState", text); }
-} // namespace
-
 quint32 TTaskState::GetTickCount()
 {
     static QElapsedTimer clock = [] {

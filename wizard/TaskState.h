@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 #include "Exceptions.h"
@@ -22,6 +24,8 @@ public:
 
 class TTaskState
 {
+    Q_DECLARE_TR_FUNCTIONS(orvelle::TTaskState)
+
 public:
     TTaskState() = default;
     TTaskState(const TTaskState &) = delete;

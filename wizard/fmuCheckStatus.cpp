@@ -1,21 +1,25 @@
 #include "fmuCheckStatus.h"
 
+#include "FormKit.h"
 #include "untController.h"
 #include "untDriver.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace orvelle {
 
+namespace kit = tessarin::kit;
+
 namespace {
 
-const QString kTimeMatches = QStringLiteral("время совпадает");
+QString TimeMatchesText()
+{
+    return QCoreApplication::translate("orvelle::TfmCheckStatus", "время совпадает");
+}
 
 // The system's short date and long time.
 QString ShortDateLongTime(const QDateTime &value)
@@ -31,26 +35,32 @@ void SetTextColor(QLabel *label, const QColor &color)
     label->setPalette(p);
 }
 
+void SetBold(QLabel *label)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
 } // namespace
 
 QString TimeDiffToStr(const QDateTime &pcTime, const QDateTime &kktTime)
 {
     const qint64 s = qAbs(pcTime.msecsTo(kktTime)) / 1000;
     if (s == 0)
-        return kTimeMatches;
+        return TimeMatchesText();
     const qint64 m = s / 60;
     const qint64 r = s % 60;
-    return (m > 0 ? QString::number(m) + QStringLiteral(" мин.") : QString()) + QLatin1Char(' ') + QString::number(r)
-        + QStringLiteral(" сек.");
+    return (m > 0 ? QCoreApplication::translate("orvelle::TfmCheckStatus", "%1 мин.").arg(m) : QString())
+        + QLatin1Char(' ') + QCoreApplication::translate("orvelle::TfmCheckStatus", "%1 сек.").arg(r);
 }
 
 TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCheckStatus"));
-    setWindowTitle(QStringLiteral("Проверка состояния"));
+    setWindowTitle(tr("Проверка состояния"));
 
-    lblOFDStatus = new QLabel(this);
-    lblOFDStatus->setObjectName(QStringLiteral("lblOFDStatus"));
+    lblOFDStatus = kit::Label(this, "lblOFDStatus");
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPixelSize(13);
     statusFont.setBold(true);
@@ -58,62 +68,37 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
     lblOFDStatus->setWordWrap(true);
     lblOFDStatus->setMinimumHeight(40);
 
-    auto button = [this](const char *name, const char *text, void (TfmCheckStatus::*slot)()) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
-    btnUpdataState = button("btnUpdataState", "Обновить состояние", &TfmCheckStatus::btnUpdataStateClick);
-    btnCloseSession = button("btnCloseSession", "Закрыть смену", &TfmCheckStatus::btnCloseSessionClick);
-    btnSkip = button("btnSkip", "Пропустить проверку...", &TfmCheckStatus::btnSkipClick);
+    btnUpdataState = kit::Button(this, "btnUpdataState", tr("Обновить состояние"));
+    btnCloseSession = kit::Button(this, "btnCloseSession", tr("Закрыть смену"));
+    btnSkip = kit::Button(this, "btnSkip", tr("Пропустить проверку..."));
     btnSkip->hide();
-    btnSyncDateTime = button("btnSyncDateTime", "Синхронизировать дату и время", &TfmCheckStatus::btnSyncDateTimeClick);
+    btnSyncDateTime = kit::Button(this, "btnSyncDateTime", tr("Синхронизировать дату и время"));
+    connect(btnUpdataState, &QPushButton::clicked, this, &TfmCheckStatus::btnUpdataStateClick);
+    connect(btnCloseSession, &QPushButton::clicked, this, &TfmCheckStatus::btnCloseSessionClick);
+    connect(btnSkip, &QPushButton::clicked, this, &TfmCheckStatus::btnSkipClick);
+    connect(btnSyncDateTime, &QPushButton::clicked, this, &TfmCheckStatus::btnSyncDateTimeClick);
 
-    auto label = [this](const char *name, const QString &text, bool bold) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
-    lbl2 = label("lbl2", QStringLiteral("Дата и время в ККТ:"), false);
-    lblTimeKKT = label("lblTimeKKT", QString(), true);
-    lbl4 = label("lbl4", QStringLiteral("Дата и время в ПК:"), false);
-    lblTimePC = label("lblTimePC", QString(), true);
-    lblTimeDiffInfo = label("lblTimeDiffInfo", QStringLiteral("Разница во времени:"), false);
-    lblTimeDiff = label("lblTimeDiff", QStringLiteral("0"), false);
+    lbl2 = kit::Label(this, "lbl2", tr("Дата и время в ККТ:"));
+    lblTimeKKT = kit::Label(this, "lblTimeKKT");
+    SetBold(lblTimeKKT);
+    lbl4 = kit::Label(this, "lbl4", tr("Дата и время в ПК:"));
+    lblTimePC = kit::Label(this, "lblTimePC");
+    SetBold(lblTimePC);
+    lblTimeDiffInfo = kit::Label(this, "lblTimeDiffInfo", tr("Разница во времени:"));
+    lblTimeDiff = kit::Label(this, "lblTimeDiff", QStringLiteral("0"));
 
-    auto *times = new QGridLayout;
-    times->addWidget(lbl2, 0, 0);
-    times->addWidget(lblTimeKKT, 0, 1);
-    times->addWidget(lbl4, 1, 0);
-    times->addWidget(lblTimePC, 1, 1);
-    times->addWidget(lblTimeDiffInfo, 2, 0);
-    times->addWidget(lblTimeDiff, 2, 1);
-    times->setColumnStretch(2, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnUpdataState);
-    buttons->addWidget(btnCloseSession);
-    buttons->addWidget(btnSkip);
-    buttons->addStretch();
-
-    auto *sync = new QHBoxLayout;
-    sync->addWidget(btnSyncDateTime);
-    sync->addStretch();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblOFDStatus);
-    layout->addLayout(buttons);
-    layout->addSpacing(12);
-    layout->addLayout(times);
-    layout->addLayout(sync);
-    layout->addStretch();
+    kit::Column{
+        lblOFDStatus,
+        kit::Row{btnUpdataState, btnCloseSession, btnSkip, kit::Stretch{}}.noMargins(),
+        kit::Space{12},
+        kit::Grid{
+            {lbl2, lblTimeKKT, kit::Stretch{}},
+            {lbl4, lblTimePC},
+            {lblTimeDiffInfo, lblTimeDiff},
+        }.noMargins(),
+        kit::Row{btnSyncDateTime, kit::Stretch{}}.noMargins(),
+        kit::Stretch{},
+    }.attachTo(this);
 }
 
 void TfmCheckStatus::FormShow()
@@ -147,7 +132,7 @@ void TfmCheckStatus::UpdateStatus()
     lblTimeKKT->setText(ShortDateLongTime(kktTime));
     const QString diff = TimeDiffToStr(pcTime, kktTime);
     lblTimeDiff->setText(diff);
-    SetTextColor(lblTimeDiff, diff == kTimeMatches ? QColor(0, 128, 0) : QColor(Qt::red));
+    SetTextColor(lblTimeDiff, diff == TimeMatchesText() ? QColor(0, 128, 0) : QColor(Qt::red));
 
     const bool shiftClosed = d.ECRMode() == 4;
     btnCloseSession->setEnabled(!shiftClosed);
@@ -160,16 +145,14 @@ void TfmCheckStatus::UpdateStatus()
     c.EnableNext(shiftClosed && n == 0);
     if (!shiftClosed) {
         SetTextColor(lblOFDStatus, Qt::red);
-        lblOFDStatus->setText(QStringLiteral("Внимание! Смена не закрыта.\r\nПродолжение невозможно"));
+        lblOFDStatus->setText(tr("Внимание! Смена не закрыта.\r\nПродолжение невозможно"));
     } else if (n <= 0) {
         SetTextColor(lblOFDStatus, Qt::black);
-        lblOFDStatus->setText(
-            QStringLiteral("Смена закрыта. Все сообщения отправлены в ОФД.\r\nНажмите \"Далее\" для продолжения"));
+        lblOFDStatus->setText(tr("Смена закрыта. Все сообщения отправлены в ОФД.\r\nНажмите \"Далее\" для продолжения"));
         btnSkip->hide();
     } else {
         SetTextColor(lblOFDStatus, Qt::red);
-        lblOFDStatus->setText(
-            QStringLiteral("Внимание! Есть неотправленные сообщения для ОФД (%1 шт.)\r\nПродолжение невозможно").arg(n));
+        lblOFDStatus->setText(tr("Внимание! Есть неотправленные сообщения для ОФД (%1 шт.)\r\nПродолжение невозможно").arg(n));
         btnSkip->show();
     }
     // While messages remain the connection stays open, so the driver (its OFD exchange no longer suspended)

@@ -1,49 +1,45 @@
 #include "fmuConnectDevice.h"
 
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "fmuSelectPortType.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace orvelle {
+
+namespace kit = tessarin::kit;
 
 TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmConnectDevice"));
-    setWindowTitle(QStringLiteral("Подключите устройство"));
+    setWindowTitle(tr("Подключите устройство"));
 
-    lbl1 = new QLabel(this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->setText(QStringLiteral("1. Подключите устройство к  ПК\n"
-                                 "2. Включите устройство, дождитесь звукового сигнала\n"
-                                 "3. Нажмите \"Далее\""));
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lbl1 = kit::Label(this, "lbl1", tr("1. Подключите устройство к  ПК\n"
+                                         "2. Включите устройство, дождитесь звукового сигнала\n"
+                                         "3. Нажмите \"Далее\""));
+    lblInfo = kit::Label(this, "lblInfo");
     lblInfo->setWordWrap(true);
     lblInfo->hide();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 16);
-    layout->addWidget(lbl1);
-    layout->addSpacing(16);
-    layout->addWidget(lblInfo);
-    layout->addStretch();
+    kit::Column{lbl1, kit::Space{16}, lblInfo, kit::Stretch{}}.margins(24, 16, 24, 16).attachTo(this);
 }
 
 QString TfmConnectDevice::DriverMissingText()
 {
-    return QStringLiteral("Внимание! Не установлен драйвер ФР\r\nДля корректной работы установите драйвер версии не ниже ")
-        + MinDriverVersionText() + QStringLiteral(" и перезапустите приложение");
+    return tr("Внимание! Не установлен драйвер ФР\r\nДля корректной работы установите драйвер версии не ниже %1 и "
+              "перезапустите приложение")
+        .arg(MinDriverVersionText());
 }
 
 QString TfmConnectDevice::DriverTooOldText()
 {
-    return QStringLiteral("Внимание! Установленная версия драйвера ФР меньше минимальной\r\nДля корректной работы необходима версия не ниже ")
-        + MinDriverVersionText();
+    return tr("Внимание! Установленная версия драйвера ФР меньше минимальной\r\nДля корректной работы необходима "
+              "версия не ниже %1")
+        .arg(MinDriverVersionText());
 }
 
 int TfmConnectDevice::CompareWithMinimum()

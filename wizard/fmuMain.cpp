@@ -1,5 +1,7 @@
 #include "fmuMain.h"
 
+#include "FormKit.h"
+#include "Prompts.h"
 #include "VersionInfo.h"
 #include "WorkThread.h"
 #include "fmuCheckStatus.h"
@@ -17,7 +19,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +27,6 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 // The wizard's own glyphs live in a resource of the wizard's library, which a static link does not
 // register by itself.
@@ -37,21 +37,14 @@ static void initWizardResources()
 
 namespace orvelle {
 
+namespace kit = tessarin::kit;
+
 namespace {
 
 QString &modulePathOverride()
 {
     static QString path;
     return path;
-}
-
-QFrame *makeBevel(QWidget *parent, const char *name)
-{
-    auto *bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    return bevel;
 }
 
 // A control that takes Enter itself instead of leaving it to "Далее >".
@@ -73,9 +66,8 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     initWizardResources();
     setObjectName(QStringLiteral("fmMain"));
 
-    // ---- top: the shown page's caption and the driver settings button ----
-    pnlTop = new QLabel(this);
-    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    // Top: the shown page's caption, with the driver settings button at its right.
+    pnlTop = kit::Label(this, "pnlTop");
     pnlTop->setFixedHeight(41);
     pnlTop->setAutoFillBackground(true);
     pnlTop->setBackgroundRole(QPalette::Base);
@@ -84,63 +76,49 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     topFont.setPixelSize(15);
     topFont.setBold(true);
     pnlTop->setFont(topFont);
-
-    btnMenu = new QToolButton(pnlTop);
-    btnMenu->setObjectName(QStringLiteral("btnMenu"));
-    btnMenu->setToolTip(QStringLiteral("Настройки драйвера"));
+    btnMenu = kit::Named<QToolButton>(pnlTop, "btnMenu");
+    btnMenu->setToolTip(tr("Настройки драйвера"));
     btnMenu->setIcon(QIcon(QStringLiteral(":/orvelle/settings.png")));
     btnMenu->setAutoRaise(true);
-    auto *topLayout = new QHBoxLayout(pnlTop);
-    topLayout->setContentsMargins(4, 4, 4, 4);
-    topLayout->addStretch();
-    topLayout->addWidget(btnMenu, 0, Qt::AlignTop | Qt::AlignRight);
 
-    bvl1 = makeBevel(this, "bvl1");
+    // The page site: every page in the same cell, so the site needs the room of the largest page shown,
+    // never the sum of two while one replaces the other.
+    pnlSite = kit::Named<QWidget>(this, "pnlSite");
 
-    // ---- the page site: every page in the same place, so the site needs the room of the largest page
-    // shown, never the sum of two while one replaces the other ----
-    pnlSite = new QWidget(this);
-    pnlSite->setObjectName(QStringLiteral("pnlSite"));
-    auto *siteLayout = new QGridLayout(pnlSite);
-    siteLayout->setContentsMargins(0, 0, 0, 0);
-    siteLayout->setSpacing(0);
-
-    bvl2 = makeBevel(this, "bvl2");
-
-    // ---- bottom: home at the left, the navigation buttons centred ----
-    pnlBottom = new QWidget(this);
-    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    // Bottom: home at the left, the navigation buttons centred.
+    pnlBottom = kit::Named<QWidget>(this, "pnlBottom");
     pnlBottom->setFixedHeight(66);
-
-    btnHome = new QToolButton(pnlBottom);
-    btnHome->setObjectName(QStringLiteral("btnHome"));
-    btnHome->setToolTip(QStringLiteral("Вернуться в начало"));
+    btnHome = kit::Named<QToolButton>(pnlBottom, "btnHome");
+    btnHome->setToolTip(tr("Вернуться в начало"));
     btnHome->setIcon(QIcon(QStringLiteral(":/orvelle/home.png")));
     btnHome->setIconSize(QSize(32, 32));
     btnHome->setAutoRaise(true);
-    btnHome->setGeometry(8, 8, 50, 50);
-
-    pnlButtons = new QWidget(pnlBottom);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    btnHome->setFixedSize(50, 50);
+    pnlButtons = kit::Named<QWidget>(pnlBottom, "pnlButtons");
     pnlButtons->setFixedSize(297, 51);
-    btnPrev = new QPushButton(QStringLiteral("< Назад"), pnlButtons);
-    btnPrev->setObjectName(QStringLiteral("btnPrev"));
-    btnNext = new QPushButton(QStringLiteral("Далее >"), pnlButtons);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnPrev = kit::Button(pnlButtons, "btnPrev", tr("< Назад"));
+    btnNext = kit::Button(pnlButtons, "btnNext", tr("Далее >"));
     btnNext->setDefault(true);
-    auto *buttonsLayout = new QHBoxLayout(pnlButtons);
-    buttonsLayout->setContentsMargins(8, 8, 8, 8);
-    buttonsLayout->addWidget(btnPrev);
-    buttonsLayout->addWidget(btnNext);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(pnlTop);
-    layout->addWidget(bvl1);
-    layout->addWidget(pnlSite, 1);
-    layout->addWidget(bvl2);
-    layout->addWidget(pnlBottom);
+    // The separator lines under the caption and above the buttons.
+    bvl1 = kit::Named<QFrame>(this, "bvl1");
+    bvl2 = kit::Named<QFrame>(this, "bvl2");
+    for (QFrame *bevel : {bvl1, bvl2}) {
+        bevel->setFrameShape(QFrame::HLine);
+        bevel->setFrameShadow(QFrame::Sunken);
+    }
+
+    kit::Column{
+        kit::Holding(pnlTop, kit::Row{kit::Stretch{}, kit::Cell(btnMenu).align(Qt::AlignTop | Qt::AlignRight)}
+                                 .margins(4, 4, 4, 4)),
+        bvl1,
+        kit::Stretched(kit::Holding(pnlSite, kit::Grid(std::vector<std::vector<kit::Cell>>{}).noMargins().spacing(0))),
+        bvl2,
+        kit::Holding(pnlBottom, kit::Row{btnHome, kit::Stretch{},
+                                         kit::Holding(pnlButtons, kit::Row{btnPrev, btnNext}.margins(8, 8, 8, 8)),
+                                         kit::Stretch{}, kit::Space{btnHome->width()}}
+                                    .margins(8, 8, 8, 8)),
+    }.noMargins().spacing(0).attachTo(this);
 
     connect(btnNext, &QPushButton::clicked, this, &TfmMain::btnNextClick);
     connect(btnPrev, &QPushButton::clicked, this, &TfmMain::btnPrevClick);
@@ -148,7 +126,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     connect(btnMenu, &QToolButton::clicked, this, &TfmMain::btnMenuClick);
 
     resize(730, 458);
-    layout->activate();
+    layout()->activate();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -386,7 +364,7 @@ void TfmMain::SetModulePath(const QString &path)
 
 QString TfmMain::BuildCaption(const QString &version, bool j4Mode)
 {
-    QString caption = QStringLiteral("Орвелль ") + version + QStringLiteral(" (64-bit)");
+    QString caption = tr("Орвелль %1 (64-bit)").arg(version);
     if (j4Mode)
         caption += QStringLiteral(" [J4]");
     return caption;
@@ -406,17 +384,6 @@ void TfmMain::closeEvent(QCloseEvent *event)
 {
     CallHandler([this] { FPages->CloseEvent(); });
     QWidget::closeEvent(event);
-}
-
-void TfmMain::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TfmMain::FormResize()
-{
-    pnlButtons->move((width() - pnlButtons->width()) / 2, (pnlBottom->height() - pnlButtons->height()) / 2);
 }
 
 void TfmMain::keyPressEvent(QKeyEvent *event)

@@ -73,12 +73,10 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreatePages();
-    void FormResize();
     // Puts the focus of a page just shown where Enter means "Далее >".
     void FocusPage(TParamPage *page);
 

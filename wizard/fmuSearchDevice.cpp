@@ -1,12 +1,12 @@
 #include "fmuSearchDevice.h"
 
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "QuorinSearchDevice.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils2.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -14,9 +14,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace orvelle {
+
+namespace kit = tessarin::kit;
 
 namespace {
 
@@ -40,26 +41,23 @@ QString DateTimeToStr(const QDateTime &value)
 TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSearchDevice"));
-    setWindowTitle(QStringLiteral("Поиск устройств"));
+    setWindowTitle(tr("Поиск устройств"));
 
-    lblStatus = new QLabel(QStringLiteral("Поиск устройств..."), this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = kit::Label(this, "lblStatus", tr("Поиск устройств..."));
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPixelSize(16);
     statusFont.setBold(true);
     lblStatus->setFont(statusFont);
 
-    gifProgress = new QProgressBar(this);
-    gifProgress->setObjectName(QStringLiteral("gifProgress"));
+    gifProgress = kit::Progress(this, "gifProgress");
     gifProgress->setRange(0, 0); // a busy indicator while the search runs
     gifProgress->setTextVisible(false);
     gifProgress->setMaximumWidth(120);
     gifProgress->hide();
 
-    lvDevices = new QTreeWidget(this);
-    lvDevices->setObjectName(QStringLiteral("lvDevices"));
+    lvDevices = kit::Named<QTreeWidget>(this, "lvDevices");
     lvDevices->setColumnCount(1);
-    lvDevices->setHeaderLabels({QStringLiteral("Device")});
+    lvDevices->setHeaderLabels({QStringLiteral("Device")}); // hidden
     lvDevices->setHeaderHidden(true);
     lvDevices->header()->setSectionResizeMode(QHeaderView::Stretch);
     lvDevices->setRootIsDecorated(false);
@@ -73,31 +71,18 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     connect(lvDevices, &QTreeWidget::itemClicked, this, [this] { lvDevicesSelectItem(); });
     connect(lvDevices, &QTreeWidget::itemDoubleClicked, this, [this] { lvDevicesDblClick(); });
 
-    btnStop = new QPushButton(QStringLiteral("Остановить поиск"), this);
-    btnStop->setObjectName(QStringLiteral("btnStop"));
-    btnStop->setAutoDefault(false);
+    btnStop = kit::Button(this, "btnStop", tr("Остановить поиск"));
     connect(btnStop, &QPushButton::clicked, this, &TfmSearchDevice::btnStopClick);
-    btnStart = new QPushButton(QStringLiteral("Повторить поиск"), this);
-    btnStart->setObjectName(QStringLiteral("btnStart"));
-    btnStart->setAutoDefault(false);
+    btnStart = kit::Button(this, "btnStart", tr("Повторить поиск"));
     connect(btnStart, &QPushButton::clicked, this, &TfmSearchDevice::btnStartClick);
 
-    lblNext = new QLabel(QStringLiteral("Выберите устройство и нажмите \"Далее...\""), this);
-    lblNext->setObjectName(QStringLiteral("lblNext"));
+    lblNext = kit::Label(this, "lblNext", tr("Выберите устройство и нажмите \"Далее...\""));
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(lblStatus);
-    top->addStretch();
-    top->addWidget(gifProgress);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblNext);
-    buttons->addStretch();
-    buttons->addWidget(btnStop);
-    buttons->addWidget(btnStart);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(lvDevices, 1);
-    layout->addLayout(buttons);
+    kit::Column{
+        kit::Row{lblStatus, kit::Stretch{}, gifProgress}.noMargins(),
+        kit::Stretched(lvDevices),
+        kit::Row{lblNext, kit::Stretch{}, btnStop, btnStart}.noMargins(),
+    }.attachTo(this);
 
     // The timer runs from creation to the end of the program, also while the page is hidden.
     Timer = new QTimer(this);
@@ -177,11 +162,11 @@ void TfmSearchDevice::UpdateView()
         finished = finished && search->GetState().Finished;
     if (finished) {
         gifProgress->hide();
-        lblStatus->setText(QStringLiteral("Поиск завершен"));
+        lblStatus->setText(tr("Поиск завершен"));
         btnStart->setEnabled(true);
         btnStop->setEnabled(false);
     } else {
-        lblStatus->setText(QStringLiteral("Поиск устройств.."));
+        lblStatus->setText(tr("Поиск устройств.."));
         btnStart->setEnabled(false);
     }
 
@@ -238,7 +223,7 @@ void TfmSearchDevice::Next()
             }
     }
     if (!search)
-        throw tessarin::Exception(QStringLiteral("Выберите устройство в списке"));
+        throw tessarin::Exception(tr("Выберите устройство в списке"));
 
     Stop();
     TController &c = Controller();
@@ -257,7 +242,7 @@ void TfmSearchDevice::Next()
     const QDateTime softDate = d.ECRSoftDate();
     if (softDate.date() < kMinFirmwareDate)
         throw tessarin::Exception(
-            QStringLiteral("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку").arg(DateTimeToStr(softDate)));
+            tr("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку").arg(DateTimeToStr(softDate)));
     // The driver object stays connected for the next page.
 }
 

@@ -1,5 +1,6 @@
 #include "fmuSelectPortType.h"
 
+#include "FormKit.h"
 #include "untConvert.h"
 #include "fmuTCPParams.h"
 #include "untController.h"
@@ -8,39 +9,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
 
 namespace orvelle {
+
+namespace kit = tessarin::kit;
 
 TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectPortType"));
-    setWindowTitle(QStringLiteral("Выберите тип подключения к ККТ"));
+    setWindowTitle(tr("Выберите тип подключения к ККТ"));
 
-    listBox = new QListWidget(this);
-    listBox->setObjectName(QStringLiteral("listBox"));
+    listBox = kit::List(this, "listBox", {tr("COM-порт"), tr("TCP (Ethernet, WiFi, RNDIS)")});
     listBox->setFrameShape(QFrame::NoFrame);
     listBox->setUniformItemSizes(true);
-    for (const QString &text : {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")}) {
-        auto *item = new QListWidgetItem(text, listBox);
-        item->setSizeHint(QSize(0, 30));
-    }
-    listBox->setGeometry(0, 16, 300, 2 * 30 + 4);
+    for (int i = 0; i < listBox->count(); ++i)
+        listBox->item(i)->setSizeHint(QSize(0, 30));
+    listBox->setFixedSize(300, 2 * 30 + 4);
     connect(listBox, &QListWidget::itemDoubleClicked, this, [this] { listBoxDblClick(); });
 
-    lbl1 = new QLabel(QStringLiteral("Пароль системного администратора:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->adjustSize();
+    lbl1 = kit::Label(this, "lbl1", tr("Пароль системного администратора:"));
+    // A password is never shown on screen (nor kept anywhere by the wizard).
+    edtSysAdminPassword = kit::SecretEdit(this, "edtSysAdminPassword", {.text = QStringLiteral("47"), .filter = kit::Digits});
+    edtSysAdminPassword->setFixedWidth(100);
+    lbl1->setBuddy(edtSysAdminPassword);
 
-    edtSysAdminPassword = new QLineEdit(QStringLiteral("47"), this);
-    edtSysAdminPassword->setObjectName(QStringLiteral("edtSysAdminPassword"));
-    edtSysAdminPassword->setEchoMode(QLineEdit::Password); // a password is never shown on screen
-    edtSysAdminPassword->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtSysAdminPassword));
-    edtSysAdminPassword->resize(100, edtSysAdminPassword->sizeHint().height());
-
-    setMinimumSize(listBox->width() + 20, listBox->geometry().bottom() + 60);
-    FormResize();
+    // The list is centred; the password row starts at its left edge, the edit 10 pixels after the caption.
+    kit::Column{
+        kit::Space{16},
+        kit::Grid{
+            {kit::Stretch{}, listBox, kit::Stretch{}},
+            {nullptr, kit::Span(kit::Column{kit::Space{18},
+                                            kit::Row{lbl1, kit::Space{10}, edtSysAdminPassword, kit::Stretch{}}.noMargins()}
+                                    .noMargins(),
+                                2)},
+        }.noMargins(),
+        kit::Stretch{},
+    }.attachTo(this);
 }
 
 void TfmSelectPortType::FormShow()
@@ -48,20 +52,6 @@ void TfmSelectPortType::FormShow()
     listBox->setCurrentRow(0);
     listBox->setFocus();
     edtSysAdminPassword->setText(QString::number(Driver().SysAdminPassword()));
-}
-
-void TfmSelectPortType::FormResize()
-{
-    listBox->move((width() - listBox->width()) / 2, listBox->y());
-    const int top = listBox->geometry().bottom() + 24;
-    lbl1->move(listBox->x(), top + (edtSysAdminPassword->height() - lbl1->height()) / 2);
-    edtSysAdminPassword->move(lbl1->geometry().right() + 1 + 10, top);
-}
-
-void TfmSelectPortType::resizeEvent(QResizeEvent *event)
-{
-    TParamPage::resizeEvent(event);
-    FormResize();
 }
 
 void TfmSelectPortType::mouseDoubleClickEvent(QMouseEvent *event)

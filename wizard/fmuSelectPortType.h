@@ -25,11 +25,9 @@ public:
 
 protected:
     void FormShow() override;
-    void resizeEvent(QResizeEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void FormResize();
     void listBoxDblClick();
 };
 

@@ -1,5 +1,6 @@
 #include "fmuSelectWorkType.h"
 
+#include "FormKit.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -9,31 +10,36 @@
 
 namespace orvelle {
 
+namespace kit = tessarin::kit;
+
 TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectWorkType"));
-    setWindowTitle(QStringLiteral("Выберите тип работы"));
+    setWindowTitle(tr("Выберите тип работы"));
 
     QFont bold(QStringLiteral("Arial"));
     bold.setPixelSize(16);
     bold.setBold(true);
 
-    lblDevice = new QLabel(this);
-    lblDevice->setObjectName(QStringLiteral("lblDevice"));
+    lblDevice = kit::Label(this, "lblDevice");
     lblDevice->setFont(bold);
     lblDevice->setWordWrap(true); // a long name and serial number wrap instead of being cut
-    lblDevice->setGeometry(0, 8, 400, 24);
 
-    listBox = new QListWidget(this);
-    listBox->setObjectName(QStringLiteral("listBox"));
+    listBox = kit::List(this, "listBox");
     listBox->setFrameShape(QFrame::NoFrame);
     listBox->setFont(bold);
     listBox->setUniformItemSizes(true);
-    listBox->setGeometry(0, 40, 400, 6 * 30 + 4);
+    listBox->setFixedSize(400, 6 * 30 + 4);
     connect(listBox, &QListWidget::itemDoubleClicked, this, [] { Controller().Next(); });
 
-    setMinimumSize(listBox->width() + 20, listBox->geometry().bottom() + 20);
-    FormResize();
+    // The list is centred; the device line starts at its left edge and reaches to the page's right edge.
+    kit::Column{
+        kit::Grid{
+            {kit::Stretch{}, kit::Span(lblDevice, 2)},
+            {nullptr, listBox, kit::Stretch{}},
+        },
+        kit::Stretch{},
+    }.attachTo(this);
 }
 
 void TfmSelectWorkType::FormShow()
@@ -44,9 +50,10 @@ void TfmSelectWorkType::FormShow()
     c.ClearRegParams();
 
     listBox->clear();
-    for (const char *text : {"Регистрация новой ККТ", "Перерегистрация ККТ без замены ФН", "Перерегистрация ККТ с заменой ФН",
-                             "Отчет о текущем состоянии расчетов", "Закрытие архива ФН"}) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(text), listBox);
+    for (const QString &text : {tr("Регистрация новой ККТ"), tr("Перерегистрация ККТ без замены ФН"),
+                                tr("Перерегистрация ККТ с заменой ФН"), tr("Отчет о текущем состоянии расчетов"),
+                                tr("Закрытие архива ФН")}) {
+        auto *item = new QListWidgetItem(text, listBox);
         item->setSizeHint(QSize(0, 30));
     }
     {
@@ -56,31 +63,14 @@ void TfmSelectWorkType::FormShow()
         Check(d.ReadModelParamValue());
         c.RegParams.OFDEnabled = false;
         if (d.ModelParamValue().toInt() > 0) {
-            auto *item = new QListWidgetItem(QStringLiteral("Настройка связи с ОФД"), listBox);
+            auto *item = new QListWidgetItem(tr("Настройка связи с ОФД"), listBox);
             item->setSizeHint(QSize(0, 30));
             c.RegParams.OFDEnabled = true;
         }
     }
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    lblDevice->setText(c.KKTName + QStringLiteral(", зав. номер ") + c.KKTSN);
-    FormResize();
-}
-
-void TfmSelectWorkType::FormResize()
-{
-    // The list is centred; the device line starts at its left edge and reaches to the page's right edge,
-    // as high as its text needs; the list follows below it.
-    const int left = qMax(0, (width() - listBox->width()) / 2);
-    const int labelWidth = qMax(listBox->width(), width() - left - 8);
-    lblDevice->setGeometry(left, 8, labelWidth, qMax(24, lblDevice->heightForWidth(labelWidth)));
-    listBox->move(left, lblDevice->geometry().bottom() + 9);
-}
-
-void TfmSelectWorkType::resizeEvent(QResizeEvent *event)
-{
-    TParamPage::resizeEvent(event);
-    FormResize();
+    lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
 }
 
 void TfmSelectWorkType::Next()

@@ -23,10 +23,6 @@ public:
 
 protected:
     void FormShow() override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void FormResize();
 };
 
 } // namespace orvelle

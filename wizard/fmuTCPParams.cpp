@@ -1,22 +1,22 @@
 #include "fmuTCPParams.h"
 
+#include "FormKit.h"
 #include "TCPDeviceSearch.h"
 #include "untController.h"
 #include "untConvert.h"
 #include "untDriver.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace orvelle {
+
+namespace kit = tessarin::kit;
 
 namespace {
 constexpr int RoleIP = Qt::UserRole;
@@ -26,46 +26,33 @@ constexpr int RolePort = Qt::UserRole + 1;
 TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmTCPParams"));
-    setWindowTitle(QStringLiteral("Параметры подключения по TCP"));
+    setWindowTitle(tr("Параметры подключения по TCP"));
 
-    lbl1 = new QLabel(QStringLiteral("IP адрес:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    edtIP = new QLineEdit(this);
-    edtIP->setObjectName(QStringLiteral("edtIP"));
+    lbl1 = kit::Label(this, "lbl1", tr("IP адрес:"));
     // Four dotted numbers of up to three digits (the address as the register reports it).
-    edtIP->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}")), edtIP));
+    edtIP = kit::Edit(this, "edtIP", {.filter = QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}")});
+    lblPort = kit::Label(this, "lblPort", tr("Порт:"));
+    edtTCPPort = kit::Edit(this, "edtTCPPort", {.filter = kit::Digits});
+    lbl1->setBuddy(edtIP);
+    lblPort->setBuddy(edtTCPPort);
+    btnCheckConnection = kit::Button(this, "btnCheckConnection", tr("Проверить связь c ККТ")); // a Latin "c"
 
-    lblPort = new QLabel(QStringLiteral("Порт:"), this);
-    lblPort->setObjectName(QStringLiteral("lblPort"));
-    edtTCPPort = new QLineEdit(this);
-    edtTCPPort->setObjectName(QStringLiteral("edtTCPPort"));
-    edtTCPPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTCPPort));
-
-    btnCheckConnection = new QPushButton(QStringLiteral("Проверить связь c ККТ"), this);
-    btnCheckConnection->setObjectName(QStringLiteral("btnCheckConnection"));
-    btnCheckConnection->setAutoDefault(false);
-
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo = kit::Label(this, "lblInfo");
     lblInfo->setWordWrap(true);
     QFont bold = lblInfo->font();
     bold.setBold(true);
     lblInfo->setFont(bold);
 
-    lbl2 = new QLabel(QStringLiteral("Устройства в сети (поиск по UDP) :"), this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    gifProgress = new QProgressBar(this);
-    gifProgress->setObjectName(QStringLiteral("gifProgress"));
+    lbl2 = kit::Label(this, "lbl2", tr("Устройства в сети (поиск по UDP) :"));
+    gifProgress = kit::Progress(this, "gifProgress");
     gifProgress->setRange(0, 0); // a busy indicator while the listener runs
     gifProgress->setTextVisible(false);
     gifProgress->setMaximumWidth(120);
     gifProgress->hide();
 
-    ListView = new QTreeWidget(this);
-    ListView->setObjectName(QStringLiteral("ListView"));
+    ListView = kit::Named<QTreeWidget>(this, "ListView");
     ListView->setColumnCount(3);
-    ListView->setHeaderLabels({QStringLiteral("Зав.Номер"), QStringLiteral("IP адрес"), QStringLiteral("Порт")});
+    ListView->setHeaderLabels({tr("Зав.Номер"), tr("IP адрес"), tr("Порт")});
     ListView->setRootIsDecorated(false);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,25 +64,15 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     ListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     connect(ListView, &QTreeWidget::itemClicked, this, [this] { ListViewClick(); });
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(lbl1, 0, 0);
-    grid->addWidget(edtIP, 0, 1);
-    grid->addWidget(lblPort, 1, 0);
-    grid->addWidget(edtTCPPort, 1, 1);
-    grid->addWidget(btnCheckConnection, 1, 2);
-    grid->setColumnStretch(3, 1);
-
-    auto *listHeader = new QHBoxLayout;
-    listHeader->addWidget(lbl2);
-    listHeader->addWidget(gifProgress);
-    listHeader->addStretch();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 8);
-    layout->addLayout(grid);
-    layout->addWidget(lblInfo);
-    layout->addLayout(listHeader);
-    layout->addWidget(ListView, 1);
+    kit::Column{
+        kit::Grid{
+            {lbl1, edtIP, nullptr, kit::Stretch{}},
+            {lblPort, edtTCPPort, btnCheckConnection},
+        }.noMargins(),
+        lblInfo,
+        kit::Row{lbl2, gifProgress, kit::Stretch{}}.noMargins(),
+        kit::Stretched(ListView),
+    }.margins(16, 12, 16, 8).attachTo(this);
 
     connect(btnCheckConnection, &QPushButton::clicked, this, &TfmTCPParams::btnCheckConnectionClick);
 
@@ -155,14 +132,14 @@ void TfmTCPParams::btnCheckConnectionClick()
         d.setTCPPort(StrToInt(edtTCPPort->text()));
         d.setTCPConnectionTimeout(2000);
         if (d.GetECRStatus() != 0) {
-            lblInfo->setText(QStringLiteral("Нет связи с устройством"));
+            lblInfo->setText(tr("Нет связи с устройством"));
             Controller().EnableNext(false);
             return;
         }
         Check(d.ReadSerialNumber());
         const QString serial = d.SerialNumber().trimmed();
         const QString name = d.UDescription().trimmed();
-        lblInfo->setText(QStringLiteral("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
+        lblInfo->setText(tr("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
         Controller().KKTName = name;
         Controller().KKTSN = serial;
         Controller().EnableNext(true);

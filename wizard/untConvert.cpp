@@ -2,7 +2,18 @@
 
 #include "Exceptions.h"
 
+#include <QCoreApplication>
+
 namespace orvelle {
+
+namespace {
+
+QString InvalidIntegerText()
+{
+    return QCoreApplication::translate("orvelle::untConvert", "'%1' - недопустимое целое значение");
+}
+
+} // namespace
 
 int StrToInt(const QString &text)
 {
@@ -10,11 +21,11 @@ int StrToInt(const QString &text)
     // would stop at it ("12\0 99" is no 12).
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control)
-            throw tessarin::Exception(QStringLiteral("'%1' - недопустимое целое значение").arg(text));
+            throw tessarin::Exception(InvalidIntegerText().arg(text));
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok)
-        throw tessarin::Exception(QStringLiteral("'%1' - недопустимое целое значение").arg(text));
+        throw tessarin::Exception(InvalidIntegerText().arg(text));
     return value;
 }
 

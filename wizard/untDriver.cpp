@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "untRegParams.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -51,7 +52,7 @@ QString MinDriverVersionText()
 Tambrel::TQuorin &Driver()
 {
     if (!g_driver)
-        throw tessarin::Exception(QStringLiteral("Объект драйвера не создан"));
+        throw tessarin::Exception(QCoreApplication::translate("orvelle::untDriver", "Объект драйвера не создан"));
     return *g_driver;
 }
 
@@ -81,7 +82,9 @@ void Check(int code)
 {
     if (code == 0)
         return;
-    throw tessarin::Exception(QStringLiteral("Ошибка %1, %2").arg(code).arg(Driver().ResultCodeDescription()));
+    throw tessarin::Exception(QCoreApplication::translate("orvelle::untDriver", "Ошибка %1, %2")
+                                  .arg(code)
+                                  .arg(Driver().ResultCodeDescription()));
 }
 
 // ---------------------------------------------------------------------------------------------------------

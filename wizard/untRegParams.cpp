@@ -5,6 +5,7 @@
 #include "untController.h"
 #include "untUtils.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -16,73 +17,99 @@ namespace {
 bool Test(quint8 value, int bit) { return tessarin::TestBit(value, bit); }
 void Set(quint8 &value, int bit) { tessarin::SetBit(value, bit); }
 
+// The context of the report's texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(orvelle::untRegParams)
+};
+
 QString TextOf(const auto &texts, int bit)
 {
-    return (bit >= 0 && bit < int(texts.size())) ? QString::fromUtf8(texts[bit]) : QString();
+    return (bit >= 0 && bit < int(texts.size())) ? QCoreApplication::translate("orvelle::untRegParams", texts[bit]) : QString();
 }
 
 constexpr std::array<const char *, 6> TaxTexts{
-    " [ОСН]", " [УСН доход]", " [УСН доход минус расход]", " [ЕНВД]", " [ЕСХН]", " [ПСН]"};
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ОСН]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [УСН доход]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [УСН доход минус расход]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ЕНВД]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ЕСХН]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ПСН]")};
 
 constexpr std::array<const char *, 8> WorkModeTexts{
-    " [Шифрование]", " [Автономный режим]", " [Автоматический режим]", " [Примен. в сф. услуг]",
-    " [Режим БСО]", " [Примен. в Интернет]", " [ККТ в общественном питании]",
-    " [Оптовая торговля с организациями и ИП]"};
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Шифрование]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Автономный режим]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Автоматический режим]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Примен. в сф. услуг]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Режим БСО]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Примен. в Интернет]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ККТ в общественном питании]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Оптовая торговля с организациями и ИП]")};
 
 constexpr std::array<const char *, 8> WorkModeExTexts{
-    " [Продажа подакцизного товара]", " [Проведение азартных игр]", " [Проведение лотереи]",
-    " [Установка принтера в автомате]", " [Торговля маркированными товарами]",
-    " [Ломбардная деятельность]", " [Страховая деятельность]", " [ККТ с торговым автоматом]"};
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Продажа подакцизного товара]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Проведение азартных игр]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Проведение лотереи]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Установка принтера в автомате]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Торговля маркированными товарами]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Ломбардная деятельность]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Страховая деятельность]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [ККТ с торговым автоматом]")};
 
 constexpr std::array<const char *, 7> AgentTexts{
-    " [Банк. плат. агент]", " [Банк. плат. субагент]", " [Плат. агент]", " [Плат. субагент]",
-    " [Поверенный]", " [Комиссионер]", " [Агент]"};
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Банк. плат. агент]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Банк. плат. субагент]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Плат. агент]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Плат. субагент]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Поверенный]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Комиссионер]"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", " [Агент]")};
 
 constexpr std::array<const char *, 22> ReasonExTexts{
-    "Замена фискального накопителя",
-    "Замена оператора фискальных данных",
-    "Изменение наименования пользователя контрольно-кассовой техники",
-    "Изменение адреса и (или) места установки (применения) контрольно-кассовой техники",
-    "Перевод ККТ из автономного режима в режим передачи данных",
-    "Перевод ККТ из режима передачи данных в автономный режим",
-    "Изменение версии модели ККТ",
-    "Изменение перечня систем налогообложения, применяемых при осуществлении расчетов",
-    "Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ",
-    "Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)",
-    "Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим",
-    "Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО",
-    "Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО",
-    "Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, "
-    "позволяющий печатать кассовый чек и БСО",
-    "Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет "
-    "(позволяющего не печатать кассовый чек и БСО)",
-    "Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского "
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Замена фискального накопителя"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Замена оператора фискальных данных"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение наименования пользователя контрольно-кассовой техники"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение адреса и (или) места установки (применения) контрольно-кассовой техники"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из автономного режима в режим передачи данных"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима передачи данных в автономный режим"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение версии модели ККТ"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение перечня систем налогообложения, применяемых при осуществлении расчетов"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, "
+    "позволяющий печатать кассовый чек и БСО"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет "
+    "(позволяющего не печатать кассовый чек и БСО)"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского "
     "платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или "
-    "банковского платежного агента",
-    "Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского "
+    "банковского платежного агента"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского "
     "платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского "
-    "платежного агента",
-    "Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде "
+    "платежного агента"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде "
     "выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять "
     "ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по "
-    "проведению азартных игр",
-    "Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде "
+    "проведению азартных игр"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде "
     "выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ "
     "при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по "
-    "проведению азартных игр",
-    "Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации "
+    "проведению азартных игр"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации "
     "лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных "
     "средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий "
     "применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных "
     "билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении "
-    "деятельности по проведению лотерей",
-    "Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации "
+    "деятельности по проведению лотерей"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации "
     "лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных "
     "средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий "
     "применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных "
     "билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении "
-    "деятельности по проведению лотерей",
-    "Изменение версии ФФД"};
+    "деятельности по проведению лотерей"),
+    QT_TRANSLATE_NOOP("orvelle::untRegParams", "Изменение версии ФФД")};
 
 QString ReportDateTime(const QDateTime &value)
 {
@@ -134,13 +161,13 @@ QString AgentText(int bit) { return TextOf(AgentTexts, bit); }
 QString ReasonCodeExText(int bit)
 {
     if (bit == 31)
-        return QStringLiteral("Иные причины");
+        return Texts::tr("Иные причины");
     return TextOf(ReasonExTexts, bit);
 }
 
 void AddReasonCodes(TSlip &slip, quint32 reasonCodes)
 {
-    slip.AddStr(QStringLiteral("Расширенные коды причин изменения сведений о ККТ:"));
+    slip.AddStr(Texts::tr("Расширенные коды причин изменения сведений о ККТ:"));
     for (int bit = 0; bit <= 31; ++bit) {
         if (bit > 21 && bit < 31)
             continue;
@@ -152,61 +179,61 @@ void AddReasonCodes(TSlip &slip, quint32 reasonCodes)
 void AddRegReport(TSlip &slip, const TRegParams &p, bool header)
 {
     if (header) {
-        slip.AddStr(QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ"), true);
-        slip.AddPair(QStringLiteral("Дата, Время:"), ReportDateTime(p.DateTime));
-        slip.AddPair(QStringLiteral("Номер ФД:"), QString::number(p.DocNumber));
-        slip.AddPair(QStringLiteral("ФПД:"), p.FiscalSign);
+        slip.AddStr(Texts::tr("ОТЧЕТ О РЕГИСТРАЦИИ"), true);
+        slip.AddPair(Texts::tr("Дата, Время:"), ReportDateTime(p.DateTime));
+        slip.AddPair(Texts::tr("Номер ФД:"), QString::number(p.DocNumber));
+        slip.AddPair(Texts::tr("ФПД:"), p.FiscalSign);
     }
-    slip.AddPair(QStringLiteral("РНМ ККТ:"), p.RNM);
-    slip.AddPair(QStringLiteral("ЗН ККТ:"), p.KKTSerial);
-    slip.AddPair(QStringLiteral("ЗН ФН:"), p.FNSerial);
-    slip.AddPair(QStringLiteral("Пользователь:"), p.User);
-    slip.AddPair(QStringLiteral("ИНН пользователя:"), p.INN);
-    slip.AddPair(QStringLiteral("Кассир:"), p.Cashier);
+    slip.AddPair(Texts::tr("РНМ ККТ:"), p.RNM);
+    slip.AddPair(Texts::tr("ЗН ККТ:"), p.KKTSerial);
+    slip.AddPair(Texts::tr("ЗН ФН:"), p.FNSerial);
+    slip.AddPair(Texts::tr("Пользователь:"), p.User);
+    slip.AddPair(Texts::tr("ИНН пользователя:"), p.INN);
+    slip.AddPair(Texts::tr("Кассир:"), p.Cashier);
     if (!p.CashierINN.isEmpty())
-        slip.AddPair(QStringLiteral("ИНН кассира:"), p.CashierINN);
-    slip.AddPair(QStringLiteral("Адрес расчета:"), p.Address);
-    slip.AddPair(QStringLiteral("Место расчета:"), p.PayPlace);
-    slip.AddPair(QStringLiteral("E-mail отправит.:"), p.SenderEmail);
-    slip.AddPair(QStringLiteral("Сайт налог. органа:"), p.TaxOfficeURL);
-    slip.AddPair(QStringLiteral("Версия ФФД:"), GetFFDText(p.FFD));
+        slip.AddPair(Texts::tr("ИНН кассира:"), p.CashierINN);
+    slip.AddPair(Texts::tr("Адрес расчета:"), p.Address);
+    slip.AddPair(Texts::tr("Место расчета:"), p.PayPlace);
+    slip.AddPair(Texts::tr("E-mail отправит.:"), p.SenderEmail);
+    slip.AddPair(Texts::tr("Сайт налог. органа:"), p.TaxOfficeURL);
+    slip.AddPair(Texts::tr("Версия ФФД:"), GetFFDText(p.FFD));
     if (!p.FirstTime && !p.NewFN)
-        slip.AddPair(QStringLiteral("Причина перерегистр.:"), GetReasonCodeText(p.ReasonCode));
+        slip.AddPair(Texts::tr("Причина перерегистр.:"), GetReasonCodeText(p.ReasonCode));
     if (!p.FirstTime && p.FFD > 2)
         AddReasonCodes(slip, p.ReasonCodesEx);
-    slip.AddPair(QStringLiteral("Имя ОФД:"), p.OFDName);
-    slip.AddPair(QStringLiteral("ИНН ОФД:"), p.OFDINN);
+    slip.AddPair(Texts::tr("Имя ОФД:"), p.OFDName);
+    slip.AddPair(Texts::tr("ИНН ОФД:"), p.OFDINN);
     if (!p.OFDUrl.isEmpty())
-        slip.AddPair(QStringLiteral("Сайт ОФД:"), p.OFDUrl);
-    slip.AddPair(QStringLiteral("Сервер ОФД:"), p.OFDServer);
-    slip.AddPair(QStringLiteral("Порт ОФД:"), QString::number(p.OFDPort));
+        slip.AddPair(Texts::tr("Сайт ОФД:"), p.OFDUrl);
+    slip.AddPair(Texts::tr("Сервер ОФД:"), p.OFDServer);
+    slip.AddPair(Texts::tr("Порт ОФД:"), QString::number(p.OFDPort));
     if (p.FFD == 4) {
-        slip.AddPair(QStringLiteral("Сервер КМ:"), p.ServerKM);
-        slip.AddPair(QStringLiteral("Порт КМ:"), QString::number(p.PortKM));
+        slip.AddPair(Texts::tr("Сервер КМ:"), p.ServerKM);
+        slip.AddPair(Texts::tr("Порт КМ:"), QString::number(p.PortKM));
     }
 
-    slip.AddStr(QStringLiteral("Системы налогообложения"));
+    slip.AddStr(Texts::tr("Системы налогообложения"));
     for (int bit = 0; bit <= 5; ++bit) {
         if (Test(p.TaxSystem, bit))
             slip.AddStr(TaxSystemText(bit));
     }
 
-    slip.AddStr(QStringLiteral("Режим работы"));
+    slip.AddStr(Texts::tr("Режим работы"));
     for (int bit = 0; bit <= 7; ++bit) {
         if (!Test(p.WorkMode, bit))
             continue;
         slip.AddStr(WorkModeText(bit));
         if (bit == 2)
-            slip.AddPair(QStringLiteral(" Номер автомата"), p.AutomatNumber);
+            slip.AddPair(Texts::tr(" Номер автомата"), p.AutomatNumber);
     }
     for (int bit = 0; bit <= 7; ++bit) {
         if (Test(p.WorkModeEx, bit))
             slip.AddStr(WorkModeExText(bit));
     }
 
-    slip.AddStr(QStringLiteral("Признак агента"));
+    slip.AddStr(Texts::tr("Признак агента"));
     if (p.Agent == 0) {
-        slip.AddStr(QStringLiteral(" Нет"));
+        slip.AddStr(Texts::tr(" Нет"));
     } else {
         for (int bit = 0; bit <= 6; ++bit) {
             if (Test(p.Agent, bit))

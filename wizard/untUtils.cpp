@@ -2,6 +2,8 @@
 
 #include "untConvert.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orvelle {
@@ -9,10 +11,10 @@ namespace orvelle {
 QString GetReasonCodeText(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("Замена ФН");
-    case 2: return QStringLiteral("Замена ОФД");
-    case 3: return QStringLiteral("Изменение реквизитов");
-    case 4: return QStringLiteral("Изменение настроек ККТ");
+    case 1: return QCoreApplication::translate("orvelle::untUtils", "Замена ФН");
+    case 2: return QCoreApplication::translate("orvelle::untUtils", "Замена ОФД");
+    case 3: return QCoreApplication::translate("orvelle::untUtils", "Изменение реквизитов");
+    case 4: return QCoreApplication::translate("orvelle::untUtils", "Изменение настроек ККТ");
     default: return QString();
     }
 }
@@ -20,11 +22,11 @@ QString GetReasonCodeText(int code)
 QString GetFFDText(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("ФФД 1.0 beta");
-    case 1: return QStringLiteral("ФФД 1.0 new");
-    case 2: return QStringLiteral("ФФД 1.05");
-    case 3: return QStringLiteral("ФФД 1.1");
-    case 4: return QStringLiteral("ФФД 1.2");
+    case 0: return QCoreApplication::translate("orvelle::untUtils", "ФФД 1.0 beta");
+    case 1: return QCoreApplication::translate("orvelle::untUtils", "ФФД 1.0 new");
+    case 2: return QCoreApplication::translate("orvelle::untUtils", "ФФД 1.05");
+    case 3: return QCoreApplication::translate("orvelle::untUtils", "ФФД 1.1");
+    case 4: return QCoreApplication::translate("orvelle::untUtils", "ФФД 1.2");
     default: return QString();
     }
 }

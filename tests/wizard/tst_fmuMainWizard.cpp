@@ -2,6 +2,7 @@
 // the connection pages driven through their controls, and the page flow forward and back.
 #include "ComportUtils.h"
 #include "Exceptions.h"
+#include "LangUtils.h"
 #include "LogFile.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
@@ -22,9 +23,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUdpSocket>
 
@@ -90,6 +94,33 @@ bool textFits(const QLabel *label)
 bool takesEnter(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) && widget->objectName() != QLatin1String("btnNext");
+}
+
+// Every text a user sees in a window: its title, and the texts, captions, tool tips, list items and
+// column headers of its visible controls.
+QStringList visibleTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        texts << w->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *list = qobject_cast<QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+            for (int c = 0; c < tree->columnCount(); ++c)
+                texts << tree->headerItem()->text(c);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                texts << tree->topLevelItem(i)->text(0);
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
 }
 
 quint16 freeUdpPort()
@@ -523,7 +554,7 @@ private Q_SLOTS:
         Controller().CurrentPage = works;
         w->ShowPage(works->Index());
         QVERIFY(works->lblDevice->text().endsWith(QStringLiteral("00000000000123456789")));
-        QVERIFY(textFits(works->lblDevice));
+        QTRY_VERIFY(textFits(works->lblDevice)); // once the page's layout has taken the new text
         QVERIFY(works->rect().contains(works->lblDevice->geometry()));
         QVERIFY(works->lblDevice->geometry().bottom() < works->listBox->geometry().top());
     }
@@ -574,6 +605,53 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY2(!f.readAll().contains("29718"), qPrintable(name));
         }
+    }
+
+    // With English chosen, the wizard shows no Russian text of its own on any page built so far (the
+    // register's model name is data).
+    void englishInterfaceShowsNoRussian()
+    {
+        tessarin::SetLanguage(QStringLiteral("EN"));
+        tessarin::ResetLanguageCache();
+        tessarin::InstallTranslations(*QCoreApplication::instance(), QStringLiteral("orvelle"));
+        const auto restore = qScopeGuard([] {
+            for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            tessarin::SetLanguage(QStringLiteral("RU"));
+            tessarin::ResetLanguageCache();
+        });
+        TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{{QStringLiteral("ttyS0"), QString(), QString()}}; });
+        openWindow();
+        QStringList seen;
+        const auto look = [&] {
+            QTest::qWait(150); // the search page lists what it found
+            for (QString text : visibleTexts(w.get()))
+                seen << text.remove(QStringLiteral("КАССА-Ф 01"));
+        };
+        look(); // start page
+        w->btnNext->click();
+        look(); // connection kind
+        w->btnNext->click();
+        look(); // serial search
+        w->btnPrev->click();
+        page<TfmSelectPortType>()->listBox->setCurrentRow(1);
+        w->btnNext->click();
+        page<TfmTCPParams>()->btnCheckConnection->click();
+        look(); // TCP page after a check
+        w->btnNext->click();
+        look(); // work selection
+        TParamPage *status = w->Pages()->PageByClass(TPageClass("TFmCheckStatusBeforeRegistration"));
+        Controller().CurrentPage = status;
+        w->ShowPage(status->Index());
+        look(); // status check
+        TSerialPorts::SetPortSource({});
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(w->btnNext->text(), QStringLiteral("Next >"));
+        const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        for (const QString &text : std::as_const(seen))
+            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
     }
 
     void windowGrowsForALargerPage()

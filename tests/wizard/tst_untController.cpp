@@ -2,6 +2,7 @@
 // references, the global controller's reset of the registration data and its forwarding to a host.
 #include "Exceptions.h"
 #include "ParamPage.h"
+#include "Prompts.h"
 #include "TestEnvironment.h"
 #include "untController.h"
 
@@ -205,6 +206,19 @@ private Q_SLOTS:
         QVERIFY(!CallHandler([] { throw Tambrel::ComponentError(QStringLiteral("Класс не зарегистрирован")); }));
         QVERIFY(!CallHandler([] { throw tessarin::EAbort(); })); // silent
         QCOMPARE(shown, (QStringList{"Ошибка 1, текст", "Класс не зарегистрирован"}));
+        SetErrorHandler(previous);
+    }
+
+    // Without a handler of its own, an error is a critical message box through the shell's prompts, so
+    // that it answers headless too.
+    void errorsGoThroughThePrompts()
+    {
+        const TErrorHandler previous = SetErrorHandler({});
+        tessarin::TTestPrompts prompts;
+        QVERIFY(!CallHandler([] { throw tessarin::Exception(QStringLiteral("Ошибка 2, текст")); }));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(prompts.messages.first().text, QStringLiteral("Ошибка 2, текст"));
         SetErrorHandler(previous);
     }
 };

@@ -5,15 +5,19 @@
     <name>orvelle::TQuorinSearchDevice</name>
     <message>
         <source>Поиск отменен</source>
-        <translation type="unfinished"></translation>
+        <translation>Search cancelled</translation>
     </message>
     <message>
         <source>Поиск: </source>
-        <translation type="unfinished"></translation>
+        <translation>Searching: </translation>
     </message>
     <message>
         <source>Не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>%1, COM%2, %3, ЗН: %4</source>
+        <translation>%1, COM%2, %3, S/N: %4</translation>
     </message>
 </context>
 </TS>

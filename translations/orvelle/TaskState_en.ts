@@ -5,15 +5,15 @@
     <name>orvelle::TTaskState</name>
     <message>
         <source>Операция отменена</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation cancelled</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Операция отменена пользователем</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation cancelled by the user</translation>
     </message>
 </context>
 </TS>

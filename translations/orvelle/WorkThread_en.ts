@@ -5,15 +5,15 @@
     <name>orvelle::TWorkThread</name>
     <message>
         <source>Операция прервана</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation interrupted</translation>
     </message>
     <message>
         <source>Операция отменяется...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelling the operation...</translation>
     </message>
     <message>
         <source>Операция отменена</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation cancelled</translation>
     </message>
 </context>
 </TS>
