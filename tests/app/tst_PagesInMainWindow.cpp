@@ -1,0 +1,277 @@
+// The main window with the whole group table on a 1280 x 1024 screen, walked group by group and tab by tab as
+// a user would: it opens at a size of about 1000 x 700 at most, and at that size every page shows its buttons
+// and its report without sideways scrolling, in English and in Russian; and with "EN" stored no text the
+// window, its pages and the start-up dialogs show is Russian (captions, buttons, labels, group and tab names,
+// menus, list items, hints) apart from the data the register gives (the status panel's fields, the reports).
+#include "GroupTable.h"
+#include "LangUtils.h"
+#include "PageTestSupport.h"
+#include "fmuExpayments.h"
+#include "fmuExpayments2.h"
+#include "fmuMain.h"
+#include "fmuTabbedPage.h"
+#include "untUtil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tessarin;
+
+namespace {
+
+// What the pages may need at most: the window opens at that (and no larger) on a 1280 x 1024 screen.
+const QSize kLargestOpening(1050, 750);
+
+bool HasCyrillic(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
+}
+
+QString PathOf(const QWidget *w)
+{
+    QStringList names;
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(w->objectName());
+    return names.join(QLatin1Char('.'));
+}
+
+// Every text a widget shows of its own (children are walked separately); the data of the register (read-only
+// fields and memos) is left out.
+QStringList OwnTexts(const QWidget *w)
+{
+    QStringList texts{w->toolTip()};
+    if (w->isWindow())
+        texts << w->windowTitle();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        texts << b->text();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        texts << l->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        texts << g->title();
+    if (auto *t = qobject_cast<const QTabWidget *>(w))
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i) << t->tabToolTip(i);
+    if (auto *l = qobject_cast<const QListWidget *>(w))
+        for (int i = 0; i < l->count(); ++i)
+            texts << l->item(i)->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        texts << e->placeholderText();
+        if (!e->isReadOnly())
+            texts << e->text(); // a default the user starts from
+    }
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        if (!m->isReadOnly())
+            texts << m->toPlainText();
+    return texts;
+}
+
+void MenuTexts(const QList<QAction *> &actions, const QString &path, QStringList &found)
+{
+    for (QAction *a : actions) {
+        for (const QString &text : {a->text(), a->toolTip()})
+            if (HasCyrillic(text))
+                found << path + QStringLiteral(": ") + text;
+        if (a->menu())
+            MenuTexts(a->menu()->actions(), path + QLatin1Char('/') + a->text(), found);
+    }
+}
+
+// Russian texts of the widget and all widgets inside it (only those on screen, when asked).
+void RussianTexts(const QWidget *root, bool visibleOnly, QStringList &found)
+{
+    QList<const QWidget *> widgets{root};
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        widgets << w;
+    for (const QWidget *w : std::as_const(widgets)) {
+        if (visibleOnly && !w->isVisible())
+            continue;
+        for (const QString &text : OwnTexts(w))
+            if (HasCyrillic(text))
+                found << PathOf(w) + QStringLiteral(": ") + text;
+    }
+}
+
+} // namespace
+
+class tst_PagesInMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmMain> start()
+    {
+        auto w = std::make_unique<TfmMain>(GroupTable());
+        w->show();
+        return w;
+    }
+
+    // Shows every page of the window in turn (group, then each of its tabs) and runs the check on it.
+    void walkPages(TfmMain &w, const std::function<void(TPage *page)> &check)
+    {
+        for (int row = 0; row < w.ListBox->count(); ++row) {
+            w.ListBox->setCurrentRow(row);
+            QApplication::processEvents();
+            auto *group = qobject_cast<TfmTabbedPage *>(w.CurrentPage());
+            QVERIFY2(group, qPrintable(QString::number(row)));
+            for (int tab = 0; tab < group->PageControl()->count(); ++tab) {
+                group->PageControl()->setCurrentIndex(tab);
+                QApplication::processEvents();
+                TPage *page = group->ActivePage();
+                QVERIFY2(page && page->isVisible(), qPrintable(QStringLiteral("%1 %2 %3").arg(row).arg(tab).arg(page ? page->objectName() : QString())));
+                check(page);
+            }
+        }
+    }
+
+    // Buttons and report memos of the page lie inside the visible width of every scrolling area around them
+    // (the page's own, the window's page area) and of the window: no sideways scrolling is needed for them,
+    // and neither area scrolls sideways. A report memo shows at least 30 characters of a line.
+    static void checkFits(TPage *page, QStringList &problems)
+    {
+        for (QWidget *a = page; a; a = a->parentWidget())
+            if (auto *scroll = qobject_cast<QAbstractScrollArea *>(a))
+                if (scroll->horizontalScrollBar()->isVisible())
+                    problems << PathOf(scroll) + QStringLiteral(": scrolls sideways");
+        if (auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("ScrollBox")))
+            if (scroll->horizontalScrollBar()->isVisible())
+                problems << PathOf(scroll) + QStringLiteral(": scrolls sideways (needs %1 px, has %2 px)")
+                                                 .arg(scroll->widget()->minimumSizeHint().width())
+                                                 .arg(scroll->viewport()->width());
+        QList<QWidget *> shown;
+        for (QPushButton *b : page->findChildren<QPushButton *>())
+            shown << b;
+        for (QPlainTextEdit *m : page->findChildren<QPlainTextEdit *>())
+            shown << m;
+        for (QWidget *w : std::as_const(shown)) {
+            if (!w->isVisible())
+                continue;
+            for (QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
+                auto *scroll = qobject_cast<QAbstractScrollArea *>(a->parentWidget());
+                if (!a->isWindow() && !(scroll && scroll->viewport() == a))
+                    continue;
+                const int left = w->mapTo(a, QPoint(0, 0)).x();
+                if (left < 0 || left + w->width() > a->width())
+                    problems << PathOf(w) + QStringLiteral(": %1..%2 outside the %3 px of %4")
+                                                .arg(left)
+                                                .arg(left + w->width())
+                                                .arg(a->width())
+                                                .arg(PathOf(a));
+            }
+            auto *memo = qobject_cast<QPlainTextEdit *>(w);
+            if (memo && memo->isReadOnly()) {
+                const int chars = memo->viewport()->width() / memo->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+                if (chars < 30)
+                    problems << PathOf(w) + QStringLiteral(": shows %1 characters").arg(chars);
+            }
+        }
+    }
+
+    void checkLayout()
+    {
+        auto w = start();
+        QVERIFY2(w->width() <= kLargestOpening.width() && w->height() <= kLargestOpening.height(),
+                 qPrintable(QStringLiteral("the window opens at %1 x %2").arg(w->width()).arg(w->height())));
+        QStringList problems;
+        int pages = 0;
+        walkPages(*w, [&](TPage *page) {
+            ++pages;
+            checkFits(page, problems);
+        });
+        int listed = 0;
+        for (const TGroupDef &group : GroupTable())
+            listed += int(group.Pages.size());
+        QCOMPARE(pages, listed);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024)); }
+
+    void init()
+    {
+        PageTest::freshDriver();
+        OpenParamsKey()->clear();
+        SetErrorHandler([](const QString &message) { QFAIL(qPrintable(message)); });
+    }
+    void cleanup()
+    {
+        SetErrorHandler(nullptr);
+        FreeDriver();
+    }
+
+    // English first, as a program start with "EN" stored: the group table takes its captions once, in the
+    // language installed when it is first asked for.
+    void englishInterface()
+    {
+        SetLanguage(QStringLiteral("EN"));
+        ResetLanguageCache();
+        InstallTranslations(*qApp);
+
+        auto w = start();
+        TfmExPayments2 exPayments2;
+        TfmExPayments exPayments;
+        QStringList found;
+        RussianTexts(w.get(), true, found);
+        MenuTexts(w->MainMenu->actions(), QStringLiteral("menu"), found);
+        walkPages(*w, [&](TPage *page) { RussianTexts(page, true, found); });
+        for (QWidget *dialog : {static_cast<QWidget *>(&exPayments2), static_cast<QWidget *>(&exPayments)})
+            RussianTexts(dialog, false, found);
+        found.removeDuplicates();
+        for (const QString &text : std::as_const(found))
+            qWarning("Russian text in the English interface: %s", qUtf8Printable(text));
+        QVERIFY2(found.isEmpty(), "Russian texts in the English interface (listed above)");
+    }
+
+    void pagesFitInEnglish() { checkLayout(); }
+
+    void pagesFitInRussian()
+    {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+            QCoreApplication::removeTranslator(translator);
+        checkLayout();
+    }
+};
+
+// The screen the pages are designed for: 1280 x 1024.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    tst_PagesInMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_PagesInMainWindow.moc"
