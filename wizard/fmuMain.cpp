@@ -6,6 +6,16 @@
 #include "WorkThread.h"
 #include "fmuCheckStatus.h"
 #include "fmuConnectDevice.h"
+#include "fmuFFD.h"
+#include "fmuFinalMessage.h"
+#include "fmuFiscalizationBefore.h"
+#include "fmuFiscalizationInfo.h"
+#include "fmuINN.h"
+#include "fmuOFDParams.h"
+#include "fmuSelectClientType.h"
+#include "fmuSerial.h"
+#include "fmuUserParams.h"
+#include "fmuWorkMode.h"
 #include "fmuSearchDevice.h"
 #include "fmuSelectWorkType.h"
 #include "fmuSelectPortType.h"
@@ -165,8 +175,18 @@ void TfmMain::CreatePages()
     AddPage<TfmConnectDevice>();
     AddPage<TfmSearchDevice>();
     AddPage<TfmSelectWorkType>();
+    AddPage<TfmSelectClientType>();
+    AddPage<TfmEnterSerial>();
+    AddPage<TfmOFDParams>();
+    AddPage<TfmUserParams>();
+    AddPage<TfmWorkMode>();
+    AddPage<TfmINN>();
+    AddPage<TfmFiscalizationBefore>();
+    AddPage<TfmFiscalizationInfo>();
+    AddPage<TfmFinalMessage>();
     AddPage<TfmSelectPortType>();
     AddPage<TfmTCPParams>();
+    AddPage<TfmFFD>();
     AddPage<TFmCheckStatusBeforeCloseFN>();
     AddPage<TFmCheckStatusBeforeRegistration>();
     AddPage<TFmCheckStatusBeforeReRegistration>();

@@ -57,6 +57,11 @@ struct TRegParams
     quint32 ReasonCodesEx = 0;  // bit set of extended reason codes (bits 0..21, 31)
     QString ServerKM;           // marking-code check server (FFD 1.2)
     int PortKM = 0;
+
+    // Customer edition (J4File): reads the customer's registration parameter file into these fields;
+    // writes the registration report.
+    void LoadFromJ4File(const QString &fileName);
+    void SaveJ4Report(const QString &fileName) const;
 };
 
 // Tax systems (TaxSystem)

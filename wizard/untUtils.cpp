@@ -62,6 +62,12 @@ bool CheckINN(const QString &text)
     return false;
 }
 
+bool IsValidSenderEmail(const QString &email)
+{
+    const qsizetype at = email.indexOf(QLatin1Char('@'));
+    return at >= 1 && at < email.size() - 1;
+}
+
 int CompareVersion(quint32 major1, quint32 minor1, quint32 release1, quint32 build1,
                    quint32 major2, quint32 minor2, quint32 release2, quint32 build2)
 {

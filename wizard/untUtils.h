@@ -16,6 +16,9 @@ bool CheckINN(const QString &text);
 // (n = 10, 11 or 12). Raises tessarin::Exception for a non-digit.
 int GetINNCheckDigit(int n, const QString &text);
 
+// A sender e-mail as the pages accept it: an "@" after the first character and not as the last one.
+bool IsValidSenderEmail(const QString &email);
+
 // 0 when equal, -1 when the first version is lower, 1 when higher (major part first).
 int CompareVersion(quint32 major1, quint32 minor1, quint32 release1, quint32 build1,
                    quint32 major2, quint32 minor2, quint32 release2, quint32 build2);

@@ -41,6 +41,7 @@ const HandlerTable &handlers()
         registerFN(t);
         registerReceipts(t);
         registerFiscalization(t);
+        registerSerialNumber(t);
         return t;
     }();
     return table;

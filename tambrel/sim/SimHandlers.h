@@ -111,5 +111,6 @@ void registerSession(HandlerTable &t);
 void registerFN(HandlerTable &t);           // fiscal storage state and documents
 void registerReceipts(HandlerTable &t);     // receipts with fiscal tags, cash in and out
 void registerFiscalization(HandlerTable &t); // registration, re-registration, closing the fiscal mode
+void registerSerialNumber(HandlerTable &t);  // the factory serial number written once
 
 } // namespace Tambrel::Sim

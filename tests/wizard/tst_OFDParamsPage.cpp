@@ -1,0 +1,386 @@
+// The OFD parameters page on the simulated register: where each edit comes from, the values of the show
+// brought back, XML templates listed, loaded and saved, the checks of Next, a register without OFD
+// settings, and the OFD connection setup that writes the settings into the register.
+#include "Exceptions.h"
+#include "Prompts.h"
+#include "TestEnvironment.h"
+#include "WizardJournal.h"
+#include "WizardPageHost.h"
+#include "fmuOFDParams.h"
+#include "untDriver.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::EAbort &) {
+        return QStringLiteral("<abort>");
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+QByteArray templateXml(const QString &server, const QString &port, bool withPortKM = true, const char *root = "OFDParams")
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + QByteArray(root) + ">\n";
+    xml += "  <OFDServer>" + server.toUtf8() + "</OFDServer>\n  <OFDPort>" + port.toUtf8() + "</OFDPort>\n";
+    xml += "  <OFDName>ООО \"Такт\"</OFDName>\n  <OFDUrl>takt.test</OFDUrl>\n  <INNOFD>7704211201</INNOFD>\n";
+    xml += "  <TaxOfficeURL>www.nalog.gov.ru</TaxOfficeURL>\n  <ServerKM>km.takt.test</ServerKM>\n";
+    if (withPortKM)
+        xml += "  <PortKM>2020</PortKM>\n";
+    xml += "</" + QByteArray(root) + ">\n";
+    return xml;
+}
+
+} // namespace
+
+class tst_OFDParamsPage : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_device;
+    QStringList m_errors;
+    TErrorHandler m_previousHandler;
+
+    void writeTemplate(const QString &name, const QByteArray &data)
+    {
+        QDir().mkpath(TfmOFDParams::TemplateFolder());
+        QFile f(QDir(TfmOFDParams::TemplateFolder()).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QStringList items(const QComboBox *box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+
+    // Edits that pass every check of Next.
+    void fillValid(TfmOFDParams &page)
+    {
+        page.edtOFDServer->setText(QStringLiteral("ofd.takt.test"));
+        page.edtOFDPort->setText(QStringLiteral("7790"));
+        page.edtOFDName->setText(QStringLiteral("ООО \"Такт\""));
+        page.edtOFDUrl->setText(QStringLiteral("takt.test"));
+        page.edtINNOFD->setText(QStringLiteral("7704211201"));
+        page.edtTaxOfficeURL->setText(TaxServiceURL);
+        page.edtServerKM->setText(QStringLiteral("km.takt.test"));
+        page.edtPortKM->setText(QStringLiteral("2020"));
+        page.edtSenderEmail->setText(QStringLiteral("cheki@takt.test"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vendra"), QStringLiteral("Orvelle")).clear();
+        QDir(TfmOFDParams::GetDataFolder()).removeRecursively();
+        m_device = SimWorld::instance().defaultDevice();
+        m_errors.clear();
+        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        CreateDriver();
+        Controller().ClearRegParams();
+        Controller().IsOFDSettingMode = false;
+        Controller().RegParams.FirstTime = true;
+        Controller().RegParams.OFDEnabled = true;
+        Controller().RegParams.FFD = 2;
+        Controller().NextPageClass = TPageClass();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        SetErrorHandler(m_previousHandler);
+        m_device.reset();
+        SimWorld::instance().reset();
+    }
+
+    void editsFromDataOrRegister()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.OFDName = QStringLiteral("Выбранный ОФД");
+        p.OFDPort = 7001;
+        TestWizardHost host;
+        TfmOFDParams page;
+        Driver().injectSequence(Method::ReadTable, {0, 0, 0, 93}); // the sender e-mail field is not there
+        host.showPage(&page);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QCOMPARE(WizardJournal::tableReads(), (QStringList{"19.1", "18.11", "18.12", "18.15"}));
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("ofd.example.test"));
+        QCOMPARE(page.edtOFDPort->text(), QStringLiteral("7001"));
+        QCOMPARE(page.edtOFDName->text(), QStringLiteral("Выбранный ОФД"));
+        QCOMPARE(page.edtOFDUrl->text(), QStringLiteral("www.ofd.example.test"));
+        QCOMPARE(page.edtINNOFD->text(), QStringLiteral("7700000001"));
+        QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
+        QCOMPARE(page.edtSenderEmail->text(), QString());
+        // FFD 1.05: the marking-code server is not in use.
+        QVERIFY(!page.edtServerKM->isEnabled());
+        QVERIFY(!page.lblPortKM->isEnabled());
+        QVERIFY(page.edtOFDPort->isEnabled());
+        QCOMPARE(page.DefRegParams().OFDPort, 7001);
+        QCOMPARE(page.DefRegParams().OFDUrl, QStringLiteral("www.ofd.example.test"));
+        QVERIFY(!Driver().Connected());
+
+        // FFD 1.2 reads the marking-code server too.
+        p.FFD = 4;
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.example.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2021)));
+        page.hide();
+        Driver().clearJournal();
+        host.showPage(&page);
+        QVERIFY(page.edtServerKM->isEnabled());
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.example.test"));
+        QCOMPARE(page.edtPortKM->text(), QStringLiteral("2021"));
+
+        // A failing read stops the show with the register's message.
+        page.hide();
+        Driver().injectResult(Method::ReadTable, 0x5E);
+        host.showPage(&page);
+        QCOMPARE(m_errors.value(0), QStringLiteral("Ошибка 94, Некорректная операция"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void templatesListedLoadedAndRestored()
+    {
+        writeTemplate(QStringLiteral("b.xml"), templateXml(QStringLiteral("b.test"), QStringLiteral("1002")));
+        writeTemplate(QStringLiteral("A.XML"), templateXml(QStringLiteral("a.test"), QStringLiteral("1001"), false));
+        writeTemplate(QStringLiteral("Vendra-ОФД.xml"), templateXml(QStringLiteral("v.test"), QStringLiteral("1003")));
+        writeTemplate(QStringLiteral("other.xml"), templateXml(QStringLiteral("o.test"), QStringLiteral("1"), true, "Other"));
+        writeTemplate(QStringLiteral("broken.xml"), "<OFDParams><OFDServer>x</OFDParams>");
+        writeTemplate(QStringLiteral("notes.txt"), "not a template");
+        QDir().mkpath(QDir(TfmOFDParams::TemplateFolder()).filePath(QStringLiteral("sub.xml")));
+
+        Controller().RegParams.FFD = 4;
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        // The preferred operator's template first, then the folder's templates by name.
+        QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "Vendra-ОФД", "A", "b", "broken", "other"}));
+        QCOMPARE(page.cbTemplate->currentIndex(), 0);
+        QCOMPARE(page.cbTemplate->itemData(0).toInt(), 1000);
+        QCOMPARE(page.FileList().size(), 5);
+        QCOMPARE(page.cbTemplate->maxVisibleItems(), 6);
+        const QString shownServer = page.edtOFDServer->text();
+        const QString shownPortKM = page.edtPortKM->text();
+
+        page.cbTemplate->setCurrentIndex(2); // "A": no PortKM element
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("a.test"));
+        QCOMPARE(page.edtOFDPort->text(), QStringLiteral("1001"));
+        QCOMPARE(page.edtOFDName->text(), QStringLiteral("ООО \"Такт\""));
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.takt.test"));
+        QCOMPARE(page.edtPortKM->text(), QString());
+        QCOMPARE(page.edtSenderEmail->text(), QString());
+
+        // Another root changes nothing; a broken file is reported and changes nothing.
+        page.cbTemplate->setCurrentIndex(5);
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("a.test"));
+        QVERIFY(m_errors.isEmpty());
+        page.cbTemplate->setCurrentIndex(4);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.at(0).startsWith(QStringLiteral("Ошибка в шаблоне")), qPrintable(m_errors.at(0)));
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("a.test"));
+
+        // The first item brings back the values of the show, those the template emptied too.
+        page.cbTemplate->setCurrentIndex(0);
+        QCOMPARE(page.edtOFDServer->text(), shownServer);
+        QCOMPARE(page.edtPortKM->text(), shownPortKM);
+        QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
+    }
+
+    void templateSavedAndOpened()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        // No template folder yet: only the first item, and the rest of the show ran.
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(page.cbTemplate->count(), 1);
+        QVERIFY(!QDir(TfmOFDParams::TemplateFolder()).exists());
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("ofd.example.test"));
+        QCOMPARE(page.DefRegParams().OFDServer, QStringLiteral("ofd.example.test"));
+
+        fillValid(page);
+        const QString file = QDir(TfmOFDParams::TemplateFolder()).filePath(QStringLiteral("Такт.xml"));
+        prompts.files << file;
+        page.btnSaveFile->click();
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Save: Сохранить шаблон")});
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        QVERIFY(data.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(data));
+        QStringList elements;
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            elements << e.tagName() + QLatin1Char('=') + e.text();
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("OFDParams"));
+        QCOMPARE(elements, (QStringList{"OFDServer=ofd.takt.test", "OFDPort=7790", "OFDName=ООО \"Такт\"", "OFDUrl=takt.test",
+                                        "INNOFD=7704211201", "TaxOfficeURL=www.nalog.gov.ru", "ServerKM=km.takt.test",
+                                        "PortKM=2020", "SenderEmail=cheki@takt.test"}));
+
+        // Opened again through the open dialog; the list has it on the next show.
+        for (QLineEdit *e : page.findChildren<QLineEdit *>())
+            e->clear();
+        prompts.files << file;
+        page.btnOpenFile->click();
+        QCOMPARE(page.edtSenderEmail->text(), QStringLiteral("cheki@takt.test"));
+        QCOMPARE(page.edtOFDPort->text(), QStringLiteral("7790"));
+        page.hide();
+        host.showPage(&page);
+        QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "Такт"}));
+    }
+
+    void nextChecks_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server") << "edtOFDServer" << "" << 2 << "Введите значение \"Сервер ОФД\"!";
+        QTest::newRow("port") << "edtOFDPort" << "" << 2 << "Введите значение \"Порт сервера ОФД\"!";
+        QTest::newRow("name") << "edtOFDName" << "" << 2 << "Введите значение \"Имя ОФД\"!";
+        QTest::newRow("url") << "edtOFDUrl" << "" << 2 << "Введите значение \"URL ОФД\"!";
+        QTest::newRow("inn") << "edtINNOFD" << "" << 2 << "Введите значение \"ИНН ОФД\"!";
+        QTest::newRow("tax office") << "edtTaxOfficeURL" << "" << 2 << "Введите значение \"URL налог. органа\"!";
+        QTest::newRow("tax office differs") << "edtTaxOfficeURL" << "nalog.test" << 2 << "Исправьте URL налогового органа";
+        QTest::newRow("km server, FFD 1.2") << "edtServerKM" << "" << 4 << "Введите значение \"Сервер KM\"!";
+        QTest::newRow("km port, FFD 1.2") << "edtPortKM" << "" << 4 << "Введите значение \"Порт сервера KM\"!";
+        QTest::newRow("km server, FFD 1.05") << "edtServerKM" << "" << 2 << "";
+        QTest::newRow("e-mail") << "edtSenderEmail" << "" << 2 << "Введите значение \"E-mail отправителя\"!";
+        QTest::newRow("e-mail without @") << "edtSenderEmail" << "cheki.test" << 2 << "Введен некорректный E-mail отправителя";
+        QTest::newRow("e-mail starting with @") << "edtSenderEmail" << "@takt.test" << 2 << "Введен некорректный E-mail отправителя";
+        QTest::newRow("e-mail ending with @") << "edtSenderEmail" << "cheki@" << 2 << "Введен некорректный E-mail отправителя";
+        QTest::newRow("INN of 9 digits") << "edtINNOFD" << "770421120" << 2 << "ИНН ОФД не валидный!";
+        QTest::newRow("INN check digit") << "edtINNOFD" << "7704211202" << 2 << "ИНН ОФД не валидный!";
+        QTest::newRow("INN with a letter") << "edtINNOFD" << "77042112O1" << 2 << "Ошибка в ИНН ОФД";
+        QTest::newRow("port not a number") << "edtOFDPort" << "77x" << 2 << "'77x' - недопустимое целое значение";
+    }
+    void nextChecks()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, value);
+        QFETCH(int, ffd);
+        QFETCH(QString, message);
+        Controller().RegParams.FFD = ffd;
+        tessarin::TTestPrompts prompts; // the tax office question is answered Cancel
+        TfmOFDParams page;
+        fillValid(page);
+        page.findChild<QLineEdit *>(edit)->setText(value);
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        if (message.isEmpty()) {
+            QCOMPARE(Controller().NextPageClass, TPageClass("TfmUserParams"));
+            QCOMPARE(Controller().RegParams.OFDPort, 7790);
+        } else {
+            QVERIFY(Controller().NextPageClass.isNull());
+            QCOMPARE(Controller().RegParams.OFDServer, QString());
+        }
+        if (value == QLatin1String("nalog.test"))
+            QCOMPARE(prompts.messages.at(0).text,
+                     QStringLiteral("URL налогового органа отличается от \r\n\"www.nalog.gov.ru\"\r\nПродолжить?"));
+    }
+
+    void nextStoresWithoutWriting()
+    {
+        tessarin::TTestPrompts prompts;
+        prompts.buttons << QMessageBox::Ok;
+        Controller().RegParams.FFD = 4;
+        TfmOFDParams page;
+        fillValid(page);
+        page.edtTaxOfficeURL->setText(QStringLiteral("nalog.example"));
+        page.edtPortKM->setText(QStringLiteral("20x"));
+        Driver().clearJournal();
+        page.Next();
+        const TRegParams &p = Controller().RegParams;
+        QCOMPARE(p.OFDServer, QStringLiteral("ofd.takt.test"));
+        QCOMPARE(p.OFDPort, 7790);
+        QCOMPARE(p.OFDName, QStringLiteral("ООО \"Такт\""));
+        QCOMPARE(p.OFDUrl, QStringLiteral("takt.test"));
+        QCOMPARE(p.OFDINN, QStringLiteral("7704211201"));
+        QCOMPARE(p.TaxOfficeURL, QStringLiteral("nalog.example"));
+        QCOMPARE(p.ServerKM, QStringLiteral("km.takt.test"));
+        QCOMPARE(p.PortKM, 0);
+        QCOMPARE(p.SenderEmail, QStringLiteral("cheki@takt.test"));
+        QVERIFY(Driver().journal().isEmpty());
+    }
+
+    void registerWithoutOFDSettings()
+    {
+        // No OFD table: the server and port stay empty and disabled, and the port is stored as 0.
+        Controller().RegParams.OFDEnabled = false;
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QVERIFY(!page.edtOFDServer->isEnabled());
+        QVERIFY(!page.edtOFDPort->isEnabled());
+        QCOMPARE(page.edtOFDPort->text(), QString());
+        QVERIFY(!WizardJournal::tableReads().contains(QStringLiteral("19.2")));
+        QCOMPARE(page.DefRegParams().OFDPort, 0);
+        page.edtSenderEmail->setText(QStringLiteral("cheki@takt.test"));
+        page.edtINNOFD->setText(QStringLiteral("7704211201"));
+        Controller().RegParams.OFDPort = 5;
+        page.Next();
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(Controller().RegParams.OFDPort, 0);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmUserParams"));
+    }
+
+    void ofdSetupWritesTheRegister()
+    {
+        // The OFD connection setup: the register's own FFD (1.2) brings the marking-code server in, and Next
+        // writes what was collected before the road goes on to the network.
+        Controller().IsOFDSettingMode = true;
+        Controller().RegParams.FFD = NotChosen;
+        m_device->setTableValue(18, 1, 14, QStringLiteral("Зал 2"));
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(Controller().RegParams.FFD, 4);
+        QVERIFY(page.edtServerKM->isEnabled());
+        fillValid(page);
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(WizardJournal::tableWrites(),
+                 (QStringList{"19.1=ofd.takt.test", "19.2=7790", "19.5=km.takt.test", "19.6=2020", "18.10=ООО \"Такт\"",
+                              "18.11=takt.test", "18.12=7704211201", "18.13=www.nalog.gov.ru", "18.15=cheki@takt.test"}));
+        QCOMPARE(m_device->tableValue(19, 1, 2).toInt(), 7790);
+        QCOMPARE(m_device->tableValue(18, 1, 15).toString(), QStringLiteral("cheki@takt.test"));
+        QCOMPARE(m_device->tableValue(18, 1, 14).toString(), QStringLiteral("Зал 2"));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectNetType"));
+        QVERIFY(!Driver().Connected());
+
+        // A refused write keeps the page.
+        Controller().NextPageClass = TPageClass();
+        Driver().injectResult(Method::WriteTable, 0x33);
+        QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 51")));
+        QVERIFY(Controller().NextPageClass.isNull());
+    }
+};
+
+QTEST_MAIN(tst_OFDParamsPage)
+#include "tst_OFDParamsPage.moc"

@@ -1,0 +1,664 @@
+// The registration road's data pages on the simulated register: serial number, client type, FFD version,
+// user, INN and RNM, work modes with the reason codes and the time zone.
+#include "Exceptions.h"
+#include "Prompts.h"
+#include "RNMUtil.h"
+#include "TestEnvironment.h"
+#include "WizardJournal.h"
+#include "WizardPageHost.h"
+#include "fmuFFD.h"
+#include "fmuINN.h"
+#include "fmuReasonCodes.h"
+#include "fmuSelectClientType.h"
+#include "fmuSerial.h"
+#include "fmuUserParams.h"
+#include "fmuWorkMode.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::EAbort &) {
+        return QStringLiteral("<abort>");
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+const QString kSerial = QStringLiteral("0000000000012345"); // the simulated register's serial number
+const QString kINN = QStringLiteral("7707083893");
+
+} // namespace
+
+class tst_RegistrationPages : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_device;
+    QStringList m_errors;
+    TErrorHandler m_previousHandler;
+
+    void useDevice(const std::shared_ptr<SimDevice> &device)
+    {
+        SimWorld::instance().placeSerial(1, 6, device);
+        m_device = device;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        m_device = SimWorld::instance().defaultDevice();
+        m_errors.clear();
+        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        CreateDriver();
+        Controller().J4Mode = false;
+        Controller().ClearRegParams();
+        Controller().RegParams.FirstTime = true;
+        Controller().RegParams.NewFN = false;
+        Controller().RegParams.OFDEnabled = true;
+        Controller().NextPageClass = TPageClass();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        SetErrorHandler(m_previousHandler);
+        m_device.reset();
+        SimWorld::instance().reset();
+    }
+
+    // ---- serial number ----
+
+    void serialShownOrOffered_data()
+    {
+        QTest::addColumn<QString>("deviceSerial");
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("has one") << kSerial << true;
+        QTest::newRow("zeros") << "0000000000" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void serialShownOrOffered()
+    {
+        QFETCH(QString, deviceSerial);
+        QFETCH(bool, entered);
+        m_device->serialNumber = deviceSerial;
+        TestWizardHost host;
+        TfmEnterSerial page;
+        page.edtSerial->setText(QStringLiteral("typed"));
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(page.lblSerialEntered->isVisibleTo(&page), entered);
+        QCOMPARE(page.edtSerial->isEnabled(), !entered);
+        QCOMPARE(page.edtSerial->text(), entered ? kSerial : QStringLiteral("typed"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void serialWrittenOnlyWhenNone()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmEnterSerial page;
+
+        // A register with a number: nothing is written, nothing asked, the wizard goes on.
+        host.showPage(&page);
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(WizardJournal::methods(), (QStringList{"ReadSerialNumber", "Disconnect"}));
+        QVERIFY(prompts.log.isEmpty());
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectClientType"));
+
+        // A register of zeros takes the third field of a scanned code.
+        m_device->serialNumber = QStringLiteral("0000000000");
+        page.edtSerial->setEnabled(true);
+        page.edtSerial->setText(QStringLiteral("K;1;0000000077001")); // the edit holds 20 characters
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(m_device->serialNumber, QStringLiteral("0000000077001"));
+        QCOMPARE(m_device->tableValue(18, 1, 1).toString(), QStringLiteral("0000000077001"));
+        QCOMPARE(WizardJournal::text().filter(QStringLiteral("SetSerialNumber")),
+                 QStringList{QStringLiteral("SerialNumber=0000000077001 SetSerialNumber")});
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Information: Введите заводской номер: Заводской номер успешно "
+                                                         "введен!\r\nПерезагрузите устройство")});
+        QVERIFY(!Driver().Connected());
+
+        // The customer edition goes to its device parameters page.
+        Controller().J4Mode = true;
+        page.Next();
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmKKTParamsJ4"));
+        Controller().J4Mode = false;
+    }
+
+    void emptyEditAndRefusedNumber()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmEnterSerial page;
+        m_device->serialNumber = QString();
+        host.showPage(&page);
+        page.edtSerial->clear();
+        Driver().clearJournal();
+        page.Next();
+        QVERIFY(!WizardJournal::methods().contains(QStringLiteral("SetSerialNumber")));
+        QVERIFY(prompts.log.isEmpty());
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectClientType"));
+
+        // The register refuses the number: the page stays with the register's message.
+        Controller().NextPageClass = TPageClass();
+        page.edtSerial->setText(QStringLiteral("12"));
+        Driver().injectResult(Method::SetSerialNumber, 0x33);
+        QCOMPARE(failure([&] { page.Next(); }).left(9), QStringLiteral("Ошибка 51"));
+        QVERIFY(Controller().NextPageClass.isNull());
+        QVERIFY(!Driver().Connected());
+    }
+
+    void thirdField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("scanned code") << "a;b;00001234" << "00001234";
+        QTest::newRow("plain number") << "00001234" << "00001234";
+        QTest::newRow("two fields") << "a;b" << "a;b";
+        QTest::newRow("blanks separate") << "a b 77" << "77";
+        QTest::newRow("quoted item") << "\"x;y\";b;\"7 7\";d" << "7 7";
+        QTest::newRow("empty third") << "a;b;;d" << "";
+    }
+    void thirdField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(ThirdField(text), result);
+    }
+
+    void serialKeys()
+    {
+        m_device->serialNumber = QString();
+        TfmEnterSerial page;
+        page.show();
+        QLineEdit *edit = page.edtSerial;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12a;B-3"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        edit->setText(QStringLiteral("x;y;456")); // pasted
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QStringLiteral("456"));
+        QCOMPARE(edit->cursorPosition(), 3);
+        QVERIFY(!edit->hasSelectedText());
+    }
+
+    // ---- client type ----
+
+    void clientType()
+    {
+        TestWizardHost host;
+        TfmSelectClientType page;
+        page.listBox->setCurrentRow(1);
+        host.showPage(&page);
+        QCOMPARE(page.listBox->currentRow(), 0);
+        QCOMPARE(page.listBox->item(1)->text(), QStringLiteral("Индивидуальный предприниматель"));
+        page.Next();
+        QVERIFY(Controller().Yur);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmFFD"));
+        page.listBox->setCurrentRow(1);
+        host.nextPresses = 0;
+        Q_EMIT page.listBox->itemDoubleClicked(page.listBox->item(1));
+        QCOMPARE(host.nextPresses, 1);
+        QVERIFY(!Controller().Yur);
+    }
+
+    // ---- FFD version ----
+
+    void ffdSelectedFromTheRegister_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("1.05") << 2 << "ФФД 1.05";
+        QTest::newRow("1.2") << 4 << "ФФД 1.2";
+        QTest::newRow("1.1: no item") << 3 << "ФФД 1.05";
+    }
+    void ffdSelectedFromTheRegister()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, item);
+        m_device->setTableValue(17, 1, 17, QVariant(qlonglong(code)));
+        TestWizardHost host;
+        TfmFFD page;
+        page.cbbFFD->setCurrentIndex(1);
+        host.showPage(&page);
+        QCOMPARE(page.cbbFFD->currentText(), item);
+        QCOMPARE(page.cbbFFD->count(), 2);
+    }
+
+    void firmwareWarning_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("ffdIndex");
+        QTest::addColumn<bool>("newModel");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("C.5, FFD 1.2") << "C.5" << 1 << false << true;
+        QTest::newRow("C.5, FFD 1.05") << "C.5" << 0 << false << false;
+        QTest::newRow("C.4") << "C.4" << 1 << false << false;
+        QTest::newRow("E.3") << "E.3" << 1 << false << false;
+        QTest::newRow("D.1") << "D.1" << 1 << false << false;
+        QTest::newRow("newer generation") << "C.5" << 1 << true << false;
+    }
+    void firmwareWarning()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, ffdIndex);
+        QFETCH(bool, newModel);
+        QFETCH(bool, warned);
+        if (newModel)
+            useDevice(std::make_shared<SimDevice>(Tambrel::Sim::newGenerationModel()));
+        m_device->softVersion = version;
+        tessarin::TTestPrompts prompts; // Cancel, the default
+        TestWizardHost host;
+        TfmFFD page;
+        host.showPage(&page);
+        page.cbbFFD->setCurrentIndex(ffdIndex);
+        Controller().RegParams.FFD = 2;
+        Driver().clearJournal();
+        const QString result = failure([&] { page.Next(); });
+        QCOMPARE(prompts.log.size(), warned ? 1 : 0);
+        QCOMPARE(WizardJournal::methods().contains(QStringLiteral("GetECRStatus")), !newModel);
+        if (warned) {
+            QCOMPARE(result, QStringLiteral("<abort>"));
+            QCOMPARE(prompts.messages.at(0).text,
+                     QStringLiteral("Установленная в ККТ версия прошивки\r\nскорее всего несовместима ФФД 1.2\r\nВы "
+                                    "уверены, что хотите продолжить?"));
+            QCOMPARE(prompts.messages.at(0).defaultButton, QMessageBox::Cancel);
+            QCOMPARE(Controller().RegParams.FFD, 2);
+            prompts.buttons << QMessageBox::Ok;
+            page.Next();
+        }
+        QCOMPARE(Controller().RegParams.FFD, ffdIndex == 1 ? 4 : 2);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmOFDParams"));
+    }
+
+    // ---- user ----
+
+    void userValuesFromDataOrRegister()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FFD = 4;
+        p.User = QStringLiteral("ИП Петров");
+        p.SenderEmail = QStringLiteral("a@b.test");
+        m_device->setTableValue(18, 1, 14, QStringLiteral("Зал 2"));
+        TestWizardHost host;
+        TfmUserParams page;
+        page.edtCashierINN->setText(QStringLiteral("500100732259"));
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(page.edtUser->text(), QStringLiteral("ИП Петров"));
+        QCOMPARE(page.edtOperator->text(), QStringLiteral("АДМИНИСТРАТОР"));
+        QCOMPARE(page.edtAddress->text(), QStringLiteral("г. Москва, ул. Тестовая, д. 1"));
+        QCOMPARE(page.edtPaymentPlace->text(), QStringLiteral("Зал 2"));
+        QCOMPARE(page.edtSenderEmail->text(), QStringLiteral("a@b.test"));
+        QCOMPARE(page.edtCashierINN->text(), QStringLiteral("500100732259"));
+        QCOMPARE(WizardJournal::tableReads(), (QStringList{"18.8", "18.9", "18.14"}));
+        QVERIFY(!Driver().Connected());
+
+        page.Next();
+        QCOMPARE(p.Cashier, QStringLiteral("АДМИНИСТРАТОР"));
+        QCOMPARE(p.PayPlace, QStringLiteral("Зал 2"));
+        QCOMPARE(p.CashierINN, QStringLiteral("500100732259"));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmINN"));
+    }
+
+    void userValidation_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("cashierINN");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("questions");
+        const int ok = QMessageBox::Ok;
+        const int cancel = QMessageBox::Cancel;
+        QTest::newRow("both empty") << "" << "" << "a@b.c" << "" << 4 << cancel << "" << 0;
+        QTest::newRow("place empty, Cancel") << "ул. 1" << "" << "a@b.c" << "" << 4 << cancel
+                                             << "Введите значение \"Место расчетов\"!" << 1;
+        QTest::newRow("place empty, OK") << "ул. 1" << "" << "a@b.c" << "" << 4 << ok << "" << 1;
+        QTest::newRow("address empty") << "" << "Зал" << "a@b.c" << "" << 4 << ok << "Введите значение \"Адрес организации\"!" << 0;
+        QTest::newRow("e-mail required") << "ул. 1" << "Зал" << "" << "" << 2 << ok << "Введите значение \"E-mail отправителя\"!" << 0;
+        QTest::newRow("e-mail starts with @") << "ул. 1" << "Зал" << "@b.c" << "" << 2 << ok
+                                              << "Введен некорректный E-mail отправителя" << 0;
+        QTest::newRow("e-mail ends with @") << "ул. 1" << "Зал" << "ab@" << "" << 2 << ok
+                                            << "Введен некорректный E-mail отправителя" << 0;
+        QTest::newRow("FFD 1.0 needs no e-mail") << "ул. 1" << "" << "" << "" << 1 << ok << "" << 0;
+        QTest::newRow("bad cashier INN") << "ул. 1" << "Зал" << "a@b.c" << "500100732250" << 4 << ok
+                                         << "Введен невалидный \"ИНН кассира\" !" << 0;
+    }
+    void userValidation()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, place);
+        QFETCH(QString, email);
+        QFETCH(QString, cashierINN);
+        QFETCH(int, ffd);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(int, questions);
+        Controller().RegParams.FFD = ffd;
+        tessarin::TTestPrompts prompts;
+        prompts.buttons << QMessageBox::StandardButton(answer);
+        TfmUserParams page;
+        page.edtUser->setText(QStringLiteral("ООО"));
+        page.edtOperator->setText(QStringLiteral("Кассир"));
+        page.edtAddress->setText(address);
+        page.edtPaymentPlace->setText(place);
+        page.edtSenderEmail->setText(email);
+        page.edtCashierINN->setText(cashierINN);
+        QCOMPARE(failure([&] { page.ValidateUser(); }), message);
+        QCOMPARE(prompts.log.size(), questions);
+        if (questions)
+            QCOMPARE(prompts.messages.at(0).text, QStringLiteral("Не введено место расчета\r\nПродолжить?\r\n"));
+    }
+
+    // ---- INN and RNM ----
+
+    void innPageByWork_data()
+    {
+        QTest::addColumn<bool>("firstTime");
+        QTest::addColumn<bool>("newFN");
+        QTest::addColumn<bool>("yur");
+        QTest::newRow("first registration, legal entity") << true << false << true;
+        QTest::newRow("first registration, proprietor") << true << false << false;
+        QTest::newRow("new fiscal storage") << false << true << true;
+        QTest::newRow("re-registration") << false << false << true;
+    }
+    void innPageByWork()
+    {
+        QFETCH(bool, firstTime);
+        QFETCH(bool, newFN);
+        QFETCH(bool, yur);
+        Controller().RegParams.FirstTime = firstTime;
+        Controller().RegParams.NewFN = newFN;
+        Controller().Yur = yur;
+        // The register holds a 12-digit INN: shown whole even for a legal entity.
+        m_device->setTableValue(18, 1, 2, QStringLiteral(" 500100732259 "));
+        m_device->setTableValue(18, 1, 3, QStringLiteral("0000000001008723 "));
+        TestWizardHost host;
+        TfmINN page;
+        page.edtINN->setText(QStringLiteral("1"));
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        const bool editable = firstTime || newFN;
+        QCOMPARE(page.lblInfo->isVisibleTo(&page), !firstTime && !newFN);
+        QCOMPARE(page.edtINN->isEnabled(), editable);
+        QCOMPARE(page.edtRNM->isEnabled(), editable);
+        QCOMPARE(page.edtINN->text(), firstTime ? QString() : QStringLiteral("500100732259"));
+        QCOMPARE(page.edtRNM->text(), firstTime ? QString() : QStringLiteral("0000000001008723"));
+        if (firstTime)
+            QCOMPARE(page.edtINN->maxLength(), yur ? 10 : 12);
+    }
+
+    void innAndRnmChecks()
+    {
+        tessarin::TTestPrompts prompts;
+        TfmINN page;
+        const QString rnm = MakeRNM(QStringLiteral("1008723"), kINN, kSerial);
+        page.edtINN->setText(QStringLiteral("7707083894"));
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Введен некорректный ИНН!"));
+        page.edtINN->setText(kINN);
+        page.edtRNM->clear();
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Введите РНМ!"));
+
+        // A number that does not fit the INN and serial number: asked, Cancel keeps the page.
+        page.edtRNM->setText(QStringLiteral("0000000001000000"));
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("<abort>"));
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?"));
+        QCOMPARE(prompts.messages.at(0).defaultButton, QMessageBox::Cancel);
+        QVERIFY(Controller().RegParams.RNM.isEmpty());
+        prompts.buttons << QMessageBox::Ok;
+        page.Next();
+        QCOMPARE(Controller().RegParams.RNM, QStringLiteral("0000000001000000"));
+
+        // The right number passes without a question.
+        prompts.log.clear();
+        page.edtRNM->setText(rnm);
+        page.Next();
+        QVERIFY(prompts.log.isEmpty());
+        QCOMPARE(Controller().RegParams.INN, kINN);
+        QCOMPARE(Controller().RegParams.RNM, rnm);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmWorkMode"));
+        QVERIFY(!Driver().Connected());
+
+        Driver().injectResult(Method::ReadSerialNumber, -1);
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Ошибка -1, Нет связи"));
+    }
+
+    // ---- work modes ----
+
+    void workModeShowsFirstRegistration()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FFD = 2;
+        m_device->setTableValue(18, 1, 16, QVariant(qlonglong(0x44))); // agent bits 2 and 6
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(!page.cbReasonCode->isEnabled());
+        QVERIFY(!page.edtReasonCodes->isEnabled());
+        QVERIFY(!page.btnSelectReasonCodes->isEnabled());
+        QVERIFY(!page.cbReasonCode->isVisibleTo(&page));
+        QVERIFY(page.chkAgent[0]->isEnabled());
+        QVERIFY(!page.chkWorkModeEx[4]->isEnabled());
+        QVERIFY(!page.chkWorkMode[6]->isEnabled());
+        for (int bit = 0; bit < 7; ++bit)
+            QCOMPARE(page.chkAgent[bit]->isChecked(), bit == 2 || bit == 6);
+        QCOMPARE(page.TaxBits(), quint8(0));
+        QVERIFY(!page.edtAutomatNumber->isEnabled());
+        QCOMPARE(page.cbTimeZone->currentIndex(), 11);
+        QCOMPARE(page.cbTimeZone->count(), 12);
+        QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("0"));
+        QVERIFY(!Driver().Connected());
+
+        // Nothing chosen: the tax system is required.
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Внимание!\r\nВыберите систему налогообложения"));
+        page.chkTax1->setChecked(true);
+        page.chkTax5->setChecked(true);
+        page.chkWorkMode[2]->click();
+        QVERIFY(page.edtAutomatNumber->isEnabled());
+        page.edtAutomatNumber->setText(QStringLiteral("A-17"));
+        page.chkWorkMode[5]->setChecked(true);
+        page.chkWorkModeEx[1]->setChecked(true);
+        Driver().clearJournal();
+        page.Next();
+        // The empty zone writes nothing.
+        QVERIFY(WizardJournal::tableWrites().isEmpty());
+        QCOMPARE(p.TaxSystem, quint8(0x22));
+        QCOMPARE(p.WorkMode, quint8(0x24));
+        QCOMPARE(p.WorkModeEx, quint8(0x02));
+        QCOMPARE(p.Agent, quint8(0x44));
+        QCOMPARE(p.AutomatNumber, QStringLiteral("A-17"));
+        QCOMPARE(p.ReasonCodesEx, quint32(0));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
+    }
+
+    void workModeShowsReregistrationFromTheRegister()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = false;
+        p.NewFN = false;
+        p.FFD = 4;
+        p.WorkModeEx = 0x01; // replaced by the register's table
+        m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
+        m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0x90))); // bits 4 and 7
+        // The last registration's modes fill the boxes that the data leave open.
+        Tambrel::Sim::FNDocument doc;
+        doc.number = m_device->fn.lastDocumentNumber() + 1;
+        doc.type = 1;
+        doc.dateTime = QDateTime::currentDateTime();
+        doc.taxType = 0x11;
+        doc.workMode = 0x06;
+        m_device->fn.documents.append(doc);
+
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(page.cbReasonCode->isEnabled());
+        QVERIFY(page.cbReasonCode->isVisibleTo(&page));
+        QVERIFY(!page.chkAgent[0]->isEnabled());
+        QVERIFY(page.chkWorkModeEx[7]->isEnabled());
+        QCOMPARE(page.edtAutomatNumber->text(), QStringLiteral("AV-9"));
+        QVERIFY(page.edtAutomatNumber->isEnabled());
+        QCOMPARE(page.TaxBits(), quint8(0x11));
+        for (int bit = 0; bit < 8; ++bit) {
+            QCOMPARE(page.chkWorkMode[bit]->isChecked(), bit == 1 || bit == 2);
+            QCOMPARE(page.chkWorkModeEx[bit]->isChecked(), bit == 4 || bit == 7);
+        }
+        QVERIFY(!Driver().Connected());
+
+        // FFD 1.2 re-registration needs an extended reason.
+        tessarin::TTestPrompts prompts;
+        page.chkWorkModeEx[7]->setChecked(false);
+        QCOMPARE(failure([&] { page.Next(); }),
+                 QStringLiteral("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
+                                "Если причины нет в списке, укажите \"32. Иные причины\""));
+        // A value beyond 32 bits is refused, not cut to its low bits (here: to 0).
+        page.edtReasonCodes->setText(QStringLiteral("4294967296"));
+        const QString tooLong = failure([&] { page.Next(); });
+        QVERIFY2(tooLong.contains(QStringLiteral("32-битная")), qPrintable(tooLong));
+        QCOMPARE(p.ReasonCodesEx, quint32(0));
+        QVERIFY(failure([&] { page.btnSelectReasonCodesClick(); }).contains(QStringLiteral("32-битная")));
+
+        page.edtReasonCodes->setText(QStringLiteral("2147483650")); // bits 1 and 31
+        page.cbReasonCode->setCurrentIndex(2);
+        page.cbTimeZone->setCurrentIndex(3);
+        // Clicking the automatic mode keeps the chosen zone.
+        page.chkWorkMode[2]->click();
+        QCOMPARE(page.cbTimeZone->currentIndex(), 3);
+        QVERIFY(!page.edtAutomatNumber->isEnabled());
+        Driver().clearJournal();
+        page.Next();
+        QVERIFY(prompts.log.isEmpty());
+        QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("17.66=4")});
+        QCOMPARE(m_device->tableValue(17, 1, 66).toInt(), 4);
+        QCOMPARE(p.ReasonCodesEx, quint32(0x80000002));
+        QCOMPARE(p.ReasonCode, 4);
+        QCOMPARE(p.WorkMode, quint8(0x02));
+        QCOMPARE(p.WorkModeEx, quint8(0x10));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void timeZoneHints()
+    {
+        TfmWorkMode page;
+        page.cbTimeZone->setCurrentIndex(4);
+        QCOMPARE(page.cbTimeZone->toolTip(), QStringLiteral("5-я часовая зона (МСК+3, московское время плюс 3 часа, UTC+6): "
+                                                            "Омская область"));
+        QCOMPARE(page.cbTimeZone->itemText(10), QStringLiteral("11-я часовая зона (МСК+9, UTC+12)"));
+        page.cbTimeZone->setCurrentIndex(11);
+        QCOMPARE(page.cbTimeZone->toolTip(), QStringLiteral("Выберите часовой пояс, если необходимо"));
+        QVERIFY(TfmWorkMode::TimeZoneHint(0).startsWith(QStringLiteral("1-я часовая зона (МСК-1, московское время минус 1 час, "
+                                                                       "UTC+2):\r\nКалининградская")));
+    }
+
+    void osuSupportQuestion_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("firmware") << 55 << 0 << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n";
+        QTest::newRow("firmware 51") << 51 << 0 << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n";
+        QTest::newRow("storage") << 0 << 255 << "ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n";
+        QTest::newRow("supported") << 0 << 1 << "";
+    }
+    void osuSupportQuestion()
+    {
+        QFETCH(int, result);
+        QFETCH(int, status);
+        QFETCH(QString, question);
+        Controller().RegParams.FFD = 4;
+        m_device->fn.osuSupportStatus = status;
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        page.chkTax0->setChecked(true);
+        page.chkWorkMode[6]->setChecked(true);
+        if (result)
+            Driver().injectResult(Method::FNGetOSUSupportStatus, result);
+        Controller().NextPageClass = TPageClass();
+        const QString outcome = failure([&] { page.Next(); });
+        if (question.isEmpty()) {
+            QVERIFY(prompts.log.isEmpty());
+            QCOMPARE(outcome, QString());
+            return;
+        }
+        QCOMPARE(outcome, QStringLiteral("<abort>"));
+        QVERIFY(prompts.messages.at(0).text.startsWith(question));
+        QCOMPARE(prompts.messages.at(0).defaultButton, QMessageBox::Cancel);
+        QVERIFY(Controller().NextPageClass.isNull());
+        QVERIFY(!Driver().Connected());
+        prompts.buttons << QMessageBox::Ok;
+        if (result)
+            Driver().injectResult(Method::FNGetOSUSupportStatus, result);
+        page.Next();
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
+    }
+
+    void reasonCodesDialog()
+    {
+        TfmReasonCodes dialog;
+        QCOMPARE(fmReasonCodes(), &dialog);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Коды причин изменения сведений о ККТ"));
+        dialog.SetCode(0x80000000u);
+        for (int bit = 0; bit < 32; ++bit)
+            if (QCheckBox *box = dialog.Box(bit))
+                QCOMPARE(box->isChecked(), bit == 31);
+        QCOMPARE(dialog.Box(31)->objectName(), QStringLiteral("chk22"));
+        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("32. Иные причины"));
+        QVERIFY(!dialog.Box(22));
+
+        // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.
+        tessarin::TTestPrompts prompts;
+        QList<quint32> shown;
+        prompts.dialogs << [&](QDialog &d) {
+            auto &rc = static_cast<TfmReasonCodes &>(d);
+            shown << rc.GetCode();
+            rc.SetCode(0);
+            rc.findChild<QCheckBox *>(QStringLiteral("chk0"))->setChecked(true);
+            rc.findChild<QCheckBox *>(QStringLiteral("chk1"))->setChecked(true);
+            rc.btnOk->click();
+            return int(d.result());
+        };
+        prompts.dialogs << [&](QDialog &d) {
+            static_cast<TfmReasonCodes &>(d).SetCode(0xFF);
+            return int(QDialog::Rejected);
+        };
+        TfmWorkMode page;
+        page.edtReasonCodes->setText(QStringLiteral("2147483648"));
+        page.btnSelectReasonCodesClick();
+        QCOMPARE(shown, QList<quint32>{0x80000000u});
+        QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
+        page.btnSelectReasonCodesClick(); // closed without OK: the edit stays
+        QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
+        QCOMPARE(prompts.log, (QStringList{QStringLiteral("Dialog: fmReasonCodes"), QStringLiteral("Dialog: fmReasonCodes")}));
+    }
+};
+
+QTEST_MAIN(tst_RegistrationPages)
+#include "tst_RegistrationPages.moc"

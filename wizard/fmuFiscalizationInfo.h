@@ -1,0 +1,70 @@
+#pragma once
+// "Печать чека о фискализации": reads the registration's result back from the register, shows the final
+// report, prints it on the receipt tape and saves it (as text, and in the customer edition as the
+// customer's registration report).
+
+#include "ParamPage.h"
+
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvelle {
+
+class TSlip;
+
+class TfmFiscalizationInfo : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmFiscalizationInfo(QWidget *parent = nullptr);
+    ~TfmFiscalizationInfo() override;
+
+    QLabel *lbl1 = nullptr;
+    QLabel *lbl2 = nullptr;
+    QLabel *lbl3 = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    QPushButton *btnPrintReceipt = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnSaveJ4 = nullptr;
+
+    void Next() override;
+
+    // Fills the registration data's result and identity fields from the register.
+    static void ReadRegistrationResult();
+    void BuildResultReport();
+    // Characters of a line in the font: PrintWidth / CharWidth, 40 when the font reports no width.
+    static int LineWidth(int font);
+    // Prints the memo's lines; stops at the first line the register does not print.
+    void PrintMemo();
+    // The result was read back whole: the report may be printed and saved.
+    bool ResultRead() const { return FResultRead; }
+
+    // How PrintMemo repeats a line while the printer is busy (80 or 75): at most `attempts` tries, `pauseMs`
+    // apart.
+    struct TPrintRetry
+    {
+        int attempts = 5;
+        int pauseMs = 50;
+    };
+    static void SetPrintRetry(const TPrintRetry &retry);
+
+public Q_SLOTS:
+    void btnPrintReceiptClick();
+    void btnSaveClick();
+    void btnSaveJ4Click();
+
+protected:
+    void FormShow() override;
+
+private:
+    void SetResultRead(bool value);
+
+    std::unique_ptr<TSlip> FSlip;
+    bool FResultRead = false;
+};
+
+} // namespace orvelle

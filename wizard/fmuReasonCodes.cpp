@@ -1,0 +1,145 @@
+#include "fmuReasonCodes.h"
+
+#include "FormKit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+namespace {
+
+TfmReasonCodes *g_instance = nullptr;
+
+struct TReasonBox
+{
+    int bit;
+    const char *name;
+    const char *caption;
+};
+
+const TReasonBox kBoxes[] = {
+    {0, "chk0", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "1. Замена фискального накопителя")},
+    {1, "chk1", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "2. Замена оператора фискальных данных")},
+    {2, "chk2", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "3. Изменение наименования пользователя контрольно-кассовой техники")},
+    {3, "chk3", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "4. Изменение адреса и (или) места установки (применения) контрольно-кассовой техники")},
+    {4, "chk4", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "5. Перевод ККТ из автономного режима в режим передачи данных")},
+    {5, "chk5", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "6. Перевод ККТ из режима передачи данных в автономный режим")},
+    {6, "chk6", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "7. Изменение версии модели ККТ")},
+    {7, "chk7", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "8. Изменение перечня систем налогообложения, применяемых при осуществлении расчетов")},
+    {8, "chk8", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "9. Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ")},
+    {9, "chk9", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "10. Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)")},
+    {10, "chk10", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "11. Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим")},
+    {11, "chk11", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "12. Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО")},
+    {12, "chk12", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "13. Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО")},
+    {13, "chk13", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "14. Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО")},
+    {14, "chk14", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "15. Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)")},
+    {15, "chk15", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "16. Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
+    {16, "chk16", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "17. Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
+    {17, "chk17", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "18. Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
+    {18, "chk18", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "19. Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
+    {19, "chk19", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "20. Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
+    {20, "chk20", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "21. Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
+    {21, "chk21", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "22. Изменение версии ФФД")},
+    {31, "chk22", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "32. Иные причины")},
+};
+
+} // namespace
+
+TfmReasonCodes *fmReasonCodes()
+{
+    return g_instance;
+}
+
+TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmReasonCodes"));
+    setWindowTitle(tr("Коды причин изменения сведений о ККТ"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pnlReasons"));
+    auto *boxes = new QVBoxLayout(content);
+    for (const TReasonBox &b : kBoxes) {
+        QCheckBox *box = kit::Check(content, b.name, QCoreApplication::translate("orvelle::TfmReasonCodes", b.caption));
+        box->setProperty("Tag", b.bit);
+        boxes->addWidget(box);
+        FBoxes.append(box);
+    }
+    boxes->addStretch();
+
+    ScrollBox = kit::Named<QScrollArea>(this, "ScrollBox");
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidget(content);
+    ScrollBox->setWidgetResizable(true);
+
+    btnOk = kit::Button(this, "btnOk", tr("OK"));
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &TfmReasonCodes::btnOkClick);
+    auto *pnlBottom = kit::Named<QWidget>(this, "pnlBottom");
+
+    kit::Row{kit::Stretch{}, btnOk}.attachTo(pnlBottom);
+    kit::Column{kit::Stretched(ScrollBox), pnlBottom}.noMargins().attachTo(this);
+
+    resize(720, 480);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    if (!g_instance)
+        g_instance = this;
+}
+
+TfmReasonCodes::~TfmReasonCodes()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QCheckBox *TfmReasonCodes::Box(int bit) const
+{
+    for (QCheckBox *box : FBoxes)
+        if (box->property("Tag").toInt() == bit)
+            return box;
+    return nullptr;
+}
+
+void TfmReasonCodes::SetCode(quint32 value)
+{
+    for (int bit = 0; bit < 32; ++bit)
+        if (QCheckBox *box = Box(bit))
+            box->setChecked(value & (quint32(1) << bit));
+}
+
+quint32 TfmReasonCodes::GetCode() const
+{
+    quint32 value = 0;
+    for (QCheckBox *box : FBoxes)
+        if (box->isChecked())
+            value |= quint32(1) << box->property("Tag").toInt();
+    return value;
+}
+
+void TfmReasonCodes::btnOkClick()
+{
+    accept();
+}
+
+void TfmReasonCodes::wheelEvent(QWheelEvent *event)
+{
+    // Over the dialog's own panel the wheel scrolls the list too; sideways while Shift is held.
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    QScrollBar *bar = (event->modifiers() & Qt::ShiftModifier) ? ScrollBox->horizontalScrollBar() : ScrollBox->verticalScrollBar();
+    bar->setValue(bar->value() - delta);
+    event->accept();
+}
+
+} // namespace orvelle

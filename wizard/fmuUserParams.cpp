@@ -1,0 +1,112 @@
+#include "fmuUserParams.h"
+
+#include "Exceptions.h"
+#include "FormKit.h"
+#include "Prompts.h"
+#include "untController.h"
+#include "untDriver.h"
+#include "untUtils.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+TfmUserParams::TfmUserParams(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmUserParams"));
+    setWindowTitle(tr("Настройки места установки ККТ"));
+
+    edtUser = kit::Edit(this, "edtUser");
+    edtOperator = kit::Edit(this, "edtOperator");
+    edtAddress = kit::Edit(this, "edtAddress");
+    edtPaymentPlace = kit::Edit(this, "edtPaymentPlace", {.maxLength = 256});
+    edtSenderEmail = kit::Edit(this, "edtSenderEmail", {.maxLength = 64});
+    edtCashierINN = kit::Edit(this, "edtCashierINN", {.maxLength = 64});
+    lblNote = kit::Label(this, "lblNote", tr("* Если нет необходимости передавать ИНН кассира, поле можно оставить пустым"));
+    lblNote->setWordWrap(true);
+
+    kit::Column{
+        kit::Form{
+            {"lblUser", tr("Наименование организации:"), edtUser},
+            {"lblOperator", tr("Имя оператора:"), edtOperator},
+            {"lblAddress", tr("Адрес расчетов:"), edtAddress},
+            {"lblPaymentPlace", tr("Место расчетов:"), edtPaymentPlace},
+            {"lblSenderEmail", tr("E-mail отправителя:"), edtSenderEmail},
+            {"lblCashierINN", tr("ИНН кассира*:"), edtCashierINN},
+        },
+        lblNote,
+        kit::Stretch{},
+    }.attachTo(this);
+}
+
+void TfmUserParams::FormShow()
+{
+    LoadUserValues();
+}
+
+void TfmUserParams::LoadUserValues()
+{
+    const TRegParams &p = Controller().RegParams;
+    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    edtUser->setText(!p.User.isEmpty() ? p.User : ReadTableStr(18, 1, 7));
+    edtOperator->setText(!p.Cashier.isEmpty() ? p.Cashier : ReadTableStr(18, 1, 8));
+    edtAddress->setText(!p.Address.isEmpty() ? p.Address : ReadTableStr(18, 1, 9));
+    edtPaymentPlace->setText(!p.PayPlace.isEmpty() ? p.PayPlace : ReadTableStrOpt(18, 1, 14));
+    edtSenderEmail->setText(p.SenderEmail);
+}
+
+void TfmUserParams::ValidateUser()
+{
+    auto required = [this](QLineEdit *edit, const QString &name) {
+        if (edit->text().isEmpty())
+            throw tessarin::Exception(tr("Введите значение \"%1\"!").arg(name));
+    };
+    const bool noPlace = edtAddress->text().isEmpty() && edtPaymentPlace->text().isEmpty();
+    required(edtUser, tr("Наименование организации"));
+    required(edtOperator, tr("Имя оператора"));
+    if (!noPlace)
+        required(edtAddress, tr("Адрес организации"));
+    if (Controller().RegParams.FFD > 1) {
+        if (!noPlace && edtPaymentPlace->text().isEmpty()) {
+            const auto answer = tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание"),
+                                                           tr("Не введено место расчета\r\nПродолжить?\r\n"),
+                                                           QMessageBox::Ok | QMessageBox::Cancel);
+            if (answer != QMessageBox::Ok)
+                required(edtPaymentPlace, tr("Место расчетов"));
+        }
+        required(edtSenderEmail, tr("E-mail отправителя"));
+        if (!IsValidSenderEmail(edtSenderEmail->text()))
+            throw tessarin::Exception(tr("Введен некорректный E-mail отправителя"));
+    }
+    const QString cashierINN = edtCashierINN->text();
+    bool valid = true;
+    if (!cashierINN.isEmpty()) {
+        try {
+            valid = CheckINN(cashierINN);
+        } catch (const tessarin::Exception &) {
+            valid = false;
+        }
+    }
+    if (!valid)
+        throw tessarin::Exception(tr("Введен невалидный \"ИНН кассира\" !"));
+}
+
+void TfmUserParams::Next()
+{
+    ValidateUser();
+    TRegParams &p = Controller().RegParams;
+    p.User = edtUser->text();
+    p.Cashier = edtOperator->text();
+    p.Address = edtAddress->text();
+    p.PayPlace = edtPaymentPlace->text();
+    p.SenderEmail = edtSenderEmail->text();
+    p.CashierINN = edtCashierINN->text();
+    Driver().Disconnect();
+    Controller().NextPageClass = TPageClass("TfmINN");
+}
+
+} // namespace orvelle
