@@ -5,6 +5,7 @@
 #include "untDriver.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScopeGuard>
 
@@ -71,6 +72,9 @@ void TfmSelectWorkType::FormShow()
     listBox->setCurrentRow(0);
     listBox->setFocus();
     lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
+    // The device line's height follows its new text at once, not at the next layout pass.
+    if (layout())
+        layout()->activate();
 }
 
 void TfmSelectWorkType::Next()
