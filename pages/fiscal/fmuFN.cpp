@@ -56,62 +56,71 @@ TfmFN::TfmFN(QWidget *AOwner)
     edtDocumentNumber = kit::Edit(this, "edtDocumentNumber", {.text = QStringLiteral("0"), .filter = kNumberKeys});
     edtDocumentNumber->setToolTip(QStringLiteral("DocumentNumber"));
 
-    // Every command button carries the driver method it calls as its hint.
-    const auto button = [this](const char *name, const QString &caption, const QString &hint,
-                               void (TfmFN::*handler)()) {
-        QPushButton *b = kit::Button(this, name, caption);
-        b->setToolTip(hint);
-        BindClick(b, this, handler);
-        return b;
+    // The commands in the order of the list; each carries the driver method it calls as its hint.
+    struct Command
+    {
+        const char *name;
+        QString caption;
+        QString hint;
+        void (TfmFN::*handler)();
     };
-    QPushButton *buttons[] = {
-        button("btnFNGetStatus", tr("Запрос статуса ФН"), QStringLiteral("FNGetStatus"), &TfmFN::btnFNGetStatusClick),
-        button("btnFNGetSerial", tr("Запрос номера ФН"), QStringLiteral("FNGetSerial"), &TfmFN::btnFNGetSerialClick),
-        button("btnFNGetExpirationTime", tr("Запрос срока действ. ФН"), QStringLiteral("FNGetExpirationTime"),
-               &TfmFN::btnFNGetExpirationTimeClick),
-        button("btnFNGetVersion", tr("Запрос версии ФН"), QStringLiteral("FNGetVersion"), &TfmFN::btnFNGetVersionClick),
-        button("btnFNGetImplementation", tr("Запрос исполнения ФН"), QStringLiteral("FNGetImplementation"),
-               &TfmFN::btnFNGetImplementationClick),
-        button("btnFNGetDocumentSize", tr("Запрос размера док-та в ФН"), QStringLiteral("FNGetDocumentSize"),
-               &TfmFN::btnFNGetDocumentSizeClick),
-        button("btnFNGetOSUSupportStatus", tr("Запрос статуса поддержки ОСУ"), QStringLiteral("FNGetOSUSupportStatus"),
-               &TfmFN::btnFNGetOSUSupportStatusClick),
-        button("btnFNGetFreeMemoryResource", tr("Запр. ресурса своб. памяти ФН"),
-               QStringLiteral("FNGetFreeMemoryResource"), &TfmFN::btnFNGetFreeMemoryResourceClick),
-        button("btnFNCountersSync", tr("Синхр регистры со счетч. ФН"), QStringLiteral("FNCountersSync"),
-               &TfmFN::btnFNCountersSyncClick),
-        button("btnFNBeginOpenSessioin", tr("Начать откр. смены в ФН"), QStringLiteral("FNBeginOpenSession"),
-               &TfmFN::btnFNBeginOpenSessioinClick),
-        button("btnFNOpenSession", tr("Открыть смену в ФН"), QStringLiteral("FNOpenSession"), &TfmFN::btnFNOpenSessionClick),
-        button("btnFNBeginCloseSession", tr("Начать закр. смены в ФН"), QStringLiteral("FNBeginCloseSession"),
-               &TfmFN::btnFNBeginCloseSessionClick),
-        button("btnFNCloseSession", tr("Закрыть смену в ФН"), QStringLiteral("FNCloseSession"), &TfmFN::btnFNCloseSessionClick),
-        button("btnBeginCalculationStateReport", tr("Начать отчет о сост. расчетов"),
-               QStringLiteral("FNBeginCalculationStateReport"), &TfmFN::btnBeginCalculationStateReportClick),
-        button("btnBuildCalculationStateReport", tr("Сформ. отчет о сост. расчетов"),
-               QStringLiteral("FNBuildCalculationStateReport"), &TfmFN::btnBuildCalculationStateReportClick),
-        button("btnFNResetState", tr("Сбросить состояние ФН"), QStringLiteral("FNResetState"), &TfmFN::btnFNResetStateClick),
-        button("btnFNCancelDocument", tr("Отменить документ в ФН"), QStringLiteral("FNCancelDocument"),
-               &TfmFN::btnFNCancelDocumentClick),
-        button("btnFNGetCurrentSessionParams", tr("Параметры текущей смены"), QStringLiteral("FNGetCurrentSessionParams"),
-               &TfmFN::btnFNGetCurrentSessionParamsClick),
-        button("btnFNBeginCloseFiscalMode", tr("Начать закр. фиск. режима"), QStringLiteral("FNBeginCloseFiscalMode"),
-               &TfmFN::btnFNBeginCloseFiscalModeClick),
-        button("btnFNCloseFiscalMode", tr("Закрыть фиск. режим"), QStringLiteral("FNCloseFiscalMode"),
-               &TfmFN::btnFNCloseFiscalModeClick),
-        button("btnFNFindDocument", tr("Найти фиск. документ"), QStringLiteral("FNFindDocument"),
-               &TfmFN::btnFNFindDocumentClick),
-        button("btnFNReadFiscalBarcode", tr("Прочитать QR чека"), QStringLiteral("FNReadFiscalBarcode"),
-               &TfmFN::btnFNReadFiscalBarcodeClick),
-        button("btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), tr("Требуется прошивка 13.02.23 и новее"),
-               &TfmFN::btnFNUpdateOKPKeysClick),
+    const Command commands[] = {
+        {"btnFNGetStatus", tr("Запрос статуса ФН"), QStringLiteral("FNGetStatus"), &TfmFN::btnFNGetStatusClick},
+        {"btnFNGetSerial", tr("Запрос номера ФН"), QStringLiteral("FNGetSerial"), &TfmFN::btnFNGetSerialClick},
+        {"btnFNGetExpirationTime", tr("Запрос срока действ. ФН"), QStringLiteral("FNGetExpirationTime"),
+         &TfmFN::btnFNGetExpirationTimeClick},
+        {"btnFNGetVersion", tr("Запрос версии ФН"), QStringLiteral("FNGetVersion"), &TfmFN::btnFNGetVersionClick},
+        {"btnFNGetImplementation", tr("Запрос исполнения ФН"), QStringLiteral("FNGetImplementation"),
+         &TfmFN::btnFNGetImplementationClick},
+        {"btnFNGetDocumentSize", tr("Запрос размера док-та в ФН"), QStringLiteral("FNGetDocumentSize"),
+         &TfmFN::btnFNGetDocumentSizeClick},
+        {"btnFNGetOSUSupportStatus", tr("Запрос статуса поддержки ОСУ"), QStringLiteral("FNGetOSUSupportStatus"),
+         &TfmFN::btnFNGetOSUSupportStatusClick},
+        {"btnFNGetFreeMemoryResource", tr("Запр. ресурса своб. памяти ФН"), QStringLiteral("FNGetFreeMemoryResource"),
+         &TfmFN::btnFNGetFreeMemoryResourceClick},
+        {"btnFNCountersSync", tr("Синхр регистры со счетч. ФН"), QStringLiteral("FNCountersSync"),
+         &TfmFN::btnFNCountersSyncClick},
+        {"btnFNBeginOpenSessioin", tr("Начать откр. смены в ФН"), QStringLiteral("FNBeginOpenSession"),
+         &TfmFN::btnFNBeginOpenSessioinClick},
+        {"btnFNOpenSession", tr("Открыть смену в ФН"), QStringLiteral("FNOpenSession"),
+         &TfmFN::btnFNOpenSessionClick},
+        {"btnFNBeginCloseSession", tr("Начать закр. смены в ФН"), QStringLiteral("FNBeginCloseSession"),
+         &TfmFN::btnFNBeginCloseSessionClick},
+        {"btnFNCloseSession", tr("Закрыть смену в ФН"), QStringLiteral("FNCloseSession"),
+         &TfmFN::btnFNCloseSessionClick},
+        {"btnBeginCalculationStateReport", tr("Начать отчет о сост. расчетов"), QStringLiteral("FNBeginCalculationStateReport"),
+         &TfmFN::btnBeginCalculationStateReportClick},
+        {"btnBuildCalculationStateReport", tr("Сформ. отчет о сост. расчетов"), QStringLiteral("FNBuildCalculationStateReport"),
+         &TfmFN::btnBuildCalculationStateReportClick},
+        {"btnFNResetState", tr("Сбросить состояние ФН"), QStringLiteral("FNResetState"),
+         &TfmFN::btnFNResetStateClick},
+        {"btnFNCancelDocument", tr("Отменить документ в ФН"), QStringLiteral("FNCancelDocument"),
+         &TfmFN::btnFNCancelDocumentClick},
+        {"btnFNGetCurrentSessionParams", tr("Параметры текущей смены"), QStringLiteral("FNGetCurrentSessionParams"),
+         &TfmFN::btnFNGetCurrentSessionParamsClick},
+        {"btnFNBeginCloseFiscalMode", tr("Начать закр. фиск. режима"), QStringLiteral("FNBeginCloseFiscalMode"),
+         &TfmFN::btnFNBeginCloseFiscalModeClick},
+        {"btnFNCloseFiscalMode", tr("Закрыть фиск. режим"), QStringLiteral("FNCloseFiscalMode"),
+         &TfmFN::btnFNCloseFiscalModeClick},
+        {"btnFNFindDocument", tr("Найти фиск. документ"), QStringLiteral("FNFindDocument"),
+         &TfmFN::btnFNFindDocumentClick},
+        {"btnFNReadFiscalBarcode", tr("Прочитать QR чека"), QStringLiteral("FNReadFiscalBarcode"),
+         &TfmFN::btnFNReadFiscalBarcodeClick},
+        {"btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), tr("Требуется прошивка 13.02.23 и новее"),
+         &TfmFN::btnFNUpdateOKPKeysClick},
     };
+    std::vector<kit::Cell> cells;
+    for (const Command &command : commands) {
+        QPushButton *b = kit::Button(this, command.name, command.caption);
+        b->setToolTip(command.hint);
+        BindClick(b, this, command.handler);
+        cells.push_back(b);
+    }
     QPushButton *btnSaveAs = kit::Button(this, "btnSaveAs", tr("Сохранить..."));
     BindClick(btnSaveAs, this, &TfmFN::btnSaveAsClick);
 
-    // Two columns of commands in the order of the list (each edit beside the command it feeds), the report
-    // beside them; a low window scrolls the page.
-    std::vector<kit::Cell> cells(std::begin(buttons), std::end(buttons));
+    // Two columns of commands (each edit beside the command it feeds), the report beside them; a low window
+    // scrolls the page.
     cells.insert(cells.begin() + 15, kit::Row{kit::Caption(edtRequestType, tr("Код запроса:")), edtRequestType});
     cells.insert(cells.begin() + 21, kit::Row{kit::Caption(edtDocumentNumber, tr("№ документа:")), edtDocumentNumber});
     std::vector<std::vector<kit::Cell>> rows;

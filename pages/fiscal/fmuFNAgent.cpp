@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include <span>
+
 
 namespace tessarin {
 
@@ -108,10 +110,12 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
     for (int i = 0; i < 7; ++i)
         chkAgent[i] = kit::Check(gbAgentSign, QStringLiteral("chkAgent%1").arg(i).toLatin1().constData(), agentTexts[i]);
 
-    // A tag field: its edit "edt<tag>" and its box "chkUse<tag>" (ticked: the tag is sent).
+    // The tag fields of the two groups; each is a grid row of its caption, its edit and its box
+    // "chkUse<tag>" (ticked: the tag is sent).
     struct FieldDef
     {
         int tag;
+        const char *editName;
         QString caption;
         int maxLength; // 0: no limit
         bool list;     // several values separated by commas
@@ -119,37 +123,38 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
     auto *gbAgentData = kit::Group(this, "gbAgentData", tr("Данные агента"));
     auto *gbSupplierData = kit::Group(this, "gbSupplierData", tr("Данные поставщика"));
     const FieldDef agentFields[] = {
-        {1075, tr("Тел. оператора перевода*:"), 0, true},   {1044, tr("Опер. плат. агента:"), 24, false},
-        {1073, tr("Тел. плат. агента*:"), 0, true},         {1074, tr("Тел. опер. по приему плат.*:"), 0, true},
-        {1026, tr("Наим. операт. перевода:"), 64, false},   {1005, tr("Адр. операт. перевода:"), 256, false},
-        {1016, tr("ИНН операт. перевода:"), 12, false},
+        {1075, "edt1075", tr("Тел. оператора перевода*:"), 0, true},
+        {1044, "edt1044", tr("Опер. плат. агента:"), 24, false},
+        {1073, "edt1073", tr("Тел. плат. агента*:"), 0, true},
+        {1074, "edt1074", tr("Тел. опер. по приему плат.*:"), 0, true},
+        {1026, "edt1026", tr("Наим. операт. перевода:"), 64, false},
+        {1005, "edt1005", tr("Адр. операт. перевода:"), 256, false},
+        {1016, "edt1016", tr("ИНН операт. перевода:"), 12, false},
     };
     const FieldDef supplierFields[] = {
-        {kTagSupplierPhone, tr("Тел. поставщика*:"), 0, true},
-        {kTagSupplierName, tr("Наим. поставщика:"), 256, false},
-        {kTagSupplierINN, tr("ИНН поставщика:"), 12, false},
+        {kTagSupplierPhone, "edt1171", tr("Тел. поставщика*:"), 0, true},
+        {kTagSupplierName, "edt1225", tr("Наим. поставщика:"), 256, false},
+        {kTagSupplierINN, "edtSupplierINN", tr("ИНН поставщика:"), 12, false},
     };
-    // Each field is a grid row: its caption, its edit "edt<tag>" and its box "chkUse<tag>".
-    const auto declare = [this](QGroupBox *box, const FieldDef &def, const char *editName,
-                                std::vector<std::vector<kit::Cell>> &rows) {
-        const QByteArray useName = "chkUse" + QByteArray::number(def.tag);
-        QLineEdit *edit = kit::Edit(box, editName, {.maxLength = def.maxLength});
-        QCheckBox *use = kit::Check(box, useName.constData(), tr("Передавать"), true);
-        use->setToolTip(tr("Передавать тег %1").arg(def.tag));
-        rows.push_back({kit::Caption(edit, def.caption), kit::Stretched(edit), use});
-        return TagField{def.tag, edit, use, def.list};
-    };
-    std::vector<std::vector<kit::Cell>> agentRows;
-    for (const FieldDef &def : agentFields)
-        FAgentData.append(declare(gbAgentData, def, ("edt" + QByteArray::number(def.tag)).constData(), agentRows));
-    std::vector<std::vector<kit::Cell>> supplierRows;
-    const QList<TagField> supplier = {declare(gbSupplierData, supplierFields[0], "edt1171", supplierRows),
-                                      declare(gbSupplierData, supplierFields[1], "edt1225", supplierRows),
-                                      declare(gbSupplierData, supplierFields[2], "edtSupplierINN", supplierRows)};
-    F1171 = supplier[0];
-    F1225 = supplier[1];
-    edtSupplierINN = supplier[2].edit;
-    chkUse1226 = supplier[2].use;
+    const std::pair<QGroupBox *, std::span<const FieldDef>> groups[2] = {{gbAgentData, agentFields},
+                                                                       {gbSupplierData, supplierFields}};
+    std::vector<std::vector<kit::Cell>> rows[2];
+    QList<TagField> fields[2];
+    for (int g = 0; g < 2; ++g) {
+        QGroupBox *box = groups[g].first;
+        for (const FieldDef &def : groups[g].second) {
+            QLineEdit *edit = kit::Edit(box, def.editName, {.maxLength = def.maxLength});
+            QCheckBox *use = kit::Check(box, ("chkUse" + QByteArray::number(def.tag)).constData(), tr("Передавать"), true);
+            use->setToolTip(tr("Передавать тег %1").arg(def.tag));
+            rows[g].push_back({kit::Caption(edit, def.caption), kit::Stretched(edit), use});
+            fields[g].append(TagField{def.tag, edit, use, def.list});
+        }
+    }
+    FAgentData = fields[0];
+    F1171 = fields[1][0];
+    F1225 = fields[1][1];
+    edtSupplierINN = fields[1][2].edit;
+    chkUse1226 = fields[1][2].use;
 
     auto *lblNote = kit::Label(this, "lblNote", tr("* Можно указать несколько телефонных номеров, разделив их запятой"));
     lblNote->setWordWrap(true);
@@ -170,8 +175,8 @@ TfmFNAgent::TfmFNAgent(QWidget *AOwner) : TPage(AOwner)
                 {chkAgent[2], chkAgent[6]},
                 {chkAgent[3]},
             }),
-            kit::Boxed(gbAgentData, kit::Grid(std::move(agentRows)).columnStretch(1, 1)),
-            kit::Boxed(gbSupplierData, kit::Grid(std::move(supplierRows)).columnStretch(1, 1)),
+            kit::Boxed(gbAgentData, kit::Grid(std::move(rows[0])).columnStretch(1, 1)),
+            kit::Boxed(gbSupplierData, kit::Grid(std::move(rows[1])).columnStretch(1, 1)),
             lblNote,
             kit::Stretch{},
         }),

@@ -159,19 +159,19 @@ TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
     // ---- closing ----
     auto *gbClosing = kit::Group(this, "gbClosing", tr("Закрытие чека:"));
     edtStringForPrint = kit::Edit(gbClosing, "edtStringForPrint", {.text = tr("Строка для печати"), .maxLength = 4096});
-    const auto amount = [gbClosing](const char *name, int maxLength) {
-        return kit::Edit(gbClosing, name, {.text = QStringLiteral("0"), .maxLength = maxLength});
-    };
-    edtSumm1 = amount("edtSumm1", 16);
-    edtSumm2 = amount("edtSumm2", 16);
-    edtSumm14 = amount("edtSumm14", 16);
-    edtSumm15 = amount("edtSumm15", 16);
-    edtSumm16 = amount("edtSumm16", 16);
+    const kit::EditOptions amount{.text = QStringLiteral("0"), .maxLength = 16};
+    edtSumm1 = kit::Edit(gbClosing, "edtSumm1", amount);
+    edtSumm2 = kit::Edit(gbClosing, "edtSumm2", amount);
+    edtSumm14 = kit::Edit(gbClosing, "edtSumm14", amount);
+    edtSumm15 = kit::Edit(gbClosing, "edtSumm15", amount);
+    edtSumm16 = kit::Edit(gbClosing, "edtSumm16", amount);
+    // The tax sums 1 to 6 take at most 16 characters, 7 to 10 any number.
     FTaxValueEdits[0] = nullptr;
     for (int i = 1; i <= 10; ++i)
-        FTaxValueEdits[i] = amount(QStringLiteral("edtTaxValue%1").arg(i).toLatin1().constData(), i <= 6 ? 16 : 0);
+        FTaxValueEdits[i] = kit::Edit(gbClosing, QStringLiteral("edtTaxValue%1").arg(i).toLatin1().constData(),
+                                      {.text = QStringLiteral("0"), .maxLength = i <= 6 ? 16 : 0});
     chkAddTaxes = kit::Check(gbClosing, "chkAddTaxes", tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "));
-    edtRoundingSumm = amount("edtRoundingSumm", 100);
+    edtRoundingSumm = kit::Edit(gbClosing, "edtRoundingSumm", {.text = QStringLiteral("0"), .maxLength = 100});
     // The value of the chosen item is what is sent.
     cbTaxSystem = kit::Combo(gbClosing, "cbTaxSystem",
                              {{tr("ОСН"), 1}, {tr("УСНД"), 2}, {tr("УСНДМР"), 4}, {tr("ЕСХН"), 16}, {tr("ПСН"), 32}});

@@ -136,12 +136,12 @@ private:
             w.ListBox->setCurrentRow(row);
             QApplication::processEvents();
             auto *group = qobject_cast<TfmTabbedPage *>(w.CurrentPage());
-            QVERIFY2(group, qPrintable(QString::number(row)));
+            QVERIFY(group);
             for (int tab = 0; tab < group->PageControl()->count(); ++tab) {
                 group->PageControl()->setCurrentIndex(tab);
                 QApplication::processEvents();
                 TPage *page = group->ActivePage();
-                QVERIFY2(page && page->isVisible(), qPrintable(QStringLiteral("%1 %2 %3").arg(row).arg(tab).arg(page ? page->objectName() : QString())));
+                QVERIFY(page && page->isVisible());
                 check(page);
             }
         }
