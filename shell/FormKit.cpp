@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -109,6 +111,68 @@ QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool
     auto *c = named(new QCheckBox(caption, parent), name);
     c->setChecked(checked);
     return c;
+}
+
+namespace {
+
+constexpr const char *kCaptionProperty = "kitCaption";
+
+// The caption label of a wrapping check box: a click on it toggles the box.
+class TCaptionClick : public QObject
+{
+public:
+    TCaptionClick(QLabel *label, QCheckBox *box) : QObject(label), FBox(box) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            auto *label = static_cast<QLabel *>(watched);
+            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()) && FBox
+                && FBox->isEnabled()) {
+                FBox->setFocus(Qt::MouseFocusReason);
+                FBox->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QCheckBox> FBox;
+};
+
+} // namespace
+
+QCheckBox *WrapCheck(QWidget *parent, const char *name, const QString &caption, bool checked)
+{
+    auto *c = named(new QCheckBox(parent), name);
+    c->setChecked(checked);
+    c->setAccessibleName(caption);
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
+    label->setWordWrap(true);
+    label->setBuddy(c);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    new TCaptionClick(label, c);
+    c->setProperty(kCaptionProperty, QVariant::fromValue<QObject *>(label));
+    return c;
+}
+
+Cell WrapCheckCell(QCheckBox *box)
+{
+    auto *label = qobject_cast<QLabel *>(box->property(kCaptionProperty).value<QObject *>());
+    if (!label)
+        return Cell(box);
+    return Cell(Row{Cell(box).align(Qt::AlignTop), Stretched(label)}.spacing(4));
+}
+
+QString CheckCaption(const QCheckBox *box)
+{
+    if (auto *label = qobject_cast<QLabel *>(box->property(kCaptionProperty).value<QObject *>()))
+        return label->text();
+    return box->text();
 }
 
 QRadioButton *Radio(QWidget *parent, const char *name, const QString &caption, bool checked)

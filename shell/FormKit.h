@@ -88,6 +88,10 @@ QComboBox *Combo(QWidget *parent, const char *name, const std::vector<Item> &ite
 QComboBox *EditCombo(QWidget *parent, const char *name, const QStringList &items = {});
 
 QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool checked = false);
+// A check box whose caption wraps over several lines: the box, with its caption in a word-wrapped label
+// beside it (named "<name>Caption"); a click on the text toggles the box as a click on a box's own caption
+// does. Lay it out with WrapCheckCell.
+QCheckBox *WrapCheck(QWidget *parent, const char *name, const QString &caption, bool checked = false);
 QRadioButton *Radio(QWidget *parent, const char *name, const QString &caption, bool checked = false);
 TRadioGroup *RadioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items,
                         int columns = 1);
@@ -292,6 +296,11 @@ private:
     std::vector<std::vector<Cell>> m_rows;
     std::vector<std::pair<int, int>> m_columnStretch;
 };
+
+// A check box made by WrapCheck with its caption, as one cell.
+Cell WrapCheckCell(QCheckBox *box);
+// The caption of a check box made by Check or WrapCheck.
+QString CheckCaption(const QCheckBox *box);
 
 // A group box holding a layout, as one cell.
 Cell Boxed(QGroupBox *box, const Layout &inner);

@@ -88,4 +88,23 @@ QString GetFNErrorDescription(int code)
     }
 }
 
+QString GetUpdateKeysResult(int ResultCode, int Status)
+{
+    QString result;
+    switch (ResultCode) {
+    case 0: result = GetRes(QT_TRANSLATE_NOOP("Res", "ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ")).arg(Status >> 2); break;
+    case 254: result = GetRes(QT_TRANSLATE_NOOP("Res", "Обновление не требуется")); break;
+    case 255: result = GetRes(QT_TRANSLATE_NOOP("Res", "НЕТ СВЯЗИ")); break;
+    default: result = GetFNErrorDescription(ResultCode); break;
+    }
+    if (Status & 0x03) {
+        result += QStringLiteral("\r\n");
+        if (Status & 0x02)
+            result += GetRes(QT_TRANSLATE_NOOP("Res", "Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки"));
+        else
+            result += GetRes(QT_TRANSLATE_NOOP("Res", "Обновление ключей проверки не выполнено."));
+    }
+    return result;
+}
+
 } // namespace tessarin

@@ -5,7 +5,12 @@
 #include "fmuDeviceStatus.h"
 #include "fmuFN.h"
 #include "fmuFNAgent.h"
+#include "fmuFNData.h"
+#include "fmuFNFiscalization.h"
+#include "fmuFNOFD.h"
 #include "fmuFNOperation.h"
+#include "fmuRNM.h"
+#include "fmuReports.h"
 
 namespace tessarin {
 
@@ -19,13 +24,14 @@ const TGroupTable &GroupTable()
             // TfmDeviceStatus, TfmFullStatus
             {c.at(0), {&CreatePage<TfmDeviceStatus>}},
             // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
-            {c.at(1), {&CreatePage<TfmFN>}},
+            {c.at(1), {&CreatePage<TfmFN>, &CreatePage<TfmFNFiscalization>, &CreatePage<TfmFNData>,
+                       &CreatePage<TfmFNOFD>, &CreatePage<TfmRNM>}},
             // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
             {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
             {c.at(3), {}},
             // TfmReports
-            {c.at(4), {}},
+            {c.at(4), {&CreatePage<TfmReports>}},
             // TfmPrintText, TfmPrintHeader, TfmPrintAttribute, TfmPrintBuffer, TfmPrintOperations, TfmPrintTest,
             // TfmTestEncoding
             {c.at(5), {}},

@@ -5,6 +5,7 @@
 #include "fmuExpayments2.h"
 #include "fmuMain.h"
 #include "untPages.h"
+#include "fmuReasonCodes.h"
 
 #include <QApplication>
 
@@ -20,9 +21,12 @@ int main(int argc, char *argv[])
 
     // The main window; the start-up dialogs the pages share follow it. The dialogs belong to the program:
     // they outlive the main window and save their own fields when they are freed.
+    std::unique_ptr<tessarin::TfmReasonCodes> reasonCodes;
     std::unique_ptr<tessarin::TfmExPayments2> exPayments2;
     std::unique_ptr<tessarin::TfmExPayments> exPayments;
     tessarin::TfmMain fmMain(tessarin::GroupTable());
+    reasonCodes = std::make_unique<tessarin::TfmReasonCodes>();
+    tessarin::fmReasonCodes = reasonCodes.get();
     exPayments2 = std::make_unique<tessarin::TfmExPayments2>();
     tessarin::fmExPayments2 = exPayments2.get();
     exPayments = std::make_unique<tessarin::TfmExPayments>();

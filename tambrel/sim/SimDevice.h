@@ -1,7 +1,9 @@
 #pragma once
 // A simulated cash register (its state) and the world of registers this machine can reach.
 
+#include "SimFNDocuments.h"
 #include "SimModel.h"
+#include "SimReports.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -166,6 +168,9 @@ public:
     SimTag stlv;
     Currency cashInDrawer;   // cash the register counts in its drawer
     QStringList paper; // every printed line, in order
+    FNDocumentRead fnRead;               // the document requested as TLV
+    NotificationExchange notifications;  // marking notifications for the notification server
+    ZReportBuffer zBuffer;               // closing reports waiting in the buffer
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 

@@ -42,6 +42,9 @@ const HandlerTable &handlers()
         registerReceipts(t);
         registerFiscalization(t);
         registerSerialNumber(t);
+        registerFNDocuments(t);
+        registerOFD(t);
+        registerReports(t);
         return t;
     }();
     return table;

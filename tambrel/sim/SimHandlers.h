@@ -112,5 +112,8 @@ void registerFN(HandlerTable &t);           // fiscal storage state and document
 void registerReceipts(HandlerTable &t);     // receipts with fiscal tags, cash in and out
 void registerFiscalization(HandlerTable &t); // registration, re-registration, closing the fiscal mode
 void registerSerialNumber(HandlerTable &t);  // the factory serial number written once
+void registerFNDocuments(HandlerTable &t);  // fiscal documents as TLV and as text, TLV data sent
+void registerOFD(HandlerTable &t);          // exchange with the OFD: tickets, confirmations, notifications
+void registerReports(HandlerTable &t);      // reports without closing, closing reports in the buffer
 
 } // namespace Tambrel::Sim

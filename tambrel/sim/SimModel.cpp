@@ -122,11 +122,22 @@ QList<TableDef> buildTables()
     t.append({13, QStringLiteral("Параметры SD"), 1, {
         intField(1, "Состояние", 1, 0, 255, 0),
     }});
+    // The wired network: field 1 is 0 for an address by DHCP, else a static one; addresses one byte per field.
     t.append({16, QStringLiteral("Сетевые настройки"), 1, {
-        intField(1, "Использовать DHCP", 1, 0, 1, 1),
-        strField(2, "IP-адрес", 16, "192.168.137.111"),
-        strField(3, "Маска", 16, "255.255.255.0"),
-        strField(4, "Шлюз", 16, "192.168.137.1"),
+        intField(1, "Статический IP", 1, 0, 1, 0),
+        intField(2, "Состояние DHCP", 1, 0, 255, 10),
+        intField(3, "IP-адрес 1", 1, 0, 255, 192), intField(4, "IP-адрес 2", 1, 0, 255, 168),
+        intField(5, "IP-адрес 3", 1, 0, 255, 137), intField(6, "IP-адрес 4", 1, 0, 255, 111),
+        intField(7, "Шлюз 1", 1, 0, 255, 192), intField(8, "Шлюз 2", 1, 0, 255, 168),
+        intField(9, "Шлюз 3", 1, 0, 255, 137), intField(10, "Шлюз 4", 1, 0, 255, 1),
+        intField(11, "Маска 1", 1, 0, 255, 255), intField(12, "Маска 2", 1, 0, 255, 255),
+        intField(13, "Маска 3", 1, 0, 255, 255), intField(14, "Маска 4", 1, 0, 255, 0),
+        intField(15, "DNS 1", 1, 0, 255, 192), intField(16, "DNS 2", 1, 0, 255, 168),
+        intField(17, "DNS 3", 1, 0, 255, 137), intField(18, "DNS 4", 1, 0, 255, 1),
+        intField(19, "Клиент Socks5", 1, 0, 1, 0),
+        intField(20, "IP Socks5 1", 1, 0, 255, 0), intField(21, "IP Socks5 2", 1, 0, 255, 0),
+        intField(22, "IP Socks5 3", 1, 0, 255, 0), intField(23, "IP Socks5 4", 1, 0, 255, 0),
+        intField(24, "Порт Socks5", 2, 0, 65535, 1080),
     }});
     t.append({17, QStringLiteral("Региональные настройки"), 1, {
         intField(1, "Округление суммы", 1, 0, 1, 0),
@@ -158,6 +169,15 @@ QList<TableDef> buildTables()
         intField(3, "Таймаут чтения ответа", 2, 0, 65535, 1000),
         strField(5, "Сервер проверки КМ", 64, ""),
         intField(6, "Порт сервера проверки КМ", 2, 0, 65535, 0),
+    }});
+    // The exchange with the OFD: the OFD's last answer (flag and code) and the lines of the exchange log.
+    t.append({20, QStringLiteral("Статус обмена с ОФД"), 1, {
+        intField(6, "Флаг ответа ОФД", 1, 0, 1, 0),
+        intField(7, "Код ответа ОФД", 1, 0, 255, 0),
+        strField(8, "Лог 1", 64, "Соединение с ofd.example.test:7777"),
+        strField(9, "Лог 2", 64, "Документ 1 передан, квитанция получена"),
+        strField(10, "Лог 3", 64), strField(11, "Лог 4", 64), strField(12, "Лог 5", 64), strField(13, "Лог 6", 64),
+        strField(14, "Лог 7", 64), strField(15, "Лог 8", 64), strField(16, "Лог 9", 64), strField(17, "Лог 10", 64),
     }});
     t.append({24, QStringLiteral("Встраиваемая и интернет техника"), 1, {
         strField(1, "Номер автомата", 20, ""),

@@ -1,0 +1,466 @@
+#include "fmuFNData.h"
+
+#include "AnsiText.h"
+#include "EventBus.h"
+#include "FormKit.h"
+#include "MemoLines.h"
+#include "NotifyThread.h"
+#include "Prompts.h"
+#include "SequenceLock.h"
+#include "StringUtils.h"
+#include "fmuSelectFNDocumentRange.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTextStream>
+#include <QTreeWidget>
+
+namespace tessarin {
+
+const char *const TfmFNData::kReadEvent = "ReadEvent";
+
+namespace {
+
+// Documents with an amount: receipts, forms and their corrections.
+bool HasSumm(int DocType)
+{
+    return DocType == 3 || DocType == 4 || DocType == 31 || DocType == 41;
+}
+
+} // namespace
+
+TfmFNData::TfmFNData(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmFNData"));
+    setWindowTitle(tr("Данные"));
+
+    edtDocumentNumber = kit::Edit(this, "edtDocumentNumber", {.text = QStringLiteral("0"), .filter = kit::Digits});
+    btnFNSendTLV = kit::Button(this, "btnFNSendTLV", tr("Передать данные TLV"));
+    btnFNSendTLVOperation = kit::Button(this, "btnFNSendTLVOperation", tr("ПередатьTLV прив. к операции"));
+    btnFNRequestFiscalDocumentTLV = kit::Button(this, "btnFNRequestFiscalDocumentTLV", tr("Запросить фиск. документ в TLV "));
+    btnReadFiscalDocumentTLV = kit::Button(this, "btnReadFiscalDocumentTLV", tr("Прочитать весь фиск. док. в TLV"));
+    btnReadTLVDoc = kit::Button(this, "btnReadTLVDoc", tr("Прочитать фиск. документ"));
+    btnPrintText = kit::Button(this, "btnPrintText", tr("Прочитать и распечатать ФД"));
+    chbShowTag = kit::Check(this, "chbShowTag", tr("Показ. номера тегов"), true);
+    btnReadLastDocument = kit::Button(this, "btnReadLastDocument", tr("Прочитать последний документ"));
+    btnReadAndPrintLastDocument = kit::Button(this, "btnReadAndPrintLastDocument", tr("Распечатать последний документ"));
+
+    Splitter = kit::Named<QSplitter>(this, "Splitter");
+    auto *pnlDocuments = kit::Named<QWidget>(Splitter, "pnlDocuments");
+    auto *pnlData = kit::Named<QWidget>(Splitter, "pnlData");
+    lblDocs = kit::Label(pnlDocuments, "lblDocs");
+    lvDocuments = kit::Named<QTreeWidget>(pnlDocuments, "lvDocuments");
+    lvDocuments->setColumnCount(5);
+    lvDocuments->setHeaderLabels({tr("№"), tr("Дата"), tr("Тип"), tr("Сумма"), tr("ФП")});
+    lvDocuments->setRootIsDecorated(false);
+    lvDocuments->setUniformRowHeights(true);
+    lvDocuments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvDocuments->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvDocuments->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvDocuments->header()->setStretchLastSection(true);
+    const int widths[] = {45, 115, 130, 70};
+    for (int column = 0; column < 4; ++column)
+        lvDocuments->setColumnWidth(column, widths[column]);
+    btnUpdateDocuments = kit::Button(pnlDocuments, "btnUpdateDocuments", tr("Обновить список"));
+    Memo = kit::Memo(pnlData, "Memo", {.wrap = true});
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    btnSave = kit::Button(pnlData, "btnSave", tr("Сохранить в файл..."));
+
+    kit::Column{
+        kit::Row{kit::Label(pnlDocuments, "lblDocumentNumber", tr("№Док.")), edtDocumentNumber, chbShowTag, kit::Stretch{}},
+        kit::Grid{
+            {btnFNSendTLV, btnFNSendTLVOperation},
+            {btnFNRequestFiscalDocumentTLV, btnReadFiscalDocumentTLV},
+            {btnReadTLVDoc, btnPrintText},
+            {btnReadLastDocument, btnReadAndPrintLastDocument},
+        },
+        lblDocs,
+        kit::Stretched(lvDocuments),
+        kit::Row{btnUpdateDocuments, kit::Stretch{}},
+    }.noMargins().attachTo(pnlDocuments);
+    auto *lblData = kit::Label(pnlData, "lblData", tr("Данные TLV (HEX):"));
+    lblData->setBuddy(Memo);
+    kit::Column{lblData, kit::Stretched(Memo), kit::Row{kit::Stretch{}, btnSave}}.noMargins().attachTo(pnlData);
+    Splitter->addWidget(pnlDocuments);
+    Splitter->addWidget(pnlData);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 1);
+    kit::Column{kit::Stretched(Splitter)}.attachTo(this);
+
+    BindClick(btnFNSendTLV, this, &TfmFNData::btnFNSendTLVClick);
+    BindClick(btnFNSendTLVOperation, this, &TfmFNData::btnFNSendTLVOperationClick);
+    BindClick(btnFNRequestFiscalDocumentTLV, this, &TfmFNData::btnFNRequestFiscalDocumentTLVClick);
+    BindClick(btnReadFiscalDocumentTLV, this, &TfmFNData::btnReadFiscalDocumentTLVClick);
+    BindClick(btnReadTLVDoc, this, &TfmFNData::btnReadTLVDocClick);
+    BindClick(btnPrintText, this, &TfmFNData::btnPrintTextClick);
+    BindClick(btnReadLastDocument, this, &TfmFNData::btnReadLastDocumentClick);
+    BindClick(btnReadAndPrintLastDocument, this, &TfmFNData::btnReadAndPrintLastDocumentClick);
+    BindClick(btnSave, this, &TfmFNData::btnSaveClick);
+    BindClick(btnUpdateDocuments, this, &TfmFNData::btnUpdateDocumentsClick);
+    BindEvent(lvDocuments, &QTreeWidget::itemSelectionChanged, this, &TfmFNData::lvDocumentsSelectItem);
+
+    UpdateReadingState(QString());
+    TEventBus::Default().Subscribe(QLatin1String(kReadEvent), this,
+                                   [this](const QString &Message) { OnReadEvent(Message); });
+}
+
+TfmFNData::~TfmFNData()
+{
+    // Stop flag, no completion, the worker's end, no more progress, and only then the list goes.
+    FStopFlag = true;
+    ++FRun;
+    if (FThread) {
+        disconnect(FThread.get(), nullptr, this, nullptr);
+        FThread->Join();
+        FThread.reset();
+    }
+    TEventBus::Default().Unsubscribe(this);
+}
+
+// ---- texts ------------------------------------------------------------------------------------------------
+
+QString TfmFNData::FNDocumentTypeToStr(const TDocumentRec &Rec)
+{
+    QString text;
+    switch (Rec.DocType) {
+    case 1: text = tr("регистрация ФН"); break;
+    case 2: text = tr("откр. смены"); break;
+    case 3: text = tr("чек"); break;
+    case 4: text = tr("БСО"); break;
+    case 5: text = tr("закр. смены"); break;
+    case 6: text = tr("закр. фн"); break;
+    case 7: text = tr("подтв. оператора"); break;
+    case 11: text = tr("изм. парам. регистрации"); break;
+    case 21: text = tr("отч. о тек. сост. расч."); break;
+    case 31: text = tr("чек корр."); break;
+    case 41: text = tr("БСО корр."); break;
+    default: text = tr("неизв."); break;
+    }
+    if (HasSumm(Rec.DocType)) {
+        switch (Rec.CheckType) {
+        case 1: text += tr(" прихода"); break;
+        case 2: text += tr(" возвр. прихода"); break;
+        case 3: text += tr(" расхода"); break;
+        case 4: text += tr(" возвр. расхода"); break;
+        default: break;
+        }
+    }
+    if (Rec.DocType == 2 || Rec.DocType == 5)
+        text += tr(" №") + QString::number(Rec.SessionNumber);
+    return text;
+}
+
+// ---- commands ---------------------------------------------------------------------------------------------
+
+void TfmFNData::SendTLV(int (Tambrel::TQuorin::*Method)())
+{
+    bool complete = true;
+    const QByteArray data = StringUtils::HexToStr(Memo->toPlainText(), &complete);
+    // Sending only the bytes before a typing error would put a cut-off tag into the document.
+    if (!complete)
+        throw Exception(tr("Данные TLV (HEX) содержат символы, которые не являются шестнадцатеричными цифрами. "
+                           "Данные не переданы."));
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.setTLVData(Tambrel::ansiToText(data));
+    Check((d.*Method)());
+}
+
+void TfmFNData::btnFNSendTLVClick()
+{
+    SendTLV(&Tambrel::TQuorin::FNSendTLV);
+}
+
+void TfmFNData::btnFNSendTLVOperationClick()
+{
+    SendTLV(&Tambrel::TQuorin::FNSendTLVOperation);
+}
+
+void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Memo->clear();
+    TDriver &d = Driver();
+    d.setDocumentNumber(number);
+    Check(d.FNRequestFiscalDocumentTLV());
+    Memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Тип документа")).arg(d.DocumentType()));
+    Memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Длина док-та")).arg(d.DataLength()));
+}
+
+void TfmFNData::btnReadFiscalDocumentTLVClick()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Memo->clear();
+    TDriver &d = Driver();
+    // The document of the number in the edit is requested first: the reads return the requested one.
+    d.setDocumentNumber(number);
+    Check(d.FNRequestFiscalDocumentTLV());
+    QString text;
+    for (;;) {
+        const int code = d.FNReadFiscalDocumentTLV();
+        if (code == 8)
+            break;
+        Check(code);
+        const QByteArray data = Tambrel::textToAnsi(d.TLVData());
+        if (data.isEmpty())
+            break;
+        text += QString::fromLatin1(StringUtils::StrToHex(data)) + QLatin1Char(' ');
+        Memo->setPlainText(text);
+    }
+}
+
+void TfmFNData::ReadTLVDoc()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    Memo->clear();
+    TDriver &d = Driver();
+    d.setRequestDocumentType(0);
+    d.setShowTagNumber(chbShowTag->isChecked());
+    d.setDocumentNumber(number);
+    // A failed read shows nothing: the text property may still hold an earlier document.
+    if (d.FNGetDocumentAsString() == 0)
+        Memo->setPlainText(d.StringForPrinting());
+}
+
+void TfmFNData::btnReadTLVDocClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    ReadTLVDoc();
+}
+
+void TfmFNData::PrintDocument(int DocumentNumber)
+{
+    TDriver &d = Driver();
+    d.setRequestDocumentType(0);
+    d.setShowTagNumber(chbShowTag->isChecked());
+    d.setDocumentNumber(DocumentNumber);
+    if (d.FNPrintDocument() == 0)
+        Memo->setPlainText(d.StringForPrinting());
+}
+
+void TfmFNData::btnPrintTextClick()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Memo->clear();
+    PrintDocument(number);
+}
+
+void TfmFNData::btnReadLastDocumentClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    Check(d.FNGetStatus());
+    d.setRequestDocumentType(0);
+    d.setShowTagNumber(chbShowTag->isChecked());
+    edtDocumentNumber->setText(UIntToStr(d.DocumentNumber()));
+    ReadTLVDoc();
+}
+
+void TfmFNData::btnReadAndPrintLastDocumentClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Memo->clear();
+    TDriver &d = Driver();
+    Check(d.FNGetStatus());
+    PrintDocument(d.DocumentNumber());
+}
+
+void TfmFNData::btnSaveClick()
+{
+    const QString fileName =
+        Prompts::SaveFileName(this, tr("Сохранить в файл"), QStringLiteral("Doc") + edtDocumentNumber->text() + QStringLiteral(".hex"),
+                              tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    QTextStream out(&file);
+    out << Memo->toPlainText() << '\n';
+    out.flush();
+    if (!file.commit())
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+}
+
+// ---- the document list ------------------------------------------------------------------------------------
+
+TDocumentRec TfmFNData::ReadDocument(int N)
+{
+    TDriver &d = Driver();
+    d.setDocumentNumber(N);
+    Check(d.FNFindDocument());
+    TDocumentRec rec;
+    rec.DocNumber = N;
+    rec.DocDate = DateTimeSum(d.Date(), d.Time());
+    rec.DocType = d.DocumentType();
+    rec.CheckType = d.OperationType();
+    rec.SessionNumber = d.SessionNumber();
+    if (HasSumm(rec.DocType))
+        rec.DocSum = d.Summ1();
+    rec.DocFS = d.FiscalSignAsString();
+    rec.HasOFDTicket = d.OFDTicketReceived();
+    return rec;
+}
+
+void TfmFNData::btnUpdateDocumentsClick()
+{
+    if (FInReadingState) {
+        FStopFlag = true; // the reader stops before its next document
+        return;
+    }
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    if (const int code = d.FNGetStatus())
+        throw Exception(tr("Не удалось запросить статус ФН: (%1) %2").arg(code).arg(d.ResultCodeDescription()));
+    FLastDocumentNumber = d.DocumentNumber();
+    if (!QuerySelectFNDocumentRange(FFirstDocumentNumber, FLastDocumentNumber, this))
+        return;
+
+    lvDocuments->clear();
+    {
+        std::lock_guard<std::mutex> lock(FDocumentsLock);
+        FDocuments.clear();
+    }
+    FInReadingState = true;
+    FStopFlag = false;
+    UpdateReadingState(QString());
+
+    FThread.reset(); // the previous worker has ended
+    const quint64 run = ++FRun;
+    const int first = FFirstDocumentNumber;
+    const int last = FLastDocumentNumber;
+    FThread.reset(TNotifyThread::CreateThread(
+        [this, first, last](TNotifyThread *thread) { ThreadReadingDocumentsProc(thread, first, last); }));
+    connect(FThread.get(), &QThread::finished, this,
+            [this, run] { CallHandler([this, run] { FinishReadingDocumentsProc(run); }); }, Qt::QueuedConnection);
+    FThread->start();
+
+    // The frame stays open until the read ends, without holding the driver: the worker holds it for each
+    // document, and other pages' operations wait for one document at most.
+    done.dismiss();
+    DriverSequenceLock().unlock();
+    btnUpdateDocuments->setEnabled(true);
+}
+
+void TfmFNData::ThreadReadingDocumentsProc(TNotifyThread *Thread, int First, int Last)
+{
+    for (int n = First; n <= Last; ++n) {
+        if (FStopFlag || Thread->Terminated())
+            break;
+        TDocumentRec rec;
+        try {
+            TDriverSequence sequence;
+            rec = ReadDocument(n);
+        } catch (...) {
+            break; // a driver error ends the read; the documents read so far stay
+        }
+        {
+            std::lock_guard<std::mutex> lock(FDocumentsLock);
+            FDocuments.append(rec);
+        }
+        TEventBus::Default().Post(QLatin1String(kReadEvent), QString::number(n));
+    }
+}
+
+void TfmFNData::FinishReadingDocumentsProc(quint64 Run)
+{
+    if (Run != FRun || !FInReadingState)
+        return;
+    if (FThread)
+        FThread->Join();
+    FInReadingState = false;
+    FStopFlag = false;
+    UpdateReadingState(QString());
+    UpdateDocumentsView();
+    // The frame opened when the read began ends here, holding the driver again as a frame's end does.
+    DriverSequenceLock().lock();
+    EnableButtons(true);
+    if (lvDocuments->topLevelItemCount() > 0)
+        lvDocuments->setCurrentItem(lvDocuments->topLevelItem(0)); // reads it as text
+}
+
+void TfmFNData::StopReading()
+{
+    if (!FInReadingState)
+        return;
+    FStopFlag = true;
+    if (FThread)
+        FThread->Join();
+    FinishReadingDocumentsProc(FRun);
+}
+
+void TfmFNData::UpdateObject()
+{
+    StopReading();
+}
+
+void TfmFNData::OnReadEvent(const QString &Message)
+{
+    UpdateReadingState(Message);
+}
+
+void TfmFNData::UpdateReadingState(const QString &Message)
+{
+    if (FInReadingState) {
+        btnUpdateDocuments->setText(tr("Прервать"));
+        lblDocs->setText(tr("Чтение ") + Message + QLatin1Char('/') + QString::number(FLastDocumentNumber));
+    } else {
+        btnUpdateDocuments->setText(tr("Обновить список"));
+        lblDocs->setText(tr("Документы ФН:"));
+    }
+}
+
+void TfmFNData::UpdateDocumentsView()
+{
+    QList<TDocumentRec> documents;
+    {
+        std::lock_guard<std::mutex> lock(FDocumentsLock);
+        documents = FDocuments;
+    }
+    const QSignalBlocker block(lvDocuments);
+    lvDocuments->setUpdatesEnabled(false);
+    lvDocuments->clear();
+    for (const TDocumentRec &rec : std::as_const(documents)) {
+        auto *item = new QTreeWidgetItem(lvDocuments);
+        item->setData(0, Qt::UserRole, rec.DocNumber);
+        item->setText(0, QString::number(rec.DocNumber));
+        item->setText(1, rec.DocDate.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        item->setText(2, FNDocumentTypeToStr(rec));
+        item->setText(3, HasSumm(rec.DocType) ? AmountToStr2(rec.DocSum) : QStringLiteral("-"));
+        item->setText(4, rec.DocFS);
+    }
+    lvDocuments->setUpdatesEnabled(true);
+}
+
+void TfmFNData::lvDocumentsSelectItem()
+{
+    const QList<QTreeWidgetItem *> selected = lvDocuments->selectedItems();
+    if (selected.isEmpty() || FInReadingState)
+        return;
+    edtDocumentNumber->setText(QString::number(selected.first()->data(0, Qt::UserRole).toInt()));
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    ReadTLVDoc();
+}
+
+} // namespace tessarin

@@ -1,0 +1,283 @@
+#include "fmuFNOFD.h"
+
+#include "AnsiText.h"
+#include "FormKit.h"
+#include "Prompts.h"
+#include "ServiceManager.h"
+#include "StringUtils.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTextStream>
+
+namespace tessarin {
+
+const char *const TfmFNOFD::kProxyService = "Velcaris";
+
+TfmFNOFD::TfmFNOFD(QWidget *AOwner) : TPage(AOwner), Memo(kit::Memo(this, "Memo")), FLines(Memo, 24, 40)
+{
+    setObjectName(QStringLiteral("fmFNOFD"));
+    setWindowTitle(tr("ОФД"));
+
+    btnFNGetInfoExchangeStatus = kit::Button(this, "btnFNGetInfoExchangeStatus", tr("Получить статус инф. обмена"));
+    btnFNGetInfoExchangeStatusEx =
+        kit::Button(this, "btnFNGetInfoExchangeStatusEx", tr("Получить статус инф. обмена (расш.)"));
+    btnFNGetUnconfirmedDocCount =
+        kit::Button(this, "btnFNGetUnconfirmedDocCount", tr("Запрос кол-ва неподтвержденных ФД"));
+    edtDocumentNumber = kit::Edit(this, "edtDocumentNumber", {.text = QStringLiteral("0")});
+    btnFNGetOFDTicketByDocNumber =
+        kit::Button(this, "btnFNGetOFDTicketByDocNumber", tr("Получить квитанцию ОФД по номеру ФД"));
+    btnFNPrintOperatorConfirm =
+        kit::Button(this, "btnFNPrintOperatorConfirm", tr("Распечатать подтв. оператора по номеру ФД"));
+    btnFNGetKMServerExchangeStatus =
+        kit::Button(this, "btnFNGetKMServerExchangeStatus", tr("Получить сост. передачи уведомлений"));
+    btnPrint = kit::Button(this, "btnPrint", tr("Печать"));
+    btnSaveAs = kit::Button(this, "btnSaveAs", tr("Сохранить..."));
+
+    kit::Row{
+        kit::Column{
+            btnFNGetInfoExchangeStatus,
+            btnFNGetInfoExchangeStatusEx,
+            btnFNGetUnconfirmedDocCount,
+            kit::Form{{"lblDocumentNumber", tr("№ФД:"), edtDocumentNumber}},
+            btnFNGetOFDTicketByDocNumber,
+            btnFNPrintOperatorConfirm,
+            btnFNGetKMServerExchangeStatus,
+            kit::Stretch{},
+        },
+        kit::Stretched(kit::Column{kit::Stretched(Memo), kit::Row{kit::Stretch{}, btnPrint, btnSaveAs}}),
+    }.attachTo(this);
+
+    BindClick(btnFNGetInfoExchangeStatus, this, &TfmFNOFD::btnFNGetInfoExchangeStatusClick);
+    BindClick(btnFNGetInfoExchangeStatusEx, this, &TfmFNOFD::btnFNGetInfoExchangeStatusExClick);
+    BindClick(btnFNGetUnconfirmedDocCount, this, &TfmFNOFD::btnFNGetUnconfirmedDocCountClick);
+    BindClick(btnFNGetOFDTicketByDocNumber, this, &TfmFNOFD::btnFNGetOFDTicketByDocNumberClick);
+    BindClick(btnFNPrintOperatorConfirm, this, &TfmFNOFD::btnFNPrintOperatorConfirmClick);
+    BindClick(btnFNGetKMServerExchangeStatus, this, &TfmFNOFD::btnFNGetKMServerExchangeStatusClick);
+    BindClick(btnPrint, this, &TfmFNOFD::btnPrintClick);
+    BindClick(btnSaveAs, this, &TfmFNOFD::btnSaveAsClick);
+}
+
+// ---- texts ------------------------------------------------------------------------------------------------
+
+QString TfmFNOFD::OFDErrorToStr(int Flag, int Code)
+{
+    if (Flag == 0)
+        return tr("0, Нет ошибок");
+    QString text;
+    switch (Code) {
+    case 1: text = tr("Неверный фискальный признак"); break;
+    case 2: text = tr("Неверный формат квитанции"); break;
+    case 3: text = tr("Неверный номер ФД"); break;
+    case 4: text = tr("Неверный номер ФН"); break;
+    case 5: text = tr("Неверный CRC"); break;
+    case 6: text = tr("Неверный ИНН ОФД"); break;
+    default: text = tr("Неизвестный код ошибки"); break;
+    }
+    return QString::number(Code) + QStringLiteral(", ") + text;
+}
+
+QString TfmFNOFD::MessageStateToStr(int Value)
+{
+    switch (Value) {
+    case 0: return tr("нет активного обмена");
+    case 1: return tr("начато чтение уведомления");
+    case 2: return tr("ожидание квитанции на уведомление");
+    default: return tr("неизвестное значение");
+    }
+}
+
+// ---- status -----------------------------------------------------------------------------------------------
+
+void TfmFNOFD::AddInfoExchangeStatus()
+{
+    TDriver &d = Driver();
+    const int status = d.InfoExchangeStatus();
+    FLines.AddSeparator();
+    FLines.AddLine(tr("Статус инф. обмена"), QString::number(uint(status), 16).toUpper() + QLatin1Char('h'));
+    FLines.AddSeparator();
+    const QString bits[] = {tr("Транспортное соединение установлено"), tr("Есть сообщение для передачи в ОФД"),
+                            tr("Ожидание ответного сообщения от ОФД"), tr("Есть команда от ОФД"),
+                            tr("Изменились настройки соединения с ОФД"), tr("Ожидание ответа на команду от ОФД")};
+    for (int bit = 0; bit < 6; ++bit)
+        FLines.AddBool(bits[bit], TestBit(status, bit));
+    FLines.AddSeparator();
+    FLines.AddBool(tr("Состояние чтения сообщения"), d.MessageState() == 1);
+    FLines.AddLine(tr("Количество сообщений для ОФД"), QString::number(d.MessageCount()));
+    FLines.AddLine(tr("Номер документа для ОФД первого в очереди"), UIntToStr(d.DocumentNumber()));
+    FLines.AddLine(tr("Дата и время документа для ОФД первого в очереди"),
+                   DateTimeToStr(DateTimeSum(d.Date(), d.Time())));
+}
+
+void TfmFNOFD::btnFNGetInfoExchangeStatusClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    FLines.Clear();
+    Check(Driver().FNGetInfoExchangeStatus());
+    AddInfoExchangeStatus();
+}
+
+QString TfmFNOFD::ServiceLine() const
+{
+    const QString name = QLatin1String(kProxyService);
+    QString state;
+    if (!ServiceInstalled(name))
+        state = tr("Служба не установлена");
+    else if (ServiceRunning(name))
+        state = tr("Служба запущена");
+    else
+        state = tr("Служба остановлена");
+    return QStringLiteral(" %1    : ").arg(name) + state;
+}
+
+void TfmFNOFD::AddExchangeLog()
+{
+    TDriver &d = Driver();
+    FLines.AddSeparator();
+    FLines.AddDirect(tr(" Лог обмена с ОФД"));
+    FLines.AddSeparator();
+    const int flag = d.ReadTableInt(20, 1, 6);
+    const int code = d.ReadTableInt(20, 1, 7);
+    FLines.AddDirect(tr(" Код ответа ОФД: ") + OFDErrorToStr(flag, code));
+    d.setTableNumber(20);
+    d.setRowNumber(1);
+    for (int field = 8; field <= 17; ++field) {
+        const QString line = d.ReadTableStr(20, 1, field);
+        if (!line.isEmpty())
+            FLines.AddMemoLine(line);
+    }
+    FLines.AddSeparator();
+    FLines.AddDirect(tr(" Параметры обмена с ОФД"));
+    FLines.AddSeparator();
+    FLines.AddDirect(tr(" ИНН ОФД    : ") + d.ReadTableStr(18, 1, 12));
+    FLines.AddDirect(tr(" Сервер ОФД : ") + d.ReadTableStr(19, 1, 1));
+    FLines.AddDirect(tr(" Порт ОФД   : ") + QString::number(d.ReadTableInt(19, 1, 2)));
+    FLines.AddDirect(QString());
+    auto address = [&d](int first) {
+        QStringList octets;
+        for (int field = first; field < first + 4; ++field)
+            octets.append(QString::number(d.ReadTableInt(16, 1, field)));
+        return octets.join(QLatin1Char('.'));
+    };
+    FLines.AddDirect(d.ReadTableInt(16, 1, 1) != 0 ? tr(" IP KKT     : Статический") : tr(" IP KKT     : Динамический"));
+    FLines.AddDirect(tr(" IP ККТ     : ") + address(3));
+    FLines.AddDirect(QString());
+    FLines.AddDirect(d.ReadTableInt(16, 1, 19) != 0 ? tr(" Socks5 клиент: Включен") : tr(" Socks5 клиент: Выключен"));
+    FLines.AddDirect(tr(" IP Socks5  : ") + address(20));
+    FLines.AddDirect(tr(" Порт Socks5: ") + QString::number(d.ReadTableInt(16, 1, 24)));
+    FLines.AddDirect(QString());
+    FLines.AddDirect(ServiceLine());
+}
+
+void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
+{
+    EnableButtons(false);
+    FLines.Clear();
+    // The cleared memo repaints before the long read; the lines then come in one update.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Memo->setUpdatesEnabled(false);
+    auto done = qScopeGuard([this] {
+        Memo->setUpdatesEnabled(true);
+        EnableButtons(true);
+    });
+    TDriver &d = Driver();
+    Check(d.FNGetInfoExchangeStatus());
+    AddInfoExchangeStatus();
+    if (d.CapCashCore())
+        return;
+    AddExchangeLog();
+}
+
+void TfmFNOFD::btnFNGetUnconfirmedDocCountClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    FLines.Clear();
+    TDriver &d = Driver();
+    Check(d.FNGetUnconfirmedDocCount());
+    FLines.AddLine(tr("Кол-во неподтвержденных документов"), QString::number(d.DocumentCount()));
+}
+
+void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    FLines.Clear();
+    TDriver &d = Driver();
+    d.setDocumentNumber(number);
+    Check(d.FNGetOFDTicketByDocNumber());
+    FLines.AddSeparator();
+    FLines.AddDirect(tr("Квитанция"));
+    FLines.AddSeparator();
+    FLines.AddLine(tr("Дата и время"), DateTimeToStr(DateTimeSum(d.Date(), d.Time())));
+    FLines.AddLine(tr("Фискальный признак ОФД"),
+                   QString::fromLatin1(StringUtils::StrToHex(Tambrel::textToAnsi(d.FiscalSignOFD()))));
+    FLines.AddLine(tr("Номер ФД"), UIntToStr(d.DocumentNumber()));
+}
+
+void TfmFNOFD::btnFNPrintOperatorConfirmClick()
+{
+    const int number = StrToInt(edtDocumentNumber->text());
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.setDocumentNumber(number);
+    d.FNPrintOperatorConfirm();
+}
+
+void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    FLines.Clear();
+    TDriver &d = Driver();
+    Check(d.FNGetKMServerExchangeStatus());
+    const int state = d.MessageState();
+    FLines.AddDirect(tr("Состояние передачи уведомлений   : ") + QString::number(state) + QStringLiteral(", ")
+                     + MessageStateToStr(state));
+    FLines.AddDirect(tr("Количество уведомлений в очереди : ") + QString::number(d.MessageCount()));
+    FLines.AddDirect(tr("Номер текущего уведомления       : ") + QString::number(d.MessageNumber()));
+    const QDateTime current = DateTimeSum(d.Date(), d.Time());
+    // A zero date-time (none, or the first day of the driver's date scale) means no notification waits.
+    if (current.isValid() && current != QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+        FLines.AddDirect(tr("Дата и время текущего уведомления: ") + DateTimeToStr(current));
+    else
+        FLines.AddDirect(tr("Дата и время текущего уведомления: на все уведомления получена квитанция"));
+    FLines.AddDirect(tr("Заполн. обл. хранения уведомлений  : ") + QString::number(d.FreeMemorySize()) + QLatin1Char('%'));
+}
+
+void TfmFNOFD::btnPrintClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.PrintText(Memo->toPlainText(), 5);
+    Check(d.FinishDocument());
+}
+
+void TfmFNOFD::btnSaveAsClick()
+{
+    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(),
+                                                   tr("Текстовые файлы (*.txt)") + QStringLiteral(";;") + tr("Все файлы (*)"),
+                                                   QStringLiteral("txt"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    QTextStream out(&file);
+    out << Memo->toPlainText() << '\n';
+    out.flush();
+    if (!file.commit())
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+}
+
+} // namespace tessarin

@@ -1,0 +1,80 @@
+#include "fmuRNM.h"
+
+#include "BinUtils.h"
+#include "FormKit.h"
+#include "StringUtils.h"
+#include "untDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace tessarin {
+
+TfmRNM::TfmRNM(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmRNM"));
+    setWindowTitle(tr("РНМ"));
+
+    edtNumber = kit::Edit(this, "edtNumber", {.maxLength = 10, .filter = kit::Digits});
+    edtINN = kit::Edit(this, "edtINN", {.maxLength = 12, .filter = kit::Digits});
+    // Typing stops at 20 digits; a longer serial number read from the register is shown whole (and cut to its
+    // first 20 characters for the check value).
+    edtSerial = kit::Edit(this, "edtSerial", {.filter = QStringLiteral("[0-9]{0,20}")});
+    btnGetSerial = kit::Button(this, "btnGetSerial", tr("Запросить зав. номер"));
+    btnOpenDrawer = kit::Button(this, "btnOpenDrawer", tr("Сгенерировать РНМ"));
+    edtRNM = kit::Edit(this, "edtRNM", {.readOnly = true});
+
+    kit::Row{
+        kit::Column{
+            kit::Form{
+                {"lblNumber", tr("Номер ККТ (макс. 10 симв.):"), edtNumber},
+                {"lblINN", tr("ИНН (макс. 12 симв.):"), edtINN},
+                {"lblSerial", tr("Зав. Номер ККТ (макс 20 симв.):"), edtSerial},
+                {"lblRNM", tr("РНМ:"), edtRNM},
+            },
+            kit::Stretch{},
+        },
+        kit::Buttons{btnGetSerial, btnOpenDrawer},
+        kit::Stretch{},
+    }.attachTo(this);
+
+    BindClick(btnGetSerial, this, &TfmRNM::btnGetSerialClick);
+    BindClick(btnOpenDrawer, this, &TfmRNM::btnOpenDrawerClick);
+}
+
+QString TfmRNM::GenerateRNM(const QString &Number, const QString &INN, const QString &Serial)
+{
+    using StringUtils::AddLeadingZeros;
+    const QString data = AddLeadingZeros(Number, 10) + AddLeadingZeros(INN, 12) + AddLeadingZeros(Serial, 20);
+    return AddLeadingZeros(Number, 10) + AddLeadingZeros(QString::number(CRCCITT16(data)), 6);
+}
+
+void TfmRNM::CheckDigits(const QLineEdit *Edit, const QString &FieldName) const
+{
+    for (const QChar c : Edit->text())
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Exception(tr("Поле \"%1\" может содержать только цифры").arg(FieldName));
+}
+
+void TfmRNM::btnGetSerialClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    Check(d.ReadSerialNumber());
+    edtSerial->setText(d.SerialNumber());
+}
+
+void TfmRNM::btnOpenDrawerClick()
+{
+    // The texts may come from the settings or from the register, not only from typing.
+    CheckDigits(edtNumber, tr("Номер ККТ"));
+    CheckDigits(edtINN, tr("ИНН"));
+    CheckDigits(edtSerial, tr("Зав. Номер ККТ"));
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    edtRNM->setText(GenerateRNM(edtNumber->text(), edtINN->text(), edtSerial->text()));
+}
+
+} // namespace tessarin

@@ -1,0 +1,38 @@
+#pragma once
+// The fiscal documents as the storage hands them out: a document requested as TLV and read one tag at a
+// time, and the exchange of marking notifications with the notification server.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+
+namespace Tambrel::Sim {
+
+struct FNDocument;
+class SimDevice;
+
+// The document requested for reading as TLV: its tags, handed out one per read.
+struct FNDocumentRead
+{
+    bool requested = false;
+    QList<QByteArray> tags; // each a whole TLV: tag and length little-endian, then the value
+    int next = 0;
+};
+
+// The exchange of marking notifications: the state (0 none, 1 reading a notification, 2 waiting for its
+// ticket), the notifications waiting, the current one and its date.
+struct NotificationExchange
+{
+    int state = 0;
+    int count = 0;
+    int number = 0;
+    QDateTime current;
+};
+
+// A document's data as TLV (the tags of the document, one after another) and the same data as text (a title
+// line, then one line per tag: "[tag] NAME: value" with tag numbers, "NAME: value" without).
+QByteArray documentTLV(const SimDevice &d, const FNDocument &doc);
+QList<QByteArray> documentTags(const SimDevice &d, const FNDocument &doc);
+QString documentText(const FNDocument &doc, const QByteArray &tlv, bool showTagNumbers);
+
+} // namespace Tambrel::Sim

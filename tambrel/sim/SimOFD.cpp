@@ -1,0 +1,82 @@
+// The exchange with the OFD as the storage reports it: documents not yet confirmed, the OFD's ticket of a
+// document, the operator confirmation printed, and the exchange of marking notifications.
+#include "SimFNDocuments.h"
+#include "SimHandlers.h"
+
+#include "../AnsiText.h"
+#include "../QuorinPrivate.h"
+
+namespace Tambrel::Sim {
+
+namespace {
+
+const QDate kTimeBase(1899, 12, 30);
+constexpr int kTicketDelaySecs = 60;  // the OFD answers a minute after the document
+constexpr int kOFDSignSize = 18;      // bytes of the OFD's fiscal sign
+
+void setDateTime(CallContext &c, const QDateTime &value)
+{
+    c.set(Prop::Date, value.isValid() ? value.date().startOfDay() : QDateTime(kTimeBase, QTime(0, 0)));
+    c.set(Prop::Time, QDateTime(kTimeBase, value.isValid() ? value.time() : QTime(0, 0)));
+}
+
+// The OFD's fiscal sign of a confirmed document: bytes derived from the document's own sign and number.
+QByteArray ofdSign(const FNDocument &doc)
+{
+    QByteArray sign;
+    quint32 x = doc.fiscalSign ^ (doc.number * 2654435761u);
+    for (int i = 0; i < kOFDSignSize; ++i) {
+        x = x * 1103515245u + 12345u;
+        sign.append(char((x >> 16) & 0xFF));
+    }
+    return sign;
+}
+
+// A document the OFD has confirmed, or nullptr.
+const FNDocument *confirmedDocument(CallContext &c)
+{
+    const FNDocument *doc = c.device->fn.find(quint32(c.getInt(Prop::DocumentNumber)));
+    return doc && doc->sentToOFD ? doc : nullptr;
+}
+
+} // namespace
+
+void registerOFD(HandlerTable &t)
+{
+    t.add(Method::FNGetUnconfirmedDocCount, 0xFF3F, [](CallContext &c) {
+        c.set(Prop::DocumentCount, c.device->fn.unsentCount());
+        return Code::Ok;
+    });
+    t.add(Method::FNGetOFDTicketByDocNumber, 0xFF3C, [](CallContext &c) {
+        const FNDocument *doc = confirmedDocument(c);
+        if (!doc)
+            return Code::FNNoData;
+        setDateTime(c, doc->dateTime.addSecs(kTicketDelaySecs));
+        c.set(Prop::FiscalSignOFD, ansiToText(ofdSign(*doc)));
+        c.set(Prop::DocumentNumber, int(doc->number));
+        return Code::Ok;
+    });
+    t.add(Method::FNPrintOperatorConfirm, 0xFF3D, [](CallContext &c) {
+        SimDevice &d = *c.device;
+        if (d.ecrAdvancedMode != 0)
+            return Code::WrongMode; // no paper
+        const FNDocument *doc = confirmedDocument(c);
+        if (!doc)
+            return Code::FNNoData;
+        d.paper.append(QStringLiteral("ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА"));
+        d.paper.append(QStringLiteral("ФД: %1 ФПО: %2").arg(doc->number).arg(bytesToHexText(ofdSign(*doc).left(6))));
+        return Code::Ok;
+    });
+    t.add(Method::FNGetKMServerExchangeStatus, 0xFF50, [](CallContext &c) {
+        const SimDevice &d = *c.device;
+        const NotificationExchange &n = d.notifications;
+        c.set(Prop::MessageState, n.state);
+        c.set(Prop::MessageCount, n.count);
+        c.set(Prop::MessageNumber, n.number);
+        setDateTime(c, n.count > 0 ? n.current : QDateTime());
+        c.set(Prop::FreeMemorySize, qMax(0, d.fn.markingFillPercentage));
+        return Code::Ok;
+    });
+}
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,550 @@
+// The fiscalization page driven through its controls: registration and re-registration with the exact
+// property writes before each call (device tables, automat number, time zone, time-out bracket), the
+// results read back into the form and the memo, the reason-codes dialog, the checks before anything is sent,
+// and the registration document as text and as a tag.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuFNFiscalization.h"
+#include "fmuReasonCodes.h"
+#include "sim/SimDevice.h"
+#include "sim/SimHandlers.h"
+#include "untUtil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::FNState;
+using Tambrel::Sim::ModelDef;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString l24(const QString &name, const QString &value) { return line(name, value, 24); }
+QString b40(const QString &name, bool value) { return line(name, yesNo(value), 40); }
+
+// A model of the first family (not of the second: the page writes the extended modes and reasons itself).
+const ModelDef &modelOfId(int id)
+{
+    static std::map<int, ModelDef> models;
+    auto it = models.find(id);
+    if (it == models.end()) {
+        ModelDef m = Tambrel::Sim::defaultModel();
+        m.id = id;
+        for (auto &p : m.params)
+            if (p.number == 32)
+                p.value = id;
+        it = models.emplace(id, m).first;
+    }
+    return it->second;
+}
+
+constexpr int kFirstFamily = 6;
+constexpr int kSecondFamily = 16;
+
+} // namespace
+
+class tst_fmuFNFiscalization : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmReasonCodes> reasonCodes;
+    std::unique_ptr<TfmFNFiscalization> page;
+    std::shared_ptr<SimDevice> dev;
+
+    template<class T = QLineEdit>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+
+    // A register of the model on COM1, its storage set up for a first registration when asked.
+    void placeDevice(int modelId, bool readyForRegistration)
+    {
+        dev = std::make_shared<SimDevice>(modelOfId(modelId));
+        if (readyForRegistration) {
+            dev->fn.lifeState = FNState::LifeSetUp;
+            dev->fn.documents.clear();
+        }
+        SimWorld::instance().placeSerial(1, 6, dev);
+    }
+
+    void fillRegistrationData()
+    {
+        c("edtINN")->setText(QStringLiteral("7712345678"));
+        c<QComboBox>("cbINNType")->setCurrentIndex(1);
+        c("edtKKTRegistrationNumber")->setText(QStringLiteral("  0000000007012345 "));
+        c<QCheckBox>("chbTax1")->click();
+        c<QCheckBox>("chbTax4")->click();
+        c<QCheckBox>("chbWorkmode0")->click();
+        c<QCheckBox>("chbWorkMode2")->click();
+        c("edtAutomatNumber")->setText(QStringLiteral("AB12"));
+        c<QCheckBox>("chkWorkModeEx0")->click();
+        c<QCheckBox>("chkWorkModeEx4")->click();
+        c("edtReasonCodeEx")->setText(QStringLiteral("2147483649"));
+    }
+
+    void clearJournal() { Driver().clearJournal(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        OpenParamsKey()->clear();
+        placeDevice(kFirstFamily, false);
+        reasonCodes = std::make_unique<TfmReasonCodes>();
+        fmReasonCodes = reasonCodes.get();
+        page = std::make_unique<TfmFNFiscalization>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        fmReasonCodes = nullptr;
+        reasonCodes.reset();
+        dev.reset();
+    }
+
+    void formDefaults()
+    {
+        QCOMPARE(c("edtINN")->text(), QStringLiteral("123456789012"));
+        QCOMPARE(c<QComboBox>("cbReasonCode")->currentIndex(), 1);
+        QCOMPARE(c<QComboBox>("cbReportTypeInt")->count(), 3);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->count(), 11);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->currentIndex(), -1);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(), QStringLiteral("Выберите часовой пояс, если необходимо"));
+        QVERIFY(!c("edtAutomatNumber")->isEnabled());
+        QVERIFY(c("edtTaxType")->isReadOnly());
+        // The boxes compose the edits.
+        c<QCheckBox>("chbTax0")->click();
+        c<QCheckBox>("chbTax5")->click();
+        QCOMPARE(c("edtTaxType")->text(), QStringLiteral("33"));
+        c<QCheckBox>("chbWorkMode7")->click();
+        c<QCheckBox>("chkWorkModeEx6")->click();
+        QCOMPARE(c("edtWorkMode")->text(), QStringLiteral("128"));
+        QCOMPARE(c("edtWorkModeEx")->text(), QStringLiteral("64"));
+        c<QCheckBox>("chbWorkMode2")->click();
+        QVERIFY(c("edtAutomatNumber")->isEnabled());
+        // The time zone's hint follows the choice.
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(4);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(),
+                 QStringLiteral("5-я часовая зона (МСК+3, московское время плюс 3 часа, UTC+6): Омская область"));
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(0);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(),
+                 QStringLiteral("1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):\r\nКалининградская область"));
+        // Ten digits for a legal entity: the twelve typed before stay (the check reports them), and typing
+        // adds nothing beyond ten until the text is short enough.
+        auto *inn = c("edtINN");
+        c<QComboBox>("cbINNType")->setCurrentIndex(1);
+        QCOMPARE(inn->text(), QStringLiteral("123456789012"));
+        inn->setFocus();
+        inn->end(false);
+        QTest::keyClick(inn, Qt::Key_5);
+        QCOMPARE(inn->text(), QStringLiteral("123456789012"));
+        QTest::keyClick(inn, Qt::Key_Backspace);
+        QTest::keyClick(inn, Qt::Key_Backspace);
+        QTest::keyClick(inn, Qt::Key_Backspace);
+        QTest::keyClick(inn, Qt::Key_7);
+        QTest::keyClick(inn, Qt::Key_8);
+        QCOMPARE(inn->text(), QStringLiteral("1234567897"));
+        QTest::keyClick(inn, Qt::Key_A);
+        QCOMPARE(inn->text(), QStringLiteral("1234567897"));
+    }
+
+    // Every property write before each call, in order, and the report's lines.
+    void registration()
+    {
+        placeDevice(kFirstFamily, true);
+        fillRegistrationData();
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(2);
+        Driver().setTimeout(5000);
+        clearJournal();
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        const QStringList expected = {
+            "TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=3 WriteTable",
+            "INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 ModelParamNumber=75 ReadModelParamValue",
+            "TableNumber=24 RowNumber=1 FieldNumber=1 ValueOfFieldString=AB12 WriteTable",
+            "ModelParamNumber=72 ReadModelParamValue",
+            "ModelParamNumber=32 ReadModelParamValue",
+            "TableNumber=18 RowNumber=1 FieldNumber=21 ValueOfFieldInteger=17 WriteTable",
+            "RowNumber=1 TableNumber=17 FieldNumber=17 ReadTable",
+            "TableNumber=18 RowNumber=1 FieldNumber=22 ValueOfFieldInteger=-2147483647 WriteTable",
+            "Timeout=10000 FNBuildRegistrationReport",
+        };
+        QCOMPARE(journalText(), expected);
+        QCOMPARE(Driver().Timeout(), 5000);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        const auto &doc = dev->fn.documents.last();
+        QCOMPARE(doc.type, 1);
+        QCOMPARE(doc.inn, QStringLiteral("7712345678"));
+        QCOMPARE(doc.workModeEx, 0x11);
+        QCOMPARE(dev->tableValue(17, 1, 66).toInt(), 3);
+        QCOMPARE(dev->tableValue(24, 1, 1).toString(), QStringLiteral("AB12"));
+        QCOMPARE(memoLines(page.get()), (QStringList{" Сформировать отчет о регистрации ККТ", separator(),
+                                                     l24("Номер ФД", QString::number(doc.number)),
+                                                     l24("Фискальный признак", QString::number(doc.fiscalSign))}));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // A newcomer's road: reasons picked in the dialog, the re-registration built, the result read back.
+    void reregistrationWithReasonsFromTheDialog()
+    {
+        fillRegistrationData();
+        TTestPrompts prompts;
+        prompts.dialogs.append([](QDialog &dialog) {
+            dialog.findChild<QCheckBox *>(QStringLiteral("chk0"))->setChecked(true);
+            dialog.findChild<QCheckBox *>(QStringLiteral("chk22"))->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+        c("edtReasonCodeEx")->setText(QStringLiteral("0"));
+        click(page.get(), "btn1");
+        QCOMPARE(prompts.log, QStringList{"Dialog: fmReasonCodes"});
+        QCOMPARE(c("edtReasonCodeEx")->text(), QStringLiteral("2147483649"));
+
+        clearJournal();
+        click(page.get(), "btnFNBuildReregistrationReport");
+        const QStringList journal = journalText();
+        QVERIFY2(journal.value(0).startsWith("RegistrationReasonCode=2 INN=7712345678 "), qPrintable(journal.value(0)));
+        QVERIFY(journal.contains("TableNumber=18 RowNumber=1 FieldNumber=22 ValueOfFieldInteger=-2147483647 WriteTable"));
+        QVERIFY(!journal.join('\n').contains("FieldNumber=66"));
+        QCOMPARE(journal.last(), QStringLiteral("Timeout=10000 FNBuildReregistrationReport"));
+        const auto doc = dev->fn.documents.last();
+        QCOMPARE(doc.type, 11);
+        QCOMPARE(doc.reasonCodeEx, 2147483649u);
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral(" Сформировать отчет о перерегистрации"));
+
+        // The form is cleared; the result fills it again.
+        c<QCheckBox>("chbTax1")->click();
+        c<QCheckBox>("chkWorkModeEx4")->click();
+        c("edtINN")->clear();
+        clearJournal();
+        click(page.get(), "btnFNGetFiscalizationResult");
+        QCOMPARE(methods(), (QStringList{"ReadModelParamValue", "FNGetFiscalizationResult"}));
+        const QStringList expected = {
+            " Запрос итогов фискализации ФН", separator(),
+            l24("ИНН", "7712345678"), l24("ИНН ОФД", doc.innOFD), l24("Рег. номер ККТ", "0000000007012345"),
+            l24("Код сист. налогообложения", "18"),
+            b40("  ОСН", false), b40("  УСН доход", true), b40("  УСН доход минус расход", false),
+            b40("  ЕНВД", false), b40("  ЕСХН", true), b40("  Патент", false),
+            l24("Режим работы", "5"),
+            b40("  Шифрование", true), b40("  Автономный режим", false), b40("  Автоматический режим", true),
+            b40("  Применение в сфере услуг", false), b40("  Режим БСО", false), b40("  Применение в Интернет", false),
+            b40("  ККТ в общественном питании", false), b40("  Оптовая торговля с организациями и ИП", false),
+            l24("Расширенные признаки работы ККТ", "17"),
+            b40("  Продажа подакцизного товара", true), b40("  Признак проведения азартных игр", false),
+            b40("  Признак проведения лотереи", false), b40("  Признак установки принтера в автомате", false),
+            b40("  Признак торговли маркиров. товарами (1.2)", true), b40("  Признак ломбардной деятельности (1.2)", false),
+            b40("  Признак страховой деятельности (1.2)", false), b40("  ККТ с торговым автоматом (1.2)", false),
+            l24("Дата", DateToStr(doc.dateTime)), l24("Время", TimeToStr(doc.dateTime)),
+            l24("Код причины перерегистрации", "2, Замена ОФД"),
+            l24("Код причины изменения сведений о ККТ", "2147483649"),
+            b40("  Замена фискального накопителя", true), b40("  Иные причины", true),
+            l24("Номер ФД", QString::number(doc.number)), l24("Фискальный признак", QString::number(doc.fiscalSign)),
+        };
+        QCOMPARE(memoLines(page.get()), expected);
+        QCOMPARE(c("edtINN")->text(), QStringLiteral("7712345678"));
+        QCOMPARE(c("edtTaxType")->text(), QStringLiteral("18"));
+        QCOMPARE(c("edtWorkModeEx")->text(), QStringLiteral("17"));
+        QVERIFY(c<QCheckBox>("chkWorkModeEx4")->isChecked());
+        QVERIFY(c("edtAutomatNumber")->isEnabled());
+    }
+
+    // The close box of the dialog leaves the typed value; a value the dialog cannot take is refused first.
+    void reasonDialogCancelledOrRefused()
+    {
+        TTestPrompts prompts;
+        c("edtReasonCodeEx")->setText(QStringLiteral("5"));
+        click(page.get(), "btn1");
+        QCOMPARE(c("edtReasonCodeEx")->text(), QStringLiteral("5"));
+        QCOMPARE(reasonCodes->GetCode(), 5u);
+
+        ShownErrors errors;
+        c("edtReasonCodeEx")->setText(QStringLiteral("4294967296"));
+        click(page.get(), "btn1");
+        QCOMPARE(prompts.log.size(), 1); // no second dialog
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().contains(QStringLiteral("4294967296")));
+    }
+
+    // The extended reason code is a 32-bit mask: a larger or signed value is refused before anything is sent.
+    void reasonCodeBeyond32BitsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2^32") << "4294967296";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("not a number") << "12x";
+        QTest::newRow("empty") << "";
+    }
+    void reasonCodeBeyond32BitsRefused()
+    {
+        QFETCH(QString, text);
+        fillRegistrationData();
+        c("edtReasonCodeEx")->setText(text);
+        clearJournal();
+        ShownErrors errors;
+        StatusPanel panel;
+        click(page.get(), "btnFNBuildReregistrationReport");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.first().startsWith(QStringLiteral("Коды причин изменения сведений о ККТ")));
+        QCOMPARE(methods(), QStringList());
+        QCOMPARE(panel.starts, 0);
+        QCOMPARE(ReasonCodeEx(QStringLiteral("4294967295")), 4294967295u);
+    }
+
+    // Which tables are written depends on the model's family and on the FFD version the register works with.
+    void extendedModesByModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<bool>("modes");
+        QTest::addColumn<bool>("reasons");
+        QTest::newRow("first family, FFD 1.2") << kFirstFamily << 4 << true << true;
+        QTest::newRow("first family, FFD 1.05") << kFirstFamily << 2 << true << false;
+        QTest::newRow("second family") << kSecondFamily << 4 << false << false;
+    }
+    void extendedModesByModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, ffd);
+        QFETCH(bool, modes);
+        QFETCH(bool, reasons);
+        placeDevice(model, false);
+        dev->setTableValue(17, 1, 17, QVariant(qlonglong(ffd)));
+        fillRegistrationData();
+        clearJournal();
+        click(page.get(), "btnFNBuildReregistrationReport");
+        const QString journal = journalText().join('\n');
+        QCOMPARE(journal.contains("FieldNumber=21 ValueOfFieldInteger=17 WriteTable"), modes);
+        QCOMPARE(journal.contains("FieldNumber=22"), reasons);
+        QCOMPARE(journal.contains("TableNumber=17 FieldNumber=17 ReadTable"), modes);
+        QCOMPARE(dev->fn.documents.last().type, 11);
+    }
+
+    // The time-out is raised for the report and put back whatever happens.
+    void timeoutBracket_data()
+    {
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reportWrite");
+        QTest::newRow("raised") << 5000 << 0 << "Timeout=10000 ";
+        QTest::newRow("raised, report fails") << 5000 << 2 << "Timeout=10000 ";
+        QTest::newRow("long enough") << 20000 << 0 << "";
+    }
+    void timeoutBracket()
+    {
+        QFETCH(int, timeout);
+        QFETCH(int, fault);
+        QFETCH(QString, reportWrite);
+        placeDevice(kSecondFamily, true);
+        fillRegistrationData();
+        if (fault)
+            Driver().injectResult(Method::FNBuildRegistrationReport, fault);
+        Driver().setTimeout(timeout);
+        clearJournal();
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText().last(), reportWrite + QStringLiteral("FNBuildRegistrationReport"));
+        QCOMPARE(Driver().Timeout(), timeout);
+        QCOMPARE(panel.result.startsWith(QStringLiteral("(%1)").arg(fault)), true);
+        QCOMPARE(memoLines(page.get()).size(), fault ? 2 : 4);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    void innCheck_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("legal entity, 12 digits") << 1 << "123456789012" << "Длина ИНН должна быть 10 символов";
+        QTest::newRow("person, 10 digits") << 0 << "1234567890" << "Длина ИНН должна быть 12 символов";
+    }
+    void innCheck()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, inn);
+        QFETCH(QString, message);
+        c("edtINN")->setText(inn);
+        c<QComboBox>("cbINNType")->setCurrentIndex(type);
+        Memo()->setPlainText(QStringLiteral("kept"));
+        clearJournal();
+        ShownErrors errors;
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(errors.messages, QStringList{message});
+        QCOMPARE(methods(), QStringList());
+        QCOMPARE(panel.starts, 0);
+        QCOMPARE(memoLines(page.get()), QStringList{"kept"});
+    }
+
+    // The work modes that need the storage's OSU support ask first; Cancel sends nothing more.
+    void osuQuestion_data()
+    {
+        QTest::addColumn<int>("statusFault");
+        QTest::addColumn<int>("osuStatus");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("storage without OSU") << 0 << 255 << "ФН не поддерживает ОСУ.";
+        QTest::newRow("firmware without the command") << 55 << 0 << "Текущая прошивка ККТ ";
+        QTest::newRow("supported") << 0 << 1 << "";
+    }
+    void osuQuestion()
+    {
+        QFETCH(int, statusFault);
+        QFETCH(int, osuStatus);
+        QFETCH(QString, firstLine);
+        fillRegistrationData();
+        c<QCheckBox>("chbWorkMode6")->click();
+        dev->fn.osuSupportStatus = osuStatus;
+        if (statusFault)
+            Driver().injectResult(Method::FNGetOSUSupportStatus, statusFault);
+        TTestPrompts prompts; // Cancel is the default button
+        clearJournal();
+        click(page.get(), "btnFNBeginFiscalization");
+        if (firstLine.isEmpty()) {
+            QVERIFY(prompts.messages.isEmpty());
+            QCOMPARE(methods(), (QStringList{"FNGetOSUSupportStatus", "FNBeginRegistrationReport"}));
+            return;
+        }
+        QCOMPARE(prompts.messages.size(), 1);
+        const TMessageRequest &m = prompts.messages.first();
+        QCOMPARE(m.title, QStringLiteral("Внимание"));
+        QCOMPARE(m.icon, QMessageBox::Warning);
+        QCOMPARE(m.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(m.defaultButton, QMessageBox::Cancel);
+        const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.first(), firstLine);
+        QCOMPARE(lines.mid(2), (QStringList{" ККТ в обществ. питании,", " Опт. торговля с организациями и ИП,",
+                                            " ККТ с торговым автоматом.", "Продолжить в любом случае?"}));
+        QCOMPARE(methods(), QStringList{"FNGetOSUSupportStatus"});
+        // OK goes on.
+        prompts.buttons.append(QMessageBox::Ok);
+        clearJournal();
+        click(page.get(), "btnFNBeginFiscalization");
+        QCOMPARE(journalText().last(), QStringLiteral("ReportTypeInt=0 FNBeginRegistrationReport"));
+    }
+
+    // A failing time-zone write is reported (status panel and message) and nothing else is sent.
+    void timeZoneWriteFailureReported()
+    {
+        placeDevice(kFirstFamily, true);
+        fillRegistrationData();
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(10);
+        Driver().injectResult(Method::WriteTable, 0x93);
+        clearJournal();
+        ShownErrors errors;
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText(), QStringList{"TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=11 WriteTable"});
+        QCOMPARE(errors.messages, QStringList{"Не удалось записать часовую зону: (147) Таблица или поле не поддерживаются"});
+        QCOMPARE(panel.result, QStringLiteral("(147) Таблица или поле не поддерживаются"));
+        QVERIFY(buttonsEnabled(page.get()));
+        QCOMPARE(dev->fn.documents.size(), 0);
+    }
+
+    // The user's time zone stays when a work mode is clicked, the page is shown again or a result fills the
+    // boxes; it is written with the next registration.
+    void timeZoneKept()
+    {
+        auto *zone = c<QComboBox>("cbTimeZone");
+        zone->setCurrentIndex(4);
+        c<QCheckBox>("chbWorkMode3")->click();
+        c<QCheckBox>("chkWorkModeEx1")->click();
+        page->hide();
+        page->show();
+        click(page.get(), "btnFNGetFiscalizationResult");
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral(" Запрос итогов фискализации ФН"));
+        QCOMPARE(zone->currentIndex(), 4);
+        placeDevice(kSecondFamily, true);
+        fillRegistrationData();
+        clearJournal();
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText().value(0), QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=5 WriteTable"));
+    }
+
+    // Without an OFD INN or extended modes in the answer the page reads them from the storage's table (first
+    // family only); the result by number takes the answer as it is.
+    void resultFallbacks_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("innOFD");
+        QTest::addColumn<QString>("modesEx");
+        QTest::newRow("first family") << kFirstFamily << "btnFNGetFiscalizationResult" << "7712345678" << "5";
+        QTest::newRow("second family") << kSecondFamily << "btnFNGetFiscalizationResult" << "" << "0";
+        QTest::newRow("by number") << kFirstFamily << "btnFNGetFiscalizationResultByNumber" << "" << "0";
+    }
+    void resultFallbacks()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, button);
+        QFETCH(QString, innOFD);
+        QFETCH(QString, modesEx);
+        placeDevice(model, false);
+        auto &reg = dev->fn.documents.first();
+        reg.innOFD.clear();
+        reg.workModeEx = 0;
+        reg.inn = QStringLiteral("770000000012 ");
+        dev->setTableValue(18, 1, 12, QStringLiteral("7712345678"));
+        dev->setTableValue(18, 1, 21, QVariant(qlonglong(5)));
+        click(page.get(), qPrintable(button));
+        const QStringList lines = memoLines(page.get());
+        QCOMPARE(lines.value(3), l24("ИНН ОФД", innOFD));
+        QVERIFY(lines.contains(l24("Расширенные признаки работы ККТ", modesEx)));
+        QCOMPARE(lines.value(0), button.endsWith("ByNumber") ? QStringLiteral(" Запрос итогов фискализации ФН по номеру")
+                                                             : QStringLiteral(" Запрос итогов фискализации ФН"));
+        // The first registration has no reason: the number and nothing after the comma.
+        QVERIFY(lines.contains(l24("Код причины перерегистрации", "0, ")));
+        QCOMPARE(c("edtINN")->text(), button.endsWith("ByNumber") ? QStringLiteral("770000000012") : QStringLiteral("770000000012 "));
+    }
+
+    void resultByNumberFails()
+    {
+        c("edtRegistrationNumber")->setText(QStringLiteral("7"));
+        clearJournal();
+        StatusPanel panel;
+        click(page.get(), "btnFNGetFiscalizationResultByNumber");
+        QCOMPARE(journalText(), QStringList{"RegistrationNumber=7 FNGetFiscalizationResultByNumber"});
+        QCOMPARE(memoLines(page.get()), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+    }
+
+    // The registration document as text and one of its tags as hex; a failed read shows nothing of an earlier one.
+    void registrationDocumentAndTag()
+    {
+        c("edtRegistrationNumber")->setText(QStringLiteral("1"));
+        clearJournal();
+        click(page.get(), "btnReadRegistrationDoc");
+        QCOMPARE(journalText(), QStringList{"RequestDocumentType=1 ShowTagNumber=true RegistrationNumber=1 FNGetDocumentAsString"});
+        const QStringList text = memoLines(page.get());
+        QCOMPARE(text.value(0), QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ"));
+        QVERIFY(text.contains(QStringLiteral("[1018] ИНН ПОЛЬЗОВАТЕЛЯ: ") + dev->inn));
+
+        c("edtTagNumber")->setText(QStringLiteral("1062"));
+        clearJournal();
+        click(page.get(), "btnReadRegistrationTag");
+        QCOMPARE(journalText(), QStringList{"TagNumber=1062 RegistrationNumber=1 FNRequestRegistrationTLV"});
+        QCOMPARE(memoLines(page.get()), QStringList{"26 04 01 00 01"}); // tag 1062, length 1, taxes 1
+
+        // The driver's properties still hold the earlier answers: a failed read must not show them.
+        Driver().injectResult(Method::FNGetDocumentAsString, 8);
+        click(page.get(), "btnReadRegistrationDoc");
+        QCOMPARE(memoLines(page.get()), QStringList());
+        click(page.get(), "btnReadRegistrationTag");
+        QCOMPARE(memoLines(page.get()), QStringList{"26 04 01 00 01"});
+        c("edtTagNumber")->setText(QStringLiteral("1999"));
+        StatusPanel panel;
+        click(page.get(), "btnReadRegistrationTag");
+        QCOMPARE(memoLines(page.get()), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+    }
+
+private:
+    QPlainTextEdit *Memo() { return control<QPlainTextEdit>(page.get(), "Memo"); }
+    static quint32 ReasonCodeEx(const QString &text) { return TfmFNFiscalization::ReasonCodeExValue(text); }
+};
+
+QTEST_MAIN(tst_fmuFNFiscalization)
+#include "tst_fmuFNFiscalization.moc"
