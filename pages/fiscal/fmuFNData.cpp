@@ -370,6 +370,8 @@ void TfmFNData::ThreadReadingDocumentsProc(TNotifyThread *Thread, int First, int
         TDocumentRec rec;
         try {
             TDriverSequence sequence;
+            if (FStopFlag) // asked while the reader waited for the driver
+                break;
             rec = ReadDocument(n);
         } catch (...) {
             break; // a driver error ends the read; the documents read so far stay

@@ -170,6 +170,7 @@ public:
     QStringList paper; // every printed line, in order
     FNDocumentRead fnRead;               // the document requested as TLV
     NotificationExchange notifications;  // marking notifications for the notification server
+    OFDLink ofdLink;                     // the storage's link to the OFD
     ZReportBuffer zBuffer;               // closing reports waiting in the buffer
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }

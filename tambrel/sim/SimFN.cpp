@@ -52,6 +52,7 @@ void putFound(CallContext &c, const FNDocument &doc)
     setDateTime(c, Prop::Date, Prop::Time, doc.dateTime);
     c.set(Prop::DocumentNumber, int(doc.number));
     c.set(Prop::FiscalSign, int(doc.fiscalSign));
+    c.set(Prop::FiscalSignAsString, QString::number(doc.fiscalSign));
     switch (doc.type) {
     case 1:
     case 6:
@@ -121,12 +122,12 @@ void registerFN(HandlerTable &t)
                 break;
             }
         const int count = fn.unsentCount();
-        c.set(Prop::InfoExchangeStatus, count > 0 ? 0x02 : 0); // bit 1: a message for the OFD is waiting
-        c.set(Prop::MessageState, 0);
+        // Bit 1: a message for the OFD is waiting; the other bits come from the link.
+        c.set(Prop::InfoExchangeStatus, (count > 0 ? 0x02 : 0) | (c.device->ofdLink.statusBits & ~0x02));
+        c.set(Prop::MessageState, c.device->ofdLink.messageState);
         c.set(Prop::MessageCount, count);
         c.set(Prop::DocumentNumber, first ? int(first->number) : 0);
-        if (first)
-            setDateTime(c, Prop::Date, Prop::Time, first->dateTime);
+        setDateTime(c, Prop::Date, Prop::Time, first ? first->dateTime : QDateTime());
         return Code::Ok;
     });
     t.add(Method::FNGetSerial, 0xFF02, [](CallContext &c) {

@@ -29,6 +29,15 @@ struct NotificationExchange
     QDateTime current;
 };
 
+// The link to the OFD as the storage reports it: status bits besides "a message for the OFD waits" (bit 1,
+// from the queue): 0 transport connected, 2 waiting for the OFD's answer, 3 a command from the OFD, 4 the
+// connection settings changed, 5 waiting for the answer to a command; and whether a message is being read.
+struct OFDLink
+{
+    int statusBits = 0;
+    int messageState = 0;
+};
+
 // A document's data as TLV (the tags of the document, one after another) and the same data as text (a title
 // line, then one line per tag: "[tag] NAME: value" with tag numbers, "NAME: value" without).
 QByteArray documentTLV(const SimDevice &d, const FNDocument &doc);

@@ -54,6 +54,7 @@ int zReportFromBuffer(CallContext &c)
 
 void registerReports(HandlerTable &t)
 {
+    t.add(Method::PrintReportWithoutCleaning, 0x40, printReport(QStringLiteral("СУТОЧНЫЙ ОТЧЕТ БЕЗ ГАШЕНИЯ")));
     t.add(Method::PrintDepartmentReport, 0x42, printReport(QStringLiteral("ОТЧЕТ ПО ОТДЕЛАМ")));
     t.add(Method::PrintTaxReport, 0x43, printReport(QStringLiteral("ОТЧЕТ ПО НАЛОГАМ")));
     t.add(Method::PrintCashierReport, 0x44, printReport(QStringLiteral("ОТЧЕТ ПО КАССИРАМ")));

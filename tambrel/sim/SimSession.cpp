@@ -71,10 +71,6 @@ void registerSession(HandlerTable &t)
     t.add(Method::FNBeginCloseSession, 0xFF42, [](CallContext &c) {
         return c.device->sessionOpen ? Code::Ok : Code::WrongMode;
     });
-    t.add(Method::PrintReportWithoutCleaning, 0x40, [](CallContext &c) {
-        c.device->paper.append(QStringLiteral("СУТОЧНЫЙ ОТЧЕТ БЕЗ ГАШЕНИЯ"));
-        return Code::Ok;
-    });
     t.add(Method::SetDate, 0x22, [](CallContext &c) {
         const QDate date = c.get(Prop::Date).toDateTime().date();
         if (!date.isValid())

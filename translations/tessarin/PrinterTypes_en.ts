@@ -59,5 +59,25 @@
         <source>Неизвестный тип документа</source>
         <translation>Unknown document type</translation>
     </message>
+    <message>
+        <source>ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ</source>
+        <translation>KEYS UPDATED: %1, NO ERRORS</translation>
+    </message>
+    <message>
+        <source>Обновление не требуется</source>
+        <translation>No update needed</translation>
+    </message>
+    <message>
+        <source>НЕТ СВЯЗИ</source>
+        <translation>NO CONNECTION</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки</source>
+        <translation>The check keys were not updated. Contact technical support</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено.</source>
+        <translation>The check keys were not updated.</translation>
+    </message>
 </context>
 </TS>

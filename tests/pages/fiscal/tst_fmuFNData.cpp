@@ -1,0 +1,518 @@
+// The fiscal documents page: the hex helpers, TLV sent and read (the document requested first, the bytes
+// decoding to the fields its text shows), documents as text and printed, the save dialog, and the document
+// list read in the background: progress on the event bus, completion, stop, leaving the page and closing it
+// while it reads, and driver sequences that other calls cannot split.
+#include "AnsiText.h"
+#include "EventBus.h"
+#include "MemoLines.h"
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "SequenceLock.h"
+#include "StringUtils.h"
+#include "fmuFNData.h"
+#include "fmuSelectFNDocumentRange.h"
+#include "sim/SimHandlers.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Currency;
+using Tambrel::Method;
+using Tambrel::Sim::FNDocument;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+// The range dialog answered with a range (0: keep what the dialog proposes).
+std::function<int(QDialog &)> range(int first, int last)
+{
+    return [first, last](QDialog &dialog) {
+        auto &d = static_cast<TfmSelectFNDocumentRange &>(dialog);
+        if (last)
+            d.edtLastDocumentNumber->setValue(last);
+        if (first)
+            d.edtFirstDocumentNumber->setValue(first);
+        return int(QDialog::Accepted);
+    };
+}
+
+// Records the save dialog's proposal and answers with a file.
+class TSavePrompts : public TTestPrompts
+{
+public:
+    QStringList File(const TFileRequest &request) override
+    {
+        proposed = request.directory;
+        filter = request.filter;
+        return TTestPrompts::File(request);
+    }
+    QString proposed;
+    QString filter;
+};
+
+// The messages posted on the list's channel, as a subscriber receives them.
+class TReadEvents : public QObject
+{
+public:
+    TReadEvents() { TEventBus::Default().Subscribe(QStringLiteral("ReadEvent"), this, [this](const QString &m) { messages << m; }); }
+    ~TReadEvents() override { TEventBus::Default().Unsubscribe(this); }
+    QStringList messages;
+};
+
+} // namespace
+
+class tst_fmuFNData : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmFNData> page;
+    std::shared_ptr<SimDevice> dev;
+
+    template<class T = QLineEdit>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+    QTreeWidget *list() { return c<QTreeWidget>("lvDocuments"); }
+
+    // Session 1 with a receipt of return of sale (12.35) and its closing: documents 2 to 4.
+    void addSession()
+    {
+        std::lock_guard lock(dev->mutex);
+        dev->sessionNumber = 1;
+        Tambrel::Sim::addDocument(*dev, 2);
+        FNDocument &receipt = Tambrel::Sim::addDocument(*dev, 3);
+        receipt.operation = 2;
+        receipt.summ = Currency::fromDouble(12.35);
+        Tambrel::Sim::addDocument(*dev, 5);
+    }
+
+    void readList(int first, int last)
+    {
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(first, last));
+        click(page.get(), "btnUpdateDocuments");
+        QTRY_VERIFY(!page->InReadingState());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmFNData>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 0);
+    }
+
+    void hexToStr_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("pairs") << "0A0B" << QByteArray("\x0A\x0B") << true;
+        QTest::newRow("blanks") << "0A 0B" << QByteArray("\x0A\x0B") << true;
+        QTest::newRow("single digits") << "A B" << QByteArray("\x0A\x0B") << true;
+        QTest::newRow("odd length") << "ABC" << QByteArray("\xAB\x0C") << true;
+        QTest::newRow("lines and lower case") << " ff\r\n1\t2 " << QByteArray("\xFF\x01\x02") << true;
+        QTest::newRow("bad pair") << "0A 0G 0B" << QByteArray("\x0A") << false;
+        QTest::newRow("empty") << "" << QByteArray() << true;
+    }
+    void hexToStr()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, complete);
+        bool done = !complete;
+        QCOMPARE(StringUtils::HexToStr(text, &done), bytes);
+        QCOMPARE(done, complete);
+        QCOMPARE(StringUtils::HexToStr(text), bytes);
+    }
+
+    void stringHelpers()
+    {
+        QCOMPARE(StringUtils::StrToHex(QByteArray("\x00\x1A\xFF", 3)), QByteArray("00 1A FF"));
+        QCOMPARE(StringUtils::StrToHex(QByteArray()), QByteArray());
+        QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("12"), 5), QStringLiteral("00012"));
+        QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("123456"), 4), QStringLiteral("1234"));
+        QCOMPARE(StringUtils::AddLeadingZeros(QString(), 3), QStringLiteral("000"));
+    }
+
+    void documentTypeTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("session");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("open session") << 2 << 0 << 12 << "откр. смены №12";
+        QTest::newRow("close session") << 5 << 1 << 3 << "закр. смены №3";
+        QTest::newRow("return of sale") << 3 << 2 << 1 << "чек возвр. прихода";
+        QTest::newRow("correction of purchase") << 31 << 3 << 1 << "чек корр. расхода";
+        QTest::newRow("form correction") << 41 << 4 << 1 << "БСО корр. возвр. расхода";
+        QTest::newRow("receipt, unknown operation") << 3 << 9 << 1 << "чек";
+        QTest::newRow("closing the storage") << 6 << 2 << 7 << "закр. фн";
+        QTest::newRow("re-registration") << 11 << 0 << 0 << "изм. парам. регистрации";
+        QTest::newRow("unknown") << 99 << 1 << 1 << "неизв.";
+    }
+    void documentTypeTexts()
+    {
+        QFETCH(int, type);
+        QFETCH(int, operation);
+        QFETCH(int, session);
+        QFETCH(QString, text);
+        TDocumentRec rec;
+        rec.DocType = type;
+        rec.CheckType = operation;
+        rec.SessionNumber = session;
+        QCOMPARE(TfmFNData::FNDocumentTypeToStr(rec), text);
+    }
+
+    // The whole document is read as TLV after requesting the document of the edit; the bytes decode, tag by
+    // tag, to the lines of the same document read as text.
+    void documentAsTLVAndAsText_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("registration") << 1;
+        QTest::newRow("receipt") << 3;
+        QTest::newRow("closing of the session") << 4;
+    }
+    void documentAsTLVAndAsText()
+    {
+        QFETCH(int, number);
+        addSession();
+        c("edtDocumentNumber")->setText(QString::number(number));
+        Driver().clearJournal();
+        click(page.get(), "btnReadFiscalDocumentTLV");
+        const QStringList journal = journalText();
+        QCOMPARE(journal.value(0), QStringLiteral("DocumentNumber=%1 FNRequestFiscalDocumentTLV").arg(number));
+        QCOMPARE(journal.last(), QStringLiteral("FNReadFiscalDocumentTLV"));
+        const QByteArray bytes = QByteArray::fromHex(control<QPlainTextEdit>(page.get(), "Memo")->toPlainText().toLatin1());
+        QVERIFY(!bytes.isEmpty());
+
+        click(page.get(), "btnReadTLVDoc");
+        const QStringList text = memoLines(page.get());
+        const FNDocument &doc = *dev->fn.find(quint32(number));
+        QStringList decoded;
+        for (int pos = 0; pos < bytes.size();) {
+            QVERIFY(bytes.size() - pos >= 4);
+            const int tag = qFromLittleEndian<quint16>(bytes.constData() + pos);
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + pos + 2);
+            const QByteArray value = bytes.mid(pos + 4, length);
+            QCOMPARE(value.size(), length);
+            pos += 4 + length;
+            QString shown;
+            for (const QString &l : text)
+                if (l.startsWith(QStringLiteral("[%1] ").arg(tag)))
+                    shown = l.mid(l.indexOf(QStringLiteral(": ")) + 2);
+            QVERIFY2(!shown.isEmpty(), qPrintable(QString::number(tag)));
+            decoded << QString::number(tag);
+            switch (tag) {
+            case 1040: QCOMPARE(qFromLittleEndian<quint32>(value.constData()), doc.number); QCOMPARE(shown, QString::number(doc.number)); break;
+            case 1077: QCOMPARE(qFromLittleEndian<quint32>(value.constData()), doc.fiscalSign); QCOMPARE(shown, QString::number(doc.fiscalSign)); break;
+            case 1018: QCOMPARE(shown, Tambrel::ansiToText(value).trimmed()); QCOMPARE(shown, doc.inn); break;
+            case 1038: QCOMPARE(shown, QString::number(qFromLittleEndian<quint32>(value.constData()))); QCOMPARE(shown, QString::number(doc.sessionNumber)); break;
+            case 1054: QCOMPARE(shown, QString::number(quint8(value.at(0)))); QCOMPARE(int(quint8(value.at(0))), doc.operation); break;
+            case 1020: QCOMPARE(value, QByteArray::fromHex("D304")); QCOMPARE(shown, QStringLiteral("12.35")); break;
+            case 1012: {
+                const QDateTime t = QDateTime::fromSecsSinceEpoch(qFromLittleEndian<quint32>(value.constData()), Qt::UTC);
+                QCOMPARE(shown, t.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+                QCOMPARE(shown, doc.dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+                break;
+            }
+            default: break;
+            }
+        }
+        QCOMPARE(decoded.size(), text.size() - 1); // every line but the title stands for one tag
+        // Without tag numbers the lines are the same but for the numbers.
+        c<QCheckBox>("chbShowTag")->setChecked(false);
+        click(page.get(), "btnReadTLVDoc");
+        QCOMPARE(memoLines(page.get()).value(1), text.value(1).mid(text.value(1).indexOf(QLatin1Char(']')) + 2));
+    }
+
+    void requestAndReadFailures()
+    {
+        c("edtDocumentNumber")->setText(QStringLiteral("1"));
+        click(page.get(), "btnFNRequestFiscalDocumentTLV");
+        QCOMPARE(memoLines(page.get()), (QStringList{"Тип документа: 1",
+                                                     QStringLiteral("Длина док-та: %1").arg(Tambrel::Sim::documentTLV(*dev, dev->fn.documents.first()).size())}));
+        // A first read that already finds no data leaves the memo empty and shows no error.
+        Driver().injectResult(Method::FNReadFiscalDocumentTLV, 8);
+        ShownErrors errors;
+        click(page.get(), "btnReadFiscalDocumentTLV");
+        QCOMPARE(memoLines(page.get()), QStringList());
+        QVERIFY(errors.messages.isEmpty());
+        // Another error ends the read with what was read so far.
+        Driver().injectSequence(Method::FNReadFiscalDocumentTLV, {0, 0, 3});
+        StatusPanel panel;
+        click(page.get(), "btnReadFiscalDocumentTLV");
+        QCOMPARE(memoLines(page.get()).value(0).count(QLatin1Char(' ')) > 8, true);
+        QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        // A document that is not there: the text read shows nothing of the document read before.
+        click(page.get(), "btnReadTLVDoc");
+        QVERIFY(!memoLines(page.get()).isEmpty());
+        c("edtDocumentNumber")->setText(QStringLiteral("77"));
+        click(page.get(), "btnReadTLVDoc");
+        QCOMPARE(memoLines(page.get()), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+    }
+
+    void lastDocumentAndPrinting()
+    {
+        addSession();
+        Driver().clearJournal();
+        click(page.get(), "btnReadLastDocument");
+        QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("4"));
+        QCOMPARE(journalText(), (QStringList{"FNGetStatus",
+                                             "RequestDocumentType=0 ShowTagNumber=true RequestDocumentType=0 ShowTagNumber=true DocumentNumber=4 FNGetDocumentAsString"}));
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+
+        c("edtDocumentNumber")->setText(QStringLiteral("3"));
+        c<QCheckBox>("chbShowTag")->setChecked(false);
+        Driver().clearJournal();
+        click(page.get(), "btnPrintText");
+        QCOMPARE(journalText(), QStringList{"RequestDocumentType=0 ShowTagNumber=false DocumentNumber=3 FNPrintDocument"});
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("КАССОВЫЙ ЧЕК"));
+        QVERIFY(dev->paper.contains(QStringLiteral("КАССОВЫЙ ЧЕК")));
+
+        Driver().clearJournal();
+        click(page.get(), "btnReadAndPrintLastDocument");
+        QCOMPARE(journalText().last(), QStringLiteral("RequestDocumentType=0 ShowTagNumber=false DocumentNumber=4 FNPrintDocument"));
+        QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("3"));
+        // Without paper nothing is shown.
+        dev->ecrAdvancedMode = 2;
+        click(page.get(), "btnPrintText");
+        QCOMPARE(memoLines(page.get()), QStringList());
+    }
+
+    void sendTLV()
+    {
+        dev->sessionOpen = true;
+        dev->receipt.open = true;
+        auto *memo = control<QPlainTextEdit>(page.get(), "Memo");
+        memo->setPlainText(QStringLiteral("F6 03 02 00 41 42\n26 04 1 0 1"));
+        Driver().clearJournal();
+        click(page.get(), "btnFNSendTLV");
+        QCOMPARE(methods(), QStringList{"FNSendTLV"});
+        QCOMPARE(Tambrel::textToAnsi(Driver().journal().first().written(QStringLiteral("TLVData")).toString()),
+                 QByteArray::fromHex("F6030200414226040100 01"));
+        QCOMPARE(dev->receipt.tags.size(), 2);
+        QCOMPARE(dev->receipt.tags.at(1).number, 1062);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("F6 03 02 00 41 42\n26 04 1 0 1")); // not cleared
+        // Bound to an operation it needs a position.
+        StatusPanel panel;
+        click(page.get(), "btnFNSendTLVOperation");
+        QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
+        // A typing error is refused: nothing cut off is sent.
+        memo->setPlainText(QStringLiteral("26 04 01 0G 01"));
+        Driver().clearJournal();
+        ShownErrors errors;
+        click(page.get(), "btnFNSendTLV");
+        QCOMPARE(methods(), QStringList());
+        QCOMPARE(errors.messages.size(), 1);
+    }
+
+    void saveProposesTheDocumentName()
+    {
+        QTemporaryDir dir;
+        TSavePrompts prompts;
+        prompts.files << dir.filePath(QStringLiteral("out.hex"));
+        c("edtDocumentNumber")->setText(QStringLiteral("15"));
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("01 02\n03"));
+        click(page.get(), "btnSave");
+        QCOMPARE(prompts.proposed, QStringLiteral("Doc15.hex"));
+        QCOMPARE(prompts.filter, QStringLiteral("Hex files (*.hex);;Все файлы (*.*)"));
+        QFile file(dir.filePath(QStringLiteral("out.hex")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("01 02\n03\n"));
+    }
+
+    void rangeDialog()
+    {
+        TfmSelectFNDocumentRange d;
+        d.SetLast(10);
+        QCOMPARE(d.lblFNInfo->text(), QStringLiteral("В ФН доступно 10 документов"));
+        QCOMPARE(d.First(), 1);
+        QCOMPARE(d.Last(), 10);
+        QCOMPARE(d.edtFirstDocumentNumber->maximum(), 10);
+        // The first never passes the last, the last never falls below the first.
+        d.edtLastDocumentNumber->setValue(3);
+        d.edtFirstDocumentNumber->setValue(5);
+        QCOMPARE(d.First(), 3);
+        d.edtLastDocumentNumber->setValue(1);
+        QCOMPARE(d.Last(), 3);
+        QVERIFY(d.btnOK->isDefault());
+    }
+
+    // The list: progress posted per document, the rows, the first row selected and read as text.
+    void listRead()
+    {
+        addSession();
+        TReadEvents events;
+        Driver().clearJournal();
+        StatusPanel panel;
+        readList(2, 0);
+        QCOMPARE(events.messages, (QStringList{"2", "3", "4"}));
+        QCOMPARE(list()->topLevelItemCount(), 3);
+        const FNDocument &receipt = *dev->fn.find(3);
+        const QTreeWidgetItem *row = list()->topLevelItem(1);
+        QCOMPARE(row->text(0), QStringLiteral("3"));
+        QCOMPARE(row->text(1), receipt.dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        QCOMPARE(row->text(2), QStringLiteral("чек возвр. прихода"));
+        QCOMPARE(row->text(3), AmountToStr2(receipt.summ));
+        QCOMPARE(row->text(4), QString::number(receipt.fiscalSign));
+        QCOMPARE(list()->topLevelItem(0)->text(2), QStringLiteral("откр. смены №1"));
+        QCOMPARE(list()->topLevelItem(0)->text(3), QStringLiteral("-"));
+        // The first row is selected and read as text.
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(0));
+        QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("2"));
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ"));
+        QCOMPARE(journalText().first(), QStringLiteral("FNGetStatus"));
+        QCOMPARE(journalText().mid(1, 3), (QStringList{"DocumentNumber=2 FNFindDocument", "DocumentNumber=3 FNFindDocument",
+                                                       "DocumentNumber=4 FNFindDocument"}));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(c<QLabel>("lblDocs")->text(), QStringLiteral("Документы ФН:"));
+        QCOMPARE(c<QPushButton>("btnUpdateDocuments")->text(), QStringLiteral("Обновить список"));
+        QVERIFY(buttonsEnabled(page.get()));
+        // Another row reads its document.
+        list()->setCurrentItem(list()->topLevelItem(2));
+        QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("4"));
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+    }
+
+    // "Прервать" while the reader waits for the driver: it reads no further document.
+    void stopDuringTheRead()
+    {
+        addSession();
+        auto hold = std::make_unique<TDriverSequence>(); // the reader waits for the driver
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(0, 0));
+        click(page.get(), "btnUpdateDocuments");
+        QVERIFY(page->InReadingState());
+        QCOMPARE(c<QLabel>("lblDocs")->text(), QStringLiteral("Чтение /4"));
+        auto *button = c<QPushButton>("btnUpdateDocuments");
+        QCOMPARE(button->text(), QStringLiteral("Прервать"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(!c<QPushButton>("btnReadTLVDoc")->isEnabled());
+        click(page.get(), "btnUpdateDocuments");
+        hold.reset();
+        QTRY_VERIFY(!page->InReadingState());
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(buttonsEnabled(page.get()));
+        QCOMPARE(button->text(), QStringLiteral("Обновить список"));
+    }
+
+    void readErrorEndsTheList()
+    {
+        addSession();
+        // The documents read before the error stay; the first is selected and read as text.
+        Driver().injectSequence(Method::FNFindDocument, {0, 0, 2});
+        StatusPanel panel;
+        readList(0, 0);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+        QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ"));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The status at the start of the list is reported when it fails; no dialog, buttons back.
+    void statusFailureReported()
+    {
+        Driver().injectResult(Method::FNGetStatus, 2);
+        TTestPrompts prompts;
+        ShownErrors errors;
+        StatusPanel panel;
+        click(page.get(), "btnUpdateDocuments");
+        QCOMPARE(errors.messages, QStringList{"Не удалось запросить статус ФН: (2) Неверное состояние ФН"});
+        QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
+        QVERIFY(prompts.log.isEmpty());
+        QVERIFY(!page->InReadingState());
+        QVERIFY(buttonsEnabled(page.get()));
+        // Cancel in the dialog reads nothing.
+        Driver().clearJournal();
+        click(page.get(), "btnUpdateDocuments");
+        QCOMPARE(prompts.log, QStringList{"Dialog: fmSelectFNDocumentRange"});
+        QCOMPARE(methods(), QStringList{"FNGetStatus"});
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // Leaving the page ends the read: the list shows what was read, the buttons come back.
+    void leavingThePageStopsTheRead()
+    {
+        addSession();
+        auto hold = std::make_unique<TDriverSequence>();
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(0, 0));
+        click(page.get(), "btnUpdateDocuments");
+        page->UpdateObject(); // waits for the reader (letting it have the driver)
+        QVERIFY(!page->InReadingState());
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(buttonsEnabled(page.get()));
+        hold.reset();
+        // The reader's own completion, arriving late, changes nothing; a new list reads again.
+        QTest::qWait(20);
+        QVERIFY(buttonsEnabled(page.get()));
+        readList(3, 4);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+    }
+
+    // Closing while the list is read: the reader stops and is waited for, and the page's progress
+    // subscription ends, before the page and its list go.
+    void closingDuringTheRead()
+    {
+        for (int i = 0; i < 50; ++i)
+            addSession();
+        auto hold = std::make_unique<TDriverSequence>();
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(0, 0));
+        click(page.get(), "btnUpdateDocuments");
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 1);
+        page.reset();
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 0);
+        hold.reset();
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+    }
+
+    // Each document's number write and search run as one unit: the GUI thread's own calls in the meantime
+    // never land between them.
+    void readerSequencesAreNotSplit()
+    {
+        for (int i = 0; i < 300; ++i)
+            addSession();
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(0, 0));
+        Driver().clearJournal();
+        click(page.get(), "btnUpdateDocuments");
+        int own = 0;
+        while (page->InReadingState()) {
+            {
+                TDriverSequence sequence;
+                Driver().setDocumentNumber(1);
+                Driver().FNFindDocument();
+                ++own;
+            }
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(own > 0);
+        QCOMPARE(list()->topLevelItemCount(), int(dev->fn.documents.size()));
+        for (const Tambrel::JournalEntry &e : Driver().journal())
+            if (e.method == QLatin1String("FNFindDocument"))
+                QCOMPARE(e.writes.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_fmuFNData)
+#include "tst_fmuFNData.moc"

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>tessarin::TfmSelectFNDocumentRange</name>
+    <message>
+        <source>Выберите диапазон документов</source>
+        <translation>Choose a document range</translation>
+    </message>
+    <message>
+        <source>Выберите диапазон документов:</source>
+        <translation>Choose a document range:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>В ФН доступно %1 документов</source>
+        <translation>The FN holds %1 documents</translation>
+    </message>
+</context>
+</TS>
