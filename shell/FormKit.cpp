@@ -152,9 +152,11 @@ QCheckBox *WrapCheck(QWidget *parent, const char *name, const QString &caption, 
     c->setAccessibleName(caption);
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true); // the label's height follows its width: the wrapped lines
+    label->setSizePolicy(policy);
     label->setWordWrap(true);
     label->setBuddy(c);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     new TCaptionClick(label, c);
     c->setProperty(kCaptionProperty, QVariant::fromValue<QObject *>(label));
     return c;

@@ -75,18 +75,8 @@ TfmFNData::TfmFNData(QWidget *AOwner) : TPage(AOwner)
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btnSave = kit::Button(pnlData, "btnSave", tr("Сохранить в файл..."));
 
-    kit::Column{
-        kit::Row{kit::Label(pnlDocuments, "lblDocumentNumber", tr("№Док.")), edtDocumentNumber, chbShowTag, kit::Stretch{}},
-        kit::Grid{
-            {btnFNSendTLV, btnFNSendTLVOperation},
-            {btnFNRequestFiscalDocumentTLV, btnReadFiscalDocumentTLV},
-            {btnReadTLVDoc, btnPrintText},
-            {btnReadLastDocument, btnReadAndPrintLastDocument},
-        },
-        lblDocs,
-        kit::Stretched(lvDocuments),
-        kit::Row{btnUpdateDocuments, kit::Stretch{}},
-    }.noMargins().attachTo(pnlDocuments);
+    // The commands above; under them the list and the data side by side, split by the splitter.
+    kit::Column{lblDocs, kit::Stretched(lvDocuments), kit::Row{btnUpdateDocuments, kit::Stretch{}}}.noMargins().attachTo(pnlDocuments);
     auto *lblData = kit::Label(pnlData, "lblData", tr("Данные TLV (HEX):"));
     lblData->setBuddy(Memo);
     kit::Column{lblData, kit::Stretched(Memo), kit::Row{kit::Stretch{}, btnSave}}.noMargins().attachTo(pnlData);
@@ -94,7 +84,18 @@ TfmFNData::TfmFNData(QWidget *AOwner) : TPage(AOwner)
     Splitter->addWidget(pnlData);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 1);
-    kit::Column{kit::Stretched(Splitter)}.attachTo(this);
+    auto *lblDocumentNumber = kit::Label(this, "lblDocumentNumber", tr("№Док."));
+    lblDocumentNumber->setBuddy(edtDocumentNumber);
+    kit::Column{
+        kit::Row{lblDocumentNumber, edtDocumentNumber, chbShowTag, kit::Stretch{}},
+        kit::Grid{
+            {btnFNSendTLV, btnFNSendTLVOperation},
+            {btnFNRequestFiscalDocumentTLV, btnReadFiscalDocumentTLV},
+            {btnReadTLVDoc, btnPrintText},
+            {btnReadLastDocument, btnReadAndPrintLastDocument},
+        },
+        kit::Stretched(Splitter),
+    }.attachTo(this);
 
     BindClick(btnFNSendTLV, this, &TfmFNData::btnFNSendTLVClick);
     BindClick(btnFNSendTLVOperation, this, &TfmFNData::btnFNSendTLVOperationClick);

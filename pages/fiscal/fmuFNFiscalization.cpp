@@ -212,9 +212,9 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *AOwner)
                               {tr("1. Замена ФН"), tr("2. Замена ОФД"), tr("3. Изменение реквизитов"),
                                tr("4. Изменение настроек ККТ")});
     cbReasonCode->setCurrentIndex(1);
-    for (QComboBox *combo : {cbReportTypeInt, cbReasonCode}) {
+    for (QComboBox *combo : {cbReportTypeInt, cbReasonCode, cbTimeZone, cbINNType}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(24);
+        combo->setMinimumContentsLength(16);
     }
     edtRegistrationNumber = kit::Edit(this, "edtRegistrationNumber", {.text = QStringLiteral("1")});
     edtTagNumber = kit::Edit(this, "edtTagNumber", {.text = QStringLiteral("0")});
@@ -243,39 +243,46 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *AOwner)
         }
         return kit::Grid(rows);
     };
-    kit::Row{
-        kit::Column{
-            kit::Form{
-                {"lblINN", tr("ИНН:"), edtINN},
-                {"lblINNType", tr("Тип ИНН:"), cbINNType},
-                {"lblKKTRegistrationNumber", tr("РНМ ККТ:"), edtKKTRegistrationNumber},
-                {"lblTaxType", tr("Код налогообложения:"), edtTaxType},
-                {boxes({chbTax0, chbTax1, chbTax2, chbTax4, chbTax5}, 2)},
-                {"lblWorkMode", tr("Режим работы:"), edtWorkMode},
-                {boxes(FWorkModeBoxes, 2)},
-                {"lblWorkModeEx", tr("Расш. режим работы:"), edtWorkModeEx},
-                {boxes(FWorkModeExBoxes, 2)},
-                {lblInfosupport},
-                {"lblAutomatNumber", tr("Номер автомата:"), edtAutomatNumber},
-                {"lblTimeZone", tr("Час. зона расчета:"), cbTimeZone},
-                {"lblReasonCodeEx", tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"),
-                 kit::Row{kit::Stretched(edtReasonCodeEx), btn1}},
-                {"lblReportTypeInt", tr("Тип отчета:"), cbReportTypeInt},
-                {"lblReasonCode", tr("Код причины перерегистрации:"), cbReasonCode},
-                {"lblRegistrationNumber", tr("Номер фискализации:"), edtRegistrationNumber},
-                {"lblTagNumber", tr("Номер тега:"), edtTagNumber},
-            },
-            kit::Stretch{},
+    // One column that scrolls up and down: the registration data, the tax and work-mode boxes, the buttons and
+    // the report below them.
+    kit::Column{
+        kit::Form{
+            {"lblINN", tr("ИНН:"), edtINN},
+            {"lblINNType", tr("Тип ИНН:"), cbINNType},
+            {"lblKKTRegistrationNumber", tr("РНМ ККТ:"), edtKKTRegistrationNumber},
+            {"lblAutomatNumber", tr("Номер автомата:"), edtAutomatNumber},
+            {"lblTimeZone", tr("Час. зона расчета:"), cbTimeZone},
+            {"lblReasonCodeEx", tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"),
+             kit::Row{kit::Stretched(edtReasonCodeEx), btn1}},
+            {"lblReportTypeInt", tr("Тип отчета:"), cbReportTypeInt},
+            {"lblReasonCode", tr("Код причины перерегистрации:"), cbReasonCode},
+            {"lblRegistrationNumber", tr("Номер фискализации:"), edtRegistrationNumber},
+            {"lblTagNumber", tr("Номер тега:"), edtTagNumber},
         },
-        kit::Buttons{btnFNBeginFiscalization, btnFNFiscalization, btnFNBuildReregistrationReport,
-                     btnFNGetFiscalizationResult, btnFNGetFiscalizationResultByNumber, btnReadRegistrationDoc,
-                     btnReadRegistrationTag},
+        kit::Row{
+            kit::Stretched(kit::Column{kit::Form{{"lblTaxType", tr("Код налогообложения:"), edtTaxType}},
+                                       boxes({chbTax0, chbTax1, chbTax2, chbTax4, chbTax5}, 1), kit::Stretch{}}),
+            kit::Stretched(kit::Column{kit::Form{{"lblWorkMode", tr("Режим работы:"), edtWorkMode}},
+                                       boxes(FWorkModeBoxes, 1)}),
+        },
+        kit::Form{{"lblWorkModeEx", tr("Расш. режим работы:"), edtWorkModeEx}},
+        boxes(FWorkModeExBoxes, 2),
+        lblInfosupport,
+        kit::Grid{
+            {btnFNBeginFiscalization, btnFNFiscalization},
+            {btnFNBuildReregistrationReport, btnFNGetFiscalizationResult},
+            {btnFNGetFiscalizationResultByNumber, btnReadRegistrationDoc},
+            {btnReadRegistrationTag, nullptr},
+        },
         kit::Stretched(Memo),
     }.attachScrolled(this);
-    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 44);
+    Memo->setMinimumHeight(Memo->fontMetrics().lineSpacing() * 24);
 
     SetComboDropDownWidth(cbReportTypeInt);
     SetComboDropDownWidth(cbReasonCode);
+    SetComboDropDownWidth(cbTimeZone);
+    // The empty choice's placeholder would widen the box beyond the others.
+    cbTimeZone->setMinimumWidth(cbReportTypeInt->minimumSizeHint().width());
 
     BindClick(btnFNBeginFiscalization, this, &TfmFNFiscalization::btnFNBeginFiscalizationClick);
     BindClick(btnFNFiscalization, this, &TfmFNFiscalization::btnFNFiscalizationClick);
@@ -291,7 +298,7 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *AOwner)
         BindEvent(box, &QCheckBox::toggled, this, &TfmFNFiscalization::WorkModeClick);
     BindEvent(cbINNType, &QComboBox::currentIndexChanged, this, &TfmFNFiscalization::cbINNTypeChange);
     BindEvent(cbTimeZone, &QComboBox::currentIndexChanged, this, &TfmFNFiscalization::cbTimeZoneChange);
-    cbTimeZoneChange();
+    cbTimeZone->setToolTip(tr("Часовая зона места (адреса) расчетов")); // until a zone is chosen or cleared
     UpdateForm();
 }
 

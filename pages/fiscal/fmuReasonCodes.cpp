@@ -22,7 +22,6 @@ TfmReasonCodes *fmReasonCodes = nullptr;
 namespace {
 
 constexpr int kBoxWidth = 705;
-constexpr int kFirstWrapping = 13; // boxes from this row on wrap their captions
 
 struct TReasonRow
 {
@@ -84,11 +83,11 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : TBaseForm(parent)
     for (const auto &[bit, text] : ReasonTexts()) {
         const QString caption = QStringLiteral("%1. %2").arg(bit + 1).arg(text);
         const QByteArray name = "chk" + QByteArray::number(index);
-        QCheckBox *box = index >= kFirstWrapping ? kit::WrapCheck(pnlCodes, name.constData(), caption)
-                                                 : kit::Check(pnlCodes, name.constData(), caption);
+        // Every caption wraps where the dialog is too narrow for it (the long ones from the 14th on always do).
+        QCheckBox *box = kit::WrapCheck(pnlCodes, name.constData(), caption);
         box->setProperty(kTagProperty, bit);
         FBoxes.append(box);
-        rows.push_back(index >= kFirstWrapping ? kit::WrapCheckCell(box) : kit::Cell(box));
+        rows.push_back(kit::WrapCheckCell(box));
         ++index;
     }
     rows.push_back(kit::Stretch{});

@@ -622,5 +622,9 @@
         <source>Код причины изменения сведений о ККТ</source>
         <translation>Register data change reason code</translation>
     </message>
+    <message>
+        <source>Часовая зона места (адреса) расчетов</source>
+        <translation>Time zone of the settlement place (address)</translation>
+    </message>
 </context>
 </TS>

@@ -135,6 +135,8 @@ private Q_SLOTS:
         c<QComboBox>("cbTimeZone")->setCurrentIndex(0);
         QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(),
                  QStringLiteral("1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):\r\nКалининградская область"));
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(-1);
+        QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(), QStringLiteral("Выберите часовой пояс, если необходимо"));
         // Ten digits for a legal entity: the twelve typed before stay (the check reports them), and typing
         // adds nothing beyond ten until the text is short enough.
         auto *inn = c("edtINN");

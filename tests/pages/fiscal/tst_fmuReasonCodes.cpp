@@ -43,8 +43,7 @@ private Q_SLOTS:
         QCOMPARE(caption(0), QStringLiteral("1. Замена фискального накопителя"));
         QCOMPARE(caption(21), QStringLiteral("22. Изменение версии ФФД"));
         QCOMPARE(caption(22), QStringLiteral("32. Иные причины"));
-        // From the 14th row on the captions wrap: they stand in word-wrapped labels.
-        QVERIFY(!d.findChild<QLabel *>(QStringLiteral("chk12Caption")));
+        // The captions wrap: they stand in word-wrapped labels.
         auto *wrapped = d.findChild<QLabel *>(QStringLiteral("chk13Caption"));
         QVERIFY(wrapped && wrapped->wordWrap());
         QVERIFY(caption(13).startsWith(QStringLiteral("14. Перевод ККТ из режима расчетов в сети Интернет")));
