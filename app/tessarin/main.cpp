@@ -4,8 +4,8 @@
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
 #include "fmuMain.h"
-#include "untPages.h"
 #include "fmuReasonCodes.h"
+#include "untPages.h"
 
 #include <QApplication>
 

@@ -120,7 +120,7 @@ TfmFNData::~TfmFNData()
     FStopFlag = true;
     ++FRun;
     if (FThread) {
-        disconnect(FThread.get(), nullptr, this, nullptr);
+        FThread->OnTerminate = nullptr;
         FThread->Join();
         FThread.reset();
     }
@@ -352,8 +352,7 @@ void TfmFNData::btnUpdateDocumentsClick()
     const int last = FLastDocumentNumber;
     FThread.reset(TNotifyThread::CreateThread(
         [this, first, last](TNotifyThread *thread) { ThreadReadingDocumentsProc(thread, first, last); }));
-    connect(FThread.get(), &QThread::finished, this,
-            [this, run] { CallHandler([this, run] { FinishReadingDocumentsProc(run); }); }, Qt::QueuedConnection);
+    FThread->OnTerminate = [this, run](TNotifyThread *) { CallHandler([this, run] { FinishReadingDocumentsProc(run); }); };
     FThread->start();
 
     // The frame stays open until the read ends, without holding the driver: the worker holds it for each
