@@ -8,6 +8,7 @@
 #include "PageTestSupport.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
+#include "fmuReasonCodes.h"
 #include "fmuMain.h"
 #include "fmuTabbedPage.h"
 #include "untUtil.h"
@@ -234,11 +235,13 @@ private Q_SLOTS:
         auto w = start();
         TfmExPayments2 exPayments2;
         TfmExPayments exPayments;
+        TfmReasonCodes reasonCodes;
         QStringList found;
         RussianTexts(w.get(), true, found);
         MenuTexts(w->MainMenu->actions(), QStringLiteral("menu"), found);
         walkPages(*w, [&](TPage *page) { RussianTexts(page, true, found); });
-        for (QWidget *dialog : {static_cast<QWidget *>(&exPayments2), static_cast<QWidget *>(&exPayments)})
+        for (QWidget *dialog : {static_cast<QWidget *>(&exPayments2), static_cast<QWidget *>(&exPayments),
+                                static_cast<QWidget *>(&reasonCodes)})
             RussianTexts(dialog, false, found);
         found.removeDuplicates();
         for (const QString &text : std::as_const(found))
