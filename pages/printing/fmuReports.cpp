@@ -25,35 +25,44 @@ TfmReports::TfmReports(QWidget *AOwner)
     setWindowTitle(tr("Отчеты"));
     SetupReportMemo(memResult);
 
+    // The commands in the order of the column: a print report calls its method and shows its result in the
+    // status panel only; opening a session and the settlement report have handlers of their own.
     using Q = Tambrel::TQuorin;
-    QPushButton *buttons[] = {
-        AddReportButton("btnPrintDepartmentReport", tr("Снять отчёт по отделам"), &Q::PrintDepartmentReport),
-        AddReportButton("btnPrintReportWithCleaning", tr("Закрыть смену"), &Q::PrintReportWithCleaning),
-        AddReportButton("btnPrintTaxReport", tr("Снять отчет по налогам"), &Q::PrintTaxReport),
-        AddReportButton("btnPrintOperationReg", tr("Печать операционных регистров"), &Q::PrintOperationReg),
-        AddReportButton("btnPrintReportWithoutCleaning", tr("Снять отчёт без гашения"), &Q::PrintReportWithoutCleaning),
-        AddReportButton("btnPrintZReportInBuffer", tr("Снять отчёт с гашением в буфер"), &Q::PrintZReportInBuffer),
-        AddReportButton("btnPrintZReportFromBuffer", tr("Распечатать отчёт с гашением из буфера"), &Q::PrintZReportFromBuffer),
-        AddReportButton("btnPrintCashierReport", tr("Снять отчёт по кассирам"), &Q::PrintCashierReport),
-        AddReportButton("btnPrintHourlyReport", tr("Снять отчёт почасовой"), &Q::PrintHourlyReport),
-        AddReportButton("btnPrintWareReport", tr("Снять отчёт по товарам"), &Q::PrintWareReport),
-        kit::Button(this, "btnOpenSession", tr("Открыть смену")),
-        kit::Button(this, "btnFNBuildCalculationStateReport", tr("Отчет о состоянии расчетов")),
+    struct Command
+    {
+        const char *name;
+        QString caption;
+        int (Q::*method)();
+        void (TfmReports::*handler)();
     };
-    BindClick(buttons[10], this, &TfmReports::btnOpenSessionClick);
-    BindClick(buttons[11], this, &TfmReports::btnFNBuildCalculationStateReportClick);
-
-    std::vector<kit::Cell> column(std::begin(buttons), std::end(buttons));
+    const Command commands[] = {
+        {"btnPrintDepartmentReport", tr("Снять отчёт по отделам"), &Q::PrintDepartmentReport, nullptr},
+        {"btnPrintReportWithCleaning", tr("Закрыть смену"), &Q::PrintReportWithCleaning, nullptr},
+        {"btnPrintTaxReport", tr("Снять отчет по налогам"), &Q::PrintTaxReport, nullptr},
+        {"btnPrintOperationReg", tr("Печать операционных регистров"), &Q::PrintOperationReg, nullptr},
+        {"btnPrintReportWithoutCleaning", tr("Снять отчёт без гашения"), &Q::PrintReportWithoutCleaning, nullptr},
+        {"btnPrintZReportInBuffer", tr("Снять отчёт с гашением в буфер"), &Q::PrintZReportInBuffer, nullptr},
+        {"btnPrintZReportFromBuffer", tr("Распечатать отчёт с гашением из буфера"), &Q::PrintZReportFromBuffer, nullptr},
+        {"btnPrintCashierReport", tr("Снять отчёт по кассирам"), &Q::PrintCashierReport, nullptr},
+        {"btnPrintHourlyReport", tr("Снять отчёт почасовой"), &Q::PrintHourlyReport, nullptr},
+        {"btnPrintWareReport", tr("Снять отчёт по товарам"), &Q::PrintWareReport, nullptr},
+        {"btnOpenSession", tr("Открыть смену"), nullptr, &TfmReports::btnOpenSessionClick},
+        {"btnFNBuildCalculationStateReport", tr("Отчет о состоянии расчетов"), nullptr,
+         &TfmReports::btnFNBuildCalculationStateReportClick},
+    };
+    std::vector<kit::Cell> column;
+    for (const Command &command : commands) {
+        QPushButton *button = kit::Button(this, command.name, command.caption);
+        if (command.handler) {
+            BindClick(button, this, command.handler);
+        } else {
+            QObject::connect(button, &QPushButton::clicked, this, [this, method = command.method] {
+                CallHandler([this, method] { PrintReport(method); });
+            });
+        }
+        column.push_back(button);
+    }
     kit::Row{kit::Buttons(column), kit::Stretched(memResult)}.attachTo(this);
-}
-
-QPushButton *TfmReports::AddReportButton(const char *Name, const QString &Caption, int (Tambrel::TQuorin::*Method)())
-{
-    QPushButton *button = kit::Button(this, Name, Caption);
-    QObject::connect(button, &QPushButton::clicked, this, [this, Method] {
-        CallHandler([this, Method] { PrintReport(Method); });
-    });
-    return button;
 }
 
 void TfmReports::PrintReport(int (Tambrel::TQuorin::*Method)())

@@ -8,7 +8,6 @@
 namespace Tambrel { class TQuorin; }
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace tessarin {
 
@@ -21,7 +20,6 @@ public:
 private:
     // A print button: clears the memo and calls the method; its result shows in the status panel only.
     void PrintReport(int (Tambrel::TQuorin::*Method)());
-    QPushButton *AddReportButton(const char *Name, const QString &Caption, int (Tambrel::TQuorin::*Method)());
     void btnOpenSessionClick();
     void btnFNBuildCalculationStateReportClick();
 
