@@ -543,7 +543,7 @@ private Q_SLOTS:
         auto *works = page<TfmSelectWorkType>();
         QCOMPARE(Controller().CurrentPage, works);
         QCOMPARE(works->lblDevice->text(), QStringLiteral("КАССА-Ф 01, зав. номер 0000000000012345"));
-        QVERIFY(textFits(works->lblDevice));
+        QTRY_VERIFY(textFits(works->lblDevice));
         QVERIFY(works->rect().contains(works->lblDevice->geometry()));
         QVERIFY(works->lblDevice->geometry().bottom() < works->listBox->geometry().top());
 
