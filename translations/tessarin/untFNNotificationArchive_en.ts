@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>tessarin::TFNNotificationArchive</name>
+    <message>
+        <source>Notification %1: Invalid CRC</source>
+        <translation>Notification %1: Invalid CRC</translation>
+    </message>
+    <message>
+        <source>Нет ни одного уведомления</source>
+        <translation>There are no notifications</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+</TS>
