@@ -82,8 +82,12 @@ QStringList RealFileDialog(const TFileRequest &r)
         dialog.setFileMode(QFileDialog::AnyFile);
         if (!r.defaultSuffix.isEmpty())
             dialog.setDefaultSuffix(r.defaultSuffix);
+        if (r.selectedFilter && !r.selectedFilter->isEmpty())
+            dialog.selectNameFilter(*r.selectedFilter);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
+        if (r.selectedFilter)
+            *r.selectedFilter = dialog.selectedNameFilter();
         return {dialog.selectedFiles().constFirst()};
     }
     case TFileDialogKind::Directory: {
@@ -169,9 +173,10 @@ QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString
 }
 
 QString SaveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter,
-                     const QString &defaultSuffix)
+                     const QString &defaultSuffix, QString *selectedFilter)
 {
-    const QStringList files = File({TFileDialogKind::Save, caption, directory, filter, defaultSuffix, parent});
+    const QStringList files =
+        File({TFileDialogKind::Save, caption, directory, filter, defaultSuffix, parent, selectedFilter});
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
@@ -230,6 +235,12 @@ QStringList TTestPrompts::File(const TFileRequest &request)
     log.append(KindName(request.kind) + QStringLiteral(": ") + request.caption);
     if (files.isEmpty())
         return {};
+    if (request.selectedFilter) {
+        if (!filters.isEmpty())
+            *request.selectedFilter = filters.takeFirst();
+        else if (request.selectedFilter->isEmpty())
+            *request.selectedFilter = request.filter.section(QStringLiteral(";;"), 0, 0);
+    }
     if (request.kind == TFileDialogKind::OpenMany) {
         QStringList all = files;
         files.clear();

@@ -37,6 +37,9 @@ struct TFileRequest
     QString filter;    // "Текст (*.txt);;Все файлы (*)"
     QString defaultSuffix;
     QWidget *parent = nullptr;
+    // Save dialogs with several filters: in, the filter to start with (empty: the first); out, the filter the
+    // user chose.
+    QString *selectedFilter = nullptr;
 };
 
 class TPromptHandler
@@ -69,7 +72,8 @@ QString OpenFileName(QWidget *parent, const QString &caption, const QString &dir
 QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &directory = {},
                           const QString &filter = {});
 QString SaveFileName(QWidget *parent, const QString &caption, const QString &directory = {},
-                     const QString &filter = {}, const QString &defaultSuffix = {});
+                     const QString &filter = {}, const QString &defaultSuffix = {},
+                     QString *selectedFilter = nullptr);
 QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &directory = {});
 
 // ---- modal dialogs of our own: use instead of dialog.exec() ----
@@ -102,6 +106,9 @@ public:
     // Answers used in order, one per prompt of that kind.
     QList<QMessageBox::StandardButton> buttons;
     QStringList files;
+    // Filters chosen in save dialogs that ask for one, in order; when none is queued the dialog's starting
+    // filter stays chosen (the first of its filters when it names none).
+    QStringList filters;
     // Dialogs: a function per dialog in order; each may fill the dialog and returns its result.
     QList<std::function<int(QDialog &)>> dialogs;
     // Used when the queue of its kind is empty (instead of the defaults above).

@@ -329,6 +329,14 @@ void TQuorin::clearFaults()
 void QuorinPrivate::store(Prop p, const QVariant &v)
 {
     values[size_t(p)] = coerce(propertyInfo(p).type, v);
+    // BarCode and BarcodeHex are one datum: the text, and its bytes as hex (a hex text that is no bytes
+    // leaves no code).
+    if (p == Prop::BarCode) {
+        values[size_t(Prop::BarcodeHex)] = bytesToHexText(textToAnsi(values[size_t(p)].toString()));
+    } else if (p == Prop::BarcodeHex) {
+        const std::optional<QByteArray> bytes = hexTextToBytes(values[size_t(p)].toString());
+        values[size_t(Prop::BarCode)] = bytes ? ansiToText(*bytes) : QString();
+    }
 }
 
 void QuorinPrivate::resetToDefaults()

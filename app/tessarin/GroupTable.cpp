@@ -5,8 +5,10 @@
 #include "fmuDeviceStatus.h"
 #include "fmuFN.h"
 #include "fmuFNAgent.h"
+#include "fmuFNArchive.h"
 #include "fmuFNData.h"
 #include "fmuFNFiscalization.h"
+#include "fmuFNKTN2.h"
 #include "fmuFNOFD.h"
 #include "fmuFNOperation.h"
 #include "fmuRNM.h"
@@ -25,9 +27,9 @@ const TGroupTable &GroupTable()
             {c.at(0), {&CreatePage<TfmDeviceStatus>}},
             // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
             {c.at(1), {&CreatePage<TfmFN>, &CreatePage<TfmFNFiscalization>, &CreatePage<TfmFNData>,
-                       &CreatePage<TfmFNOFD>, &CreatePage<TfmRNM>}},
+                       &CreatePage<TfmFNOFD>, &CreatePage<TfmFNArchive>, &CreatePage<TfmRNM>}},
             // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
-            {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNAgent>}},
+            {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNKTN2>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
             {c.at(3), {}},
             // TfmReports

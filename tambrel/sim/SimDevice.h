@@ -2,6 +2,7 @@
 // A simulated cash register (its state) and the world of registers this machine can reach.
 
 #include "SimFNDocuments.h"
+#include "SimMarking.h"
 #include "SimModel.h"
 #include "SimReports.h"
 
@@ -162,6 +163,7 @@ public:
     int tcpPortCode = 0x12;
 
     FNState fn;
+    MarkingState marking;
     ReceiptState receipt;
     // The structured tag being composed (FNBeginSTLVTag .. FNAddTag .. send); open until it is sent.
     bool stlvOpen = false;

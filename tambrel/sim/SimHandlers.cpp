@@ -45,6 +45,7 @@ const HandlerTable &handlers()
         registerFNDocuments(t);
         registerOFD(t);
         registerReports(t);
+        registerMarking(t);
         return t;
     }();
     return table;

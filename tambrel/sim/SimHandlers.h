@@ -101,6 +101,11 @@ FNDocument &addDocument(SimDevice &d, int type);
 // Puts a registration document's data (INN, OFD INN, registration number, tax and work modes, reason codes)
 // into the driver's output properties.
 void putRegistrationData(CallContext &c, const FNDocument &doc);
+// The fiscal tag that TagNumber, TagType and the value properties describe; InvalidParameter when its value
+// does not fit its type.
+int readFiscalTag(CallContext &c, SimTag &tag);
+// A receipt closed: the codes accepted for it go into a notification about the sale.
+void markingReceiptClosed(SimDevice &d, const FNDocument &doc);
 
 // One registration function per concern.
 void registerConnection(HandlerTable &t);
@@ -115,5 +120,6 @@ void registerSerialNumber(HandlerTable &t);  // the factory serial number writte
 void registerFNDocuments(HandlerTable &t);  // fiscal documents as TLV and as text, TLV data sent
 void registerOFD(HandlerTable &t);          // exchange with the OFD: tickets, confirmations, notifications
 void registerReports(HandlerTable &t);      // reports without closing, closing reports in the buffer
+void registerMarking(HandlerTable &t);      // marking-code checks, notifications, the storage archive
 
 } // namespace Tambrel::Sim

@@ -118,6 +118,7 @@ QList<TableDef> buildTables()
     t.append({10, QStringLiteral("Параметры режимов"), 1, {
         intField(1, "Режим работы", 1, 0, 255, 0),
         intField(2, "Система налогообложения", 1, 0, 63, 1),
+        intField(29, "Версия ФФД при регистрации", 1, 0, 4, 4),
     }});
     t.append({13, QStringLiteral("Параметры SD"), 1, {
         intField(1, "Состояние", 1, 0, 255, 0),
@@ -149,6 +150,7 @@ QList<TableDef> buildTables()
         strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
         strField(2, "ИНН", 12, "7700000000"),
         strField(3, "РНМ", 20, "0000000001000123"),
+        strField(4, "Заводской номер ФН", 16, "9999078900012345"),
         strField(7, "Пользователь", 256, "ООО \"ТЕСТОВЫЙ МАГАЗИН\""),
         strField(8, "Кассир", 64, "АДМИНИСТРАТОР"),
         strField(9, "Адрес расчетов", 256, "г. Москва, ул. Тестовая, д. 1"),
@@ -232,7 +234,6 @@ QList<TableDef> buildNewGenerationTables()
         switch (table.number) {
         case 10:
             table.fields.append(intField(4, "Версия ФФД", 1, 0, 4, 4));
-            table.fields.append(intField(29, "Версия ФФД при регистрации", 1, 0, 4, 4));
             table.fields.append(intField(32, "Запись параметров регистрации", 1, 0, 1, 0));
             break;
         case 13:

@@ -360,6 +360,7 @@ int closeReceiptEx(CallContext &c)
     FNDocument &doc = addDocument(d, r.correction ? kDocCorrection : kDocReceipt);
     doc.operation = operation;
     doc.summ = due;
+    markingReceiptClosed(d, doc);
     d.paper.append(QStringLiteral("ФД:%1 ФП:%2").arg(doc.number).arg(doc.fiscalSign));
     c.set(Prop::Change, QVariant::fromValue(change));
     c.set(Prop::DocumentNumber, int(doc.number));
@@ -452,6 +453,11 @@ int nonClearableSummEx(CallContext &c)
 }
 
 } // namespace
+
+int readFiscalTag(CallContext &c, SimTag &tag)
+{
+    return readTag(c, tag);
+}
 
 void registerReceipts(HandlerTable &t)
 {

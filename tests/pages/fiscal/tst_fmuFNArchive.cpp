@@ -1,0 +1,432 @@
+// The fiscal storage archive page on the simulated register: the storage archive read document by document
+// and saved by the driver under the chosen name, stopped between two documents; the marking notifications
+// read, written as an archive file (read back here field by field, its CRC-32 recomputed with zlib) and
+// confirmed only after the file is written; the counts of a partial export; failures on the way.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "VersionInfo.h"
+#include "fmuFNArchive.h"
+#include "sim/SimDevice.h"
+#include "sim/SimHandlers.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <zlib.h>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+// Test prompts that also keep what each file dialog proposed, and can act while a dialog is open.
+class TPrompts : public TTestPrompts
+{
+public:
+    QStringList File(const TFileRequest &request) override
+    {
+        requests.append(request);
+        if (onFile)
+            onFile();
+        return TTestPrompts::File(request);
+    }
+    QList<TFileRequest> requests;
+    std::function<void()> onFile;
+};
+
+quint32 le32(const QByteArray &data, int at)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | quint8(data.at(at + i));
+    return v;
+}
+
+int le16(const QByteArray &data, int at)
+{
+    return quint8(data.at(at)) | (quint8(data.at(at + 1)) << 8);
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_fmuFNArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmFNArchive> page;
+    std::shared_ptr<SimDevice> dev;
+    std::unique_ptr<TPrompts> prompts;
+    std::unique_ptr<QTemporaryDir> folder; // a fresh one per test
+    QString path(const QString &name) const { return folder->filePath(name); }
+
+    template<class T>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+    QString percent() { return c<QLabel>("lblPercent")->text(); }
+    int count(const char *method) { return int(methods().count(QLatin1String(method))); }
+
+    // Documents up to number n in the storage.
+    void documents(int n)
+    {
+        while (int(dev->fn.lastDocumentNumber()) < n)
+            Tambrel::Sim::addDocument(*dev, 3);
+    }
+    // The storage holds notifications numbered from..to.
+    void notifications(int from, int to)
+    {
+        dev->marking.notifications.clear();
+        dev->marking.nextNotification = from;
+        for (int n = from; n <= to; ++n)
+            dev->marking.addNotification(QDateTime::currentDateTime(), {QByteArray("01046012345678932") + char('A' + n)},
+                                         {1});
+    }
+    // Clicks "Прервать" as soon as an export lets it be clicked.
+    void stopWhenRunning()
+    {
+        QTimer::singleShot(0, page.get(), [this] {
+            auto *stop = c<QPushButton>("btnStop");
+            if (stop->isEnabled())
+                stop->click();
+            else
+                stopWhenRunning();
+        });
+    }
+    void exportNotifications(bool all, const QString &first = "1", const QString &count = "1")
+    {
+        c<QCheckBox>("chkDownloadAll")->setChecked(all);
+        c<QLineEdit>("edtFirstNotification")->setText(first);
+        c<QLineEdit>("edtNotificationCount")->setText(count);
+        Driver().clearJournal();
+        click(page.get(), "btnSaveNotifications");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        prompts = std::make_unique<TPrompts>();
+        folder = std::make_unique<QTemporaryDir>();
+        page = std::make_unique<TfmFNArchive>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        prompts.reset();
+        folder.reset();
+        dev.reset();
+    }
+
+    void defaultFileName_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sixteen digits") << "9999078900012345" << 1 << 15 << "Arc_9999078900012345_01_15";
+        QTest::newRow("fewer digits, blanks") << " 12345 " << 7 << 123 << "Arc_0000000000012345_07_123";
+    }
+    void defaultFileName()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, name);
+        QCOMPARE(TfmFNArchive::GetDefaultFileName(serial, first, last), name);
+    }
+
+    void readLastDocument()
+    {
+        documents(15);
+        QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
+        click(page.get(), "btnReadLastDoc");
+        QCOMPARE(c<QSpinBox>("seLastDocumentNumber")->value(), 15);
+        QVERIFY(c<QPushButton>("btnStop")->isEnabled()); // the frame gives every button back
+    }
+
+    // The driver saves what it read under the chosen name, with the extension of the chosen filter once.
+    void storageArchive_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("markingOnly");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("export format") << "arc" << 0 << false << "arc.crpt";
+        QTest::newRow("export format, extension typed") << "arc.crpt" << 0 << true << "arc.crpt";
+        QTest::newRow("text") << "arc" << 1 << false << "arc.txt";
+        QTest::newRow("text, extension typed") << "arc.TXT" << 1 << false << "arc.TXT";
+    }
+    void storageArchive()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(bool, markingOnly);
+        QFETCH(QString, sent);
+        documents(16);
+        c<QSpinBox>("seFirstDocumentNumber")->setValue(14);
+        c<QSpinBox>("seLastDocumentNumber")->setValue(16);
+        c<QCheckBox>("chkIncludeMarkingOnly")->setChecked(markingOnly);
+        prompts->files = {path(typed)};
+        prompts->filters = {TfmFNArchive::ArchiveFilters().at(filter)};
+        Driver().clearJournal();
+        click(page.get(), "btnReadFNArchive");
+
+        QCOMPARE(prompts->requests.size(), 1);
+        QCOMPARE(prompts->requests.at(0).directory, QStringLiteral("Arc_9999078900012345_14_16"));
+        const QString file = path(sent);
+        QCOMPARE(journalText(), (QStringList{
+                                    "FNGetStatus", "ResetECR", "FNBeginReadArchive",
+                                    "DocumentNumber=14 FNReadArchiveItem", "DocumentNumber=15 FNReadArchiveItem",
+                                    "DocumentNumber=16 FNReadArchiveItem",
+                                    QStringLiteral("FileName=%1 FNArchiveType=%2 MarkingOnly=%3 FNSaveArchive")
+                                        .arg(file)
+                                        .arg(filter)
+                                        .arg(markingOnly ? "true" : "false"),
+                                }));
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Файл успешно сохранен");
+        QCOMPARE(percent(), QStringLiteral("100%"));
+        QCOMPARE(c<QProgressBar>("Progress")->value(), c<QProgressBar>("Progress")->maximum());
+        QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
+        QVERIFY(c<QPushButton>("btnReadFNArchive")->isEnabled());
+    }
+
+    void storageArchiveEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("error");
+        QTest::newRow("cancelled") << "cancel" << QStringList();
+        QTest::newRow("last below first") << "range" << QStringList{
+            "Номер последнего документа не может быть меньше номера первого документа"};
+        QTest::newRow("a document missing") << "missing" << QStringList();
+        QTest::newRow("stopped") << "stop" << QStringList();
+        QTest::newRow("window closed") << "close" << QStringList();
+    }
+    void storageArchiveEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, error);
+        ShownErrors errors;
+        documents(5);
+        c<QSpinBox>("seFirstDocumentNumber")->setValue(how == "range" ? 4 : 1);
+        c<QSpinBox>("seLastDocumentNumber")->setValue(how == "range" ? 3 : how == "missing" ? 9 : 5);
+        if (how != "cancel")
+            prompts->files = {path("arc")};
+        if (how == "stop")
+            stopWhenRunning();
+        if (how == "close")
+            QTimer::singleShot(0, page.get(), [this] { page->close(); });
+        Driver().clearJournal();
+        click(page.get(), "btnReadFNArchive");
+        QCOMPARE(errors.messages, error);
+        QCOMPARE(count("FNSaveArchive"), 0);
+        QVERIFY(!QFile::exists(path("arc.crpt")));
+        QVERIFY(!prompts->log.last().startsWith("Information"));
+        if (how == "stop" || how == "close")
+            QVERIFY(count("FNReadArchiveItem") < 5);
+        if (how == "cancel" || how == "range")
+            QCOMPARE(count("FNReadArchiveItem"), 0);
+        QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
+        QVERIFY(c<QPushButton>("btnReadFNArchive")->isEnabled());
+    }
+
+    void oneDocumentShowsAHundredPercent()
+    {
+        documents(3);
+        c<QSpinBox>("seFirstDocumentNumber")->setValue(2);
+        c<QSpinBox>("seLastDocumentNumber")->setValue(2);
+        prompts->files = {path("one")};
+        click(page.get(), "btnReadFNArchive");
+        QCOMPARE(percent(), QStringLiteral("100%"));
+    }
+
+    // Round trip: the register's notifications in a file, read back here byte by byte; then confirmed.
+    void notificationArchive()
+    {
+        const QList<Tambrel::Sim::MarkingNotification> stored = dev->marking.notifications;
+        QCOMPARE(stored.size(), 3);
+        int confirmedAtDialog = -1;
+        prompts->onFile = [&] { confirmedAtDialog = 3 - int(dev->marking.notifications.size()); };
+        prompts->files = {path("marks")};
+        exportNotifications(true);
+
+        QCOMPARE(prompts->requests.at(0).directory, QStringLiteral("9999078900012345_1_3"));
+        QCOMPARE(confirmedAtDialog, 0);
+        const QByteArray file = readFile(path("marks.crpt2"));
+        QVERIFY(file.size() > 375);
+        QCOMPARE(file.left(66), QByteArray::fromHex("8EE2E7A5E220AE20E0A5A0ABA8A7A0E6A8A820ACA0E0AAA8E0AEA2A0ADADAEA3AE20E2AEA2A0E0A0")
+                                    + QByteArray(26, ' '));
+        QCOMPARE(file.mid(66, 256), ("VENDRA-OBT: Halvek " + GetFileVersionInfoStr().toLatin1()).leftJustified(256, ' '));
+        QCOMPARE(file.mid(322, 20), QByteArray("0000000001000123    "));
+        QCOMPARE(file.mid(342, 16), QByteArray("9999078900012345"));
+        QCOMPARE(int(file.at(358)), 4);
+        QCOMPARE(le32(file, 359), 1u);
+        QCOMPARE(le32(file, 363), 3u);
+        QCOMPARE(le32(file, 367), 3u);
+        uLong crc = crc32(0, nullptr, 0);
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(file.constData()), 371);
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(file.constData()) + 375, uInt(file.size() - 375));
+        QCOMPARE(le32(file, 371), quint32(crc));
+        int at = 375;
+        for (const auto &n : stored) {
+            QCOMPARE(le16(file, at), 201);
+            QCOMPARE(le16(file, at + 2), int(n.data.size()));
+            QCOMPARE(file.mid(at + 4, n.data.size()), n.data);
+            at += 4 + int(n.data.size());
+        }
+        QCOMPARE(at, int(file.size()));
+
+        // Then each confirmed with its checksum, in order.
+        QStringList confirms;
+        for (const QString &line : journalText())
+            if (line.endsWith("FNConfirmNotificationRead"))
+                confirms.append(line);
+        QStringList expected;
+        for (const auto &n : stored)
+            expected.append(QStringLiteral("NotificationNumber=%1 CheckSum=%2 FNConfirmNotificationRead")
+                                .arg(n.number)
+                                .arg(Tambrel::Sim::markingNotificationCRC(n.data)));
+        QCOMPARE(confirms, expected);
+        QVERIFY(dev->marking.notifications.isEmpty());
+        QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Файл успешно сохранен");
+        QCOMPARE(percent(), QStringLiteral("100%"));
+    }
+
+    // Without "all": from the first number asked (or the first the storage still holds), that many.
+    void partialExport_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QList<int>>("exported");
+        QTest::addColumn<int>("notificationsRead");
+        // The storage holds 5..9.
+        QTest::newRow("from 3, five: the three from 5") << "3" << "5" << QList<int>{5, 6, 7} << 3;
+        QTest::newRow("from 6, two") << "6" << "2" << QList<int>{6, 7} << 3;
+        // The storage's "no more" ends the reading.
+        QTest::newRow("more than there are") << "8" << "10" << QList<int>{8, 9} << 6;
+        // A count that ends at 0 or below exports nothing, and reads nothing.
+        QTest::newRow("from 1, two: all below the storage's first") << "1" << "2" << QList<int>{} << 0;
+        QTest::newRow("count 0") << "5" << "0" << QList<int>{} << 0;
+        QTest::newRow("negative count") << "5" << "-3" << QList<int>{} << 0;
+    }
+    void partialExport()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, count);
+        QFETCH(QList<int>, exported);
+        QFETCH(int, notificationsRead);
+        notifications(5, 9);
+        prompts->files = {path("part.bin")};
+        exportNotifications(false, first, count);
+        QList<int> confirmed;
+        for (const Tambrel::JournalEntry &e : Driver().journal())
+            if (e.method == "FNConfirmNotificationRead")
+                confirmed.append(e.writes.at(0).second.toInt());
+        QCOMPARE(confirmed, exported);
+        QCOMPARE(dev->marking.notifications.size(), 5 - exported.size());
+        QVERIFY(c<QProgressBar>("Progress")->maximum() >= 0);
+        // Each notification here is one block.
+        QCOMPARE(this->count("FNReadNotificationBlock"), notificationsRead);
+        if (exported.isEmpty()) {
+            QVERIFY(prompts->requests.isEmpty());
+            QVERIFY(!QFile::exists(path("part.bin")));
+        } else {
+            QCOMPARE(le32(readFile(path("part.bin")), 367), quint32(exported.size()));
+        }
+    }
+
+    // Nothing is confirmed unless the whole file was written.
+    void nothingConfirmedWithoutTheFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("bad checksum") << "crc" << "Notification 2: Invalid CRC";
+        QTest::newRow("file not written") << "write" << "";
+        QTest::newRow("dialog cancelled") << "cancel" << "";
+        QTest::newRow("stopped while reading") << "stop" << "Прервано пользователем";
+        QTest::newRow("storage fails") << "fail" << "";
+    }
+    void nothingConfirmedWithoutTheFile()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, error);
+        ShownErrors errors;
+        if (how == "crc")
+            dev->marking.notifications[1].data[10] ^= 0x55;
+        if (how == "write")
+            prompts->files = {path("no such folder/marks")};
+        else if (how != "cancel")
+            prompts->files = {path("marks")};
+        if (how == "stop")
+            stopWhenRunning();
+        if (how == "fail")
+            Driver().injectSequence(Method::FNReadNotificationBlock, {0, 0, 0x03});
+        StatusPanel panel;
+        exportNotifications(true);
+        if (how == "write")
+            QVERIFY(errors.messages.value(0).startsWith("Не удалось записать файл"));
+        else
+            QCOMPARE(errors.messages.value(0), error);
+        QCOMPARE(count("FNConfirmNotificationRead"), 0);
+        QCOMPARE(dev->marking.notifications.size(), 3);
+        QVERIFY(!QFile::exists(path("marks.crpt2")));
+        if (how == "fail")
+            QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    void suffixOnlyWhenMissing()
+    {
+        prompts->files = {path("marks.dat")};
+        exportNotifications(true);
+        QVERIFY(QFile::exists(path("marks.dat")));
+        QCOMPARE(prompts->requests.at(0).defaultSuffix, QStringLiteral("crpt2"));
+    }
+
+    void stopWhileConfirming()
+    {
+        ShownErrors errors;
+        prompts->files = {path("marks")};
+        prompts->onFile = [this] { stopWhenRunning(); };
+        exportNotifications(true);
+        QCOMPARE(errors.messages, QStringList{"Прервано пользователем"});
+        // The file stays; what was confirmed before the stop stays confirmed.
+        QVERIFY(QFile::exists(path("marks.crpt2")));
+        QCOMPARE(count("FNConfirmNotificationRead"), 2);
+        QCOMPARE(dev->marking.notifications.size(), 1);
+    }
+
+    void countAndForm()
+    {
+        notifications(5, 9);
+        click(page.get(), "btnGetNotificationCount");
+        QCOMPARE(c<QLineEdit>("edtFirstNotification")->text(), QStringLiteral("5"));
+        QCOMPARE(c<QLineEdit>("edtNotificationCount")->text(), QStringLiteral("5"));
+        auto *all = c<QCheckBox>("chkDownloadAll");
+        QVERIFY(all->isChecked());
+        QVERIFY(!c<QLineEdit>("edtFirstNotification")->isEnabled());
+        all->setChecked(false);
+        QVERIFY(c<QLineEdit>("edtFirstNotification")->isEnabled());
+        QVERIFY(c<QLineEdit>("edtNotificationCount")->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_fmuFNArchive)
+#include "tst_fmuFNArchive.moc"
