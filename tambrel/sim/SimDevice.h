@@ -171,7 +171,6 @@ public:
     Currency cashInDrawer;   // cash the register counts in its drawer
     QStringList paper; // every printed line, in order
     FNDocumentRead fnRead;               // the document requested as TLV
-    NotificationExchange notifications;  // marking notifications for the notification server
     OFDLink ofdLink;                     // the storage's link to the OFD
     ZReportBuffer zBuffer;               // closing reports waiting in the buffer
 

@@ -19,16 +19,6 @@ struct FNDocumentRead
     int next = 0;
 };
 
-// The exchange of marking notifications: the state (0 none, 1 reading a notification, 2 waiting for its
-// ticket), the notifications waiting, the current one and its date.
-struct NotificationExchange
-{
-    int state = 0;
-    int count = 0;
-    int number = 0;
-    QDateTime current;
-};
-
 // The link to the OFD as the storage reports it: status bits besides "a message for the OFD waits" (bit 1,
 // from the queue): 0 transport connected, 2 waiting for the OFD's answer, 3 a command from the OFD, 4 the
 // connection settings changed, 5 waiting for the answer to a command; and whether a message is being read.

@@ -364,7 +364,7 @@ int exchangeStatus(CallContext &c)
     const SimDevice &d = *c.device;
     const MarkingState &m = d.marking;
     const MarkingNotification *first = m.notifications.isEmpty() ? nullptr : &m.notifications.constFirst();
-    c.set(Prop::MessageState, m.reading ? 1 : first ? 2 : 0);
+    c.set(Prop::MessageState, m.messageState >= 0 ? m.messageState : m.reading ? 1 : first ? 2 : 0);
     c.set(Prop::MessageCount, int(m.notifications.size()));
     c.set(Prop::MessageNumber, first ? first->number : 0);
     setNotificationDate(c, first ? first->dateTime : QDateTime());

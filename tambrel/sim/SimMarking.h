@@ -47,6 +47,9 @@ struct MarkingState
     bool reading = false;
     int readIndex = 0;
     int readOffset = 0;
+    // The exchange state reported to FNGetKMServerExchangeStatus: -1 follows the queue (1 while a
+    // notification is read, 2 while one waits for its ticket, else 0); any other value is reported as it is.
+    int messageState = -1;
 
     // The storage archive read for export, and the receipts that sold marked goods (tag 1162).
     bool archiveOpen = false;

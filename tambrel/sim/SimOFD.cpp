@@ -67,16 +67,6 @@ void registerOFD(HandlerTable &t)
         d.paper.append(QStringLiteral("ФД: %1 ФПО: %2").arg(doc->number).arg(bytesToHexText(ofdSign(*doc).left(6))));
         return Code::Ok;
     });
-    t.add(Method::FNGetKMServerExchangeStatus, 0xFF50, [](CallContext &c) {
-        const SimDevice &d = *c.device;
-        const NotificationExchange &n = d.notifications;
-        c.set(Prop::MessageState, n.state);
-        c.set(Prop::MessageCount, n.count);
-        c.set(Prop::MessageNumber, n.number);
-        setDateTime(c, n.count > 0 ? n.current : QDateTime());
-        c.set(Prop::FreeMemorySize, qMax(0, d.fn.markingFillPercentage));
-        return Code::Ok;
-    });
 }
 
 } // namespace Tambrel::Sim

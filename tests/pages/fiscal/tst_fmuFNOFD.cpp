@@ -239,18 +239,21 @@ private Q_SLOTS:
         QFETCH(int, state);
         QFETCH(int, count);
         QFETCH(QString, stateText);
-        dev->notifications.state = state;
-        dev->notifications.count = count;
-        dev->notifications.number = 17;
-        dev->notifications.current = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15));
+        // The storage's queue of marking notifications, from number 17 on.
+        const QDateTime current(QDate(2024, 3, 5), QTime(14, 30, 15));
+        dev->marking.notifications.clear();
+        dev->marking.nextNotification = 17;
+        for (int i = 0; i < count; ++i)
+            dev->marking.addNotification(current.addSecs(60 * i), {QByteArray("04601234567893")}, {1});
+        dev->marking.messageState = state;
         dev->fn.markingFillPercentage = 12;
         click(page.get(), "btnFNGetKMServerExchangeStatus");
         QCOMPARE(memoLines(page.get()),
                  (QStringList{"Состояние передачи уведомлений   : " + stateText,
                               "Количество уведомлений в очереди : " + QString::number(count),
-                              "Номер текущего уведомления       : 17",
+                              "Номер текущего уведомления       : " + QString::number(count ? 17 : 0),
                               "Дата и время текущего уведомления: "
-                                  + (count ? DateTimeToStr(dev->notifications.current)
+                                  + (count ? DateTimeToStr(current)
                                            : QStringLiteral("на все уведомления получена квитанция")),
                               "Заполн. обл. хранения уведомлений  : 12%"}));
     }
