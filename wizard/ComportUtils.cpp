@@ -13,14 +13,20 @@ namespace {
 QMutex g_sourceMutex;
 TSerialPortSource g_source;
 
+// Four hex digits at the position (no sign, no blanks); 0 otherwise.
 int hexAfter(const QString &lower, int pos)
 {
-    bool ok = false;
     const QString digits = lower.mid(pos, 4);
     if (digits.size() != 4)
         return 0;
-    const int value = digits.toInt(&ok, 16);
-    return ok ? value : 0;
+    int value = 0;
+    for (const QChar c : digits) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(c);
+        if (digit < 0)
+            return 0;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 QString hex4(int value)
@@ -118,17 +124,19 @@ void TSerialPorts::EnumPorts()
     }
     const QList<TSystemSerialPort> ports = source ? source() : SystemPorts();
     for (const TSystemSerialPort &port : ports) {
+        // The number comes from the system's name alone: the description is the device's own text and may
+        // hold a "(COMn)" of its own.
         const int mapped = ComNumberOfPortName(port.PortName);
+        if (mapped < 0)
+            continue;
         QString description = port.Description.trimmed();
         if (description.isEmpty())
             description = port.PortName;
         TSerialPortRec rec;
-        rec.FriendlyName = mapped >= 0 ? QStringLiteral("%1 (COM%2)").arg(description).arg(mapped) : description;
-        rec.ComNumber = ComNumberOfFriendlyName(rec.FriendlyName);
+        rec.FriendlyName = QStringLiteral("%1 (COM%2)").arg(description).arg(mapped);
+        rec.ComNumber = mapped;
         rec.Name = QStringLiteral("COM%1").arg(rec.ComNumber);
         rec.HWStr = port.HardwareId.trimmed();
-        if (rec.ComNumber < 0)
-            continue;
         FItems.append(rec);
         log.Debug(QStringLiteral("  ") + rec.Name);
         log.Debug(QStringLiteral("  ") + rec.FriendlyName);

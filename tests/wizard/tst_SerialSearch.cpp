@@ -139,6 +139,7 @@ void tst_SerialSearch::usbIdentifiers_data()
     QTest::newRow("lower case") << "usb\\vid_0e8d&pid_2000" << 0x0E8D << 0x2000;
     QTest::newRow("no vid: no pid either") << "FTDIBUS\\PID_2012" << 0 << 0;
     QTest::newRow("bad hex") << "USB\\VID_ZZZZ&PID_12" << 0 << 0;
+    QTest::newRow("signed or blank digits") << "USB\\VID_-D51&PID_ 7FF" << 0 << 0;
     QTest::newRow("empty") << "" << 0 << 0;
 }
 
@@ -160,11 +161,14 @@ void tst_SerialSearch::enumPortsFromSource()
             {QStringLiteral("ttyS0"), QString(), QString()},
             {QStringLiteral("ttyUSB1"), QStringLiteral("CH340 serial converter  "), QStringLiteral("USB\\VID_1A86&PID_7523")},
             {QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QString()},
+            // A device's description cannot choose the number: it is that of the system's name, or none.
+            {QStringLiteral("ttyACM2"), QStringLiteral("Gadget (COM7)"), QString()},
+            {QStringLiteral("rfcomm1"), QStringLiteral("Headset (COM5)"), QString()},
         };
     });
     TSerialPorts ports;
     ports.EnumPorts();
-    QCOMPARE(ports.Count(), 2);
+    QCOMPARE(ports.Count(), 3);
     QCOMPARE(ports[0].Name, QStringLiteral("COM1"));
     QCOMPARE(ports[0].FriendlyName, QStringLiteral("ttyS0 (COM1)"));
     QCOMPARE(ports[1].ComNumber, 34);
@@ -172,6 +176,10 @@ void tst_SerialSearch::enumPortsFromSource()
     QCOMPARE(ports[1].vid(), 0x1A86);
     QCOMPARE(ports.IndexOfComNumber(34), 1);
     QCOMPARE(ports.IndexOfComNumber(2), -1);
+    QCOMPARE(ports[2].ComNumber, 67);
+    QCOMPARE(ports[2].Name, QStringLiteral("COM67"));
+    QCOMPARE(ports.IndexOfComNumber(7), -1);
+    QCOMPARE(ports.IndexOfComNumber(5), -1);
 }
 
 void tst_SerialSearch::baudrateCodes_data()
