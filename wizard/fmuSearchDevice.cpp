@@ -72,6 +72,7 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     connect(lvDevices, &QTreeWidget::itemDoubleClicked, this, [this] { lvDevicesDblClick(); });
 
     btnStop = kit::Button(this, "btnStop", tr("Остановить поиск"));
+    btnStop->setProperty("sweepSkipEnabled", true); // enabled only while a search runs
     connect(btnStop, &QPushButton::clicked, this, &TfmSearchDevice::btnStopClick);
     btnStart = kit::Button(this, "btnStart", tr("Повторить поиск"));
     connect(btnStart, &QPushButton::clicked, this, &TfmSearchDevice::btnStartClick);

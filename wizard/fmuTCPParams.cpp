@@ -36,6 +36,7 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     lbl1->setBuddy(edtIP);
     lblPort->setBuddy(edtTCPPort);
     btnCheckConnection = kit::Button(this, "btnCheckConnection", tr("Проверить связь c ККТ")); // a Latin "c"
+    btnCheckConnection->setProperty("sweepSkipCode", true); // a failure reads "Нет связи с устройством"
 
     lblInfo = kit::Label(this, "lblInfo");
     lblInfo->setWordWrap(true);

@@ -1,0 +1,628 @@
+// The fault sweep: every push button of every page of both programs, clicked while the driver fails in
+// each way a register or a missing driver can fail. The pages are found by walking what the programs walk
+// (Tessarin's group table in its main window, the wizard's page registry in its window), so a page that
+// joins either is swept with no new test code.
+//
+// Each button is clicked once on a working register (its journal names the methods it calls), then with
+//  - an error code (0x33) from every method,
+//  - "busy" (80) from every method, always,
+//  - "busy" from every method twice (80, then 75), then answers,
+//  - the driver object failing to be created,
+//  - each method it called failing alone (0x33).
+// After each click: the program is alive, the click ended (a watchdog names the page, button and fault of
+// a click that does not), every push button enabled before is enabled again (a page whose own logic keeps
+// one disabled marks it with the property "sweepSkipEnabled"), and a failure the driver reported is shown:
+// Tessarin's status panel "(code) description", the wizard's error message naming the code (a button whose
+// page reports a failure in words of its own marks it with "sweepSkipCode"). Questions are
+// answered "No"/"Cancel", file dialogs cancelled, dialogs rejected. Buttons that start work in the
+// background are stopped by their page's stop button when it has one.
+//
+// The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
+// parallel).
+#include "GroupTable.h"
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "TestEnvironment.h"
+#include "fmuExpayments.h"
+#include "fmuExpayments2.h"
+#include "fmuMain.h"
+#include "fmuTabbedPage.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include "ComportUtils.h"
+#include "ParamPage.h"
+#include "untController.h"
+
+// The wizard's units are reached through their own namespace; their headers share names with the bench's.
+#include "../../wizard/fmuMain.h"
+#include "../../wizard/untDriver.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+using Tambrel::Method;
+using Tambrel::TQuorin;
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
+namespace {
+
+constexpr int kErrorCode = 0x33;
+constexpr int kBusy = 80;
+constexpr int kFNBusy = 75;
+// A click that has not ended after this long hangs (a bound on a hang, not a speed goal).
+constexpr int kClickLimitSeconds = 120;
+const char *const kSkipEnabled = "sweepSkipEnabled";
+const char *const kSkipCode = "sweepSkipCode";
+
+// ---- what is being done now: named by the watchdog, a crash and a sanitizer report ----------------------
+
+std::mutex g_actionMutex;
+char g_action[512] = "";
+
+void setAction(const QString &text)
+{
+    std::lock_guard lock(g_actionMutex);
+    qstrncpy(g_action, text.toUtf8().constData(), sizeof g_action);
+}
+
+void printAction(const char *what)
+{
+    // Async-signal context: only write(2).
+    const char prefix[] = "\nFaultSweep: ";
+    ssize_t ignored = ::write(2, prefix, sizeof prefix - 1);
+    ignored = ::write(2, what, strlen(what));
+    ignored = ::write(2, " during: ", 9);
+    ignored = ::write(2, g_action, strlen(g_action));
+    ignored = ::write(2, "\n", 1);
+    (void)ignored;
+}
+
+struct sigaction g_previous[32];
+
+void onFatalSignal(int signal)
+{
+    printAction("crash");
+    sigaction(signal, &g_previous[signal], nullptr);
+    raise(signal);
+}
+
+void onSanitizerDeath()
+{
+    printAction("sanitizer finding");
+}
+
+void installCrashReport()
+{
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction action = {};
+        action.sa_handler = onFatalSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, &g_previous[signal]);
+    }
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(onSanitizerDeath);
+}
+
+// Ends the program naming the action when a click does not end within the limit.
+class Watchdog
+{
+public:
+    Watchdog() : m_thread([this] { run(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void arm()
+    {
+        std::lock_guard lock(m_mutex);
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kClickLimitSeconds);
+        m_armed = true;
+        m_wake.notify_all();
+    }
+    void disarm()
+    {
+        std::lock_guard lock(m_mutex);
+        m_armed = false;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+                continue;
+            }
+            if (m_wake.wait_until(lock, m_deadline) == std::cv_status::timeout && m_armed
+                && std::chrono::steady_clock::now() >= m_deadline) {
+                std::lock_guard actionLock(g_actionMutex);
+                std::fprintf(stderr, "\nFaultSweep: HANG (no end after %d s) during: %s\n", kClickLimitSeconds, g_action);
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_armed = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+// ---- the faults -------------------------------------------------------------------------------------------
+
+enum class Fault { None, ErrorEverywhere, BusyForever, BusyThenAnswer, NoDriver, ErrorAlone };
+
+struct FaultCase
+{
+    Fault fault = Fault::None;
+    Method method = Method(0); // ErrorAlone
+
+    QString name() const
+    {
+        switch (fault) {
+        case Fault::None: return QStringLiteral("no fault");
+        case Fault::ErrorEverywhere: return QStringLiteral("error %1 from every method").arg(kErrorCode);
+        case Fault::BusyForever: return QStringLiteral("busy %1 from every method, always").arg(kBusy);
+        case Fault::BusyThenAnswer: return QStringLiteral("busy %1, %2, then answers").arg(kBusy).arg(kFNBusy);
+        case Fault::NoDriver: return QStringLiteral("driver object not created");
+        case Fault::ErrorAlone: return QStringLiteral("error %1 from %2 alone").arg(kErrorCode).arg(Tambrel::methodName(method));
+        }
+        return {};
+    }
+    // The code the program must show after the click, 0 when none is required.
+    int expectedCode(const QStringList &calls) const
+    {
+        if (calls.isEmpty())
+            return 0;
+        switch (fault) {
+        case Fault::None: return 0;
+        case Fault::ErrorEverywhere: return kErrorCode;
+        case Fault::BusyForever: return kBusy;
+        case Fault::ErrorAlone:
+            // Shown when the failing call was the operation's last one (a handler may go on past a call
+            // whose failure it tolerates).
+            return calls.last() == QLatin1String(Tambrel::methodName(method)) ? kErrorCode : 0;
+        default: return 0;
+        }
+    }
+};
+
+void inject(TQuorin &driver, const FaultCase &c)
+{
+    driver.clearFaults();
+    for (const Tambrel::MethodInfo &m : Tambrel::methods()) {
+        switch (c.fault) {
+        case Fault::ErrorEverywhere: driver.injectResult(m.id, kErrorCode, -1); break;
+        case Fault::BusyForever: driver.injectResult(m.id, kBusy, -1); break;
+        case Fault::BusyThenAnswer: driver.injectSequence(m.id, {kBusy, kFNBusy}); break;
+        case Fault::ErrorAlone:
+            if (m.id == c.method)
+                driver.injectResult(m.id, kErrorCode, -1);
+            break;
+        default: break;
+        }
+    }
+}
+
+QList<FaultCase> faultCases(const QStringList &cleanCalls)
+{
+    QList<FaultCase> cases{{Fault::ErrorEverywhere}, {Fault::BusyForever}, {Fault::BusyThenAnswer}, {Fault::NoDriver}};
+    QStringList seen;
+    for (const QString &call : cleanCalls) {
+        if (seen.contains(call))
+            continue;
+        seen.append(call);
+        if (const auto m = Tambrel::findMethod(call))
+            cases.append({Fault::ErrorAlone, *m});
+    }
+    return cases;
+}
+
+QStringList calls(const TQuorin &driver)
+{
+    QStringList names;
+    for (const Tambrel::JournalEntry &e : driver.journal())
+        names.append(e.method);
+    return names;
+}
+
+// ---- the buttons of a page ---------------------------------------------------------------------------------
+
+// A button the user can reach: not hidden on purpose (tab and stack pages, hidden by their container, count
+// as reachable) and not inside another window (a dialog the page owns).
+bool reachable(QWidget *button, QWidget *page)
+{
+    if (button->window() != page->window())
+        return false;
+    for (QWidget *w = button; w && w != page; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+QList<QPointer<QPushButton>> pageButtons(QWidget *page)
+{
+    QList<QPointer<QPushButton>> result;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (reachable(b, page))
+            result.append(b);
+    return result;
+}
+
+QString buttonName(const QPushButton *b)
+{
+    return QStringLiteral("%1 \"%2\"").arg(b->objectName(), b->text());
+}
+
+bool isStopButton(const QPushButton *b)
+{
+    static const QRegularExpression name(QStringLiteral("stop|break|abort|cancel"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression text(QStringLiteral("^(стоп|останов|прерв)"), QRegularExpression::CaseInsensitiveOption);
+    return name.match(b->objectName()).hasMatch() || text.match(b->text()).hasMatch();
+}
+
+// ---- one page ----------------------------------------------------------------------------------------------
+
+// How the sweep reaches one program: its driver, how a failure is shown, how the page is shown again.
+struct Program
+{
+    std::function<TQuorin &()> driver;
+    std::function<void()> freeDriver;
+    std::function<void()> createDriver;
+    std::function<void()> showPage;
+    // The code the program shows for the last operation; -1 when it shows none.
+    std::function<int()> shownCode;
+    std::function<void()> clearShown;
+    QWidget *page = nullptr;
+    QString pageName;
+    // Extra buttons that act on the page from outside it (the wizard's navigation).
+    QList<QPointer<QPushButton>> extraButtons;
+};
+
+class Sweep
+{
+public:
+    Sweep(Program &program, Watchdog &watchdog) : p(program), m_watchdog(watchdog) {}
+
+    QStringList failures;
+
+    void run()
+    {
+        p.showPage();
+        settle(nullptr);
+        QList<QPointer<QPushButton>> buttons = pageButtons(p.page) + p.extraButtons;
+        // The buttons the page offers when shown; they must be offered again after each click.
+        for (const QPointer<QPushButton> &b : buttons) {
+            if (!b || !b->isEnabled())
+                continue;
+            m_clickable.append(b);
+            // The page's own buttons come back; the window's navigation follows the page shown.
+            if (!p.extraButtons.contains(b))
+                m_offered.append(b);
+        }
+        for (const QPointer<QPushButton> &b : std::as_const(m_clickable)) {
+            if (!b)
+                continue;
+            const QStringList clean = click(b, {Fault::None});
+            for (const FaultCase &c : faultCases(clean))
+                click(b, c);
+        }
+    }
+
+private:
+    QStringList click(const QPointer<QPushButton> &button, const FaultCase &c)
+    {
+        const QString where = QStringLiteral("page %1, button %2, %3").arg(p.pageName, buttonName(button), c.name());
+        setAction(where);
+        p.showPage();
+        settle(nullptr);
+        if (!button || !button->isEnabled())
+            return {}; // the page offers it no more after an earlier click: reported there
+
+        p.clearShown();
+        if (c.fault == Fault::NoDriver) {
+            p.freeDriver();
+            TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        } else {
+            p.createDriver();
+            p.driver().clearJournal();
+            inject(p.driver(), c);
+        }
+        m_watchdog.arm();
+        button->click();
+        settle(button);
+        m_watchdog.disarm();
+
+        QStringList made;
+        if (c.fault == Fault::NoDriver) {
+            TQuorin::setCreationFailure(std::nullopt);
+        } else {
+            made = calls(p.driver());
+            p.driver().clearFaults();
+        }
+        if (!m_failedButtons.contains(button)) {
+            QStringList disabled;
+            for (const QPointer<QPushButton> &b : std::as_const(m_offered))
+                if (b && !b->isEnabled() && !b->property(kSkipEnabled).toBool())
+                    disabled.append(buttonName(b));
+            if (!disabled.isEmpty()) {
+                failures.append(where + QStringLiteral(": not enabled again: ") + disabled.join(QStringLiteral(", ")));
+                m_failedButtons.append(button);
+            }
+        }
+        // A failing Disconnect need not be shown: the programs let go of the device whatever it answers.
+        // A button whose page reports a failure in words of its own ("no connection") says so with the
+        // property "sweepSkipCode".
+        while (!made.isEmpty() && made.last() == QLatin1String("Disconnect"))
+            made.removeLast();
+        if (const int code = button->property(kSkipCode).toBool() ? 0 : c.expectedCode(made); code != 0) {
+            const int shown = p.shownCode();
+            if (shown != code)
+                failures.append(where + QStringLiteral(": shows %1 instead of code %2 (calls: %3)")
+                                            .arg(shown < 0 ? QStringLiteral("no code") : QString::number(shown))
+                                            .arg(code)
+                                            .arg(made.join(QLatin1Char(' '))));
+        }
+        return made;
+    }
+
+    // Lets the page finish what the click started: events run until every button offered before is
+    // offered again; work that goes on in the background is stopped by the page's stop button.
+    void settle(QPushButton *clicked)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        bool stopped = false;
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            bool allBack = true;
+            for (const QPointer<QPushButton> &b : std::as_const(m_offered))
+                if (b && !b->isEnabled() && !b->property(kSkipEnabled).toBool())
+                    allBack = false;
+            if (allBack || waited.elapsed() > 5000)
+                return;
+            if (!stopped && waited.elapsed() > 500) {
+                for (QPushButton *b : pageButtons(p.page))
+                    if (b != clicked && b->isEnabled() && isStopButton(b)) {
+                        b->click();
+                        stopped = true;
+                    }
+            }
+            QThread::msleep(10);
+        }
+    }
+
+    Program &p;
+    Watchdog &m_watchdog;
+    QList<QPointer<QPushButton>> m_clickable;
+    QList<QPointer<QPushButton>> m_offered;
+    QList<QPointer<QPushButton>> m_failedButtons;
+};
+
+bool inShard(int index)
+{
+    const QByteArray shard = qgetenv("SWEEP_SHARD");
+    const int slash = shard.indexOf('/');
+    if (slash < 0)
+        return true;
+    const int k = shard.left(slash).toInt();
+    const int n = qMax(1, shard.mid(slash + 1).toInt());
+    return index % n == k;
+}
+
+// Tessarin's main window as its program block builds it, with the dialogs the pages share.
+struct TessarinWindow
+{
+    TessarinWindow()
+    {
+        window = std::make_unique<tessarin::TfmMain>(tessarin::GroupTable());
+        exPayments2 = std::make_unique<tessarin::TfmExPayments2>();
+        tessarin::fmExPayments2 = exPayments2.get();
+        exPayments = std::make_unique<tessarin::TfmExPayments>();
+        tessarin::fmExPayments = exPayments.get();
+        window->show();
+    }
+    ~TessarinWindow()
+    {
+        window.reset();
+        tessarin::fmExPayments = nullptr;
+        exPayments.reset();
+        tessarin::fmExPayments2 = nullptr;
+        exPayments2.reset();
+    }
+    tessarin::TfmTabbedPage *group(int index) const
+    {
+        return qobject_cast<tessarin::TfmTabbedPage *>(
+            window->ListBox->item(index)->data(Qt::UserRole).value<QObject *>());
+    }
+
+    std::unique_ptr<tessarin::TfmExPayments2> exPayments2;
+    std::unique_ptr<tessarin::TfmExPayments> exPayments;
+    std::unique_ptr<tessarin::TfmMain> window;
+};
+
+int codeOfPanel(const QString &text)
+{
+    static const QRegularExpression panel(QStringLiteral("^\\((-?\\d+)\\) \\S"));
+    const auto m = panel.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+int codeOfMessages(const QStringList &messages, int code)
+{
+    for (const QString &m : messages)
+        if (m.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(code))))
+            return code;
+    return messages.isEmpty() ? -1 : 0;
+}
+
+} // namespace
+
+class tst_FaultSweep : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Watchdog> m_watchdog;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installCrashReport();
+        m_watchdog = std::make_unique<Watchdog>();
+        // Repeated busy answers end after a few tries here (the bound itself is tested with the wizard's
+        // driver routines).
+        orvelle::SetBusyRetry({3, 0});
+        // No serial port to search.
+        orvelle::TSerialPorts::SetPortSource([] { return QList<orvelle::TSystemSerialPort>(); });
+    }
+    void cleanupTestCase()
+    {
+        m_watchdog.reset();
+        orvelle::TSerialPorts::SetPortSource({});
+    }
+
+    void tessarinPages_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("tab");
+        TestEnvironment::init();
+        TessarinWindow w;
+        int index = 0;
+        for (int g = 0; g < w.window->ListBox->count(); ++g) {
+            tessarin::TfmTabbedPage *group = w.group(g);
+            for (int t = 0; t < group->PageControl()->count(); ++t) {
+                const QWidget *page = group->PageControl()->widget(t)->findChild<tessarin::TPage *>(QString(), Qt::FindDirectChildrenOnly);
+                if (inShard(index++))
+                    QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(g + 1).arg(page ? page->objectName() : QString())))
+                        << g << t;
+            }
+        }
+        if (index == 0)
+            QSKIP("the group table has no pages");
+    }
+
+    void tessarinPages()
+    {
+        QFETCH(int, group);
+        QFETCH(int, tab);
+        PageTest::freshDriver();
+        tessarin::OpenParamsKey()->clear();
+        tessarin::TTestPrompts prompts;
+        prompts.defaultButton = [](const tessarin::TMessageRequest &r) {
+            for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Ok})
+                if (r.buttons & b)
+                    return b;
+            return QMessageBox::NoButton;
+        };
+        PageTest::ShownErrors errors;
+        TessarinWindow w;
+        tessarin::TfmTabbedPage *tabbed = w.group(group);
+        Program program;
+        program.page = tabbed->PageControl()->widget(tab)->findChild<tessarin::TPage *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(program.page);
+        program.pageName = QStringLiteral("%1 (group %2)").arg(program.page->objectName()).arg(group + 1);
+        program.driver = [] () -> TQuorin & { return tessarin::Driver(); };
+        program.freeDriver = [] { tessarin::FreeDriver(); };
+        program.createDriver = [] { tessarin::Driver(); };
+        program.showPage = [&] {
+            w.window->ListBox->setCurrentRow(group);
+            tabbed->PageControl()->setCurrentIndex(tab);
+        };
+        program.shownCode = [&] { return codeOfPanel(w.window->edtResult->text()); };
+        program.clearShown = [&] {
+            w.window->edtResult->clear();
+            errors.messages.clear();
+        };
+        Sweep sweep(program, *m_watchdog);
+        sweep.run();
+        if (!sweep.failures.isEmpty())
+            QFAIL(qPrintable(QLatin1Char('\n') + sweep.failures.join(QLatin1Char('\n'))));
+    }
+
+    void wizardPages_data()
+    {
+        QTest::addColumn<int>("index");
+        TestEnvironment::init();
+        orvelle::TfmMain w;
+        int shown = 0;
+        for (int i = 0; i < w.Pages()->Count(); ++i)
+            if (inShard(i)) {
+                QTest::newRow(w.Pages()->GetItem(i)->metaObject()->className()) << i;
+                ++shown;
+            }
+        if (shown == 0)
+            QSKIP("no wizard page in this shard");
+    }
+
+    void wizardPages()
+    {
+        QFETCH(int, index);
+        TestEnvironment::init();
+        tessarin::TTestPrompts prompts;
+        QStringList messages;
+        const orvelle::TErrorHandler previous =
+            orvelle::SetErrorHandler([&messages](const QString &m) { messages.append(m); });
+        {
+            orvelle::TfmMain w;
+            w.show();
+            orvelle::CreateDriver();
+            orvelle::TParamPage *page = w.Pages()->GetItem(index);
+            Program program;
+            program.page = page;
+            program.pageName = QString::fromLatin1(page->metaObject()->className());
+            program.driver = [] () -> TQuorin & { return orvelle::Driver(); };
+            program.freeDriver = [] { orvelle::FreeDriver(); };
+            program.createDriver = [] {
+                if (!orvelle::DriverExists())
+                    orvelle::CreateDriver();
+            };
+            program.showPage = [&] {
+                orvelle::Controller().CurrentPage = page;
+                if (w.PageIndex() != index) {
+                    w.ShowPage(index);
+                } else if (!page->isVisible()) {
+                    page->show();
+                }
+            };
+            program.shownCode = [&] { return codeOfMessages(messages, kErrorCode) == kErrorCode ? kErrorCode
+                                             : codeOfMessages(messages, kBusy) == kBusy          ? kBusy
+                                             : messages.isEmpty()                                ? -1
+                                                                                                 : 0; };
+            program.clearShown = [&] { messages.clear(); };
+            program.extraButtons = {w.btnNext, w.btnPrev};
+            Sweep sweep(program, *m_watchdog);
+            sweep.run();
+            if (!sweep.failures.isEmpty()) {
+                orvelle::SetErrorHandler(previous);
+                QFAIL(qPrintable(QLatin1Char('\n') + sweep.failures.join(QLatin1Char('\n'))));
+            }
+        }
+        orvelle::SetErrorHandler(previous);
+    }
+};
+
+QTEST_MAIN(tst_FaultSweep)
+#include "tst_FaultSweep.moc"
