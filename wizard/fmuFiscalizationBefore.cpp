@@ -71,7 +71,7 @@ void TfmFiscalizationBefore::Next()
     if (!FPreviewReady)
         throw tessarin::EAbort();
     {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         RegisterKKT(Controller().RegParams);
     }
     Controller().NextPageClass = TPageClass("TfmFiscalizationInfo");

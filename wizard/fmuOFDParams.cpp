@@ -167,7 +167,7 @@ void TfmOFDParams::FormShow()
     // The OFD connection setup chose no format: the register's own tells whether the marking-code server
     // belongs to its settings.
     if (Controller().IsOFDSettingMode && p.FFD == NotChosen) {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         p.FFD = ReadFFD();
     }
     const bool km = p.FFD == kFFD12;
@@ -183,7 +183,7 @@ void TfmOFDParams::FormShow()
 void TfmOFDParams::ReadFromKKT()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     if (p.OFDEnabled) {
         edtOFDServer->setText(!p.OFDServer.isEmpty() ? p.OFDServer : ReadTableStr(19, 1, 1));
         edtOFDPort->setText(QString::number(p.OFDPort != 0 ? p.OFDPort : ReadTableInt(19, 1, 2)));
@@ -381,7 +381,7 @@ void TfmOFDParams::SaveToKKT()
 void TfmOFDParams::WriteToDevice()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     if (p.OFDEnabled) {
         WriteTableStr(19, 1, 1, p.OFDServer);
         WriteTableValue(19, 1, 2, p.OFDPort);

@@ -51,7 +51,7 @@ void TfmUserParams::FormShow()
 void TfmUserParams::LoadUserValues()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     edtUser->setText(!p.User.isEmpty() ? p.User : ReadTableStr(18, 1, 7));
     edtOperator->setText(!p.Cashier.isEmpty() ? p.Cashier : ReadTableStr(18, 1, 8));
     edtAddress->setText(!p.Address.isEmpty() ? p.Address : ReadTableStr(18, 1, 9));

@@ -190,7 +190,7 @@ void TfmWorkMode::FormShow()
 {
     const TRegParams &p = Controller().RegParams;
     const bool ffd12 = p.FFD > 3;
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
 
     UpdateAutomatNumber();
     // Each visit starts without a zone to write.
@@ -311,7 +311,7 @@ void TfmWorkMode::Next()
         throw tessarin::EAbort();
     const int zone = cbTimeZone->currentIndex();
     if (zone >= 0 && zone < kEmptyZone) {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(17, 1, 66, zone + 1);
     }
     p.WorkMode = Collect(chkWorkMode.data(), 8);
