@@ -56,6 +56,8 @@ TfmFiscalizationInfo::TfmFiscalizationInfo(QWidget *parent) : TParamPage(parent)
     btnSaveJ4 = kit::Button(this, "btnSaveJ4", tr("Сохранить в формате J4..."));
     for (QPushButton *b : {btnPrintReceipt, btnSave, btnSaveJ4})
         b->setAutoDefault(false);
+    // Paper that the cutter could not cut still holds the whole report.
+    btnPrintReceipt->setProperty("sweepToleratedCalls", QStringList{QStringLiteral("CutCheck")});
 
     kit::Column{
         lbl1,

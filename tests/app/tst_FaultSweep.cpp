@@ -13,7 +13,8 @@
 // a click that does not), every push button enabled before is enabled again (a page whose own logic keeps
 // one disabled marks it with the property "sweepSkipEnabled"), and a failure the driver reported is shown:
 // Tessarin's status panel "(code) description", the wizard's error message naming the code (a button whose
-// page reports a failure in words of its own marks it with "sweepSkipCode"). Questions are
+// page reports a failure in words of its own marks it with "sweepSkipCode"; one whose handler goes on past a
+// failing call on purpose names that method in the string list "sweepToleratedCalls"). Questions are
 // answered "No"/"Cancel", file dialogs cancelled, dialogs rejected. Buttons that start work in the
 // background are stopped by their page's stop button when it has one.
 //
@@ -66,6 +67,7 @@ constexpr int kFNBusy = 75;
 constexpr int kClickLimitSeconds = 120;
 const char *const kSkipEnabled = "sweepSkipEnabled";
 const char *const kSkipCode = "sweepSkipCode";
+const char *const kToleratedCalls = "sweepToleratedCalls";
 
 // ---- what is being done now: named by the watchdog, a crash and a sanitizer report ----------------------
 
@@ -337,6 +339,9 @@ private:
     {
         const QString where = QStringLiteral("page %1, button %2, %3").arg(p.pageName, buttonName(button), c.name());
         setAction(where);
+        // The page is shown again with a working driver (an earlier click may have left none), as a user
+        // comes back to it.
+        p.createDriver();
         p.showPage();
         settle(nullptr);
         if (!button || !button->isEnabled())
@@ -347,7 +352,6 @@ private:
             p.freeDriver();
             TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
         } else {
-            p.createDriver();
             p.driver().clearJournal();
             inject(p.driver(), c);
         }
@@ -378,7 +382,9 @@ private:
         // property "sweepSkipCode".
         while (!made.isEmpty() && made.last() == QLatin1String("Disconnect"))
             made.removeLast();
-        if (const int code = button->property(kSkipCode).toBool() ? 0 : c.expectedCode(made); code != 0) {
+        const bool tolerated = c.fault == Fault::ErrorAlone
+            && button->property(kToleratedCalls).toStringList().contains(QLatin1String(Tambrel::methodName(c.method)));
+        if (const int code = button->property(kSkipCode).toBool() || tolerated ? 0 : c.expectedCode(made); code != 0) {
             const int shown = p.shownCode();
             if (shown != code)
                 failures.append(where + QStringLiteral(": shows %1 instead of code %2 (calls: %3)")
