@@ -7,6 +7,15 @@
 
 namespace tessarin {
 
+namespace {
+
+// A posted message is built on the posting thread and run on the receiver's thread. Qt's event queue orders
+// the two under a lock of its own that ThreadSanitizer cannot see; this one, taken around the post and
+// before the message runs, shows the order to it.
+std::mutex g_handOff;
+
+} // namespace
+
 TEventBus &TEventBus::Default()
 {
     static TEventBus bus;
@@ -42,9 +51,11 @@ void TEventBus::Post(const QString &Channel, const QString &Message)
             continue;
         const quint64 id = s.Id;
         THandler handler = s.Handler;
+        std::lock_guard<std::mutex> handOff(g_handOff);
         QMetaObject::invokeMethod(
             s.Subscriber,
             [this, id, handler, Message] {
+                { std::lock_guard<std::mutex> handedOver(g_handOff); }
                 if (IsActive(id))
                     handler(Message);
             },
