@@ -1,8 +1,13 @@
 #include "GroupTable.h"
 
 // Page units, in the table's order.
+#include "fmuCashCore.h"
+#include "fmuCashDrawer.h"
+#include "fmuCommand.h"
 #include "fmuConnection.h"
+#include "fmuDateTime.h"
 #include "fmuDeviceStatus.h"
+#include "fmuExtendedService.h"
 #include "fmuFN.h"
 #include "fmuFNAgent.h"
 #include "fmuFNArchive.h"
@@ -11,8 +16,16 @@
 #include "fmuFNKTN2.h"
 #include "fmuFNOFD.h"
 #include "fmuFNOperation.h"
+#include "fmuFindDevice.h"
+#include "fmuIBMPrinter.h"
+#include "fmuLogicDevice.h"
+#include "fmuPresenter.h"
+#include "fmuPrintServer.h"
 #include "fmuRNM.h"
+#include "fmuReboot.h"
 #include "fmuReports.h"
+#include "fmuResetSettings.h"
+#include "fmuWriteSerial.h"
 
 namespace tessarin {
 
@@ -45,12 +58,15 @@ const TGroupTable &GroupTable()
             {c.at(7), {}},
             // TfmFirmwareUpdate, TfmDateTime, TfmWriteSerial, TfmResetSettings, TfmReadDump, TfmCashDrawer,
             // TfmSDCard, TfmTaxOfficer, TfmTaxOfficer2, TfmAuthKey, TfmReboot
-            {c.at(8), {}},
+            {c.at(8), {&CreatePage<TfmDateTime>, &CreatePage<TfmWriteSerial>, &CreatePage<TfmResetSettings>,
+                       &CreatePage<TfmCashDrawer>, &CreatePage<TfmReboot>}},
             // TfmDB, TfmDBSession
             {c.at(9), {}},
             // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
             // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
-            {c.at(10), {&CreatePage<TfmConnection>}},
+            {c.at(10), {&CreatePage<TfmExtendedService>, &CreatePage<TfmLogicDevice>, &CreatePage<TfmFindDevice>,
+                        &CreatePage<TfmPrintServer>, &CreatePage<TfmPresenter>, &CreatePage<TfmIBMPrinter>,
+                        &CreatePage<TfmCommand>, &CreatePage<TfmCashCore>, &CreatePage<TfmConnection>}},
             // TfmLusmar
             {c.at(11), {}},
         };

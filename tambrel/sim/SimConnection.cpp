@@ -39,6 +39,16 @@ void releasePortLocks(const QuorinPrivate *owner)
     }
 }
 
+// The print server's administrator frees a port whoever holds it (0: every port).
+void adminUnlockPorts(int comNumber)
+{
+    std::lock_guard lock(g_portLockMutex);
+    if (comNumber == 0)
+        g_portLocks.clear();
+    else
+        g_portLocks.remove(comNumber);
+}
+
 void registerConnection(HandlerTable &t)
 {
     // The driver's port lock: one driver object at a time may hold a COM port; another gets "port busy".

@@ -83,6 +83,9 @@ void SimDevice::resetTable(int table)
 
 int SimDevice::operatorForPassword(int password) const
 {
+    if (password == service.servicePassword)
+        return 30; // the service engineer acts as the system administrator
+
     const TableDef *t = model.table(2);
     if (!t)
         return password == 30 ? 30 : 0;
@@ -112,6 +115,7 @@ void SimWorld::reset()
     m_tcp.insert({QStringLiteral("127.0.0.1"), 7778}, m_default);
     m_tcp.insert({QStringLiteral("localhost"), 7778}, m_default);
     m_noAnswerDelay = 0;
+    DriverStore::instance().reset();
 }
 
 void SimWorld::clear()

@@ -5,6 +5,7 @@
 #include "SimMarking.h"
 #include "SimModel.h"
 #include "SimReports.h"
+#include "SimService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -164,6 +165,7 @@ public:
 
     FNState fn;
     MarkingState marking;
+    ServiceState service;
     ReceiptState receipt;
     // The structured tag being composed (FNBeginSTLVTag .. FNAddTag .. send); open until it is sent.
     bool stlvOpen = false;

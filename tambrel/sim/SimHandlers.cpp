@@ -46,6 +46,7 @@ const HandlerTable &handlers()
         registerOFD(t);
         registerReports(t);
         registerMarking(t);
+        registerService(t);
         return t;
     }();
     return table;

@@ -121,5 +121,6 @@ void registerFNDocuments(HandlerTable &t);  // fiscal documents as TLV and as te
 void registerOFD(HandlerTable &t);          // exchange with the OFD: tickets, confirmations, notifications
 void registerReports(HandlerTable &t);      // reports without closing, closing reports in the buffer
 void registerMarking(HandlerTable &t);      // marking-code checks, notifications, the storage archive
+void registerService(HandlerTable &t);       // service commands, logical devices, device search, print server
 
 } // namespace Tambrel::Sim

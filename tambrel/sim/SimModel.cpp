@@ -104,6 +104,8 @@ QList<TableDef> buildTables()
         intField(6, "Количество строк рекламного текста", 1, 0, 4, 3),
         intField(7, "Ширина ленты", 1, 0, 2, 0),
         intField(8, "Шрифт", 1, 1, 7, 1),
+        intField(16, "Форма печати чека", 1, 0, 3, 1),
+        intField(29, "Межстрочный интервал", 1, 0, 9, 4),
     }});
     t.append({2, QStringLiteral("Пароли кассиров и администраторов"), 30, {
         intField(1, "Пароль", 4, 0, 99999999),
@@ -118,6 +120,11 @@ QList<TableDef> buildTables()
     t.append({10, QStringLiteral("Параметры режимов"), 1, {
         intField(1, "Режим работы", 1, 0, 255, 0),
         intField(2, "Система налогообложения", 1, 0, 63, 1),
+        intField(7, "Узкая лента", 1, 0, 1, 0),
+        intField(10, "Таймаут ФН, с", 1, 1, 255, 30),
+        intField(11, "Чувствительность датчика чековой ленты", 1, 0, 255, 130),
+        intField(14, "Обход ошибки ФН 996044050x", 1, 0, 1, 0),
+        intField(15, "Логирование", 1, 0, 3, 0),
         intField(29, "Версия ФФД при регистрации", 1, 0, 4, 4),
     }});
     t.append({13, QStringLiteral("Параметры SD"), 1, {
@@ -144,8 +151,17 @@ QList<TableDef> buildTables()
         intField(1, "Округление суммы", 1, 0, 1, 0),
         intField(3, "Режим ФФД", 1, 0, 2, 2),
         intField(17, "Версия ФФД", 1, 0, 4, 4),
+        intField(18, "Сжатие шрифта реквизитов", 1, 0, 6, 0),
+        intField(56, "Сжатие шрифта позиций", 1, 0, 6, 0),
         intField(66, "Часовая зона", 1, 0, 11, 0),
     }});
+    {
+        // Fonts of the receipt's print elements (one field per element).
+        QList<FieldDef> fonts;
+        for (int f = 1; f <= 24; ++f)
+            fonts.append(intField(f, "Шрифт элемента", 1, 1, 7, f == 18 ? 2 : f == 24 ? 5 : 1));
+        t.append({8, QStringLiteral("Шрифты элементов чека"), 1, fonts});
+    }
     t.append({18, QStringLiteral("Fiscal storage"), 1, {
         strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
         strField(2, "ИНН", 12, "7700000000"),

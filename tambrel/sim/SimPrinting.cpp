@@ -59,10 +59,6 @@ void registerPrinting(HandlerTable &t)
     t.add(Method::Beep, 0x13, {});
     t.add(Method::ContinuePrint, 0xB0, {});
     t.add(Method::WaitForPrinting, 0x10, {});
-    t.add(Method::OpenDrawer, 0x28, [](CallContext &c) {
-        c.device->drawerOpen = true;
-        return Code::Ok;
-    });
 }
 
 } // namespace Tambrel::Sim

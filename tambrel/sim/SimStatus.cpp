@@ -75,8 +75,8 @@ void fillModes(CallContext &c)
         {Prop::ReceiptRibbonLever, 9, true},
         {Prop::LidPositionSensor, 10, false},
         {Prop::IsDrawerOpen, 11, d.drawerOpen},
-        {Prop::PresenterOut, 12, false},
-        {Prop::PresenterIn, 13, false},
+        {Prop::PresenterOut, 12, d.service.presenterOut},
+        {Prop::PresenterIn, 13, d.service.presenterIn},
         {Prop::IsEKLZOverflow, 14, false},
         {Prop::QuantityPointPosition, 15, false},
     };

@@ -54,6 +54,11 @@ void registerTables(HandlerTable &t)
         const Cell cell = locate(c, true);
         if (cell.code)
             return cell.code;
+        // The service fields of the mode table take the service password only.
+        const int field = cell.field->number;
+        if (cell.table->number == 10 && (field == 7 || field == 10 || field == 11 || field == 14 || field == 15)
+            && c.getInt(Prop::Password) != c.device->service.servicePassword)
+            return Code::WrongPassword;
         QVariant v;
         if (cell.field->isString) {
             const QString s = c.getString(Prop::ValueOfFieldString);

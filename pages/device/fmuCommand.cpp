@@ -1,0 +1,129 @@
+#include "fmuCommand.h"
+
+#include "FormKit.h"
+#include "LangUtils.h"
+#include "untDriver.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace tessarin {
+
+namespace {
+
+QString Hex2(int Value) { return QStringLiteral("%1").arg(uint(Value), 2, 16, QLatin1Char('0')).toUpper(); }
+
+// The code the scan skips: the technological reset.
+constexpr int kResetSettingsCode = 0x16;
+constexpr int kNotSupported = 55;
+
+} // namespace
+
+TfmCommand::TfmCommand(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmCommand"));
+    setWindowTitle(tr("Команда"));
+
+    // The default command carries an operator password: the edit is not kept in the settings.
+    edtTxData = kit::Edit(this, "edtTxData", {.text = QStringLiteral("13 2A 5C 19 03")});
+    kit::NoSave(edtTxData);
+    edtRxData = kit::Edit(this, "edtRxData");
+    btnSend = kit::Button(this, "btnSend", tr("Передать"));
+    memOut = kit::Memo(this, "memOut", {.readOnly = true});
+    memOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    btnSupportedCommands = kit::Button(this, "btnSupportedCommands", tr("Список неподдерживаемых команд"));
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    edtURL = kit::Edit(this, "edtURL");
+    TntBitBtn1 = kit::Button(this, "TntBitBtn1", tr("Пинг"));
+    edtPingResult = kit::Edit(this, "edtPingResult", {.readOnly = true});
+    edtPingTime = kit::Edit(this, "edtPingTime", {.readOnly = true});
+
+    kit::Column{
+        kit::Form{
+            {"lblTxData", tr("Команда, HEX:"), kit::Row{kit::Stretched(edtTxData), btnSend}.noMargins()},
+            {"lblRxData", tr("Ответ, HEX:"), edtRxData},
+        },
+        kit::Row{kit::Stretch{}, btnSupportedCommands, btnStop},
+        kit::Stretched(memOut),
+        kit::Form{
+            {"lblURL", tr("URL:"), kit::Row{kit::Stretched(edtURL), TntBitBtn1}.noMargins()},
+            {"lblPingResult", tr("Результат пинга:"), edtPingResult},
+            {"lblPingTime", tr("Время пинга, мс:"), edtPingTime},
+        },
+    }.attachTo(this);
+
+    BindClick(btnSend, this, &TfmCommand::btnSendClick);
+    BindClick(btnSupportedCommands, this, &TfmCommand::btnSupportedCommandsClick);
+    BindClick(btnStop, this, &TfmCommand::btnStopClick);
+    BindClick(TntBitBtn1, this, &TfmCommand::TntBitBtn1Click);
+}
+
+void TfmCommand::btnSendClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.setBinaryConversion(1);
+    d.setTransferBytes(edtTxData->text());
+    d.ExchangeBytes();
+    edtRxData->setText(d.TransferBytes());
+}
+
+// Every code from 00h to FFh but the technological reset, alone: an answer 55 marks it unsupported, a
+// negative result (no device answer) ends the scan. The window goes on working between the codes; only the
+// stop button of this page stays usable.
+void TfmCommand::btnSupportedCommandsClick()
+{
+    EnableButtons(false);
+    QPointer<TfmCommand> self(this);
+    auto done = qScopeGuard([this, self] {
+        if (self)
+            EnableButtons(true);
+    });
+    FStopped = false;
+    btnStop->setEnabled(true);
+    memOut->clear();
+    memOut->appendPlainText(GetRes(QT_TRANSLATE_NOOP("Res", "Неподдерживаемые команды")));
+    for (int c = 0; c <= 0xFF; ++c) {
+        if (c == kResetSettingsCode)
+            continue;
+        // The object is asked for anew at every code.
+        TDriver &d = Driver();
+        d.setBinaryConversion(1);
+        d.setTransferBytes(Hex2(c));
+        const int r = d.ExchangeBytes();
+        if (r == kNotSupported)
+            memOut->appendPlainText(Hex2(c));
+        if (r < 0) {
+            memOut->appendPlainText(QStringLiteral("Error: ") + Hex2(r));
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        if (FStopped) {
+            memOut->appendPlainText(tr("<Прервано пользователем>"));
+            return;
+        }
+    }
+}
+
+void TfmCommand::btnStopClick() { FStopped = true; }
+
+void TfmCommand::TntBitBtn1Click()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.setURL(edtURL->text());
+    Check(d.Ping());
+    edtPingResult->setText(QString::number(d.PingResult()));
+    edtPingTime->setText(QString::number(quint32(d.PingTime())));
+}
+
+} // namespace tessarin
