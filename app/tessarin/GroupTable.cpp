@@ -1,6 +1,7 @@
 #include "GroupTable.h"
 
 // Page units, in the table's order.
+#include "fmuCashControl.h"
 #include "fmuCashCore.h"
 #include "fmuCashDrawer.h"
 #include "fmuCommand.h"
@@ -65,8 +66,9 @@ const TGroupTable &GroupTable()
             // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
             // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
             {c.at(10), {&CreatePage<TfmExtendedService>, &CreatePage<TfmLogicDevice>, &CreatePage<TfmFindDevice>,
-                        &CreatePage<TfmPrintServer>, &CreatePage<TfmPresenter>, &CreatePage<TfmIBMPrinter>,
-                        &CreatePage<TfmCommand>, &CreatePage<TfmCashCore>, &CreatePage<TfmConnection>}},
+                        &CreatePage<TfmPrintServer>, &CreatePage<TfmCashControl>, &CreatePage<TfmPresenter>,
+                        &CreatePage<TfmIBMPrinter>, &CreatePage<TfmCommand>, &CreatePage<TfmCashCore>,
+                        &CreatePage<TfmConnection>}},
             // TfmLusmar
             {c.at(11), {}},
         };

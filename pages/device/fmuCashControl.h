@@ -1,0 +1,73 @@
+#pragma once
+// The cash-control listener page: listens on a TCP or UDP port of this computer and shows the text that a
+// register (or any other sender) pushes to it, optionally from code page 866, counting the lines. It never
+// sends anything and never calls the driver.
+
+#include "WSockets.h"
+#include "untPages.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tessarin {
+
+class TfmCashControl : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmCashControl(QWidget *AOwner = nullptr);
+
+    // The memo keeps at most this many lines (the oldest go); the TCP server at most this many clients.
+    static constexpr int kMaxMemoLines = 10000;
+    static constexpr int kMaxClients = 64;
+
+    // Lines in a chunk of data: CR LF, CR or LF end a line; a last line without a break counts.
+    static int LineCount(const QString &Data);
+    static QString ChunkText(const QString &Data, bool First);
+    QString GetLineData(const QByteArray &S) const;
+
+    TTCPServer *TCPServer() const { return FTCPServer; }
+    TUDPServer *UDPServer() const { return FUDPServer; }
+
+private:
+    void btnOpenPortClick();
+    void btnClosePortClick();
+    void btnClearClick();
+    void btnSaveDataClick();
+    void ServerData(QObject *Sender, TSocket Socket);
+    void AppendData(const QString &Data);
+    void ShowStatus(const QString &Text);
+    // Shows what came since the last time: the memo's new text, the count and the status line, at most
+    // every few milliseconds, so a flood of packets costs one screen update per burst.
+    void Flush();
+    void ScheduleFlush();
+    void ShowClients();
+
+    QRadioButton *rbTCP;
+    QRadioButton *rbUDP;
+    QLineEdit *edtPort;
+    QLineEdit *edtAddress;
+    QPushButton *btnOpenPort;
+    QPushButton *btnClosePort;
+    QPushButton *btnClear;
+    QPushButton *btnSaveData;
+    QCheckBox *chbShowData;
+    QCheckBox *chbCP866;
+    QLabel *lblLineCount;
+    QLabel *lblStatus;
+    QPlainTextEdit *Memo;
+
+    qint32 FLineCount = 0;
+    QString FPendingText;   // received text not yet in the memo
+    QString FPendingStatus; // status line not yet shown
+    bool FFlushPending = false;
+    bool FCountPending = false; // the count changed since it was last shown
+    TUDPServer *FUDPServer;
+    TTCPServer *FTCPServer;
+};
+
+} // namespace tessarin

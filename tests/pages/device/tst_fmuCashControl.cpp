@@ -1,0 +1,240 @@
+// The cash-control listener page over loopback: text sent by a TCP client or as datagrams is shown and
+// counted (CP866 or not), the port shows open only while it listens, receive errors and crowds of peers go
+// to the status line and never to a message box, and the memo keeps to its limit.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuCashControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+
+class tst_fmuCashControl : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmCashControl> page;
+
+    QLabel *label(const char *name) { return control<QLabel>(page.get(), name); }
+    QPushButton *button(const char *name) { return control<QPushButton>(page.get(), name); }
+    int count() { return label("lblLineCount")->text().toInt(); }
+    quint16 port(TCustomWSocket *server) { return quint16(server->SocketToPort(server->LocalSocket()).toInt()); }
+
+    // Opens the chosen protocol on a port the system picks.
+    void open(bool tcp)
+    {
+        control<QRadioButton>(page.get(), tcp ? "rbTCP" : "rbUDP")->setChecked(true);
+        control<QLineEdit>(page.get(), "edtPort")->setText(QStringLiteral("0"));
+        click(page.get(), "btnOpenPort");
+    }
+
+    std::unique_ptr<QTcpSocket> connectClient()
+    {
+        auto client = std::make_unique<QTcpSocket>();
+        client->connectToHost(QHostAddress::LocalHost, port(page->TCPServer()));
+        if (!client->waitForConnected(3000))
+            return nullptr;
+        return client;
+    }
+
+private Q_SLOTS:
+    void init() { page = std::make_unique<TfmCashControl>(); }
+    void cleanup() { page.reset(); }
+
+    void defaults()
+    {
+        QVERIFY(control<QRadioButton>(page.get(), "rbTCP")->isChecked());
+        QCOMPARE(control<QLineEdit>(page.get(), "edtPort")->text(), QStringLiteral("4000"));
+        QCOMPARE(control<QLineEdit>(page.get(), "edtPort")->maxLength(), 100);
+        QVERIFY(control<QCheckBox>(page.get(), "chbShowData")->isChecked());
+        QVERIFY(control<QCheckBox>(page.get(), "chbCP866")->isChecked());
+        QVERIFY(button("btnOpenPort")->isEnabled());
+        QVERIFY(!button("btnClosePort")->isEnabled());
+        QCOMPARE(label("lblLineCount")->text(), QStringLiteral("0"));
+    }
+
+    void tcpTextArrivesAndIsCounted()
+    {
+        open(true);
+        QVERIFY(!button("btnOpenPort")->isEnabled());
+        QVERIFY(button("btnClosePort")->isEnabled());
+        QCOMPARE(page->TCPServer()->SocketState(), ssListening);
+        QCOMPARE(page->UDPServer()->SocketState(), ssClosed);
+        auto client = connectClient();
+        QVERIFY(client);
+        QTRY_VERIFY(label("lblStatus")->text().contains(QStringLiteral("127.0.0.1:%1").arg(client->localPort())));
+        client->write("CashControl\r\n");
+        QTRY_COMPARE(count(), 1);
+        QCOMPARE(memoLines(page.get()), QStringList{"CashControl"});
+        // A chunk without a break counts one line and stays open; the next data starts a new line.
+        client->write("a\r\nb\rc");
+        QTRY_COMPARE(count(), 4);
+        client->write("d\n");
+        QTRY_COMPARE(count(), 5);
+        QCOMPARE(memoLines(page.get()), (QStringList{"CashControl", "a", "b", "c", "d"}));
+    }
+
+    void lineCounts_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("no break") << "abc" << 1;
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << 2;
+        QTest::newRow("CR and LF") << "a\rb\nc" << 3;
+        QTest::newRow("empty lines") << "\r\n\r\n" << 2;
+    }
+    void lineCounts()
+    {
+        QFETCH(QString, data);
+        QFETCH(int, lines);
+        QCOMPARE(TfmCashControl::LineCount(data), lines);
+    }
+
+    // Cyrillic text in code page 866: shown right with the box ticked, as single-byte ANSI text without.
+    void cp866()
+    {
+        const QByteArray bytes = QByteArray::fromHex("8FE0A8A2A5E2"); // "Привет" in 866
+        QCOMPARE(page->GetLineData(bytes), QStringLiteral("Привет"));
+        control<QCheckBox>(page.get(), "chbCP866")->setChecked(false);
+        QCOMPARE(page->GetLineData(bytes), QStringLiteral("ЏаЁўҐв"));
+
+        control<QCheckBox>(page.get(), "chbCP866")->setChecked(true);
+        open(false);
+        QUdpSocket sender;
+        sender.writeDatagram(bytes + "\r\n", QHostAddress::LocalHost, port(page->UDPServer()));
+        QTRY_COMPARE(count(), 1);
+        QCOMPARE(memoLines(page.get()), QStringList{"Привет"});
+        QVERIFY(label("lblStatus")->text().contains(QStringLiteral("127.0.0.1")));
+    }
+
+    void hiddenDataIsStillCounted()
+    {
+        control<QCheckBox>(page.get(), "chbShowData")->setChecked(false);
+        open(false);
+        QUdpSocket sender;
+        sender.writeDatagram("one\r\ntwo\r\n", QHostAddress::LocalHost, port(page->UDPServer()));
+        QTRY_COMPARE(count(), 2);
+        QVERIFY(memoLines(page.get()).isEmpty());
+    }
+
+    // Closing closes both; opening UDP then listens on UDP only, its count from 0 again.
+    void reopenOnTheOtherProtocol()
+    {
+        open(true);
+        auto client = connectClient();
+        QVERIFY(client);
+        client->write("x\r\ny\r\n");
+        QTRY_COMPARE(count(), 2);
+        click(page.get(), "btnClosePort");
+        QVERIFY(button("btnOpenPort")->isEnabled());
+        QVERIFY(!button("btnClosePort")->isEnabled());
+        QCOMPARE(page->TCPServer()->SocketState(), ssClosed);
+        open(false);
+        QCOMPARE(page->TCPServer()->SocketState(), ssClosed);
+        QCOMPARE(page->UDPServer()->SocketState(), ssListening);
+        QCOMPARE(count(), 2); // the label keeps the old number until data comes
+        QUdpSocket sender;
+        sender.writeDatagram("z", QHostAddress::LocalHost, port(page->UDPServer()));
+        QTRY_COMPARE(count(), 1);
+    }
+
+    // The port shows open only when it listens: a port in use or a bad port leaves the open button on.
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("in use") << "" << "";
+        QTest::newRow("not a number") << "40a" << "";
+        QTest::newRow("bad address") << "0" << "999.1.1.1";
+    }
+    void openFailures()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, address);
+        TTCPServer other;
+        other.Port = QStringLiteral("0");
+        other.Open();
+        control<QLineEdit>(page.get(), "edtPort")->setText(port.isEmpty() ? other.SocketToPort(other.LocalSocket()) : port);
+        control<QLineEdit>(page.get(), "edtAddress")->setText(address);
+        ShownErrors errors;
+        click(page.get(), "btnOpenPort");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(button("btnOpenPort")->isEnabled());
+        QVERIFY(!button("btnClosePort")->isEnabled());
+        QCOMPARE(page->TCPServer()->SocketState(), ssClosed);
+    }
+
+    void bindsToTheChosenAddress()
+    {
+        control<QLineEdit>(page.get(), "edtAddress")->setText(QStringLiteral("127.0.0.1"));
+        open(true);
+        QCOMPARE(page->TCPServer()->SocketToAddress(page->TCPServer()->LocalSocket()), QStringLiteral("127.0.0.1"));
+        click(page.get(), "btnClosePort");
+        control<QLineEdit>(page.get(), "edtAddress")->clear();
+        open(true);
+        QCOMPARE(page->TCPServer()->SocketToAddress(page->TCPServer()->LocalSocket()), QStringLiteral("0.0.0.0"));
+    }
+
+    // Oversize datagrams and more clients than the limit: no message box, the status line tells, the page
+    // goes on counting, and the memo stays within its line limit.
+    void floodOfOversizeDatagramsAndConnections()
+    {
+        ShownErrors errors;
+        open(false);
+        QUdpSocket sender;
+        for (int i = 0; i < 200; ++i)
+            sender.writeDatagram(QByteArray(4000, 'o'), QHostAddress::LocalHost, port(page->UDPServer()));
+        sender.writeDatagram("ok\r\n", QHostAddress::LocalHost, port(page->UDPServer()));
+        QTRY_COMPARE(count(), 1);
+        QVERIFY(label("lblStatus")->text().contains(QStringLiteral("Message too long"))
+                || label("lblStatus")->text().contains(QStringLiteral("127.0.0.1")));
+        click(page.get(), "btnClosePort");
+
+        open(true);
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int i = 0; i < TfmCashControl::kMaxClients + 20; ++i) {
+            clients.push_back(std::make_unique<QTcpSocket>());
+            clients.back()->connectToHost(QHostAddress::LocalHost, port(page->TCPServer()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(page->TCPServer()->Clients().Count(), TfmCashControl::kMaxClients, 10000);
+        QTRY_VERIFY(clients.front()->state() == QAbstractSocket::ConnectedState);
+        QTRY_VERIFY(label("lblStatus")->text().contains(QString::number(TfmCashControl::kMaxClients)));
+        QByteArray lines;
+        for (int i = 0; i < TfmCashControl::kMaxMemoLines + 500; ++i)
+            lines += QByteArray::number(i) + "\r\n";
+        clients.front()->write(lines);
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= 1 + TfmCashControl::kMaxMemoLines + 500, 10000);
+        QVERIFY(control<QPlainTextEdit>(page.get(), "Memo")->document()->blockCount() <= TfmCashControl::kMaxMemoLines);
+        QCOMPARE(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499));
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    void saveWritesTheLinesAsAnsiText()
+    {
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("Касса\nline 2"));
+        QTemporaryDir dir;
+        TTestPrompts prompts;
+        prompts.files.append(dir.filePath(QStringLiteral("CashControl.txt")));
+        click(page.get(), "btnSaveData");
+        QCOMPARE(prompts.log.size(), 1);
+        QFile f(dir.filePath(QStringLiteral("CashControl.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\nline 2\r\n"));
+        click(page.get(), "btnSaveData"); // cancelled: nothing happens
+        click(page.get(), "btnClear");
+        QVERIFY(memoLines(page.get()).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_fmuCashControl)
+#include "tst_fmuCashControl.moc"
