@@ -4,6 +4,7 @@
 #include "LangUtils.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace tessarin {
 
@@ -14,6 +15,23 @@ QByteArray ReadFileData(const QString &fileName)
         throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удается открыть файл \"%1\". %2"))
                             .arg(fileName, file.errorString()));
     return file.readAll();
+}
+
+void WriteFileData(const QString &fileName, const QByteArray &data)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удалось записать файл \"%1\": %2"))
+                            .arg(fileName, file.errorString()));
+}
+
+void SaveTextFile(const QString &fileName, const QString &text)
+{
+    QString lines = text + QLatin1Char('\n');
+#ifdef Q_OS_WIN
+    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+#endif
+    WriteFileData(fileName, lines.toUtf8());
 }
 
 } // namespace tessarin

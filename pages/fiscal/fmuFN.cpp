@@ -1,6 +1,7 @@
 #include "fmuFN.h"
 
 #include "BinUtils.h"
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "LangUtils.h"
 #include "PrinterTypes.h"
@@ -16,10 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QTextStream>
 
 namespace tessarin {
 
@@ -488,14 +487,7 @@ void TfmFN::btnSaveAsClick()
                                                    QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
-    QTextStream out(&file);
-    out << Memo->toPlainText() << '\n';
-    out.flush();
-    if (!file.commit())
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    SaveTextFile(fileName, Memo->toPlainText());
 }
 
 // ---- fiscal document search --------------------------------------------------------------------------------

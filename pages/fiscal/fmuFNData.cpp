@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "EventBus.h"
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "MemoLines.h"
 #include "NotifyThread.h"
@@ -18,10 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSplitter>
-#include <QTextStream>
 #include <QTreeWidget>
 
 namespace tessarin {
@@ -292,14 +291,7 @@ void TfmFNData::btnSaveClick()
                               tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
-    QTextStream out(&file);
-    out << Memo->toPlainText() << '\n';
-    out.flush();
-    if (!file.commit())
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    SaveTextFile(fileName, Memo->toPlainText());
 }
 
 // ---- the document list ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "fmuFNOFD.h"
 
 #include "AnsiText.h"
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
 #include "ServiceManager.h"
@@ -12,9 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
-#include <QTextStream>
 
 namespace tessarin {
 
@@ -270,14 +269,7 @@ void TfmFNOFD::btnSaveAsClick()
                                                    QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
-    QTextStream out(&file);
-    out << Memo->toPlainText() << '\n';
-    out.flush();
-    if (!file.commit())
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    SaveTextFile(fileName, Memo->toPlainText());
 }
 
 } // namespace tessarin

@@ -172,10 +172,6 @@
         <translation>All files (*.*)</translation>
     </message>
     <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Не удалось запросить статус ФН: (%1) %2</source>
         <translation>Could not read the FN status: (%1) %2</translation>
     </message>

@@ -255,9 +255,5 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
 </context>
 </TS>

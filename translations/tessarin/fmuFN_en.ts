@@ -376,10 +376,6 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Тип фиск. документа</source>
         <translation>Fiscal document type</translation>
     </message>
