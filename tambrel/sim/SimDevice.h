@@ -3,6 +3,8 @@
 
 #include "SimFNDocuments.h"
 #include "SimMarking.h"
+#include "SimGraphics.h"
+#include "SimLusmar.h"
 #include "SimModel.h"
 #include "SimReports.h"
 #include "SimService.h"
@@ -175,6 +177,8 @@ public:
     FNDocumentRead fnRead;               // the document requested as TLV
     OFDLink ofdLink;                     // the storage's link to the OFD
     ZReportBuffer zBuffer;               // closing reports waiting in the buffer
+    SimGraphics graphics; // graphics memories and what was printed other than text
+    SimLusmar lusmar;     // the payment gateway
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 

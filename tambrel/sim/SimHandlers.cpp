@@ -47,6 +47,8 @@ const HandlerTable &handlers()
         registerReports(t);
         registerMarking(t);
         registerService(t);
+        registerGraphics(t);
+        registerLusmar(t);
         return t;
     }();
     return table;

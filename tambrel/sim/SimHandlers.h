@@ -122,5 +122,7 @@ void registerOFD(HandlerTable &t);          // exchange with the OFD: tickets, c
 void registerReports(HandlerTable &t);      // reports without closing, closing reports in the buffer
 void registerMarking(HandlerTable &t);      // marking-code checks, notifications, the storage archive
 void registerService(HandlerTable &t);       // service commands, logical devices, device search, print server
+void registerGraphics(HandlerTable &t);     // graphics memories, pictures, lines and barcodes
+void registerLusmar(HandlerTable &t);       // the payment gateway
 
 } // namespace Tambrel::Sim
