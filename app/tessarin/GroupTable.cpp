@@ -27,6 +27,14 @@
 #include "fmuReports.h"
 #include "fmuResetSettings.h"
 #include "fmuWriteSerial.h"
+#include "fmu2DBarcode.h"
+#include "fmuLusmar.h"
+#include "fmuPDF417.h"
+#include "fmuPrintBarcode.h"
+#include "fmuPrintBarcodePrinter.h"
+#include "fmuPrintImage.h"
+#include "fmuPrintImage2.h"
+#include "fmuPrintLine.h"
 
 namespace tessarin {
 
@@ -53,7 +61,9 @@ const TGroupTable &GroupTable()
             {c.at(5), {}},
             // TfmPrintImage, TfmPrintImage2, TfmPrintBarcode, TfmPrintBarcodePrinter, TfmPrintLine, Tfm2DBarcode,
             // TfmPDF417
-            {c.at(6), {}},
+            {c.at(6), {&CreatePage<TfmPrintImage>, &CreatePage<TfmPrintImage2>, &CreatePage<TfmPrintBarcode>,
+                       &CreatePage<TfmPrintBarcodePrinter>, &CreatePage<TfmPrintLine>, &CreatePage<Tfm2DBarcode>,
+                       &CreatePage<TfmPDF417>}},
             // TfmTable, TfmTotalizers, TfmCashTotalizer, TfmWorkTotalizer, TfmFont, TfmWares, TfmLoader,
             // TfmNonClearableSumm, TfmPrintCheckAttributeParams, TfmMinimizeEF
             {c.at(7), {}},
@@ -70,7 +80,7 @@ const TGroupTable &GroupTable()
                         &CreatePage<TfmIBMPrinter>, &CreatePage<TfmCommand>, &CreatePage<TfmCashCore>,
                         &CreatePage<TfmConnection>}},
             // TfmLusmar
-            {c.at(11), {}},
+            {c.at(11), {&CreatePage<TfmLusmar>}},
         };
     }();
     return table;

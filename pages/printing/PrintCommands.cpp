@@ -1,0 +1,31 @@
+#include "PrintCommands.h"
+
+#include "AnsiText.h"
+#include "untDriver.h"
+
+#include <QByteArray>
+
+namespace tessarin {
+
+void FeedAndCut(TDriver &d)
+{
+    d.setUseJournalRibbon(false);
+    d.setUseReceiptRibbon(true);
+    d.setUseSlipDocument(false);
+    d.setStringQuantity(10);
+    TDriver::Check(d.FeedDocument());
+    d.setCutType(true);
+    TDriver::Check(d.CutCheck());
+}
+
+void PrintMaxWidthLine(TDriver &d)
+{
+    d.setFontType(1);
+    TDriver::Check(d.GetFontMetrics());
+    const int width = d.PrintWidth() / 8;
+    d.setLineNumber(10);
+    d.setLineData(Tambrel::ansiToText(QByteArray(qMax(0, width), char(0xFF))));
+    TDriver::Check(d.PrintLine());
+}
+
+} // namespace tessarin

@@ -1,0 +1,60 @@
+#pragma once
+// The printer-barcode page: a barcode drawn by the printer's own barcode command, in one chosen symbology
+// or as a sample of every symbology.
+
+#include "untPages.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace tessarin {
+
+// A symbology of the printer: its code for BarcodeType and its name.
+struct TBarcode
+{
+    int Code;
+    const char *Name;
+};
+
+// A sample barcode: the caption printed above it, its data and its symbology.
+struct TBarcodeParams
+{
+    const char *Text;
+    const char *Data;
+    int BarcodeType;
+};
+
+// The printer's symbologies in list order, and the samples in print order.
+const QList<TBarcode> &PrinterBarcodes();
+const QList<TBarcodeParams> &SampleBarcodes();
+
+class TfmPrintBarcodePrinter : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmPrintBarcodePrinter(QWidget *AOwner = nullptr);
+
+    void Initialize() override;
+
+private:
+    void btnPrintBarcodeClick();
+    void btnPrintAllBarcodesClick();
+
+    void PrintBarcode(const TBarcodeParams &Barcode);
+    void PrintMaxWidthLine();
+    void CutPaper();
+    void WriteCommonParams();
+
+    QLineEdit *edtBarcode;
+    QSpinBox *seBarWidth, *seLineNumber, *seFontType, *seHRIPosition;
+    QComboBox *cbBarcodeType;
+    QCheckBox *chbCutPaper, *chbPrintMaxWidth;
+    QPushButton *btnPrintBarcode, *btnPrintAllBarcodes;
+};
+
+} // namespace tessarin

@@ -1,0 +1,33 @@
+#pragma once
+// The line page: an arbitrary raster line given in hex and printed a number of times, and a solid black
+// line of a chosen byte length, checked against the printer's line width.
+
+#include "untPages.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace tessarin {
+
+class TfmPrintLine : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmPrintLine(QWidget *AOwner = nullptr);
+
+private:
+    void btnPrintLineClick();
+    void btnBlackLineClick();
+
+    QLineEdit *edtLineData;
+    QSpinBox *seLineNumber;
+    QCheckBox *chbLineSwapBytes, *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chbDelayedPrint,
+        *chkUseSlipCheck;
+    QPushButton *btnPrintLine;
+    QSpinBox *seLineCount, *seByteCount;
+    QPushButton *btnBlackLine;
+};
+
+} // namespace tessarin

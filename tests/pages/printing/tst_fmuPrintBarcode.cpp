@@ -1,0 +1,381 @@
+// The barcode and line pages: the exact calls of each barcode command with its reference bar and cut (in
+// each page's order), the first failure ending a handler, every sample of the printer's symbologies, the
+// arbitrary hex line as typed and the black line's length check.
+#include "PrintingTestSupport.h"
+#include "fmuPrintBarcode.h"
+#include "fmuPrintBarcodePrinter.h"
+#include "fmuPrintLine.h"
+#include "sim/SimHandlers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using namespace PrintingTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+const QString kFontLine = QStringLiteral("FontType=1 GetFontMetrics");
+const QString kMaxWidthLine = QStringLiteral("LineNumber=10 LineData=") + ff(72) + QStringLiteral(" PrintLine");
+const QStringList kCut = cutJournal();
+
+QStringList graphBar()
+{
+    QStringList lines{"LineData=" + ff(80) + " LineNumber=1 LoadLineData"};
+    for (int n = 2; n <= 10; ++n)
+        lines.append(QStringLiteral("LineNumber=%1 LoadLineData").arg(n));
+    lines.append(QStringLiteral("FirstLineNumber=1 LastLineNumber=10 Draw"));
+    return lines;
+}
+
+} // namespace
+
+// ---- "Штрихкод" ---------------------------------------------------------------------------------------
+
+class tst_fmuPrintBarcode : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmPrintBarcode> page;
+    std::shared_ptr<SimDevice> dev;
+
+    template<class T>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmPrintBarcode>();
+        page->Initialize();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    void lists()
+    {
+        auto *alignment = c<QComboBox>("cbBarcodeAlignment");
+        QCOMPARE(alignment->count(), 3);
+        QCOMPARE(alignment->itemText(0), QStringLiteral("По центру"));
+        QCOMPARE(alignment->itemText(2), QStringLiteral("Вправо"));
+        QCOMPARE(c<QComboBox>("cbBarcodeType")->count(), 13);
+        QCOMPARE(c<QComboBox>("cbBarcodeType")->itemText(12), QStringLiteral("12. ITF 2 of 5 Interleaved"));
+        QCOMPARE(c<QComboBox>("cbPrintBarcodeText")->count(), 4);
+    }
+
+    // EAN-13: the barcode, then the bar, then the cut (the bar first, the cut last on this page).
+    void ean13WithBarAndCut()
+    {
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(true);
+        StatusPanel panel;
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(journalText(),
+                 (QStringList{"BarCode=12345678901234567890 PrintBarCode", kFontLine, kMaxWidthLine} + kCut));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(dev->graphics.printed.first().data, QByteArray("1234567890128"));
+        QCOMPARE(dev->graphics.printed.at(1).method, QStringLiteral("PrintLine"));
+        QCOMPARE(dev->graphics.printed.at(1).data, QByteArray(72, char(0xFF)));
+    }
+
+    void barcodeAsLine()
+    {
+        c<QLineEdit>("edtBarcode")->setText(QStringLiteral("ABC-123"));
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(5);
+        c<QComboBox>("cbBarcodeAlignment")->setCurrentIndex(2);
+        c<QComboBox>("cbPrintBarcodeText")->setCurrentIndex(3);
+        c<QSpinBox>("seLineNumber")->setValue(120);
+        c<QSpinBox>("seBarWidth")->setValue(3);
+        c<QCheckBox>("chbLineSwapBytes")->setChecked(true);
+        click(page.get(), "btnPrintBarcodeLine");
+        QCOMPARE(journalText(),
+                 QStringList{"UseReceiptRibbon=true LineNumber=120 BarCode=ABC-123 BarcodeType=5 BarWidth=3 "
+                             "BarcodeAlignment=2 PrintBarcodeText=3 LineSwapBytes=true PrintBarcodeLine"}
+                     + kCut);
+        const auto &printed = dev->graphics.printed.first();
+        QCOMPARE(printed.barcodeType, 5);
+        QCOMPARE(printed.params.value("LineNumber"), 120);
+        QCOMPARE(printed.params.value("BarcodeAlignment"), 2);
+    }
+
+    void barcodeAsGraphics()
+    {
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(3);
+        c<QSpinBox>("seFirstLineNumber")->setValue(5);
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(true);
+        c<QCheckBox>("chbCutPaper")->setChecked(false);
+        click(page.get(), "btnPrintBarcodeGraph");
+        QCOMPARE(journalText(),
+                 QStringList{"UseReceiptRibbon=true LineNumber=100 FirstLineNumber=5 BarCode=12345678901234567890 "
+                             "BarcodeType=3 BarWidth=2 BarcodeAlignment=0 PrintBarcodeText=0 PrintBarcodeGraph"}
+                     + graphBar());
+        QCOMPARE(dev->graphics.printed.first().firstLine, 5);
+        QCOMPARE(dev->graphics.printed.first().lastLine, 104);
+        QCOMPARE(dev->graphics.printed.last().rows, QList<QByteArray>(10, QByteArray(80, char(0xFF))));
+    }
+
+    // The first failure ends the handler: no bar and no cut after a failed barcode.
+    void failureEndsTheHandler_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("EAN-13") << "btnPrintBarcode" << "PrintBarCode" << 1;
+        QTest::newRow("line") << "btnPrintBarcodeLine" << "PrintBarcodeLine" << 1;
+        QTest::newRow("graphics") << "btnPrintBarcodeGraph" << "PrintBarcodeGraph" << 1;
+        QTest::newRow("bar as line") << "btnPrintBarcode" << "GetFontMetrics" << 2;
+        QTest::newRow("bar as graphics") << "btnPrintBarcodeGraph" << "LoadLineData" << 2;
+        QTest::newRow("feed") << "btnPrintBarcodeLine" << "FeedDocument" << 4;
+    }
+    void failureEndsTheHandler()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        QFETCH(int, calls);
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(button == "btnPrintBarcodeGraph" ? 4 : 0);
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(true);
+        StatusPanel panel;
+        Driver().injectResult(*Tambrel::findMethod(method), 0x50);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(methods().last(), method);
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // A type the command cannot print: the register refuses it.
+    void registerRefusesTheType()
+    {
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(10); // PDF417: graphics only
+        StatusPanel panel;
+        click(page.get(), "btnPrintBarcodeLine");
+        QCOMPARE(methods(), QStringList{"PrintBarcodeLine"});
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+    }
+};
+
+// ---- "Штрихкод 2" -------------------------------------------------------------------------------------
+
+class tst_fmuPrintBarcodePrinter : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmPrintBarcodePrinter> page;
+    std::shared_ptr<SimDevice> dev;
+
+    template<class T>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmPrintBarcodePrinter>();
+        page->Initialize();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    void symbologies()
+    {
+        auto *types = c<QComboBox>("cbBarcodeType");
+        QCOMPARE(types->count(), 18);
+        QCOMPARE(types->itemText(9), QStringLiteral("PDF417"));
+        QCOMPARE(types->itemData(9).toInt(), 10);
+        QCOMPARE(types->itemText(17), QStringLiteral("CODE32"));
+        QCOMPARE(types->itemData(17).toInt(), 20);
+    }
+
+    // One barcode: its code from the list item; the cut comes before the bar on this page.
+    void oneBarcode()
+    {
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(6);
+        c<QLineEdit>("edtBarcode")->setText(QStringLiteral("A1234D"));
+        c<QSpinBox>("seLineNumber")->setValue(80);
+        c<QSpinBox>("seBarWidth")->setValue(3);
+        c<QSpinBox>("seHRIPosition")->setValue(2);
+        c<QSpinBox>("seFontType")->setValue(1);
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(journalText(),
+                 QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=6 BarCode=A1234D "
+                             "PrintBarcodeUsingPrinter"}
+                     + kCut + QStringList({kFontLine, kMaxWidthLine}));
+        const auto &printed = dev->graphics.printed.first();
+        QCOMPARE(printed.barcodeType, 6);
+        QCOMPARE(printed.params.value("HRIPosition"), 2);
+        QCOMPARE(printed.params.value("FontType"), 1);
+
+        Driver().clearJournal();
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(17);
+        c<QLineEdit>("edtBarcode")->setText(QStringLiteral("123456"));
+        c<QCheckBox>("chbCutPaper")->setChecked(false);
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(false);
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(journalText(), QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=20 "
+                                            "BarCode=123456 PrintBarcodeUsingPrinter"});
+    }
+
+    // Seventeen samples (no CODE32), each under a rule and its caption.
+    void allBarcodes()
+    {
+        click(page.get(), "btnPrintAllBarcodes");
+        const QStringList lines = journalText();
+        QCOMPARE(lines.first(), QStringLiteral("LineNumber=100 BarWidth=2 HRIPosition=0 FontType=0 StringForPrinting=")
+                                    + QString(35, QLatin1Char('-')) + QStringLiteral(" PrintString"));
+        QCOMPARE(lines.at(1), QStringLiteral("StringForPrinting=UPC-A:  PrintString"));
+        QCOMPARE(lines.at(2), QStringLiteral("BarcodeType=0 BarCode=123456789012 PrintBarcodeUsingPrinter"));
+        QCOMPARE(lines.at(3 * 6 + 2), QStringLiteral("BarcodeType=6 BarCode=A123456789012D PrintBarcodeUsingPrinter"));
+        QCOMPARE(lines.size(), 17 * 3 + 4);
+        QCOMPARE(lines.mid(17 * 3), kCut + QStringList({kFontLine, kMaxWidthLine}));
+        QList<int> types;
+        for (const auto &p : dev->graphics.printed)
+            if (p.method == QLatin1String("PrintBarcodeUsingPrinter"))
+                types.append(p.barcodeType);
+        QCOMPARE(types, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17}));
+        QCOMPARE(dev->paper.mid(0, 2), (QStringList{QString(35, QLatin1Char('-')), "UPC-A: "}));
+    }
+
+    void allBarcodesEndAtTheFirstFailure()
+    {
+        StatusPanel panel;
+        Driver().injectSequence(Method::PrintBarcodeUsingPrinter, {0, 0x33});
+        click(page.get(), "btnPrintAllBarcodes");
+        QCOMPARE(methods().size(), 6);
+        QCOMPARE(methods().last(), QStringLiteral("PrintBarcodeUsingPrinter"));
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+    }
+};
+
+// ---- "Линия" ------------------------------------------------------------------------------------------
+
+class tst_fmuPrintLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmPrintLine> page;
+    std::shared_ptr<SimDevice> dev;
+
+    template<class T>
+    T *c(const char *name) { return control<T>(page.get(), name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmPrintLine>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    // The hex text goes to the driver as typed, trailing blank included.
+    void hexLine()
+    {
+        c<QCheckBox>("chbUseJournalRibbon")->setChecked(false);
+        c<QCheckBox>("chkUseSlipCheck")->setChecked(true);
+        c<QCheckBox>("chbLineSwapBytes")->setChecked(true);
+        c<QSpinBox>("seLineNumber")->setValue(3);
+        click(page.get(), "btnPrintLine");
+        QCOMPARE(journalText(),
+                 QStringList{"UseReceiptRibbon=true UseJournalRibbon=false UseSlipDocument=true DelayedPrint=false "
+                             "UseSlipCheck=true LineDataHex=FF FF FF FF FF FF FF FF FF FF FF FF  LineNumber=3 "
+                             "LineSwapBytes=true PrintLine"});
+        const auto &printed = dev->graphics.printed.first();
+        QCOMPARE(printed.data, QByteArray(12, char(0xFF)));
+        QCOMPARE(printed.params.value("LineNumber"), 3);
+        QCOMPARE(printed.params.value("UseSlipCheck"), 1);
+    }
+
+    void blackLine_data()
+    {
+        QTest::addColumn<int>("maxLineWidth");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<QString>("error");
+        const QString model55 = QStringLiteral("FontType=1 ModelParamNumber=55 ReadModelParamValue");
+        const QString model55Again = QStringLiteral("ModelParamNumber=55 ReadModelParamValue");
+        QTest::newRow("72 of 72") << 72 << 72 << QStringList{model55, "LineData=" + ff(72) + " LineNumber=20 PrintLine"}
+                                  << QString();
+        QTest::newRow("73 of 72") << 72 << 73 << QStringList{model55} << "Неверная длина линии";
+        QTest::newRow("72 of 576 dots") << 0 << 72
+                                        << QStringList{model55, "GetFontMetrics",
+                                                       "LineData=" + ff(72) + " LineNumber=20 PrintLine"}
+                                        << QString();
+        QTest::newRow("73 of 576 dots") << 0 << 73 << QStringList{model55, "GetFontMetrics"} << "Неверная длина линии";
+        QTest::newRow("none") << 72 << 0 << QStringList{model55, "LineData= LineNumber=20 PrintLine"} << QString();
+    }
+    void blackLine()
+    {
+        QFETCH(int, maxLineWidth);
+        QFETCH(int, bytes);
+        QFETCH(QStringList, journal);
+        QFETCH(QString, error);
+        dev = placeModel({{55, maxLineWidth}});
+        c<QSpinBox>("seByteCount")->setValue(bytes);
+        ShownErrors errors;
+        click(page.get(), "btnBlackLine");
+        QCOMPARE(journalText(), journal);
+        QCOMPARE(errors.messages, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(dev->graphics.printed.size(), error.isEmpty() ? 1 : 0);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    void blackLineFailures()
+    {
+        StatusPanel panel;
+        Driver().injectResult(Method::PrintLine, 0x73);
+        click(page.get(), "btnBlackLine");
+        QCOMPARE(panel.result, QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+
+        dev = placeModel({{55, 0}});
+        Driver().injectResult(Method::GetFontMetrics, 0x33);
+        click(page.get(), "btnBlackLine");
+        QCOMPARE(methods().last(), QStringLiteral("GetFontMetrics"));
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        tst_fmuPrintBarcode t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        tst_fmuPrintBarcodePrinter t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        tst_fmuPrintLine t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_fmuPrintBarcode.moc"
