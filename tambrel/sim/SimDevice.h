@@ -8,6 +8,8 @@
 #include "SimModel.h"
 #include "SimReports.h"
 #include "SimService.h"
+#include "SimLegacyReceipts.h"
+#include "SimTextPrinting.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -121,6 +123,7 @@ struct ReceiptState
     bool correction = false; // a correction receipt
     QList<ReceiptPosition> items;
     QList<SimTag> tags;      // tags sent to the receipt as a whole
+    LegacyReceiptTotals legacy; // storno, discounts and surcharges of a receipt of format 1.0
 
     // The operation as the fiscal documents number it (1 sale, 2 return of sale, 3 purchase, 4 return of purchase).
     int operation() const { return type == 1 ? 3 : type == 2 ? 2 : type == 3 ? 4 : 1; }
@@ -179,6 +182,7 @@ public:
     ZReportBuffer zBuffer;               // closing reports waiting in the buffer
     SimGraphics graphics; // graphics memories and what was printed other than text
     SimLusmar lusmar;     // the payment gateway
+    TextPrintingState print; // print buffer, cliche, trailer, non-fiscal document, test run
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 

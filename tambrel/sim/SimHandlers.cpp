@@ -49,6 +49,10 @@ const HandlerTable &handlers()
         registerService(t);
         registerGraphics(t);
         registerLusmar(t);
+        registerTextPrinting(t);
+        registerLegacyReceipts(t);
+        registerCorrections(t);
+        registerTagData(t);
         return t;
     }();
     return table;
@@ -102,6 +106,15 @@ QString resultCodeDescription(int code)
 QVariant CallContext::get(Prop p) const { return q.value(p); }
 void CallContext::set(Prop p, const QVariant &value) { q.store(p, value); }
 
+int CallContext::lastWrite(Prop p) const
+{
+    const QString name = QString::fromLatin1(propertyInfo(p).name);
+    for (qsizetype i = q.pendingWrites.size() - 1; i >= 0; --i)
+        if (q.pendingWrites.at(i).first == name)
+            return int(i);
+    return -1;
+}
+
 bool CallContext::connect()
 {
     SimWorld &world = SimWorld::instance();
@@ -133,6 +146,7 @@ bool CallContext::connect()
     // The driver reads the device's metrics when it connects: the model is known after any device call.
     set(Prop::UModel, found->model.id);
     set(Prop::UDescription, found->model.name);
+    set(Prop::ModelIndex, found->model.id); // the model the driver works with
     return true;
 }
 

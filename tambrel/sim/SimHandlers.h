@@ -52,6 +52,9 @@ public:
     bool raw = false;    // sent and received are whole frames as they are (raw exchange)
 
     QVariant get(Prop p) const;
+    // Where the property was last written among the writes since the previous call (-1: not written), so
+    // that of two properties that carry one value in different forms the later one wins.
+    int lastWrite(Prop p) const;
     void set(Prop p, const QVariant &value);
     int getInt(Prop p) const { return get(p).toInt(); }
     bool getBool(Prop p) const { return get(p).toBool(); }
@@ -107,6 +110,11 @@ int readFiscalTag(CallContext &c, SimTag &tag);
 // A receipt closed: the codes accepted for it go into a notification about the sale.
 void markingReceiptClosed(SimDevice &d, const FNDocument &doc);
 
+// The register opens a session by itself when a receipt or a cash operation comes while it is closed.
+int ensureSession(SimDevice &d);
+// Ends the open receipt (closed or cancelled): the fiscal storage has no open document any more.
+void closeReceipt(SimDevice &d);
+
 // One registration function per concern.
 void registerConnection(HandlerTable &t);
 void registerStatus(HandlerTable &t);
@@ -124,5 +132,9 @@ void registerMarking(HandlerTable &t);      // marking-code checks, notification
 void registerService(HandlerTable &t);       // service commands, logical devices, device search, print server
 void registerGraphics(HandlerTable &t);     // graphics memories, pictures, lines and barcodes
 void registerLusmar(HandlerTable &t);       // the payment gateway
+void registerTextPrinting(HandlerTable &t);   // print buffer, titles, cliche, attributes, paper operations
+void registerLegacyReceipts(HandlerTable &t); // receipts of format 1.0: sales, storno, discounts, closings
+void registerCorrections(HandlerTable &t);    // correction receipts of format 1.05
+void registerTagData(HandlerTable &t);        // tag descriptions, receipt attributes, item codes
 
 } // namespace Tambrel::Sim

@@ -2,6 +2,7 @@
 // the fiscal storage's non-clearable totals.
 #include "SimHandlers.h"
 
+#include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
 #include <cmath>
@@ -56,7 +57,8 @@ Currency includedTax(Currency summ, int tax)
     return roundToCents(summ.toDouble() * rate);
 }
 
-// The register opens a session by itself when a receipt or a cash operation comes while it is closed.
+} // namespace
+
 int ensureSession(SimDevice &d)
 {
     if ((d.fn.lifeState & 0x02) == 0)
@@ -77,6 +79,8 @@ void closeReceipt(SimDevice &d)
         d.fn.currentDocument = 0;
     d.receipt = ReceiptState();
 }
+
+namespace {
 
 // Receipt types of OpenCheck: 0 sale, 1 purchase, 2 return of sale, 3 return of purchase.
 Handler openReceipt(bool correction)
@@ -178,9 +182,24 @@ int readTag(CallContext &c, SimTag &tag)
     tag.type = c.getInt(Prop::TagType);
     if (tag.number < 1 || tag.number > 65535)
         return Code::InvalidParameter;
+    // A VLN or bit-field value may come as its bytes (TagValueBin, least significant first, TagValueLength
+    // of them) instead of as a number, when those were written for this call.
+    if ((tag.type == 3 || tag.type == 5) && c.lastWrite(Prop::TagValueBin) >= 0) {
+        const QByteArray bytes = textToAnsi(c.getString(Prop::TagValueBin));
+        const int length = c.getInt(Prop::TagValueLength);
+        if (bytes.isEmpty() || bytes.size() > 8 || (c.lastWrite(Prop::TagValueLength) >= 0 && length != bytes.size()))
+            return Code::InvalidParameter;
+        quint64 v = 0;
+        for (qsizetype i = bytes.size() - 1; i >= 0; --i)
+            v = (v << 8) | quint8(bytes.at(i));
+        tag.value = v;
+        return Code::Ok;
+    }
     switch (tag.type) {
     case 0: case 1: case 2: case 5: {
-        const qint64 v = c.get(Prop::TagValueInt).toLongLong();
+        qint64 v = c.get(Prop::TagValueInt).toLongLong();
+        if (tag.type == 2)
+            v = qint64(quint32(v)); // the 32-bit property carries the unsigned value's bit pattern
         const qint64 limit = tag.type == 0 ? 0xFF : tag.type == 1 ? 0xFFFF : 0xFFFFFFFFLL;
         if (tag.type != 2 && tag.type != 5 && (v < 0 || v > limit))
             return Code::InvalidParameter;
