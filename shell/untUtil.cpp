@@ -13,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -440,6 +441,31 @@ QString GetRNM(const QString &Text)
 QString GetSerialNumber(const QString &Text)
 {
     return Text.isEmpty() ? GetRes(QT_TRANSLATE_NOOP("Res", "не введен")) : Text;
+}
+
+// ---- numbers typed by the user ------------------------------------------------------------------------
+
+double StrToFloat(const QString &Text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(Text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid floating point value")).arg(Text));
+    return value;
+}
+
+qint64 StrToInt64(const QString &Text)
+{
+    int start = 0;
+    while (start < Text.size() && Text.at(start) == QLatin1Char(' '))
+        ++start;
+    bool ok = false;
+    const qint64 value = QStringView(Text).mid(start).toLongLong(&ok, 10);
+    if (!ok)
+        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid integer value")).arg(Text));
+    return value;
 }
 
 } // namespace tessarin

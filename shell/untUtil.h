@@ -64,4 +64,11 @@ QString GetINN(const QString &Text);          // the text, or "не задан"
 QString GetRNM(const QString &Text);          // the text, or "не задан"
 QString GetSerialNumber(const QString &Text); // the text, or "не введен"
 
+// ---- numbers typed by the user ------------------------------------------------------------------------
+// A number with the user's decimal separator (digit grouping is refused: "1,500" is no number); anything
+// else raises the floating-point conversion error.
+double StrToFloat(const QString &Text);
+// Text to a 64-bit integer (leading blanks allowed); anything else raises the integer-conversion error.
+qint64 StrToInt64(const QString &Text);
+
 } // namespace tessarin

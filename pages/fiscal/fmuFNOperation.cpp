@@ -74,19 +74,6 @@ int ItemValue(const QComboBox *combo)
     return combo->currentData().toInt();
 }
 
-// A number typed with the user's decimal separator; anything else (digit grouping included: "1,500" is no
-// quantity) raises the conversion error.
-double StrToFloat(const QString &Text)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(Text.trimmed(), &ok);
-    if (!ok)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid floating point value")).arg(Text));
-    return value;
-}
-
 // The shortest decimal text of an amount, with the user's decimal separator and no digit grouping.
 QString ShortAmount(Currency Value)
 {
