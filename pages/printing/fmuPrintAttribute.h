@@ -1,0 +1,25 @@
+#pragma once
+// Attributes page: one document attribute printed with its value, or every attribute number at once.
+
+#include "untPages.h"
+
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace tessarin {
+
+class TfmPrintAttribute : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmPrintAttribute(QWidget *AOwner = nullptr);
+
+    void btnPrintAttributeClick();
+    void btnPrintAttributesClick();
+
+private:
+    QSpinBox *seAttributeNumber;
+    QPlainTextEdit *memAttribute;
+};
+
+} // namespace tessarin

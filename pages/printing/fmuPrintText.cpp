@@ -1,0 +1,298 @@
+#include "fmuPrintText.h"
+
+#include "AnsiText.h"
+#include "FormKit.h"
+#include "Prompts.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStringDecoder>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kMaxText = 4096;
+
+// The sample text the memo holds until the user types something else (text for the register to print, in
+// the register's language).
+const char *const kVerse[] = {
+    "Мой дядя самых честных правил,", "Когда не в шутку занемог,", "Он уважать себя заставил",
+    "И лучше выдумать не мог.",       "Его пример другим наука;", "Но, боже мой, какая скука",
+    "С больным сидеть и день и ночь,", "Не отходя ни шагу прочь!", "Какое низкое коварство",
+    "Полуживого забавлять,",          "Ему подушки поправлять,",  "Печально подносить лекарство,",
+    "Вздыхать и думать про себя:",    "Когда же черт возьмет тебя!",
+};
+
+// A text file's characters: UTF-8 (with or without its byte order mark) or UTF-16 with its mark; any other
+// file is single-byte text of the Windows code page.
+QString DecodeTextFile(const QByteArray &data)
+{
+    if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data)) {
+        QStringDecoder decoder(*bom);
+        return decoder.decode(data);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    return Tambrel::ansiToText(data);
+}
+
+} // namespace
+
+QStringList MemoTextLines(const QPlainTextEdit *Memo)
+{
+    QString text = Memo->toPlainText();
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmPrintText"));
+    setWindowTitle(tr("Текст"));
+
+    chbUseReceiptRibbon = kit::Check(this, "chbUseReceiptRibbon", tr("Чековая лента"), true);
+    chbUseJournalRibbon = kit::Check(this, "chbUseJournalRibbon", tr("Контрольная лента"), true);
+    chbUseSlipDocument = kit::Check(this, "chbUseSlipDocument", tr("ПД"), true);
+    chbCarryStrings = kit::Check(this, "chbCarryStrings", tr("Переносить строки"));
+    chbDelayedPrint = kit::Check(this, "chbDelayedPrint", tr("Отложенная печать"));
+    chkUseSlipCheck = kit::Check(this, "chkUseSlipCheck", tr("Слип-чек"));
+    edtStringForPrinting =
+        kit::Edit(this, "edtStringForPrinting", {.text = tr("Строка для печати"), .maxLength = kMaxText});
+    edtStringForPrinting->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    seFontType = kit::Spin(this, "seFontType", 1, 9, 1);
+    Memo = kit::Memo(this, "Memo");
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QStringList verse;
+    for (const char *line : kVerse)
+        verse.append(QString::fromUtf8(line));
+    Memo->setPlainText(verse.join(QLatin1Char('\n')));
+    lblStrCount = kit::Label(this, "lblStrCount");
+    lblStrCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *btnPrintString = kit::Button(this, "btnPrintString", tr("Печать строки"));
+    auto *btnPrintWideString = kit::Button(this, "btnPrintWideString", tr("Жирная строка"));
+    auto *btnPrintStringWithFont = kit::Button(this, "btnPrintStringWithFont", tr("Строка шрифтом"));
+    auto *btnPrintStringWithWrap = kit::Button(this, "btnPrintStringWithWrap", tr("Печать строки c переносом"));
+    auto *btnPrint = kit::Button(this, "btnPrint", tr("Печать"));
+    auto *btnOpenNonfiscalDocument =
+        kit::Button(this, "btnOpenNonfiscalDocument", tr("Открыть нефискальный документ"));
+    auto *btnCloseNonFiscalDocument =
+        kit::Button(this, "btnCloseNonFiscalDocument", tr("Закрыть нефискальный документ"));
+    auto *btnOpenFile = kit::Button(this, "btnOpenFile", tr("Открыть файл"));
+    auto *btnSaveToFile = kit::Button(this, "btnSaveToFile", tr("Сохранить в файл"));
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
+
+    kit::Row{
+        kit::Stretched(kit::Column{
+            kit::Grid{
+                {chbUseReceiptRibbon, chbUseJournalRibbon, chbUseSlipDocument},
+                {chbCarryStrings, chbDelayedPrint, chkUseSlipCheck},
+            },
+            kit::Form{
+                {"lblStringForPrinting", tr("Строка:"), edtStringForPrinting},
+                {"lblFontType", tr("Шрифт:"), kit::Row{seFontType, kit::Stretch{}}.noMargins()},
+                {"lblMemo", tr("Текст:"), kit::Row{kit::Stretch{}, kit::Label(this, "lblStrCountCaption",
+                                                                              tr("Количество строк:")),
+                                                   lblStrCount}.noMargins()},
+            },
+            kit::Stretched(Memo),
+        }),
+        kit::Buttons{btnPrintString, btnPrintWideString, btnPrintStringWithFont, btnPrintStringWithWrap,
+                     kit::Space{}, btnPrint, btnStop, kit::Space{}, btnOpenNonfiscalDocument,
+                     btnCloseNonFiscalDocument, kit::Space{}, btnOpenFile, btnSaveToFile},
+    }.attachTo(this);
+
+    BindClick(btnPrintString, this, &TfmPrintText::btnPrintStringClick);
+    BindClick(btnPrintWideString, this, &TfmPrintText::btnPrintWideStringClick);
+    BindClick(btnPrintStringWithFont, this, &TfmPrintText::btnPrintStringWithFontClick);
+    BindClick(btnPrintStringWithWrap, this, &TfmPrintText::btnPrintStringWithWrapClick);
+    BindClick(btnPrint, this, &TfmPrintText::btnPrintClick);
+    BindClick(btnOpenNonfiscalDocument, this, &TfmPrintText::btnOpenNonfiscalDocumentClick);
+    BindClick(btnCloseNonFiscalDocument, this, &TfmPrintText::btnCloseNonFiscalDocumentClick);
+    BindClick(btnOpenFile, this, &TfmPrintText::btnOpenFileClick);
+    BindClick(btnSaveToFile, this, &TfmPrintText::btnSaveToFileClick);
+    BindClick(btnStop, this, &TfmPrintText::btnStopClick);
+    BindEvent(Memo, &QPlainTextEdit::textChanged, this, &TfmPrintText::MemoChange);
+    UpdateLineCount();
+}
+
+void TfmPrintText::UpdatePage()
+{
+    UpdateLineCount();
+}
+
+void TfmPrintText::UpdateLineCount()
+{
+    lblStrCount->setText(QString::number(MemoTextLines(Memo).size()));
+}
+
+void TfmPrintText::MemoChange()
+{
+    // What the user types stops at the memo's limit; a file read into it is kept whole.
+    if (!FLoading && Memo->toPlainText().size() > kMaxText) {
+        const QSignalBlocker block(Memo);
+        Memo->setPlainText(Memo->toPlainText().left(kMaxText));
+        Memo->moveCursor(QTextCursor::End);
+    }
+    UpdateLineCount();
+}
+
+void TfmPrintText::EndCommand()
+{
+    EnableButtons(true);
+    btnStop->setEnabled(false);
+}
+
+void TfmPrintText::SendFlags(bool AllSix)
+{
+    TDriver &d = Driver();
+    d.setUseReceiptRibbon(chbUseReceiptRibbon->isChecked());
+    d.setUseJournalRibbon(chbUseJournalRibbon->isChecked());
+    d.setUseSlipDocument(chbUseSlipDocument->isChecked());
+    d.setCarryStrings(chbCarryStrings->isChecked());
+    d.setDelayedPrint(chbDelayedPrint->isChecked());
+    if (AllSix)
+        d.setUseSlipCheck(chkUseSlipCheck->isChecked());
+}
+
+void TfmPrintText::btnPrintStringClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    SendFlags(true);
+    Driver().setStringForPrinting(edtStringForPrinting->text());
+    Driver().PrintString();
+}
+
+void TfmPrintText::btnPrintWideStringClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    SendFlags(false);
+    Driver().setStringForPrinting(edtStringForPrinting->text());
+    Driver().PrintWideString();
+}
+
+void TfmPrintText::btnPrintStringWithFontClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    SendFlags(false);
+    Driver().setStringForPrinting(edtStringForPrinting->text());
+    Driver().setFontType(seFontType->value());
+    Driver().PrintStringWithFont();
+}
+
+void TfmPrintText::btnPrintStringWithWrapClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    SendFlags(true);
+    Driver().setStringForPrinting(edtStringForPrinting->text());
+    Driver().PrintStringWithWrap();
+}
+
+// The memo line by line. Between lines the window stays responsive ("Прервать" is seen there); the first
+// failing line, or a stop, ends the run.
+void TfmPrintText::btnPrintClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    SendFlags(false);
+    Driver().setFontType(seFontType->value());
+    FStop = false;
+    btnStop->setEnabled(true);
+    const QStringList lines = MemoTextLines(Memo);
+    for (const QString &line : lines) {
+        if (FStop)
+            break;
+        Driver().setStringForPrinting(line);
+        Check(Driver().PrintStringWithFont());
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfmPrintText::btnOpenNonfiscalDocumentClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    Driver().OpenNonfiscalDocument();
+}
+
+void TfmPrintText::btnCloseNonFiscalDocumentClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EndCommand(); });
+    Driver().CloseNonFiscalDocument();
+}
+
+void TfmPrintText::btnStopClick()
+{
+    FStop = true;
+}
+
+void TfmPrintText::btnOpenFileClick()
+{
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), {},
+                                                   tr("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+    if (!fileName.isEmpty())
+        LoadFromFile(fileName);
+}
+
+void TfmPrintText::btnSaveToFileClick()
+{
+    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить в файл"), {},
+                                                   tr("Текстовые файлы (*.txt);;Все файлы (*.*)"),
+                                                   QStringLiteral("txt"));
+    if (!fileName.isEmpty())
+        SaveToFile(fileName);
+}
+
+void TfmPrintText::LoadFromFile(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(tr("Не удалось открыть файл \"%1\": %2").arg(FileName, file.errorString()));
+    QString text = DecodeTextFile(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(tr("Не удалось прочитать файл \"%1\": %2").arg(FileName, file.errorString()));
+    // Lines end at CR LF, LF or CR.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    FLoading = true;
+    const auto loaded = qScopeGuard([this] { FLoading = false; });
+    Memo->setPlainText(text);
+}
+
+void TfmPrintText::SaveToFile(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Exception(tr("Не удалось открыть файл \"%1\": %2").arg(FileName, file.errorString()));
+    QByteArray data;
+    for (const QString &line : MemoTextLines(Memo))
+        data += line.toUtf8() + '\n';
+    if (file.write(data) != data.size() || !file.flush())
+        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(FileName, file.errorString()));
+}
+
+} // namespace tessarin
