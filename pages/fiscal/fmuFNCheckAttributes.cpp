@@ -1,0 +1,404 @@
+#include "fmuFNCheckAttributes.h"
+
+#include "BinUtils.h"
+#include "FormKit.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTimeEdit>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kDocumentTypeListWidth = 1600;
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+// Types of identity documents: the code sent, and the text shown.
+const std::pair<int, const char *> kDocumentTypes[] = {
+    {21, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes", "21. Паспорт гражданина Российской Федерации")},
+    {22, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "22. Паспорт гражданина Российской Федерации, дипломатический паспорт, служебный паспорт, удостоверяющие "
+        "личность гражданина Российской Федерации за пределами Российской Федерации")},
+    {26, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "26. Временное удостоверение личности гражданина Российской Федерации, выдаваемое на период оформления "
+        "паспорта гражданина Российской Федерации")},
+    {27, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "27. Свидетельство о рождении гражданина Российской Федерации (для граждан Российской Федерации в возрасте "
+        "до 14 лет)")},
+    {28, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "28. Иные документы, признаваемые документами, удостоверяющими личность гражданина Российской Федерации в "
+        "соответствии с законодательством Российской Федерации")},
+    {31, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes", "31. Паспорт иностранного гражданина")},
+    {32, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "32. Иные документы, признаваемые документами, удостоверяющими личность иностранного гражданина в "
+        "соответствии с законодательством Российской Федерации и международным договором Российской Федерации")},
+    {33, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "33. Документ, выданный иностранным государством и признаваемый в соответствии с международным договором "
+        "Российской Федерации в качестве документа, удостоверяющего личность лица без гражданства.")},
+    {34, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes", "34. Вид на жительство (для лиц без гражданства)")},
+    {35, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "35. Разрешение на временное проживание (для лиц без гражданства)")},
+    {36, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "36. Свидетельство о рассмотрении ходатайства о признании лица без гражданства беженцем на территории "
+        "Российской Федерации по существу")},
+    {37, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes", "37. Удостоверение беженца")},
+    {38, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "38. Иные документы, признаваемые документами, удостоверяющими личность лиц без гражданства в соответствии с "
+        "законодательством Российской Федерации и международным договором Российской Федерации")},
+    {40, QT_TRANSLATE_NOOP("tessarin::TfmFNCheckAttributes",
+        "40. Документ, удостоверяющий личность лица, не имеющего действительного документа, удостоверяющего "
+        "личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в "
+        "гражданство Российской Федерации")},
+};
+
+} // namespace
+
+TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmFNCheckAttributes"));
+    setWindowTitle(tr("Атрибуты чека"));
+
+    const QDate today = QDate::currentDate();
+    const auto date = [this, &today](const char *name) {
+        auto *e = kit::Named<QDateEdit>(this, name);
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(kDateFormat);
+        e->setDate(today);
+        return e;
+    };
+    const auto button = [this](const char *name, const QString &caption, void (TfmFNCheckAttributes::*handler)()) {
+        QPushButton *b = kit::Button(this, name, caption);
+        BindClick(b, this, handler);
+        return b;
+    };
+
+    // ---- simple attributes ----
+    edtCustomerEmail = kit::Edit(this, "edtCustomerEmail", {.text = QStringLiteral("+71234567890")});
+    edtSenderEmail = kit::Edit(this, "edtSenderEmail", {.text = QStringLiteral("kassa@vendra.test")});
+    edtUserAttributeName = kit::Edit(this, "edtUserAttributeName", {.maxLength = 64});
+    edtUserAttributeValue = kit::Edit(this, "edtUserAttributeValue", {.maxLength = 256});
+    auto *btnFnSendCustomerEmail = button("btnFnSendCustomerEmail", tr("Передать e-mail (тел.) покупателя"),
+                                          &TfmFNCheckAttributes::btnFnSendCustomerEmailClick);
+    auto *btnSendSenderEmail = button("btnSendSenderEmail", tr("Передать e-mail отправителя"),
+                                      &TfmFNCheckAttributes::btnSendSenderEmailClick);
+    auto *btnSendUserAttribute = button("btnSendUserAttribute", tr("Передать доп. реквизит пользователя"),
+                                        &TfmFNCheckAttributes::btnSendUserAttributeClick);
+
+    // ---- correction receipt ----
+    auto *gbCorrection = kit::Group(this, "gbCorrection", tr("Атрибуты чека коррекции"));
+    cbCorrectionType = kit::Combo(this, "cbCorrectionType", {tr("0. Cамостоятельно "), tr("1. По предписанию")});
+    cbCorrectionType->setCurrentIndex(0);
+    edtDocNumber = kit::Edit(this, "edtDocNumber", {.text = QStringLiteral("0"), .maxLength = 32});
+    dtpDate = date("dtpDate");
+    auto *btnSendCorrectionData = button("btnSendCorrectionData", tr("Передать данные коррекции"),
+                                         &TfmFNCheckAttributes::btnSendCorrectionDataClick);
+
+    // ---- customer data ----
+    auto *gbCustomer = kit::Group(this, "gbCustomer", tr("Сведения о покупателе (ФФД 1.2)"));
+    chkCustomer = kit::Check(this, "chkCustomer", tr("Покупатель:"), true);
+    edtCustomer = kit::Edit(this, "edtCustomer", {.maxLength = 256});
+    chkCustomerINN = kit::Check(this, "chkCustomerINN", tr("ИНН покупателя:"), true);
+    edtCustomerINN = kit::Edit(this, "edtCustomerINN", {.maxLength = 12, .filter = kit::Digits});
+    chkCustomerBirthday = kit::Check(this, "chkCustomerBirthday", tr("Д.р.. покупателя:"), true);
+    dtCustomerBirthday = date("dtCustomerBirthday");
+    chkCustomerOrigin = kit::Check(this, "chkCustomerOrigin", tr("Гражданство:"), true);
+    edtCustomerOrigin =
+        kit::Edit(this, "edtCustomerOrigin", {.text = QStringLiteral("643"), .maxLength = 3, .filter = kit::Digits});
+    chkCustomerDocumentType = kit::Check(this, "chkCustomerDocumentType", tr("Вид док-та, удост. личность:"), true);
+    cbCustomerDocumentType = kit::Combo(this, "cbCustomerDocumentType");
+    cbCustomerDocumentType->clear();
+    for (const auto &[code, text] : kDocumentTypes)
+        cbCustomerDocumentType->addItem(tr(text), code);
+    cbCustomerDocumentType->setCurrentIndex(0);
+    cbCustomerDocumentType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbCustomerDocumentType->setMinimumContentsLength(20);
+    cbCustomerDocumentType->view()->setMinimumWidth(kDocumentTypeListWidth);
+    chkCustomerDocumentData = kit::Check(this, "chkCustomerDocumentData", tr("Данные док-та, удост. личность:"), true);
+    edtCustomerDocumentData = kit::Edit(this, "edtCustomerDocumentData", {.maxLength = 64});
+    chkCustomerAddress = kit::Check(this, "chkCustomerAddress", tr("Адрес покупателя:"), true);
+    edtCustomerAddress = kit::Edit(this, "edtCustomerAddress", {.maxLength = 256});
+    auto *btnSendCustomerData = button("btnSendCustomerData", tr("Передать сведения о покупателе"),
+                                       &TfmFNCheckAttributes::btnSendCustomerDataClick);
+
+    // ---- operation attribute ----
+    auto *gbOperation = kit::Group(this, "gbOperation", tr("Операционный реквизит чека (ФФД 1.2)"));
+    chkOperationID = kit::Check(this, "chkOperationID", tr("Ид. операции:"), true);
+    edtOperationID =
+        kit::Edit(this, "edtOperationID", {.text = QStringLiteral("0"), .maxLength = 3, .filter = kit::Digits});
+    chkOperationData = kit::Check(this, "chkOperationData", tr("Данные операции:"), true);
+    edtOperationData = kit::Edit(this, "edtOperationData", {.maxLength = 64});
+    chkOperationDateTime = kit::Check(this, "chkOperationDateTime", tr("Дата, время операции:"), true);
+    dtOperationDate = date("dtOperationDate");
+    dtOperationTime = kit::Named<QTimeEdit>(this, "dtOperationTime");
+    dtOperationTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    dtOperationTime->setTime(QTime::currentTime());
+    auto *btnSendOperationRequisite = button("btnSendOperationRequisite", tr("Передать операционный реквизит"),
+                                             &TfmFNCheckAttributes::btnSendOperationRequisiteClick);
+
+    // ---- industry attribute ----
+    auto *gbIndustry = kit::Group(this, "gbIndustry", tr("Отраслевой реквизит (ФФД 1.2)"));
+    chkFOIV = kit::Check(this, "chkFOIV", tr("Ид. ФОИВ:"), true);
+    edtFOIV = kit::Edit(this, "edtFOIV", {.text = QStringLiteral("001"), .maxLength = 3});
+    chkIndustryDocNumber = kit::Check(this, "chkIndustryDocNumber", tr("№ док-та основания:"), true);
+    edtIndustryDocNumber = kit::Edit(this, "edtIndustryDocNumber", {.maxLength = 32});
+    chkIndustryDocDate = kit::Check(this, "chkIndustryDocDate", tr("Дата док-та основан.:"), true);
+    dtIndustryDocDate = date("dtIndustryDocDate");
+    chkIndustryReqValue = kit::Check(this, "chkIndustryReqValue", tr("Значение отрасл. рекв:"), true);
+    edtIndustryReqValue = kit::Edit(this, "edtIndustryReqValue", {.maxLength = 256});
+    auto *btnSendIndustryRequisite = button("btnSendIndustryRequisite", tr("Передать рекв. чека"),
+                                            &TfmFNCheckAttributes::btnSendIndustryRequisiteClick);
+    auto *btnSendIndustryRequisiteOperation =
+        button("btnSendIndustryRequisiteOperation", tr("Передать рекв. предмета расчета"),
+               &TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick);
+
+    // ---- cashless payment ----
+    auto *gbCashless = kit::Group(this, "gbCashless", tr("Сведения об оплате безналичными"));
+    edtCashlessSumm = kit::Edit(this, "edtCashlessSumm");
+    edtCashlessPaymentSign = kit::Edit(this, "edtCashlessPaymentSign");
+    edtCashlessID = kit::Edit(this, "edtCashlessID");
+    chCashlessDet = kit::Check(this, "chCashlessDet", tr("Доп. сведения о безнал. оплате:"));
+    edtCashlessDet = kit::Edit(this, "edtCashlessDet");
+    auto *btnSendCashlessPaymentInfo = button("btnSendCashlessPaymentInfo", tr("Передать сведения безнал. оплаты"),
+                                              &TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick);
+
+    kit::Column{
+        kit::Row{
+            kit::Stretched(kit::Form{
+                {"lblCustomerEmail", tr("E-mail или Тел. покупателя:"), edtCustomerEmail},
+                {"lblSenderEmail", tr("E-mail отправителя:"), edtSenderEmail},
+                {"lblUserAttributeName", tr("Имя доп. реквизита пользователя:"), edtUserAttributeName},
+                {"lblUserAttributeValue", tr("Значение доп. реквизита пользователя:"), edtUserAttributeValue},
+            }),
+            kit::Buttons{btnFnSendCustomerEmail, btnSendSenderEmail, btnSendUserAttribute},
+        },
+        kit::Boxed(gbCorrection, kit::Row{
+            kit::Stretched(kit::Form{
+                {"lblCorrectionType", tr("Тип коррекции:"), cbCorrectionType},
+                {"lblDocNumber", tr("Номер предписания налог. органа:"), edtDocNumber},
+                {"lblDate", tr("Дата док-та основания корр.:"), dtpDate},
+            }),
+            kit::Buttons{btnSendCorrectionData},
+        }),
+        kit::Boxed(gbCustomer, kit::Row{
+            kit::Stretched(kit::Grid{
+                {chkCustomer, edtCustomer},
+                {chkCustomerINN, edtCustomerINN},
+                {chkCustomerBirthday, dtCustomerBirthday},
+                {chkCustomerOrigin, edtCustomerOrigin},
+                {chkCustomerDocumentType, cbCustomerDocumentType},
+                {chkCustomerDocumentData, edtCustomerDocumentData},
+                {chkCustomerAddress, edtCustomerAddress},
+            }.columnStretch(1, 1)),
+            kit::Buttons{btnSendCustomerData},
+        }),
+        kit::Boxed(gbOperation, kit::Row{
+            kit::Stretched(kit::Grid{
+                {chkOperationID, edtOperationID},
+                {chkOperationData, edtOperationData},
+                {chkOperationDateTime, kit::Row{dtOperationDate, dtOperationTime, kit::Stretch{}}.noMargins()},
+            }.columnStretch(1, 1)),
+            kit::Buttons{btnSendOperationRequisite},
+        }),
+        kit::Boxed(gbIndustry, kit::Row{
+            kit::Stretched(kit::Grid{
+                {chkFOIV, edtFOIV},
+                {chkIndustryDocNumber, edtIndustryDocNumber},
+                {chkIndustryDocDate, dtIndustryDocDate},
+                {chkIndustryReqValue, edtIndustryReqValue},
+            }.columnStretch(1, 1)),
+            kit::Buttons{btnSendIndustryRequisite, btnSendIndustryRequisiteOperation},
+        }),
+        kit::Boxed(gbCashless, kit::Row{
+            kit::Stretched(kit::Grid{
+                {kit::Label(this, "lblCashlessSumm", tr("Сумма оплаты безнал.:")), edtCashlessSumm},
+                {kit::Label(this, "lblCashlessPaymentSign", tr("Признак способа оплаты безнал.:")),
+                 edtCashlessPaymentSign},
+                {kit::Label(this, "lblCashlessID", tr("Индентификаторы безнал. оплаты:")), edtCashlessID},
+                {chCashlessDet, edtCashlessDet},
+            }.columnStretch(1, 1)),
+            kit::Buttons{btnSendCashlessPaymentInfo},
+        }),
+        kit::Stretch{},
+    }.attachScrolled(this);
+    // The scroll box that holds every control.
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox")))
+        scroll->setObjectName(QStringLiteral("ScrollBox1"));
+
+    BindEvent(cbCorrectionType, &QComboBox::currentIndexChanged, this, &TfmFNCheckAttributes::cbCorrectionTypeChange);
+    UpdatePage();
+}
+
+void TfmFNCheckAttributes::UpdatePage()
+{
+    edtDocNumber->setEnabled(cbCorrectionType->currentIndex() == 1);
+}
+
+void TfmFNCheckAttributes::cbCorrectionTypeChange()
+{
+    UpdatePage();
+}
+
+// ---- simple attributes -----------------------------------------------------------------------------------
+
+void TfmFNCheckAttributes::btnFnSendCustomerEmailClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().setCustomerEmail(edtCustomerEmail->text());
+    Check(Driver().FNSendCustomerEmail());
+}
+
+void TfmFNCheckAttributes::btnSendSenderEmailClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().setEmailAddress(edtSenderEmail->text());
+    Check(Driver().FNSendSenderEmail());
+}
+
+void TfmFNCheckAttributes::btnSendUserAttributeClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().setUserAttributeName(edtUserAttributeName->text());
+    Driver().setUserAttributeValue(edtUserAttributeValue->text());
+    Check(Driver().FNSendUserAttribute());
+}
+
+// Correction type (1173), the prescription's number (1179) only for a correction by prescription, and the
+// date of the corrected settlement (1178) at midnight.
+void TfmFNCheckAttributes::btnSendCorrectionDataClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.setTagNumber(1173);
+    d.setTagType(0);
+    d.setTagValueInt(qMax(0, cbCorrectionType->currentIndex()));
+    Check(d.FNSendTag());
+    if (cbCorrectionType->currentIndex() == 1)
+        d.SendTagStr(1179, edtDocNumber->text());
+    d.SendTagUnixTime(1178, QDateTime(dtpDate->date(), QTime(0, 0)));
+}
+
+// ---- structured attributes -------------------------------------------------------------------------------
+
+void TfmFNCheckAttributes::btnSendCustomerDataClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.BeginSTLVTag(1256);
+    if (chkCustomer->isChecked())
+        d.AddTagStr(1227, edtCustomer->text());
+    if (chkCustomerINN->isChecked())
+        d.AddTagStr(1228, edtCustomerINN->text());
+    if (chkCustomerBirthday->isChecked())
+        d.AddTagStr(1243, dtCustomerBirthday->date().toString(kDateFormat));
+    if (chkCustomerOrigin->isChecked())
+        d.AddTagStr(1244, edtCustomerOrigin->text());
+    if (chkCustomerDocumentType->isChecked())
+        d.AddTagStr(1245, QString::number(cbCustomerDocumentType->currentData().toInt()));
+    if (chkCustomerDocumentData->isChecked())
+        d.AddTagStr(1246, edtCustomerDocumentData->text());
+    if (chkCustomerAddress->isChecked())
+        d.AddTagStr(1254, edtCustomerAddress->text());
+    d.SendSTLVTag(1256);
+}
+
+void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    // The identifier is read first: a bad one opens no container.
+    const int operationID = chkOperationID->isChecked() ? StrToInt(edtOperationID->text()) : 0;
+    TDriver &d = Driver();
+    d.BeginSTLVTag(1270);
+    if (chkOperationID->isChecked())
+        d.AddTagByte(1271, operationID);
+    if (chkOperationData->isChecked())
+        d.AddTagStr(1272, edtOperationData->text());
+    if (chkOperationDateTime->isChecked())
+        d.AddTagUnixTime(1273, QDateTime(dtOperationDate->date(), dtOperationTime->time()));
+    d.SendSTLVTag(1270);
+}
+
+QList<std::pair<int, QString>> TfmFNCheckAttributes::IndustryFields() const
+{
+    QList<std::pair<int, QString>> fields;
+    if (chkFOIV->isChecked())
+        fields.append({1262, edtFOIV->text()});
+    if (chkIndustryDocDate->isChecked())
+        fields.append({1263, dtIndustryDocDate->date().toString(kDateFormat)});
+    if (chkIndustryDocNumber->isChecked())
+        fields.append({1264, edtIndustryDocNumber->text()});
+    if (chkIndustryReqValue->isChecked())
+        fields.append({1265, edtIndustryReqValue->text()});
+    return fields;
+}
+
+void TfmFNCheckAttributes::btnSendIndustryRequisiteClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    d.BeginSTLVTag(1261);
+    for (const auto &[tag, text] : IndustryFields())
+        d.AddTagStr(tag, text);
+    d.SendSTLVTag(1261);
+}
+
+// A register with the cash core takes the attribute as a container bound to the position; others take its
+// fields one by one.
+void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    if (d.CapCashCore()) {
+        d.BeginSTLVTag(1260);
+        for (const auto &[tag, text] : IndustryFields())
+            d.AddTagStr(tag, text);
+        d.SendSTLVTagOperation(1260);
+    } else {
+        for (const auto &[tag, text] : IndustryFields())
+            d.SendTagStrOperation(tag, text);
+    }
+}
+
+// Cashless payment data: the amount in kopecks (tag 1082, VLN of 6 bytes), the payment sign (1236), the
+// payment identifiers (1237) and, when ticked, further details (1238). Every step's result is checked: a
+// container without its amount is never sent.
+void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
+{
+    EnableButtons(false);
+    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    // The typed values are read before anything is sent: a bad one opens no container.
+    const qint64 kopecks = GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал.")).cents();
+    const int paymentSign = StrToInt(edtCashlessPaymentSign->text());
+    TDriver &d = Driver();
+    d.BeginSTLVTag(1235);
+    d.setTagNumber(1082);
+    d.setTagType(3);
+    d.setTagValueLength(6);
+    d.setTagValueVLN(QString::fromLatin1(Int64ToStr(kopecks)));
+    Check(d.FNAddTag());
+    d.AddTagByte(1236, paymentSign);
+    d.AddTagStr(1237, edtCashlessID->text());
+    if (chCashlessDet->isChecked())
+        d.AddTagStr(1238, edtCashlessDet->text());
+    d.SendSTLVTag(1235);
+}
+
+} // namespace tessarin
