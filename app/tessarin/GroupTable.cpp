@@ -12,16 +12,26 @@
 #include "fmuFN.h"
 #include "fmuFNAgent.h"
 #include "fmuFNArchive.h"
+#include "fmuFNCheckAttributes.h"
 #include "fmuFNData.h"
 #include "fmuFNFiscalization.h"
+#include "fmuFNKTN.h"
 #include "fmuFNKTN2.h"
 #include "fmuFNOFD.h"
 #include "fmuFNOperation.h"
+#include "fmuFNOperation2.h"
+#include "fmuFNTag.h"
 #include "fmuFindDevice.h"
 #include "fmuIBMPrinter.h"
 #include "fmuLogicDevice.h"
 #include "fmuPresenter.h"
+#include "fmuPrintAttribute.h"
+#include "fmuPrintBuffer.h"
+#include "fmuPrintHeader.h"
+#include "fmuPrintOperations.h"
 #include "fmuPrintServer.h"
+#include "fmuPrintText.h"
+#include "fmuReceipt.h"
 #include "fmuRNM.h"
 #include "fmuReboot.h"
 #include "fmuReports.h"
@@ -51,14 +61,18 @@ const TGroupTable &GroupTable()
             {c.at(1), {&CreatePage<TfmFN>, &CreatePage<TfmFNFiscalization>, &CreatePage<TfmFNData>,
                        &CreatePage<TfmFNOFD>, &CreatePage<TfmFNArchive>, &CreatePage<TfmRNM>}},
             // TfmFNOperation, TfmFNCheckAttributes, TfmFNTag, TfmFNOperation2, TfmFNKTN, TfmFNKTN2, TfmFNAgent
-            {c.at(2), {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNKTN2>, &CreatePage<TfmFNAgent>}},
+            {c.at(2),
+             {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNCheckAttributes>, &CreatePage<TfmFNTag>,
+              &CreatePage<TfmFNOperation2>, &CreatePage<TfmFNKTN>, &CreatePage<TfmFNKTN2>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
-            {c.at(3), {}},
+            {c.at(3), {&CreatePage<TfmReceipt>}},
             // TfmReports
             {c.at(4), {&CreatePage<TfmReports>}},
             // TfmPrintText, TfmPrintHeader, TfmPrintAttribute, TfmPrintBuffer, TfmPrintOperations, TfmPrintTest,
             // TfmTestEncoding
-            {c.at(5), {}},
+            {c.at(5),
+             {&CreatePage<TfmPrintText>, &CreatePage<TfmPrintHeader>, &CreatePage<TfmPrintAttribute>,
+              &CreatePage<TfmPrintBuffer>, &CreatePage<TfmPrintOperations>}},
             // TfmPrintImage, TfmPrintImage2, TfmPrintBarcode, TfmPrintBarcodePrinter, TfmPrintLine, Tfm2DBarcode,
             // TfmPDF417
             {c.at(6), {&CreatePage<TfmPrintImage>, &CreatePage<TfmPrintImage2>, &CreatePage<TfmPrintBarcode>,
