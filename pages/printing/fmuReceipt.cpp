@@ -2,7 +2,6 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
-#include "Prompts.h"
 #include "fmuExpayments2.h"
 #include "untDriver.h"
 #include "untUtil.h"
@@ -240,7 +239,7 @@ void TfmReceipt::SetTaxes()
 
 void TfmReceipt::SetParams()
 {
-    CheckIntStr(edtQuantity->text(), QStringLiteral("Количество"));
+    CheckIntStr(edtQuantity->text(), tr("Количество"));
     TDriver &d = Driver();
     d.setSumm1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
     d.setPrice(GetSumm(edtPrice->text(), QStringLiteral("Price")));
@@ -267,9 +266,9 @@ void TfmReceipt::CheckClosingInput(bool AllSums)
     if (AllSums) {
         const QLineEdit *edits[4] = {edtSumm1, edtSumm2, edtSumm3, edtSumm4};
         for (int i = 1; i <= 4; ++i)
-            CheckIntStr(edits[i - 1]->text(), QStringLiteral("Сумма %1").arg(i));
+            CheckIntStr(edits[i - 1]->text(), tr("Сумма %1").arg(i));
     }
-    CheckIntStr(edtDiscountOnCheck->text(), QStringLiteral("Скидка на чек"));
+    CheckIntStr(edtDiscountOnCheck->text(), tr("Скидка на чек"));
 }
 
 void TfmReceipt::ShowChange(int ResultCode)
@@ -305,7 +304,7 @@ void TfmReceipt::CashCommand(int (TQuorin::*Method)())
 {
     EnableButtons(false);
     const auto done = qScopeGuard([this] { EnableButtons(true); });
-    CheckIntStr(edtSumm1->text(), QStringLiteral("Сумма 1"));
+    CheckIntStr(edtSumm1->text(), tr("Сумма 1"));
     Driver().setSumm1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
     (Driver().*Method)();
 }
@@ -397,7 +396,7 @@ void TfmReceipt::btnExcisableOperationClick()
 {
     EnableButtons(false);
     const auto done = qScopeGuard([this] { EnableButtons(true); });
-    CheckIntStr(edtPrice->text(), QStringLiteral("Цена"));
+    CheckIntStr(edtPrice->text(), tr("Цена"));
     TDriver &d = Driver();
     d.setOperationType(cbOperationType->currentData().toInt());
     d.setExciseCode(seExciseCode->value());
@@ -450,7 +449,7 @@ void TfmReceipt::btnSummExClick()
 {
     if (!fmExPayments2)
         throw Exception(tr("Диалог дополнительных типов оплаты не создан"));
-    Prompts::Exec(*fmExPayments2);
+    fmExPayments2->ShowModal();
 }
 
 } // namespace tessarin

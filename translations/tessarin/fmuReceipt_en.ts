@@ -298,5 +298,25 @@
         <source>Диалог дополнительных типов оплаты не создан</source>
         <translation>The additional payment types dialog is not created</translation>
     </message>
+    <message>
+        <source>Количество</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Сумма %1</source>
+        <translation>Sum %1</translation>
+    </message>
+    <message>
+        <source>Скидка на чек</source>
+        <translation>Receipt discount</translation>
+    </message>
+    <message>
+        <source>Сумма 1</source>
+        <translation>Sum 1</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
 </context>
 </TS>

@@ -131,9 +131,15 @@ private Q_SLOTS:
             control<QPushButton>(&d, "btnOk")->click();
             return d.result();
         });
+        // Sum 8 typed but the dialog left without "OK": neither shown nor sent.
+        prompts.dialogs.append([](QDialog &d) {
+            control<QLineEdit>(&d, "edtSumm8")->setText(QStringLiteral("99"));
+            return int(QDialog::Rejected);
+        });
         page->show();
         click(page.get(), "btnSummEx");
-        QCOMPARE(prompts.log, QStringList{"Dialog: fmExPayments2"});
+        click(page.get(), "btnSummEx");
+        QCOMPARE(prompts.log, QStringList({"Dialog: fmExPayments2", "Dialog: fmExPayments2"}));
         QCOMPARE(dialog->Summ(7), Currency::fromDouble(12.5));
 
         combo("cbTax1")->setCurrentIndex(2);
@@ -169,6 +175,11 @@ private Q_SLOTS:
                 + " Tax1=2 Tax2=0 Tax3=0 Tax4=0 DiscountOnCheck=0 StringForPrinting=Строка для печати CloseCheckEx",
         };
         QCOMPARE(journal(), expected);
+        // Every sum sent is the one the dialog shows.
+        const JournalEntry closing = Driver().journal().last();
+        for (int i = 5; i <= 16; ++i)
+            QCOMPARE(closing.written(QStringLiteral("Summ%1").arg(i)).value<Currency>(),
+                     GetSumm(dialog->SummEdit(i)->text(), QString()));
     }
 
     // Returns, storno and surcharges keep the register's total; the plain closing with a percentage
