@@ -23,14 +23,22 @@ namespace {
 
 constexpr int kMaxText = 4096;
 
-// The sample text the memo holds until the user types something else (text for the register to print, in
-// the register's language).
+// The sample text the memo holds until the user types something else.
 const char *const kVerse[] = {
-    "Мой дядя самых честных правил,", "Когда не в шутку занемог,", "Он уважать себя заставил",
-    "И лучше выдумать не мог.",       "Его пример другим наука;", "Но, боже мой, какая скука",
-    "С больным сидеть и день и ночь,", "Не отходя ни шагу прочь!", "Какое низкое коварство",
-    "Полуживого забавлять,",          "Ему подушки поправлять,",  "Печально подносить лекарство,",
-    "Вздыхать и думать про себя:",    "Когда же черт возьмет тебя!",
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Мой дядя самых честных правил,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Когда не в шутку занемог,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Он уважать себя заставил"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "И лучше выдумать не мог."),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Его пример другим наука;"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Но, боже мой, какая скука"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "С больным сидеть и день и ночь,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Не отходя ни шагу прочь!"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Какое низкое коварство"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Полуживого забавлять,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Ему подушки поправлять,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Печально подносить лекарство,"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Вздыхать и думать про себя:"),
+    QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Когда же черт возьмет тебя!"),
 };
 
 // A text file's characters: UTF-8 (with or without its byte order mark) or UTF-16 with its mark; any other
@@ -80,7 +88,7 @@ TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList verse;
     for (const char *line : kVerse)
-        verse.append(QString::fromUtf8(line));
+        verse.append(tr(line));
     Memo->setPlainText(verse.join(QLatin1Char('\n')));
     lblStrCount = kit::Label(this, "lblStrCount");
     lblStrCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -132,7 +132,7 @@ TfmReceipt::TfmReceipt(QWidget *AOwner) : TPage(AOwner)
 
     kit::Row{
         kit::Stretched(kit::Column{
-            kit::Row{
+            kit::Column{
                 kit::Stretched(kit::Form{
                     {"lblQuantity", tr("Кол-во:"), edtQuantity},
                     {"lblPrice", tr("Цена:"), edtPrice},

@@ -107,5 +107,61 @@
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
         <translation>Could not write file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Мой дядя самых честных правил,</source>
+        <translation>My uncle, man of honest principles,</translation>
+    </message>
+    <message>
+        <source>Когда не в шутку занемог,</source>
+        <translation>When he fell seriously ill,</translation>
+    </message>
+    <message>
+        <source>Он уважать себя заставил</source>
+        <translation>Made everyone respect him</translation>
+    </message>
+    <message>
+        <source>И лучше выдумать не мог.</source>
+        <translation>And could think of nothing better.</translation>
+    </message>
+    <message>
+        <source>Его пример другим наука;</source>
+        <translation>His example is a lesson to others;</translation>
+    </message>
+    <message>
+        <source>Но, боже мой, какая скука</source>
+        <translation>But, my God, how dull it is</translation>
+    </message>
+    <message>
+        <source>С больным сидеть и день и ночь,</source>
+        <translation>To sit with the sick man day and night,</translation>
+    </message>
+    <message>
+        <source>Не отходя ни шагу прочь!</source>
+        <translation>Not stepping a single pace away!</translation>
+    </message>
+    <message>
+        <source>Какое низкое коварство</source>
+        <translation>What low deceit it is</translation>
+    </message>
+    <message>
+        <source>Полуживого забавлять,</source>
+        <translation>To amuse the half-alive,</translation>
+    </message>
+    <message>
+        <source>Ему подушки поправлять,</source>
+        <translation>To straighten his pillows,</translation>
+    </message>
+    <message>
+        <source>Печально подносить лекарство,</source>
+        <translation>To bring his medicine with a sad face,</translation>
+    </message>
+    <message>
+        <source>Вздыхать и думать про себя:</source>
+        <translation>To sigh and think to oneself:</translation>
+    </message>
+    <message>
+        <source>Когда же черт возьмет тебя!</source>
+        <translation>When will the devil take you!</translation>
+    </message>
 </context>
 </TS>
