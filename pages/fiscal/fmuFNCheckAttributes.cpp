@@ -69,40 +69,22 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmFNCheckAttributes"));
     setWindowTitle(tr("Атрибуты чека"));
 
-    const QDate today = QDate::currentDate();
-    const auto date = [this, &today](const char *name) {
-        auto *e = kit::Named<QDateEdit>(this, name);
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(kDateFormat);
-        e->setDate(today);
-        return e;
-    };
-    const auto button = [this](const char *name, const QString &caption, void (TfmFNCheckAttributes::*handler)()) {
-        QPushButton *b = kit::Button(this, name, caption);
-        BindClick(b, this, handler);
-        return b;
-    };
-
     // ---- simple attributes ----
     edtCustomerEmail = kit::Edit(this, "edtCustomerEmail", {.text = QStringLiteral("+71234567890")});
     edtSenderEmail = kit::Edit(this, "edtSenderEmail", {.text = QStringLiteral("kassa@vendra.test")});
     edtUserAttributeName = kit::Edit(this, "edtUserAttributeName", {.maxLength = 64});
     edtUserAttributeValue = kit::Edit(this, "edtUserAttributeValue", {.maxLength = 256});
-    auto *btnFnSendCustomerEmail = button("btnFnSendCustomerEmail", tr("Передать e-mail (тел.) покупателя"),
-                                          &TfmFNCheckAttributes::btnFnSendCustomerEmailClick);
-    auto *btnSendSenderEmail = button("btnSendSenderEmail", tr("Передать e-mail отправителя"),
-                                      &TfmFNCheckAttributes::btnSendSenderEmailClick);
-    auto *btnSendUserAttribute = button("btnSendUserAttribute", tr("Передать доп. реквизит пользователя"),
-                                        &TfmFNCheckAttributes::btnSendUserAttributeClick);
+    auto *btnFnSendCustomerEmail = kit::Button(this, "btnFnSendCustomerEmail", tr("Передать e-mail (тел.) покупателя"));
+    auto *btnSendSenderEmail = kit::Button(this, "btnSendSenderEmail", tr("Передать e-mail отправителя"));
+    auto *btnSendUserAttribute = kit::Button(this, "btnSendUserAttribute", tr("Передать доп. реквизит пользователя"));
 
     // ---- correction receipt ----
     auto *gbCorrection = kit::Group(this, "gbCorrection", tr("Атрибуты чека коррекции"));
     cbCorrectionType = kit::Combo(this, "cbCorrectionType", {tr("0. Cамостоятельно "), tr("1. По предписанию")});
     cbCorrectionType->setCurrentIndex(0);
     edtDocNumber = kit::Edit(this, "edtDocNumber", {.text = QStringLiteral("0"), .maxLength = 32});
-    dtpDate = date("dtpDate");
-    auto *btnSendCorrectionData = button("btnSendCorrectionData", tr("Передать данные коррекции"),
-                                         &TfmFNCheckAttributes::btnSendCorrectionDataClick);
+    dtpDate = kit::Named<QDateEdit>(this, "dtpDate");
+    auto *btnSendCorrectionData = kit::Button(this, "btnSendCorrectionData", tr("Передать данные коррекции"));
 
     // ---- customer data ----
     auto *gbCustomer = kit::Group(this, "gbCustomer", tr("Сведения о покупателе (ФФД 1.2)"));
@@ -111,7 +93,7 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     chkCustomerINN = kit::Check(this, "chkCustomerINN", tr("ИНН покупателя:"), true);
     edtCustomerINN = kit::Edit(this, "edtCustomerINN", {.maxLength = 12, .filter = kit::Digits});
     chkCustomerBirthday = kit::Check(this, "chkCustomerBirthday", tr("Д.р.. покупателя:"), true);
-    dtCustomerBirthday = date("dtCustomerBirthday");
+    dtCustomerBirthday = kit::Named<QDateEdit>(this, "dtCustomerBirthday");
     chkCustomerOrigin = kit::Check(this, "chkCustomerOrigin", tr("Гражданство:"), true);
     edtCustomerOrigin =
         kit::Edit(this, "edtCustomerOrigin", {.text = QStringLiteral("643"), .maxLength = 3, .filter = kit::Digits});
@@ -128,8 +110,7 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     edtCustomerDocumentData = kit::Edit(this, "edtCustomerDocumentData", {.maxLength = 64});
     chkCustomerAddress = kit::Check(this, "chkCustomerAddress", tr("Адрес покупателя:"), true);
     edtCustomerAddress = kit::Edit(this, "edtCustomerAddress", {.maxLength = 256});
-    auto *btnSendCustomerData = button("btnSendCustomerData", tr("Передать сведения о покупателе"),
-                                       &TfmFNCheckAttributes::btnSendCustomerDataClick);
+    auto *btnSendCustomerData = kit::Button(this, "btnSendCustomerData", tr("Передать сведения о покупателе"));
 
     // ---- operation attribute ----
     auto *gbOperation = kit::Group(this, "gbOperation", tr("Операционный реквизит чека (ФФД 1.2)"));
@@ -139,12 +120,12 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     chkOperationData = kit::Check(this, "chkOperationData", tr("Данные операции:"), true);
     edtOperationData = kit::Edit(this, "edtOperationData", {.maxLength = 64});
     chkOperationDateTime = kit::Check(this, "chkOperationDateTime", tr("Дата, время операции:"), true);
-    dtOperationDate = date("dtOperationDate");
+    dtOperationDate = kit::Named<QDateEdit>(this, "dtOperationDate");
     dtOperationTime = kit::Named<QTimeEdit>(this, "dtOperationTime");
     dtOperationTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     dtOperationTime->setTime(QTime::currentTime());
-    auto *btnSendOperationRequisite = button("btnSendOperationRequisite", tr("Передать операционный реквизит"),
-                                             &TfmFNCheckAttributes::btnSendOperationRequisiteClick);
+    auto *btnSendOperationRequisite =
+        kit::Button(this, "btnSendOperationRequisite", tr("Передать операционный реквизит"));
 
     // ---- industry attribute ----
     auto *gbIndustry = kit::Group(this, "gbIndustry", tr("Отраслевой реквизит (ФФД 1.2)"));
@@ -153,14 +134,12 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     chkIndustryDocNumber = kit::Check(this, "chkIndustryDocNumber", tr("№ док-та основания:"), true);
     edtIndustryDocNumber = kit::Edit(this, "edtIndustryDocNumber", {.maxLength = 32});
     chkIndustryDocDate = kit::Check(this, "chkIndustryDocDate", tr("Дата док-та основан.:"), true);
-    dtIndustryDocDate = date("dtIndustryDocDate");
+    dtIndustryDocDate = kit::Named<QDateEdit>(this, "dtIndustryDocDate");
     chkIndustryReqValue = kit::Check(this, "chkIndustryReqValue", tr("Значение отрасл. рекв:"), true);
     edtIndustryReqValue = kit::Edit(this, "edtIndustryReqValue", {.maxLength = 256});
-    auto *btnSendIndustryRequisite = button("btnSendIndustryRequisite", tr("Передать рекв. чека"),
-                                            &TfmFNCheckAttributes::btnSendIndustryRequisiteClick);
+    auto *btnSendIndustryRequisite = kit::Button(this, "btnSendIndustryRequisite", tr("Передать рекв. чека"));
     auto *btnSendIndustryRequisiteOperation =
-        button("btnSendIndustryRequisiteOperation", tr("Передать рекв. предмета расчета"),
-               &TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick);
+        kit::Button(this, "btnSendIndustryRequisiteOperation", tr("Передать рекв. предмета расчета"));
 
     // ---- cashless payment ----
     auto *gbCashless = kit::Group(this, "gbCashless", tr("Сведения об оплате безналичными"));
@@ -169,8 +148,8 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     edtCashlessID = kit::Edit(this, "edtCashlessID");
     chCashlessDet = kit::Check(this, "chCashlessDet", tr("Доп. сведения о безнал. оплате:"));
     edtCashlessDet = kit::Edit(this, "edtCashlessDet");
-    auto *btnSendCashlessPaymentInfo = button("btnSendCashlessPaymentInfo", tr("Передать сведения безнал. оплаты"),
-                                              &TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick);
+    auto *btnSendCashlessPaymentInfo =
+        kit::Button(this, "btnSendCashlessPaymentInfo", tr("Передать сведения безнал. оплаты"));
 
     kit::Column{
         kit::Row{
@@ -235,6 +214,23 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox")))
         scroll->setObjectName(QStringLiteral("ScrollBox1"));
 
+    // The dates sent as text show as they are sent.
+    const QDate today = QDate::currentDate();
+    for (QDateEdit *e : {dtpDate, dtCustomerBirthday, dtOperationDate, dtIndustryDocDate}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(kDateFormat);
+        e->setDate(today);
+    }
+
+    BindClick(btnFnSendCustomerEmail, this, &TfmFNCheckAttributes::btnFnSendCustomerEmailClick);
+    BindClick(btnSendSenderEmail, this, &TfmFNCheckAttributes::btnSendSenderEmailClick);
+    BindClick(btnSendUserAttribute, this, &TfmFNCheckAttributes::btnSendUserAttributeClick);
+    BindClick(btnSendCorrectionData, this, &TfmFNCheckAttributes::btnSendCorrectionDataClick);
+    BindClick(btnSendCustomerData, this, &TfmFNCheckAttributes::btnSendCustomerDataClick);
+    BindClick(btnSendOperationRequisite, this, &TfmFNCheckAttributes::btnSendOperationRequisiteClick);
+    BindClick(btnSendIndustryRequisite, this, &TfmFNCheckAttributes::btnSendIndustryRequisiteClick);
+    BindClick(btnSendIndustryRequisiteOperation, this, &TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick);
+    BindClick(btnSendCashlessPaymentInfo, this, &TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick);
     BindEvent(cbCorrectionType, &QComboBox::currentIndexChanged, this, &TfmFNCheckAttributes::cbCorrectionTypeChange);
     UpdatePage();
 }

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 
 #include <climits>
+#include <vector>
 
 namespace tessarin {
 
@@ -94,39 +95,51 @@ TfmReceipt::TfmReceipt(QWidget *AOwner) : TPage(AOwner)
     cbNumber->setCurrentIndex(0);
     seNumber = kit::Spin(this, "seNumber", 0, INT_MAX, 1);
 
-    const auto button = [this](const char *name, const QString &caption, void (TfmReceipt::*handler)()) {
-        QPushButton *b = kit::Button(this, name, caption);
-        BindClick(b, this, handler);
-        return b;
+    // The commands in the order of their two columns: lines and cash, then the receipt as a whole. The
+    // storno and cancel buttons are kept, their captions follow the register's variant.
+    struct Command
+    {
+        const char *name;
+        QString caption;
+        void (TfmReceipt::*handler)();
+        QPushButton **field;
+        int column;
     };
-    auto *btnSale = button("btnSale", tr("Продажа"), &TfmReceipt::btnSaleClick);
-    auto *btnBuy = button("btnBuy", tr("Покупка"), &TfmReceipt::btnBuyClick);
-    auto *btnReturnSale = button("btnReturnSale", tr("Возврат продажи"), &TfmReceipt::btnReturnSaleClick);
-    auto *btnReturnBuy = button("btnReturnBuy", tr("Возврат покупки"), &TfmReceipt::btnReturnBuyClick);
-    btnStorno = button("btnStorno", tr("Сторно"), &TfmReceipt::btnStornoClick);
-    auto *btnCharge = button("btnCharge", tr("Надбавка"), &TfmReceipt::btnChargeClick);
-    btnStornoCharge = button("btnStornoCharge", tr("Сторно надбавки"), &TfmReceipt::btnStornoChargeClick);
-    auto *btnDiscount = button("btnDiscount", tr("Скидка"), &TfmReceipt::btnDiscountClick);
-    btnStornoDiscount = button("btnStornoDiscount", tr("Сторно скидки"), &TfmReceipt::btnStornoDiscountClick);
-    auto *btnSaleEx = button("btnSaleEx", tr("Продажа (Точно)"), &TfmReceipt::btnSaleExClick);
-    auto *btnCashIncome = button("btnCashIncome", tr("Внесение"), &TfmReceipt::btnCashIncomeClick);
-    auto *btnCashOutcome = button("btnCashOutcome", tr("Выплата"), &TfmReceipt::btnCashOutcomeClick);
-    auto *btnCheckSubTotal = button("btnCheckSubTotal", tr("Подытог чека"), &TfmReceipt::btnCheckSubTotalClick);
-    auto *btnOpenCheck = button("btnOpenCheck", tr("Открыть чек"), &TfmReceipt::btnOpenCheckClick);
-    auto *btnCloseCheck = button("btnCloseCheck", tr("Закрыть чек"), &TfmReceipt::btnCloseCheckClick);
-    auto *btnCloseCheckWithKPK =
-        button("btnCloseCheckWithKPK", tr("Закр. чека c КПК"), &TfmReceipt::btnCloseCheckWithKPKClick);
-    auto *btnCloseCheckEx = button("btnCloseCheckEx", tr("Закрыть чек расш."), &TfmReceipt::btnCloseCheckExClick);
-    auto *btnCloseCheckBel = button("btnCloseCheckBel", tr("Закрыть чек Бел."), &TfmReceipt::btnCloseCheckBelClick);
-    auto *btnExcisableOperation =
-        button("btnExcisableOperation", tr("Подакцизн. операция"), &TfmReceipt::btnExcisableOperationClick);
-    auto *btnSysAdminCancelCheck =
-        button("btnSysAdminCancelCheck", tr("Адм. отмена чека"), &TfmReceipt::btnSysAdminCancelCheckClick);
-    btnCancelCheck = button("btnCancelCheck", tr("Аннулировать"), &TfmReceipt::btnCancelCheckClick);
-    auto *btnRepeatDocument = button("btnRepeatDocument", tr("Печать копии чека"), &TfmReceipt::btnRepeatDocumentClick);
-    auto *btnBeep = button("btnBeep", tr("Гудок"), &TfmReceipt::btnBeepClick);
-    auto *btnContinuePrint = button("btnContinuePrint", tr("Продолжить печать"), &TfmReceipt::btnContinuePrintClick);
-    auto *btnSummEx = button("btnSummEx", tr("Сумма5 – Сумма16..."), &TfmReceipt::btnSummExClick);
+    const Command commands[] = {
+        {"btnSale", tr("Продажа"), &TfmReceipt::btnSaleClick, nullptr, 0},
+        {"btnBuy", tr("Покупка"), &TfmReceipt::btnBuyClick, nullptr, 0},
+        {"btnReturnSale", tr("Возврат продажи"), &TfmReceipt::btnReturnSaleClick, nullptr, 0},
+        {"btnReturnBuy", tr("Возврат покупки"), &TfmReceipt::btnReturnBuyClick, nullptr, 0},
+        {"btnStorno", tr("Сторно"), &TfmReceipt::btnStornoClick, &btnStorno, 0},
+        {"btnCharge", tr("Надбавка"), &TfmReceipt::btnChargeClick, nullptr, 0},
+        {"btnStornoCharge", tr("Сторно надбавки"), &TfmReceipt::btnStornoChargeClick, &btnStornoCharge, 0},
+        {"btnDiscount", tr("Скидка"), &TfmReceipt::btnDiscountClick, nullptr, 0},
+        {"btnStornoDiscount", tr("Сторно скидки"), &TfmReceipt::btnStornoDiscountClick, &btnStornoDiscount, 0},
+        {"btnSaleEx", tr("Продажа (Точно)"), &TfmReceipt::btnSaleExClick, nullptr, 0},
+        {"btnExcisableOperation", tr("Подакцизн. операция"), &TfmReceipt::btnExcisableOperationClick, nullptr, 0},
+        {"btnCashIncome", tr("Внесение"), &TfmReceipt::btnCashIncomeClick, nullptr, 0},
+        {"btnCashOutcome", tr("Выплата"), &TfmReceipt::btnCashOutcomeClick, nullptr, 0},
+        {"btnOpenCheck", tr("Открыть чек"), &TfmReceipt::btnOpenCheckClick, nullptr, 1},
+        {"btnCheckSubTotal", tr("Подытог чека"), &TfmReceipt::btnCheckSubTotalClick, nullptr, 1},
+        {"btnCloseCheck", tr("Закрыть чек"), &TfmReceipt::btnCloseCheckClick, nullptr, 1},
+        {"btnCloseCheckWithKPK", tr("Закр. чека c КПК"), &TfmReceipt::btnCloseCheckWithKPKClick, nullptr, 1},
+        {"btnCloseCheckEx", tr("Закрыть чек расш."), &TfmReceipt::btnCloseCheckExClick, nullptr, 1},
+        {"btnSummEx", tr("Сумма5 – Сумма16..."), &TfmReceipt::btnSummExClick, nullptr, 1},
+        {"btnCloseCheckBel", tr("Закрыть чек Бел."), &TfmReceipt::btnCloseCheckBelClick, nullptr, 1},
+        {"btnSysAdminCancelCheck", tr("Адм. отмена чека"), &TfmReceipt::btnSysAdminCancelCheckClick, nullptr, 1},
+        {"btnCancelCheck", tr("Аннулировать"), &TfmReceipt::btnCancelCheckClick, &btnCancelCheck, 1},
+        {"btnRepeatDocument", tr("Печать копии чека"), &TfmReceipt::btnRepeatDocumentClick, nullptr, 1},
+        {"btnBeep", tr("Гудок"), &TfmReceipt::btnBeepClick, nullptr, 1},
+        {"btnContinuePrint", tr("Продолжить печать"), &TfmReceipt::btnContinuePrintClick, nullptr, 1},
+    };
+    std::vector<kit::Cell> columns[2];
+    for (const Command &command : commands) {
+        QPushButton *b = kit::Button(this, command.name, command.caption);
+        BindClick(b, this, command.handler);
+        if (command.field)
+            *command.field = b;
+        columns[command.column].push_back(b);
+    }
 
     BindEvent(cbNumber, &QComboBox::currentIndexChanged, this, &TfmReceipt::cbNumberChange);
 
@@ -167,11 +180,8 @@ TfmReceipt::TfmReceipt(QWidget *AOwner) : TPage(AOwner)
             },
             kit::Stretch{},
         }),
-        kit::Buttons{btnSale, btnBuy, btnReturnSale, btnReturnBuy, btnStorno, btnCharge, btnStornoCharge, btnDiscount,
-                     btnStornoDiscount, btnSaleEx, btnExcisableOperation, btnCashIncome, btnCashOutcome},
-        kit::Buttons{btnOpenCheck, btnCheckSubTotal, btnCloseCheck, btnCloseCheckWithKPK, btnCloseCheckEx, btnSummEx,
-                     btnCloseCheckBel, btnSysAdminCancelCheck, btnCancelCheck, btnRepeatDocument, btnBeep,
-                     btnContinuePrint},
+        kit::Buttons(std::move(columns[0])),
+        kit::Buttons(std::move(columns[1])),
     }.attachScrolled(this);
     if (auto *content = findChild<QWidget *>(QStringLiteral("pnlContent")))
         content->setMinimumWidth(kMinPageWidth);
