@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 
 namespace tessarin {
 
@@ -187,6 +188,9 @@ TfmFNOperation::TfmFNOperation(QWidget *AOwner) : TPage(AOwner)
     auto *btnFNGetClearableSumm = kit::Button(this, "btnFNGetClearableSumm", tr("Запрос необнуляемых сумм"));
     memResult = kit::Memo(this, "memResult", {.readOnly = true});
     memResult->setMinimumHeight(memResult->fontMetrics().lineSpacing() * 6);
+    // The report column is as wide as its widest button; the report shows at least 30 characters of a line.
+    memResult->setMinimumWidth(memResult->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 31
+                               + memResult->verticalScrollBar()->sizeHint().width() + 2 * memResult->frameWidth());
 
     using kit::Caption;
     using kit::Span;
