@@ -37,19 +37,6 @@ constexpr int kMaxNotificationSize = 0xFFFF;
 const char *const kSampleCode = "0104601234567893215Rt9kJxy2Lbc<0x1D>91EE10<0x1D>92\n"
                                 "Ab3dEf7hIj1kLm5nOp9qRs2tUv6wXy0zAb4cDe8fGh==";
 
-// A number typed with the user's decimal separator; anything else (digit grouping included) raises the
-// conversion error.
-double StrToFloat(const QString &Text)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(Text.trimmed(), &ok);
-    if (!ok)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid floating point value")).arg(Text));
-    return value;
-}
-
 // The zero date-time (nothing dated): no date, or the first day of the date scale at midnight.
 bool IsZeroDateTime(const QDateTime &Value)
 {
