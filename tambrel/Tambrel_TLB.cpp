@@ -258,6 +258,8 @@ QVariant TQuorin::property(Prop p) const
 {
     GateHold gate(d->gate.load());
     std::lock_guard lock(d->mutex);
+    if (p == Prop::UpdateFirmwareStatus)
+        Sim::pollFirmwareUpdate(*d);
     return d->value(p);
 }
 

@@ -1,12 +1,15 @@
 #include "GroupTable.h"
 
 // Page units, in the table's order.
+#include "fmuAuthKey.h"
 #include "fmuCashControl.h"
 #include "fmuCashCore.h"
 #include "fmuCashDrawer.h"
 #include "fmuCommand.h"
 #include "fmuConnection.h"
 #include "fmuDateTime.h"
+#include "fmuDB.h"
+#include "fmuDBSession.h"
 #include "fmuDeviceStatus.h"
 #include "fmuExtendedService.h"
 #include "fmuFN.h"
@@ -22,20 +25,31 @@
 #include "fmuFNOperation2.h"
 #include "fmuFNTag.h"
 #include "fmuFindDevice.h"
+#include "fmuFirmwareUpdate.h"
 #include "fmuIBMPrinter.h"
+#include "fmuLoader.h"
 #include "fmuLogicDevice.h"
+#include "fmuNonClearableSumm.h"
 #include "fmuPresenter.h"
 #include "fmuPrintAttribute.h"
 #include "fmuPrintBuffer.h"
 #include "fmuPrintHeader.h"
 #include "fmuPrintOperations.h"
 #include "fmuPrintServer.h"
+#include "fmuPrintTest.h"
 #include "fmuPrintText.h"
 #include "fmuReceipt.h"
-#include "fmuRNM.h"
 #include "fmuReboot.h"
 #include "fmuReports.h"
 #include "fmuResetSettings.h"
+#include "fmuRNM.h"
+#include "fmuSDCard.h"
+#include "fmuTaxOfficer.h"
+#include "fmuTaxOfficer2.h"
+#include "fmuTestEncoding.h"
+#include "fmuTestMultiReceipt.h"
+#include "fmuTestReceipt.h"
+#include "fmuWares.h"
 #include "fmuWriteSerial.h"
 #include "fmu2DBarcode.h"
 #include "fmuLusmar.h"
@@ -65,14 +79,15 @@ const TGroupTable &GroupTable()
              {&CreatePage<TfmFNOperation>, &CreatePage<TfmFNCheckAttributes>, &CreatePage<TfmFNTag>,
               &CreatePage<TfmFNOperation2>, &CreatePage<TfmFNKTN>, &CreatePage<TfmFNKTN2>, &CreatePage<TfmFNAgent>}},
             // TfmReceipt, TfmTestReceipt, TfmTestMultiReceipt
-            {c.at(3), {&CreatePage<TfmReceipt>}},
+            {c.at(3), {&CreatePage<TfmReceipt>, &CreatePage<TfmTestReceipt>, &CreatePage<TfmTestMultiReceipt>}},
             // TfmReports
             {c.at(4), {&CreatePage<TfmReports>}},
             // TfmPrintText, TfmPrintHeader, TfmPrintAttribute, TfmPrintBuffer, TfmPrintOperations, TfmPrintTest,
             // TfmTestEncoding
             {c.at(5),
              {&CreatePage<TfmPrintText>, &CreatePage<TfmPrintHeader>, &CreatePage<TfmPrintAttribute>,
-              &CreatePage<TfmPrintBuffer>, &CreatePage<TfmPrintOperations>}},
+              &CreatePage<TfmPrintBuffer>, &CreatePage<TfmPrintOperations>, &CreatePage<TfmPrintTest>,
+              &CreatePage<TfmTestEncoding>}},
             // TfmPrintImage, TfmPrintImage2, TfmPrintBarcode, TfmPrintBarcodePrinter, TfmPrintLine, Tfm2DBarcode,
             // TfmPDF417
             {c.at(6), {&CreatePage<TfmPrintImage>, &CreatePage<TfmPrintImage2>, &CreatePage<TfmPrintBarcode>,
@@ -80,13 +95,15 @@ const TGroupTable &GroupTable()
                        &CreatePage<TfmPDF417>}},
             // TfmTable, TfmTotalizers, TfmCashTotalizer, TfmWorkTotalizer, TfmFont, TfmWares, TfmLoader,
             // TfmNonClearableSumm, TfmPrintCheckAttributeParams, TfmMinimizeEF
-            {c.at(7), {}},
+            {c.at(7), {&CreatePage<TfmWares>, &CreatePage<TfmLoader>, &CreatePage<TfmNonClearableSumm>}},
             // TfmFirmwareUpdate, TfmDateTime, TfmWriteSerial, TfmResetSettings, TfmReadDump, TfmCashDrawer,
             // TfmSDCard, TfmTaxOfficer, TfmTaxOfficer2, TfmAuthKey, TfmReboot
-            {c.at(8), {&CreatePage<TfmDateTime>, &CreatePage<TfmWriteSerial>, &CreatePage<TfmResetSettings>,
-                       &CreatePage<TfmCashDrawer>, &CreatePage<TfmReboot>}},
+            {c.at(8), {&CreatePage<TfmFirmwareUpdate>, &CreatePage<TfmDateTime>, &CreatePage<TfmWriteSerial>,
+                       &CreatePage<TfmResetSettings>, &CreatePage<TfmCashDrawer>, &CreatePage<TfmSDCard>,
+                       &CreatePage<TfmTaxOfficer>, &CreatePage<TfmTaxOfficer2>, &CreatePage<TfmAuthKey>,
+                       &CreatePage<TfmReboot>}},
             // TfmDB, TfmDBSession
-            {c.at(9), {}},
+            {c.at(9), {&CreatePage<TfmDB>, &CreatePage<TfmDBSession>}},
             // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
             // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
             {c.at(10), {&CreatePage<TfmExtendedService>, &CreatePage<TfmLogicDevice>, &CreatePage<TfmFindDevice>,

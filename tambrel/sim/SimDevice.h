@@ -7,6 +7,7 @@
 #include "SimLusmar.h"
 #include "SimModel.h"
 #include "SimReports.h"
+#include "SimMaintenance.h"
 #include "SimService.h"
 #include "SimLegacyReceipts.h"
 #include "SimTextPrinting.h"
@@ -171,6 +172,7 @@ public:
     FNState fn;
     MarkingState marking;
     ServiceState service;
+    MaintenanceState maintenance;          // tax inspector, keys, firmware, memory card, wares
     ReceiptState receipt;
     // The structured tag being composed (FNBeginSTLVTag .. FNAddTag .. send); open until it is sent.
     bool stlvOpen = false;

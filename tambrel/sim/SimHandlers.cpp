@@ -53,6 +53,10 @@ const HandlerTable &handlers()
         registerLegacyReceipts(t);
         registerCorrections(t);
         registerTagData(t);
+        registerTaxOfficer(t);
+        registerReceiptDB(t);
+        registerFirmware(t);
+        registerWares(t);
         return t;
     }();
     return table;

@@ -136,5 +136,12 @@ void registerTextPrinting(HandlerTable &t);   // print buffer, titles, cliche, a
 void registerLegacyReceipts(HandlerTable &t); // receipts of format 1.0: sales, storno, discounts, closings
 void registerCorrections(HandlerTable &t);    // correction receipts of format 1.05
 void registerTagData(HandlerTable &t);        // tag descriptions, receipt attributes, item codes
+void registerTaxOfficer(HandlerTable &t);   // the tax inspector: fiscalization, fiscal-memory and EKLZ reports
+void registerReceiptDB(HandlerTable &t);    // the receipt database and the control tape
+void registerFirmware(HandlerTable &t);     // firmware update, loader, memory card, authorization key
+void registerWares(HandlerTable &t);        // the ware base
+
+// A firmware update runs in the register on its own: each query of its status moves it on.
+void pollFirmwareUpdate(QuorinPrivate &q);
 
 } // namespace Tambrel::Sim

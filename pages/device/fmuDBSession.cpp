@@ -1,0 +1,137 @@
+#include "fmuDBSession.h"
+
+#include "FormKit.h"
+#include "MemoLines.h"
+#include "Prompts.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kNoMoreDocuments = -41;
+
+} // namespace
+
+TfmDBSession::TfmDBSession(QWidget *AOwner) : TfmDBBase(AOwner)
+{
+    setObjectName(QStringLiteral("fmDBSession"));
+    setWindowTitle(tr("Контрольная лента"));
+
+    edtSessionNumber = kit::Edit(this, "edtSessionNumber", {.text = QStringLiteral("1")});
+    Memo = DocumentMemo(this, "Memo");
+    auto *lblNote = kit::Label(this, "lblNote",
+                               tr("* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, "
+                                  "а путь к файлам - из настроек драйвера."));
+    lblNote->setWordWrap(true);
+    auto *btnDBPrintKL = kit::Button(this, "btnDBPrintKL", tr("Распечатать контрольную ленту"));
+    auto *btn1 = kit::Button(this, "btn1", tr("Суммы чеков за смену"));
+    btnStopPrintKL = kit::Button(this, "btnStopPrintKL", tr("Прервать"));
+
+    kit::Column{
+        kit::Row{
+            kit::Column{
+                kit::Form{
+                    {"lblSerialNumber", tr("ЗН ФН*:"), edtSerialNumber},
+                    {"lblDBFilePath", tr("Путь к файлам БД*:"), edtDBFilePath},
+                    {lblNote},
+                    {"lblSessionNumber", tr("Номер смены:"), edtSessionNumber},
+                },
+            },
+            kit::Buttons{btnDBPrintKL, btn1, btnStopPrintKL},
+        },
+        kit::Stretched(Memo),
+    }.attachTo(this);
+
+    BindClick(btnDBPrintKL, this, &TfmDBSession::btnDBPrintKLClick);
+    BindClick(btn1, this, &TfmDBSession::btn1Click);
+    BindClick(btnStopPrintKL, this, &TfmDBSession::btnStopPrintKLClick);
+}
+
+QString TfmDBSession::DBDocTypeToStr(int DocType)
+{
+    switch (DocType) {
+    case 1: return tr("ПРИХОД");
+    case 2: return tr("РАСХОД");
+    case 3: return tr("ВОЗВРАТ ПРИХОДА");
+    case 4: return tr("ВОЗВРАТ РАСХОДА");
+    default: return {};
+    }
+}
+
+void TfmDBSession::SetNumber() { Driver().setSessionNumber(StrToInt(edtSessionNumber->text())); }
+
+void TfmDBSession::btnDBPrintKLClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    btnStopPrintKL->setEnabled(true);
+    FStopFlag = false;
+    int printed = 0;
+    SetInputs();
+    TDriver &d = Driver();
+    if (d.DBQueryDocumentsInSession() != 0)
+        return;
+    int rc = 0;
+    do {
+        rc = d.DBPrintNextDocument();
+        if (rc == 0) {
+            d.setStringQuantity(2);
+            d.FeedDocument();
+            ++printed;
+        }
+        QCoreApplication::processEvents();
+    } while (rc == 0 && !FStopFlag);
+    if (rc == kNoMoreDocuments)
+        d.ClearResult();
+    if (printed == 0)
+        Prompts::Information(this, ApplicationTitle(), tr("Нет найденных документов"));
+    else
+        d.FinishDocument();
+}
+
+void TfmDBSession::btn1Click()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    btnStopPrintKL->setEnabled(true);
+    FStopFlag = false;
+    int found = 0;
+    Memo->clear();
+    SetInputs();
+    TDriver &d = Driver();
+    if (d.DBQueryDocumentsInSession() != 0)
+        return;
+    int rc = 0;
+    do {
+        rc = d.DBGetNextDocument();
+        if (rc == 0) {
+            ++found;
+            const int type = d.DBDocType();
+            if (type >= 1 && type <= 4) {
+                Memo->appendPlainText(tr("СМЕНА %1/ФД %2").arg(d.SessionNumber()).arg(UIntToStr(d.DocumentNumber())));
+                Memo->appendPlainText(DateTimeToStr(DateTimeSum(d.Date(), d.Time())) + tr("  КАССОВЫЙ ЧЕК/")
+                                      + DBDocTypeToStr(type));
+                Memo->appendPlainText(QStringLiteral("%1 =%2").arg(tr("ИТОГ"), AmountToStr2(d.Summ1())));
+                Memo->appendPlainText(QString());
+            }
+        }
+        QCoreApplication::processEvents();
+    } while (rc == 0 && !FStopFlag);
+    if (rc == kNoMoreDocuments)
+        d.ClearResult();
+    if (found == 0)
+        Prompts::Information(this, ApplicationTitle(), tr("Нет найденных документов"));
+}
+
+void TfmDBSession::btnStopPrintKLClick() { FStopFlag = true; }
+
+} // namespace tessarin

@@ -1,0 +1,138 @@
+#include "fmuFirmwareUpdate.h"
+
+#include "FormKit.h"
+#include "Prompts.h"
+#include "untDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kPortSerial = 0;
+constexpr int kPortWiFi = 3;
+constexpr int kModeSessionClosed = 4;
+constexpr int kStatusInProgress = 1;
+
+} // namespace
+
+TfmFirmwareUpdate::TfmFirmwareUpdate(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmFirmwareUpdate"));
+    setWindowTitle(tr("Прошивка"));
+
+    edtFileName = kit::Edit(this, "edtFileName", {.maxLength = 100});
+    auto *btnOpenFile = kit::Button(this, "btnOpenFile", QStringLiteral("..."));
+    cbUpdateMethod =
+        kit::Combo(this, "cbUpdateMethod", {tr("DFU (подключение по USB)"), tr("XMODEM (подключение по RS-232)")});
+    auto *btnUpdateFirmware = kit::Button(this, "btnUpdateFirmware", tr("Начать обновление прошивки"));
+    auto *btnCancelFirmwareUpdate = kit::Button(this, "btnCancelFirmwareUpdate", tr("Прервать обновление прошивки"));
+    edtFWUpdateStatus = kit::Edit(this, "edtFWUpdateStatus", {.readOnly = true});
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(300);
+
+    kit::Row{
+        kit::Column{
+            kit::Form{
+                {"lblFileName", tr("Файл прошивки:"), kit::Row{kit::Stretched(edtFileName), btnOpenFile}.noMargins()},
+                {"lblUpdateMethod", tr("Метод обновления прошивки:"), cbUpdateMethod},
+                {"lblFWUpdateStatus", tr("Состояние обновления:"), edtFWUpdateStatus},
+            },
+            kit::Stretch{},
+        },
+        kit::Buttons{btnUpdateFirmware, btnCancelFirmwareUpdate},
+    }.attachTo(this);
+
+    BindClick(btnOpenFile, this, &TfmFirmwareUpdate::btnOpenFileClick);
+    BindClick(btnUpdateFirmware, this, &TfmFirmwareUpdate::btnUpdateFirmwareClick);
+    BindClick(btnCancelFirmwareUpdate, this, &TfmFirmwareUpdate::btnCancelFirmwareUpdateClick);
+    BindEvent(Timer, &QTimer::timeout, this, &TfmFirmwareUpdate::TimerTimer);
+}
+
+bool TfmFirmwareUpdate::IsFNCompatibleToFFD12(const QString &Version)
+{
+    return Version.contains(QLatin1String("fn 1.2")) || Version.contains(QLatin1String("fn_v_1_2"));
+}
+
+void TfmFirmwareUpdate::Confirm(const QString &Text)
+{
+    if (Prompts::Message(this, QMessageBox::Warning, tr("Внимание!"), Text, QMessageBox::Ok | QMessageBox::Cancel,
+                         QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        throw EAbort();
+}
+
+void TfmFirmwareUpdate::btnUpdateFirmwareClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    TDriver &d = Driver();
+    // Every check must be answered: a register that does not report its state stops the update rather
+    // than skipping a warning.
+    Check(d.GetECRStatus());
+    const int port = d.PortNumber();
+    if (port == kPortSerial) {
+        Confirm(tr("Данный тип подключения не поддерживает прошивку по dfu.\r\nВыберите xmodem или подключите "
+                   "аппарат по USB.\r\nВсе равно продолжить?"));
+    } else if (port == kPortWiFi) {
+        d.setTableNumber(14);
+        d.setRowNumber(1);
+        d.setFieldNumber(1);
+        const int rc = d.ReadTable();
+        if (rc < 0)
+            Check(rc);
+        if (rc > 0 || d.ValueOfFieldInteger() != 0)
+            Confirm(tr("Данный тип подключения не поддерживает прошивку по dfu.\r\nСледует подключиться к УМ "
+                       "напрямую по MicroUSB\r\nили установите карту памяти\r\nи прошейте через меню \"10. Сервис - "
+                       "SD-Карта\".\r\nВсе равно продолжить?"));
+        else
+            Confirm(tr("Данный тип подключения не поддерживает прошивку по dfu.\r\nПрошейте через меню \"10. "
+                       "Сервис - SD-Карта\r\nили подключите напрямую к УМ кабель MicroUSB\r\nВсе равно продолжить?"));
+    }
+    Check(d.FNGetVersion());
+    if (!IsFNCompatibleToFFD12(d.FNSoftVersion()))
+        Confirm(tr("Установленная в ККТ версия ФН скорее всего\r\nнесовместима c прошивкой для ФФД 1.2.\r\nЕсли вы "
+                   "пытаетесь установить прошивку \r\nдля ФФД 1.2, то это может привести к \r\nблокировке ККТ.\r\nВы "
+                   "уверены, что хотите продолжить?"));
+    Check(d.GetECRStatus());
+    if (d.ECRMode() != kModeSessionClosed)
+        Confirm(tr("Смена не закрыта. Продолжить?"));
+    d.setUpdateFirmwareMethod(cbUpdateMethod->currentIndex());
+    d.setFileName(edtFileName->text());
+    d.UpdateFirmware();
+    Timer->start();
+}
+
+void TfmFirmwareUpdate::btnCancelFirmwareUpdateClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] { EnableButtons(true); });
+    Driver().CancelFirmwareUpdate();
+}
+
+void TfmFirmwareUpdate::btnOpenFileClick()
+{
+    const QString start = edtFileName->text().isEmpty() ? QStringLiteral("upd_app.bin") : edtFileName->text();
+    const QString file = Prompts::OpenFileName(this, QString(), start, QStringLiteral("*.bin (*.bin);;*.* (*)"));
+    if (!file.isEmpty())
+        edtFileName->setText(file);
+}
+
+void TfmFirmwareUpdate::TimerTimer()
+{
+    // Stopped first: a tick that fails (no driver object) does not repeat its error every 300 ms.
+    Timer->stop();
+    TDriver &d = Driver();
+    const int status = d.UpdateFirmwareStatus();
+    edtFWUpdateStatus->setText(QStringLiteral("%1, %2").arg(status).arg(d.UpdateFirmwareStatusMessage()));
+    if (status == kStatusInProgress)
+        Timer->start();
+}
+
+} // namespace tessarin

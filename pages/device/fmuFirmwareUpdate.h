@@ -1,0 +1,36 @@
+#pragma once
+// The register's firmware update from a file: the checks of the connection, the fiscal storage's version
+// and the shift state, the start of the driver's update and the poll of its progress.
+
+#include "untPages.h"
+
+class QComboBox;
+class QLineEdit;
+class QTimer;
+
+namespace tessarin {
+
+class TfmFirmwareUpdate : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFirmwareUpdate(QWidget *AOwner = nullptr);
+
+    // Whether a fiscal storage of this version works with firmware for FFD 1.2.
+    static bool IsFNCompatibleToFFD12(const QString &Version);
+
+private:
+    // A confirmation (OK / Cancel, Cancel the default); Cancel ends the command.
+    void Confirm(const QString &Text);
+    void btnUpdateFirmwareClick();
+    void btnCancelFirmwareUpdateClick();
+    void btnOpenFileClick();
+    void TimerTimer();
+
+    QLineEdit *edtFileName;
+    QComboBox *cbUpdateMethod;
+    QLineEdit *edtFWUpdateStatus;
+    QTimer *Timer;
+};
+
+} // namespace tessarin

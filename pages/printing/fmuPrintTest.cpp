@@ -1,0 +1,247 @@
+#include "fmuPrintTest.h"
+
+#include "FormKit.h"
+#include "MemoLines.h"
+#include "PageLoops.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+
+#include <climits>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kLockRefusedWaitMs = 100;
+constexpr int kAfterPassWaitMs = 500;
+const QString kDigits = QStringLiteral(
+    "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789");
+
+} // namespace
+
+TfmPrintTest::TfmPrintTest(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmPrintTest"));
+    setWindowTitle(tr("Тесты"));
+
+    btnStartPrintWithLock = kit::Button(this, "btnStartPrintWithLock", tr("Начать"));
+    // The loop reports its results in its own labels, not in the status panel.
+    btnStartPrintWithLock->setProperty("sweepSkipCode", true);
+    btnStopPrintWithLock = kit::Button(this, "btnStopPrintWithLock", tr("Прервать"));
+    btnStopPrintWithLock->setEnabled(false);
+    chbStopOnError = kit::Check(this, "chbStopOnError", tr("Остановка при ошибке"));
+    lblRepCount = kit::Label(this, "lblRepCount", QStringLiteral("0"));
+    lblErrCount = kit::Label(this, "lblErrCount", QStringLiteral("0"));
+    lblTxSpeed = kit::Label(this, "lblTxSpeed", QStringLiteral("0"));
+    lblErrRate = kit::Label(this, "lblErrRate", QStringLiteral("0"));
+    lblTimeLeft = kit::Label(this, "lblTimeLeft", QStringLiteral("0"));
+    lblCommandTime = kit::Label(this, "lblCommandTime", QStringLiteral("0"));
+    sePrintCount = kit::Spin(this, "sePrintCount", INT_MIN, INT_MAX, 1);
+    auto *btnStartSpeedPrintTest = kit::Button(this, "btnStartSpeedPrintTest", tr("Тест скорости печати"));
+    btnStopSpeedPrintTest = kit::Button(this, "btnStopSpeedPrintTest", tr("Прервать"));
+    btnStopSpeedPrintTest->setEnabled(false);
+    lblSpeedPrinting = kit::Label(this, "lblSpeedPrinting", QStringLiteral("0"));
+    auto *btnFonts = kit::Button(this, "btnFonts", tr("Тест печати шрифтов"));
+
+    kit::Column{
+        kit::Boxed(kit::Group(this, "gbPrintWithLock", tr("Печать с блокировкой")),
+                   kit::Row{
+                       kit::Column{
+                           chbStopOnError,
+                           kit::Form{
+                               {"lblRepCountCaption", tr("Количество повторов:"), lblRepCount},
+                               {"lblErrCountCaption", tr("Количество ошибок:"), lblErrCount},
+                               {"lblTxSpeedCaption", tr("Скорость, команд/c:"), lblTxSpeed},
+                               {"lblErrRateCaption", tr("Процент ошибок:"), lblErrRate},
+                               {"lblTimeLeftCaption", tr("Время теста, секунд:"), lblTimeLeft},
+                               {"lblCommandTimeCaption", tr("Время команды, мс.:"), lblCommandTime},
+                           },
+                       },
+                       kit::Buttons{btnStartPrintWithLock, btnStopPrintWithLock},
+                   }),
+        kit::Boxed(kit::Group(this, "gbSpeedPrinting", tr("Скорость печати")),
+                   kit::Row{
+                       kit::Form{
+                           {"lblPrintCount", tr("Количество строк:"), sePrintCount},
+                           {"lblSpeedPrintingCaption", tr("Скорость печати, строк/сек:"), lblSpeedPrinting},
+                       },
+                       kit::Buttons{btnStartSpeedPrintTest, btnStopSpeedPrintTest},
+                   }),
+        kit::Boxed(kit::Group(this, "gbFonts", tr("Тест печати шрифтов")), kit::Row{kit::Stretch{}, kit::Buttons{btnFonts}}),
+        kit::Stretch{},
+    }.attachTo(this);
+
+    BindClick(btnStartPrintWithLock, this, &TfmPrintTest::btnStartPrintWithLockClick);
+    BindClick(btnStopPrintWithLock, this, &TfmPrintTest::btnStopClick);
+    BindClick(btnStartSpeedPrintTest, this, &TfmPrintTest::btnStartSpeedPrintTestClick);
+    BindClick(btnStopSpeedPrintTest, this, &TfmPrintTest::btnStopClick);
+    BindClick(btnFonts, this, &TfmPrintTest::btnFontsClick);
+}
+
+// Leaving the page (or closing the window) ends a running loop.
+void TfmPrintTest::hideEvent(QHideEvent *Event)
+{
+    StopFlag = true;
+    TPage::hideEvent(Event);
+}
+
+void TfmPrintTest::btnStopClick() { StopFlag = true; }
+
+void TfmPrintTest::btnStartPrintWithLockClick()
+{
+    btnStopPrintWithLock->setEnabled(true);
+    btnStartPrintWithLock->setEnabled(false);
+    StopFlag = false;
+    FPasses = 0;
+    FErrors = 0;
+    FStartMs = QDateTime::currentMSecsSinceEpoch();
+    ScheduleLockPass(0);
+}
+
+void TfmPrintTest::ScheduleLockPass(int DelayMs)
+{
+    QTimer::singleShot(DelayMs, this, [this] { CallHandler([this] { LockPass(); }); });
+}
+
+void TfmPrintTest::FinishLockLoop()
+{
+    try {
+        Driver().Disconnect();
+    } catch (...) {
+        // No driver object: nothing to let go of.
+    }
+    btnStopPrintWithLock->setEnabled(false);
+    btnStartPrintWithLock->setEnabled(true);
+}
+
+void TfmPrintTest::LockPass()
+{
+    if (StopFlag) {
+        FinishLockLoop();
+        return;
+    }
+    // Whatever ends a pass early (no driver object) ends the loop.
+    auto failed = qScopeGuard([this] { FinishLockLoop(); });
+    TDriver &d = Driver();
+    ++FPasses;
+    int rc = -1;
+    try {
+        rc = d.LockPort();
+    } catch (...) {
+        rc = -1; // a lock that could not be asked for counts as refused
+    }
+    int pause = kAfterPassWaitMs;
+    if (rc != 0) {
+        // Someone else holds the port: wait for a turn, print nothing and unlock nothing.
+        rc = 0;
+        pause = kLockRefusedWaitMs;
+    } else {
+        auto unlock = qScopeGuard([&d] { d.UnlockPort(); });
+        const qint64 pid = QCoreApplication::applicationPid();
+        d.setStringForPrinting(QString(31, QLatin1Char('-')));
+        rc = d.PrintString();
+        d.WaitForPrinting();
+        for (int n = 1; n <= 10; ++n) {
+            d.setStringForPrinting(tr("%1: Строка для печати(ID:%2)").arg(n).arg(pid));
+            rc = d.PrintString();
+            d.WaitForPrinting();
+            if (rc != 0)
+                break;
+        }
+        d.setCutType(true);
+        d.FeedDocument();
+        d.CutCheck();
+    }
+    if (rc != 0)
+        ++FErrors;
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - FStartMs;
+    if (elapsed > 0) {
+        lblRepCount->setText(QString::number(FPasses));
+        lblErrCount->setText(QString::number(FErrors));
+        lblTxSpeed->setText(QString::number(qint64(FPasses) * 1000 / elapsed));
+        lblErrRate->setText(FloatToStr2(FErrors * 100.0 / FPasses));
+        lblTimeLeft->setText(QString::number(elapsed / 1000));
+        lblCommandTime->setText(QString::number(elapsed / FPasses));
+    }
+    failed.dismiss();
+    if ((rc != 0 && chbStopOnError->isChecked()) || StopFlag) {
+        FinishLockLoop();
+        return;
+    }
+    ScheduleLockPass(pause);
+}
+
+
+void TfmPrintTest::btnStartSpeedPrintTestClick()
+{
+    EnableButtons(false);
+    btnStopSpeedPrintTest->setEnabled(true);
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        btnStopSpeedPrintTest->setEnabled(false);
+        btnStopPrintWithLock->setEnabled(false);
+    });
+    double speed = 0;
+    StopFlag = false;
+    lblSpeedPrinting->clear();
+    QCoreApplication::processEvents();
+    const int count = sePrintCount->value();
+    QElapsedTimer start;
+    start.start();
+    TDriver &d = Driver();
+    d.setFontType(1);
+    d.setUseReceiptRibbon(true);
+    d.setUseJournalRibbon(false);
+    for (int i = 1; i <= count && !StopFlag; ++i) {
+        d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Строка ")).arg(i));
+        if (d.PrintString() != 0)
+            break;
+        const qint64 elapsed = start.elapsed();
+        if (elapsed > 0)
+            speed = i * 1000.0 / elapsed;
+        lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfmPrintTest::btnFontsClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        btnStopPrintWithLock->setEnabled(false);
+        btnStopSpeedPrintTest->setEnabled(false);
+    });
+    TDriver &d = Driver();
+    d.setUseReceiptRibbon(true);
+    d.setUseJournalRibbon(false);
+    d.setFontType(1);
+    if (d.GetFontMetrics() != 0)
+        return;
+    const int count = d.FontCount();
+    for (int font = 1; font <= count; ++font) {
+        d.setFontType(font);
+        if (d.GetFontMetrics() != 0)
+            return;
+        const int width = d.CharWidth() > 0 ? d.PrintWidth() / d.CharWidth() : 40;
+        d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Шрифт")).arg(font));
+        if (d.PrintStringWithFont() != 0)
+            return;
+        d.setStringForPrinting(kDigits.left(width));
+        if (d.PrintStringWithFont() != 0)
+            return;
+    }
+}
+
+} // namespace tessarin

@@ -1,0 +1,93 @@
+#pragma once
+// State of the register's maintenance functions: the tax inspector's fiscal memory and EKLZ, the authorization
+// key, the firmware update, the loader, the memory card and the ware base.
+
+#include "../Currency.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace Tambrel::Sim {
+
+// One fiscalization written to the fiscal memory.
+struct TaxFiscalization
+{
+    int number = 0;
+    int password = 0;       // the tax inspector's new password
+    QString rnm;
+    QString inn;
+    int sessionNumber = 0;  // the shift before the fiscalization
+    QDate date;
+};
+
+struct TaxOfficerState
+{
+    int maxFiscalizations = 16;
+    QList<TaxFiscalization> fiscalizations;
+    // Shifts closed into the fiscal memory: the first and the last, with their dates.
+    int firstSession = 1;
+    int lastSession = 12;
+    QDate firstSessionDate = QDate(2024, 3, 1);
+    QDate lastSessionDate = QDate(2024, 3, 19);
+    bool fullReportRunning = false;
+    // Totals per shift of the short report (sale, purchase, return of sale, return of purchase) per shift.
+    Currency shiftSumms[4] = {Currency::fromRaw(1234500), Currency::fromRaw(56700), Currency::fromRaw(8900),
+                              Currency::fromRaw(1100)};
+    // The EKLZ activations by number.
+    QString eklzNumber = QStringLiteral("4207311789");
+    QDate eklzDate = QDate(2024, 2, 29);
+    int eklzSession = 3;
+};
+
+struct AuthKeyState
+{
+    QByteArray key; // empty: no key written
+};
+
+struct FirmwareState
+{
+    int status = 0;           // 0 idle, 1 in progress, 2 done, 3 failed, 4 cancelled
+    QString message = QStringLiteral("Нет обновления");
+    int progressTicks = 3;    // status queries before an update in progress ends
+    int ticksLeft = 0;
+    int method = 0;
+    QString fileName;
+    QString loaderVersion = QStringLiteral("LDR 1.4.12");
+};
+
+struct SDCardState
+{
+    bool present = true;
+    int fileType = 0;
+    QList<QByteArray> blocks;   // blocks of the file being written, in order
+    QByteArray files[2];        // the last complete file of each type (0 loader, 1 firmware)
+    int formatCount = 0;
+};
+
+struct WareRecord
+{
+    int department = 0;
+    Currency price;
+    QString name;
+    int taxes[4] = {0, 0, 0, 0};
+    // Money registers: sale, purchase, return of sale, return of purchase; in the receipt and in the shift.
+    Currency receiptRegs[4];
+    Currency sessionRegs[4];
+};
+
+struct MaintenanceState
+{
+    TaxOfficerState tax;
+    AuthKeyState auth;
+    FirmwareState firmware;
+    SDCardState sd;
+    QMap<int, WareRecord> wares;
+    // The receipt database's position in the queried shift (DBQueryDocumentsInSession).
+    QList<quint32> dbQueue;
+};
+
+} // namespace Tambrel::Sim

@@ -1,0 +1,228 @@
+// The firmware pages: the update's chain of confirmations (and that a register which does not answer stops
+// it), the status poll; the memory-card upload in blocks with its minimum sizes, extra empty block and
+// stop; formatting the card; the loader version.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuFirmwareUpdate.h"
+#include "fmuLoader.h"
+#include "fmuSDCard.h"
+#include "sim/SimDevice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimWorld;
+
+class tst_fmuFirmwareUpdate : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<Tambrel::Sim::SimDevice> dev;
+    QTemporaryDir dir;
+
+    QString makeFile(int size)
+    {
+        const QString path = dir.filePath(QStringLiteral("f%1.bin").arg(size));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        QByteArray data(size, 0);
+        for (int i = 0; i < size; ++i)
+            data[i] = char((i * 7 + i / 256) & 0xFF);
+        f.write(data);
+        return path;
+    }
+    // The first letter of each confirmation shown, A to E, by its text.
+    static QString letters(const TTestPrompts &prompts)
+    {
+        QString out;
+        for (const TMessageRequest &m : prompts.messages) {
+            if (m.text.contains("Выберите xmodem"))
+                out += 'A';
+            else if (m.text.contains("несовместима"))
+                out += 'D';
+            else if (m.text.startsWith("Смена не закрыта"))
+                out += 'E';
+            else
+                out += '?';
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+    }
+
+    void chain_data()
+    {
+        QTest::addColumn<QString>("fnVersion");
+        QTest::addColumn<bool>("sessionOpen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("old storage, shift closed") << "fn debug v 2.13" << false << "AD";
+        QTest::newRow("storage for 1.2, shift open") << "fn_v_1_2 r5" << true << "AE";
+        QTest::newRow("all fine") << "ФН fn 1.2" << false << "A";
+    }
+    void chain()
+    {
+        QFETCH(QString, fnVersion);
+        QFETCH(bool, sessionOpen);
+        QFETCH(QString, expected);
+        dev->fn.softVersion = fnVersion;
+        dev->sessionOpen = sessionOpen;
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
+        const QString file = makeFile(1000);
+        control<QLineEdit>(&page, "edtFileName")->setText(file);
+        control<QComboBox>(&page, "cbUpdateMethod")->setCurrentIndex(1);
+        click(&page, "btnUpdateFirmware");
+        QCOMPARE(letters(prompts), expected);
+        for (const TMessageRequest &m : prompts.messages) {
+            QCOMPARE(m.title, QStringLiteral("Внимание!"));
+            QCOMPARE(m.defaultButton, QMessageBox::Cancel);
+        }
+        QCOMPARE(journalText().last(), "UpdateFirmwareMethod=1 FileName=" + file + " UpdateFirmware");
+        // The poll shows the register's statuses until the update ends, then stops.
+        auto *status = control<QLineEdit>(&page, "edtFWUpdateStatus");
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("2, Обновление прошивки завершено"), 5000);
+        QVERIFY(!page.findChild<QTimer *>("Timer")->isActive());
+    }
+
+    // Cancel at a confirmation ends the command; a register that does not answer a check stops the update.
+    void stops_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<QString>("lastMethod");
+        QTest::newRow("cancel A") << -1 << 0 << "GetECRStatus";
+        QTest::newRow("cancel D") << -1 << 1 << "FNGetVersion";
+        QTest::newRow("status not read") << int(Method::GetECRStatus) << -1 << "GetECRStatus";
+        QTest::newRow("storage version not read") << int(Method::FNGetVersion) << -1 << "FNGetVersion";
+    }
+    void stops()
+    {
+        QFETCH(int, failing);
+        QFETCH(int, cancelAt);
+        QFETCH(QString, lastMethod);
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
+        if (cancelAt >= 0)
+            prompts.buttons = QList<QMessageBox::StandardButton>(cancelAt, QMessageBox::Ok) << QMessageBox::Cancel;
+        if (failing >= 0)
+            Driver().injectResult(Method(failing), 0x73);
+        control<QLineEdit>(&page, "edtFileName")->setText(makeFile(10));
+        click(&page, "btnUpdateFirmware");
+        QVERIFY(!methods().contains("UpdateFirmware"));
+        QCOMPARE(methods().last(), lastMethod);
+        if (failing >= 0)
+            QCOMPARE(prompts.messages.size(), failing == int(Method::FNGetVersion) ? 1 : 0);
+        QVERIFY(buttonsEnabled(&page));
+    }
+
+    void cancelAndFile()
+    {
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        prompts.files = {"/tmp/new.bin"};
+        click(&page, "btnOpenFile");
+        QCOMPARE(control<QLineEdit>(&page, "edtFileName")->text(), QStringLiteral("/tmp/new.bin"));
+        click(&page, "btnCancelFirmwareUpdate");
+        QCOMPARE(methods(), QStringList{"CancelFirmwareUpdate"});
+    }
+
+    void upload_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("softVersion");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("loader at the minimum") << 0 << 0x7000 << "C.1" << 224;
+        QTest::newRow("loader one byte over") << 0 << 0x7001 << "C.1" << 225 + 1;
+        QTest::newRow("loader over, old register") << 0 << 0x7001 << "D.3.1" << 225;
+        QTest::newRow("loader under") << 0 << 0x6FFF << "C.1" << 0;
+        QTest::newRow("firmware under") << 1 << 0x77FFF << "C.1" << 0;
+        QTest::newRow("firmware at the minimum") << 1 << 0x78000 << "C.1" << 3840;
+    }
+    void upload()
+    {
+        QFETCH(int, type);
+        QFETCH(int, size);
+        QFETCH(QString, softVersion);
+        QFETCH(int, calls);
+        dev->softVersion = softVersion;
+        TfmSDCard page;
+        TTestPrompts prompts;
+        ShownErrors errors;
+        const QString file = makeFile(size);
+        prompts.files = {file};
+        click(&page, type == 0 ? "btnWriteLoader" : "btnWriteFirmware");
+        QCOMPARE(methods().filter("LoadBlockOnSDCard").size(), calls);
+        auto *success = control<QLabel>(&page, "lblSuccess");
+        if (calls == 0) {
+            QCOMPARE(errors.messages, QStringList{"Invalid file size"});
+            QVERIFY(success->isHidden());
+        } else {
+            QVERIFY(errors.messages.isEmpty());
+            QFile f(file);
+            f.open(QIODevice::ReadOnly);
+            QCOMPARE(dev->maintenance.sd.files[type], f.readAll());
+            QCOMPARE(success->text(), QStringLiteral("Запись прошла успешно"));
+            QVERIFY(!success->isHidden());
+            QCOMPARE(control<QLabel>(&page, "lblLoading")->text(), QStringLiteral("Загрузка: 100%"));
+            QVERIFY(journalText().at(1).startsWith(QStringLiteral("FileType=%1 BlockNumber=0 BlockData=").arg(type)));
+            QVERIFY(journalText().at(2).startsWith(QStringLiteral("BlockNumber=1 BlockData=")));
+        }
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+        QVERIFY(control<QPushButton>(&page, "btnFormatSDCard")->isEnabled());
+    }
+
+    void stopAndFailure()
+    {
+        TfmSDCard page;
+        page.show();
+        TTestPrompts prompts;
+        ShownErrors errors;
+        prompts.files = {makeFile(0x7000)};
+        // The page processes messages once before the upload and then after each block: the stop comes
+        // in the first blocks.
+        QTimer::singleShot(0, &page, [&] { QTimer::singleShot(0, &page, [&] { click(&page, "btnStop"); }); });
+        click(&page, "btnWriteLoader");
+        QCOMPARE(errors.messages, QStringList{"Операция отменена"});
+        const int blocks = int(methods().filter("LoadBlockOnSDCard").size());
+        QVERIFY(blocks >= 1 && blocks <= 2);
+        QCOMPARE(dev->maintenance.sd.blocks.size(), blocks);
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+
+        // A refused block: the label shows the driver's error.
+        prompts.files = {makeFile(0x7000)};
+        Driver().injectSequence(Method::LoadBlockOnSDCard, {0, 0x73});
+        click(&page, "btnWriteLoader");
+        QCOMPARE(control<QLabel>(&page, "lblSuccess")->text(),
+                 QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
+    }
+
+    void formatAndLoader()
+    {
+        TfmSDCard page;
+        click(&page, "btnFormatSDCard");
+        QVERIFY(dev->service.sdFormatted);
+        QCOMPARE(journalText().last(), QStringLiteral("BinaryConversion=1 TransferBytes=FE 04 00 00 00 00 ExchangeBytes"));
+        TfmLoader loader;
+        click(&loader, "btnReadLoaderVersion");
+        QCOMPARE(control<QLineEdit>(&loader, "edtLoaderVersion")->text(), QStringLiteral("LDR 1.4.12"));
+    }
+};
+
+QTEST_MAIN(tst_fmuFirmwareUpdate)
+#include "tst_fmuFirmwareUpdate.moc"

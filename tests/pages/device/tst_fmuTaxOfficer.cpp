@@ -1,0 +1,205 @@
+// The tax inspector's pages: the password question of each page, the irreversibility warning before
+// fiscalization, outputs on success and cleared on failure, the reports' properties.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuTaxOfficer.h"
+#include "fmuTaxOfficer2.h"
+#include "sim/SimDevice.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <list>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+class tst_fmuTaxOfficer : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> dev;
+
+    // A register with or without the lock on a wrong tax-inspector password.
+    void placeDevice(bool passwordLock)
+    {
+        Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+        for (auto &p : m.params)
+            if (p.number == 40)
+                p.value = passwordLock;
+        static std::list<Tambrel::Sim::ModelDef> models; // a device refers to its model
+        models.push_back(m);
+        dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(models.back()));
+    }
+    QString text(QWidget *page, const char *name) { return control<QLineEdit>(page, name)->text(); }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { freshDriver(); }
+
+    // Which questions come before "Фискализация": the lock decides the first and whether the second is
+    // asked; the second only when the entered password differs from the driver's.
+    void questions_data()
+    {
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("no lock") << false << false << 0;
+        QTest::newRow("lock, password differs") << true << false << 2;
+        QTest::newRow("lock, password entered") << true << true << 1;
+    }
+    void questions()
+    {
+        QFETCH(bool, lock);
+        QFETCH(bool, entered);
+        QFETCH(int, questions);
+        placeDevice(lock);
+        TfmTaxOfficer page;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
+        if (entered) {
+            click(&page, "btnGetRangeDatesAndSessions"); // enters the password
+            prompts.messages.clear();
+        }
+        click(&page, "btnFiscalization");
+        QCOMPARE(prompts.messages.size(), questions);
+        if (questions == 2) {
+            QCOMPARE(prompts.messages[0].text, QStringLiteral("Фискализацию аппарата нельзя отменить.\r\nВы хотите продолжить?"));
+            QCOMPARE(prompts.messages[0].defaultButton, QMessageBox::No);
+            // The password is not shown in the question.
+            QCOMPARE(prompts.messages[1].title, QStringLiteral("Внимание!"));
+            QVERIFY(!prompts.messages[1].text.contains("30"));
+            QCOMPARE(prompts.messages[1].defaultButton, QMessageBox::Yes);
+        }
+        QCOMPARE(methods().last(), QStringLiteral("Fiscalization"));
+    }
+
+    // Refused warnings send nothing; the default answer to the irreversibility warning is No.
+    void refused()
+    {
+        placeDevice(true);
+        TfmTaxOfficer page;
+        TTestPrompts prompts;
+        Driver().clearJournal();
+        click(&page, "btnFiscalization");
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(!methods().contains("Fiscalization"));
+        prompts.buttons = {QMessageBox::Yes, QMessageBox::No};
+        click(&page, "btnFiscalization");
+        QVERIFY(!methods().contains("Fiscalization"));
+        QVERIFY(buttonsEnabled(&page));
+    }
+
+    void fiscalizationAndParameters()
+    {
+        placeDevice(false);
+        dev->sessionNumber = 7;
+        TfmTaxOfficer page;
+        control<QLineEdit>(&page, "edtNewPasswordTI")->setText("4321");
+        control<QLineEdit>(&page, "edtRNM")->setText("1234567890");
+        control<QLineEdit>(&page, "edtINN")->setText("7701234567");
+        click(&page, "btnFiscalization");
+        QVERIFY(journalText().contains("NewPasswordTI=4321 RNM=1234567890 INN=7701234567 Fiscalization"));
+        QCOMPARE(control<QSpinBox>(&page, "seRegistrationNumber")->value(), 1);
+        QCOMPARE(text(&page, "edtFreeRegistration"), QStringLiteral("15"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("7"));
+        QVERIFY(!text(&page, "edtDate").isEmpty());
+
+        // Failure (an open shift) clears the three outputs and keeps the inputs.
+        dev->sessionOpen = true;
+        click(&page, "btnFiscalization");
+        QCOMPARE(text(&page, "edtFreeRegistration"), QString());
+        QCOMPARE(text(&page, "edtDate"), QString());
+        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
+
+        control<QLineEdit>(&page, "edtNewPasswordTI")->clear();
+        control<QLineEdit>(&page, "edtRNM")->clear();
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtNewPasswordTI"), QStringLiteral("4321"));
+        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
+        dev->maintenance.tax.fiscalizations[0].inn.clear();
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtINN"), QStringLiteral("не задан"));
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(5);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtSessionNumber"), QString());
+        QCOMPARE(text(&page, "edtDate"), QString());
+    }
+
+    // A password that is no integer stops before the driver is called.
+    void badPassword()
+    {
+        placeDevice(false);
+        TfmTaxOfficer page;
+        ShownErrors errors;
+        control<QLineEdit>(&page, "edtNewPasswordTI")->setText("1.5");
+        click(&page, "btnFiscalization");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(!methods().contains("Fiscalization"));
+        QVERIFY(buttonsEnabled(&page));
+    }
+
+    void reports()
+    {
+        placeDevice(false);
+        TfmTaxOfficer page;
+        control<QComboBox>(&page, "cbReportType")->setCurrentIndex(1);
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(0);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(4);
+        click(&page, "btnFiscalReportForSessionRange");
+        QCOMPARE(journalText().last(),
+                 QStringLiteral("ReportType=true FirstSessionNumber=0 LastSessionNumber=4 FiscalReportForSessionRange"));
+        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 1); // the range the memory holds
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 4));
+        control<QComboBox>(&page, "cbReportType")->setCurrentIndex(0);
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 10));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 12));
+        click(&page, "btnFiscalReportForDatesRange");
+        QVERIFY(journalText().last().startsWith("ReportType=false FirstSessionDate="));
+        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 10);
+        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 12);
+        click(&page, "btnGetRangeDatesAndSessions");
+        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 12);
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 1));
+        click(&page, "btnPrintOperationalTaxReport");
+        QVERIFY(dev->paper.contains("ОПЕРАТИВНЫЙ ОТЧЕТ НИ"));
+    }
+
+    // "НИ 2" asks whenever the passwords differ, even without the lock; a failure empties its outputs.
+    void secondPage()
+    {
+        placeDevice(false);
+        TfmTaxOfficer2 page;
+        TTestPrompts prompts;
+        prompts.buttons = {QMessageBox::No};
+        click(&page, "btnGetShortReportInSessionRange");
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(methods().isEmpty() || !methods().contains("GetShortReportInSessionRange"));
+
+        prompts.buttons = {QMessageBox::Yes};
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(2);
+        click(&page, "btnGetShortReportInSessionRange");
+        QCOMPARE(journalText().last(),
+                 QStringLiteral("FirstSessionNumber=1 LastSessionNumber=2 GetShortReportInSessionRange"));
+        QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(2469000)));
+        QCOMPARE(text(&page, "edtSumm4"), Driver().AmountToStr(Tambrel::Currency::fromRaw(2200)));
+        // Now the password is entered: no question.
+        click(&page, "btnReadEKLZActivizationParams");
+        QCOMPARE(prompts.messages.size(), 2);
+        QCOMPARE(text(&page, "edtEKLZNumber"), QStringLiteral("4207311789"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("3"));
+        QVERIFY(text(&page, "edtSumm1").isEmpty() == false);
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
+        click(&page, "btnReadEKLZActivizationParams");
+        for (const char *name : {"edtSumm1", "edtSumm4", "edtSessionNumber", "edtECRDate", "edtEKLZNumber"})
+            QCOMPARE(text(&page, name), QString());
+    }
+};
+
+QTEST_MAIN(tst_fmuTaxOfficer)
+#include "tst_fmuTaxOfficer.moc"

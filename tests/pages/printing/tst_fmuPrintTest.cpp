@@ -1,0 +1,176 @@
+// The print tests: the locked print loop (what one pass sends, a port locked elsewhere, stop on error), the
+// speed and font tests; the encoding page's generators and the printing of the memo.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuPrintTest.h"
+#include "fmuTestEncoding.h"
+#include "sim/SimDevice.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimWorld;
+
+class tst_fmuPrintTest : public QObject
+{
+    Q_OBJECT
+
+    QString label(QWidget *page, const char *name) { return control<QLabel>(page, name)->text(); }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { freshDriver(); }
+
+    void lockedPass()
+    {
+        TfmPrintTest page;
+        page.show();
+        // Stopped after the first pass: the loop ends before the next one.
+        click(&page, "btnStartPrintWithLock");
+        QVERIFY(!control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QTRY_COMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        const QStringList j = journalText();
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        QCOMPARE(j.at(0), QStringLiteral("LockPort"));
+        QCOMPARE(j.at(1), "StringForPrinting=" + QString(31, '-') + " PrintString");
+        QCOMPARE(j.at(3), "StringForPrinting=1: Строка для печати(ID:" + pid + ") PrintString");
+        QCOMPARE(j.at(21), "StringForPrinting=10: Строка для печати(ID:" + pid + ") PrintString");
+        QCOMPARE(j.mid(23), (QStringList{"CutType=true FeedDocument", "CutCheck", "UnlockPort", "Disconnect"}));
+        QCOMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
+        QVERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
+    }
+
+    // A port locked by another program: passes count, nothing prints and nothing is unlocked.
+    void lockedElsewhere()
+    {
+        Tambrel::TQuorin other;
+        QCOMPARE(other.LockPort(), 0);
+        TfmPrintTest page;
+        page.show();
+        click(&page, "btnStartPrintWithLock");
+        QTest::qWait(350);
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QVERIFY(label(&page, "lblRepCount").toInt() >= 2);
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
+        const QStringList m = methods();
+        QCOMPARE(QSet<QString>(m.begin(), m.end()), (QSet<QString>{"LockPort", "Disconnect"}));
+        other.UnlockPort();
+    }
+
+    void stopOnError()
+    {
+        TfmPrintTest page;
+        control<QCheckBox>(&page, "chbStopOnError")->setChecked(true);
+        Driver().injectSequence(Method::PrintString, {0, 0x73});
+        click(&page, "btnStartPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        // The inner loop left at the failing line; the pass was still finished and unlocked.
+        QCOMPARE(methods().filter("PrintString").size(), 2);
+        QCOMPARE(methods().mid(methods().size() - 2), (QStringList{"UnlockPort", "Disconnect"}));
+    }
+
+    void speedTest()
+    {
+        TfmPrintTest page;
+        control<QSpinBox>(&page, "sePrintCount")->setValue(3);
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(journalText(), (QStringList{"FontType=1 UseReceiptRibbon=true UseJournalRibbon=false "
+                                             "StringForPrinting=Строка  1 PrintString",
+                                             "StringForPrinting=Строка  2 PrintString",
+                                             "StringForPrinting=Строка  3 PrintString"}));
+        QVERIFY(!control<QPushButton>(&page, "btnStopSpeedPrintTest")->isEnabled());
+        control<QSpinBox>(&page, "sePrintCount")->setValue(0);
+        Driver().clearJournal();
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(label(&page, "lblSpeedPrinting"), QString());
+        QVERIFY(methods().isEmpty());
+    }
+
+    void fonts()
+    {
+        TfmPrintTest page;
+        click(&page, "btnFonts");
+        const int count = int(SimWorld::instance().defaultDevice()->model.fonts.size());
+        QVERIFY(count > 0);
+        QCOMPARE(methods().filter("PrintStringWithFont").size(), 2 * count);
+        QVERIFY(journalText().contains("FontType=1 GetFontMetrics"));
+        QVERIFY(journalText().contains("StringForPrinting=Шрифт 1 PrintStringWithFont"));
+    }
+
+    void generators()
+    {
+        const QStringList cp = TfmTestEncoding::CodePageLines();
+        QCOMPARE(cp.size(), 16);
+        QCOMPARE(cp.at(0).left(5), QStringLiteral("0x00 "));
+        QCOMPARE(cp.at(0).size(), 5 + 16);
+        QCOMPARE(cp.at(0).at(5), QChar(0));
+        QCOMPARE(cp.at(15), QStringLiteral("0xf0 ") + QString::fromUcs4(U"ðñòóôõö÷øùúûüýþÿ"));
+        const QStringList ecr = TfmTestEncoding::EcrCodePageLines();
+        QCOMPARE(ecr.size(), 32);
+        QCOMPARE(ecr.first(), QStringLiteral("0x00 &#0;&#1;&#2;&#3;&#4;&#5;&#6;&#7;"));
+        QVERIFY(ecr.last().startsWith("0xf8 &#248;&#249;"));
+        const QStringList arm = TfmTestEncoding::ArmenianLines();
+        QCOMPARE(arm.size(), 12);
+        QCOMPARE(arm.first(), QStringLiteral("0x0530: ") + QString::fromUcs4(U"\u0530\u0531\u0532\u0533\u0534\u0535\u0536\u0537"));
+        QVERIFY(arm.last().startsWith("0x0588: "));
+    }
+
+    void printMemo()
+    {
+        TfmTestEncoding page;
+        page.show();
+        click(&page, "edtEcrCodePage");
+        QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("32"));
+        control<QSpinBox>(&page, "seFontType")->setValue(3);
+        click(&page, "btnPrint");
+        const QStringList j = journalText();
+        QCOMPARE(j.size(), 32);
+        QCOMPARE(j.first(), QStringLiteral("FontType=3 UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
+                                           "UseSlipCheck=false StringForPrinting=0x00 &#0;&#1;&#2;&#3;&#4;&#5;&#6;&#7; "
+                                           "PrintStringWithFont"));
+        // Stop after the first line; a failing line ends the run.
+        Driver().clearJournal();
+        QTimer::singleShot(0, &page, [&] { click(&page, "btnStop"); });
+        click(&page, "btnPrint");
+        QCOMPARE(methods().size(), 1);
+        Driver().clearJournal();
+        Driver().injectSequence(Method::PrintStringWithFont, {0, 0x73});
+        click(&page, "btnPrint");
+        QCOMPARE(methods().size(), 2);
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+    }
+
+    void fileAndFont()
+    {
+        TfmTestEncoding page;
+        TTestPrompts prompts;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.txt");
+        click(&page, "btnArmenianText");
+        prompts.files = {path};
+        click(&page, "btnSave");
+        control<QPlainTextEdit>(&page, "Memo")->clear();
+        prompts.files = {path};
+        click(&page, "btnOpen");
+        QCOMPARE(memoLines(&page), TfmTestEncoding::ArmenianLines());
+        click(&page, "btnFont1");
+        QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: dlgFont"));
+    }
+};
+
+QTEST_MAIN(tst_fmuPrintTest)
+#include "tst_fmuPrintTest.moc"

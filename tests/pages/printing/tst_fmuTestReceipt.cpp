@@ -1,0 +1,151 @@
+// The test receipt (under the port lock, busy answers retried a bounded number of times, a receipt the run
+// opened and could not close cancelled) and the ware base page.
+#include "PageTestSupport.h"
+#include "fmuTestReceipt.h"
+#include "fmuWares.h"
+#include "sim/SimDevice.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Currency;
+using Tambrel::Method;
+using Tambrel::Sim::SimWorld;
+
+class tst_fmuTestReceipt : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<Tambrel::Sim::SimDevice> dev;
+
+    void setCounts(QWidget *page, int sales, int lines)
+    {
+        control<QSpinBox>(page, "seSaleCount")->setValue(sales);
+        control<QSpinBox>(page, "seLineCount")->setValue(lines);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+    }
+
+    void receipt()
+    {
+        TfmTestReceipt page;
+        setCounts(&page, 2, 1);
+        click(&page, "btnTestReceipt");
+        // Amounts are checked by value below (the journal text leaves them out).
+        const QString sale = "Price= Quantity=0.001 Department=1 Tax1=0 Tax2=0 Tax3=0 Tax4=0 StringForPrinting=Продажа № %1 Sale";
+        QCOMPARE(journalText(), (QStringList{
+                                    "LockPort", "GetECRStatus", "WaitForPrinting", sale.arg(1),
+                                    "UseJournalRibbon=false UseReceiptRibbon=true StringForPrinting=Продажа № 1, строка 1 PrintString",
+                                    "WaitForPrinting", sale.arg(2),
+                                    "UseJournalRibbon=false UseReceiptRibbon=true StringForPrinting=Продажа № 2, строка 1 PrintString",
+                                    "Summ1= StringForPrinting= CloseCheck", "UnlockPort"}));
+        QCOMPARE(Driver().journal().at(3).written("Price").value<Currency>(), Currency::fromRaw(100));
+        QCOMPARE(Driver().journal().at(8).written("Summ1").value<Currency>(), Currency());
+        QVERIFY(!dev->receipt.open);
+        QCOMPARE(dev->fn.documents.last().type, 3);
+
+        // A receipt left open is annulled first; with no sales the receipt is only closed.
+        dev->receipt.open = true;
+        Driver().clearJournal();
+        setCounts(&page, 0, 5);
+        click(&page, "btnTestReceipt");
+        QCOMPARE(methods(), (QStringList{"LockPort", "GetECRStatus", "SysAdminCancelCheck", "CloseCheck", "UnlockPort"}));
+    }
+
+    // Busy answers are retried; a register busy for good ends the run (bounded) and the open receipt is
+    // cancelled before the port is given back.
+    void busy()
+    {
+        TfmTestReceipt page;
+        setCounts(&page, 2, 0);
+        Driver().injectResult(Method::Sale, 0x50, 3);
+        click(&page, "btnTestReceipt");
+        QCOMPARE(methods().filter("Sale").size(), 5);
+        QVERIFY(!dev->receipt.open);
+
+        Driver().clearJournal();
+        Driver().injectResult(Method::CloseCheck, 0x50, -1);
+        StatusPanel panel;
+        click(&page, "btnTestReceipt");
+        const QStringList m = methods();
+        QCOMPARE(m.filter("CloseCheck").size(), 40);
+        QCOMPARE(m.mid(m.size() - 2), (QStringList{"SysAdminCancelCheck", "UnlockPort"}));
+        QVERIFY(!dev->receipt.open);
+        QVERIFY(buttonsEnabled(&page));
+    }
+
+    void failureCancelsOpenedReceipt()
+    {
+        TfmTestReceipt page;
+        setCounts(&page, 2, 1);
+        Driver().injectResult(Method::PrintString, 0x73);
+        click(&page, "btnTestReceipt");
+        QCOMPARE(methods().mid(4), (QStringList{"PrintString", "SysAdminCancelCheck", "UnlockPort"}));
+        QVERIFY(!dev->receipt.open);
+        // A run that opened nothing cancels nothing.
+        Driver().clearJournal();
+        Driver().injectResult(Method::Sale, 0x33);
+        click(&page, "btnTestReceipt");
+        QVERIFY(!methods().contains("SysAdminCancelCheck"));
+    }
+
+    void wares()
+    {
+        TfmWares page;
+        control<QSpinBox>(&page, "edtWareCode")->setValue(17);
+        control<QLineEdit>(&page, "edtPrice")->setText("12,34");
+        control<QSpinBox>(&page, "edtDepartment")->setValue(3);
+        control<QLineEdit>(&page, "edtStringForPrinting")->setText("Чай");
+        for (int i = 1; i <= 4; ++i)
+            control<QComboBox>(&page, qPrintable(QStringLiteral("cbTax%1").arg(i)))->setCurrentIndex(5 - i);
+        click(&page, "btnUpdateWare");
+        QCOMPARE(Driver().journal().at(0).written("Price").value<Currency>(), Currency::fromRaw(123400));
+        QCOMPARE(journalText(), QStringList{"WareCode=17 Department=3 Price= StringForPrinting=Чай Tax1=4 Tax2=3 "
+                                            "Tax3=2 Tax4=1 UpdateWare"});
+
+        TfmWares other;
+        control<QSpinBox>(&other, "edtWareCode")->setValue(17);
+        click(&other, "btnReadWare");
+        QCOMPARE(control<QSpinBox>(&other, "edtDepartment")->value(), 3);
+        QCOMPARE(control<QLineEdit>(&other, "edtPrice")->text(), Driver().AmountToStr(Currency::fromRaw(123400)));
+        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
+        QCOMPARE(control<QComboBox>(&other, "cbTax1")->currentIndex(), 4);
+        QCOMPARE(control<QComboBox>(&other, "cbTax4")->currentIndex(), 1);
+
+        dev->maintenance.wares[17].sessionRegs[3] = Currency::fromRaw(99900);
+        dev->maintenance.wares[17].receiptRegs[0] = Currency::fromRaw(10100);
+        click(&other, "btnGetWareBaseCashRegs");
+        const QStringList lines = memoLines(&other, "memOut");
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.at(0), QStringLiteral("Запрос денежных регистров по коду товара: 17"));
+        QCOMPARE(lines.at(1), QString());
+        QCOMPARE(lines.at(2), QStringLiteral("Регистр продаж по данному товару в чеке: 1.01"));
+        QCOMPARE(lines.at(9), QStringLiteral("Регистр возврата покупок по данному товару за смену: 9.99"));
+
+        // Removed: reading it leaves the fields as they were.
+        click(&other, "btnDeleteWare");
+        click(&other, "btnReadWare");
+        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
+
+        // A price that is no number stops before the driver is called.
+        ShownErrors errors;
+        Driver().clearJournal();
+        control<QLineEdit>(&page, "edtPrice")->setText("12a");
+        click(&page, "btnUpdateWare");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(methods().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_fmuTestReceipt)
+#include "tst_fmuTestReceipt.moc"

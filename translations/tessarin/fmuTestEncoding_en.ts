@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>tessarin::TfmTestEncoding</name>
+    <message>
+        <source>Кодировки</source>
+        <translation>Encodings</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Кодовая страница</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Армянский текст</source>
+        <translation>Armenian text</translation>
+    </message>
+    <message>
+        <source>Кодовая страница ФР</source>
+        <translation>Register code page</translation>
+    </message>
+    <message>
+        <source>Шрифт (Font)</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл &quot;%1&quot;</source>
+        <translation>Cannot open file "%1"</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;</source>
+        <translation>Cannot write file "%1"</translation>
+    </message>
+</context>
+</TS>
