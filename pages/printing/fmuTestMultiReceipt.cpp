@@ -236,9 +236,9 @@ void TfmTestMultiReceipt::btnStopClick() { FStopFlag = true; }
 
 void TfmTestMultiReceipt::btnStartClick()
 {
+    TDriver &d = Driver(); // first: with no driver object the page stays as it was
     EnableButtons(false);
     btnStop->setEnabled(true);
-    TDriver &d = Driver();
     FReceiptOpen = false;
     // However the run ends: the buttons come back first (the status panel shows the result that ended the
     // run), then a receipt this run left open is cancelled and the port is given back.

@@ -45,8 +45,8 @@ TfmTestReceipt::TfmTestReceipt(QWidget *AOwner) : TPage(AOwner)
 
 void TfmTestReceipt::btnTestReceiptClick()
 {
+    TDriver &d = Driver(); // first: with no driver object the page stays as it was
     EnableButtons(false);
-    TDriver &d = Driver();
     bool opened = false; // this run opened a receipt that is not closed yet
     // However the receipt ends: the buttons come back first (the status panel shows the result that ended
     // it), then a receipt this run left open is cancelled and the port is given back.

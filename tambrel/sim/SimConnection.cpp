@@ -4,7 +4,12 @@
 #include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <memory>
 #include <mutex>
 
 namespace Tambrel::Sim {
@@ -22,9 +27,24 @@ constexpr int kTcpSocketInterface = 128;
 int tcpPortToCode(int port) { return ((port >> 8) & 0xF0) | (port & 0x0F); }
 int codeToTcpPort(int code) { return ((code & 0xF0) << 8) | 0x30 | (code & 0x0F); }
 
-// Serial ports locked by a driver object (LockPort): COM number -> the object holding it.
+// Serial ports locked by a driver object (LockPort): COM number -> the object holding it and the lock file
+// that keeps the port from the driver objects of other programs. A lock file left by a program that ended
+// without unlocking is stale and taken over.
+struct PortLock
+{
+    const QuorinPrivate *owner = nullptr;
+    std::shared_ptr<QLockFile> file;
+};
 std::mutex g_portLockMutex;
-QHash<int, const QuorinPrivate *> g_portLocks;
+QHash<int, PortLock> g_portLocks;
+
+QString portLockPath(int port)
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/tambrel/locks");
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/COM%1.lock").arg(port);
+}
 
 } // namespace
 
@@ -32,21 +52,24 @@ void releasePortLocks(const QuorinPrivate *owner)
 {
     std::lock_guard lock(g_portLockMutex);
     for (auto it = g_portLocks.begin(); it != g_portLocks.end();) {
-        if (it.value() == owner)
+        if (it.value().owner == owner)
             it = g_portLocks.erase(it);
         else
             ++it;
     }
 }
 
-// The print server's administrator frees a port whoever holds it (0: every port).
+// The print server's administrator frees a port whoever holds it, in this program or another (0: every
+// port this program knows of).
 void adminUnlockPorts(int comNumber)
 {
     std::lock_guard lock(g_portLockMutex);
-    if (comNumber == 0)
+    if (comNumber == 0) {
         g_portLocks.clear();
-    else
+    } else {
         g_portLocks.remove(comNumber);
+        QFile::remove(portLockPath(comNumber));
+    }
 }
 
 void registerConnection(HandlerTable &t)
@@ -55,17 +78,19 @@ void registerConnection(HandlerTable &t)
     t.add(Method::LockPort, 0, [](CallContext &c) {
         const int port = c.getInt(Prop::ComNumber);
         std::lock_guard lock(g_portLockMutex);
-        const QuorinPrivate *holder = g_portLocks.value(port, nullptr);
-        if (holder && holder != &c.q)
-            return Code::PortBusy;
-        g_portLocks.insert(port, &c.q);
+        if (const auto it = g_portLocks.constFind(port); it != g_portLocks.cend())
+            return it->owner == &c.q ? Code::Ok : Code::PortBusy;
+        auto file = std::make_shared<QLockFile>(portLockPath(port));
+        if (!file->tryLock(0))
+            return Code::PortBusy; // held by another program
+        g_portLocks.insert(port, PortLock{&c.q, std::move(file)});
         return Code::Ok;
     }, Needs::Nothing);
     t.add(Method::UnlockPort, 0, [](CallContext &c) {
         const int port = c.getInt(Prop::ComNumber);
         std::lock_guard lock(g_portLockMutex);
-        if (g_portLocks.value(port, nullptr) == &c.q)
-            g_portLocks.remove(port);
+        if (const auto it = g_portLocks.constFind(port); it != g_portLocks.cend() && it->owner == &c.q)
+            g_portLocks.erase(it);
         return Code::Ok;
     }, Needs::Nothing);
 

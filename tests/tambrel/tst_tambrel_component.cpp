@@ -4,10 +4,14 @@
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
 #include "sim/SimDevice.h"
+#include "sim/SimHandlers.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +286,31 @@ private Q_SLOTS:
 
         drv.setTransferBytes(QStringLiteral("10 ZZ"));
         QCOMPARE(drv.ExchangeBytes(), -3);
+    }
+
+    void portLockKeepsOtherObjectsAndProgramsOut()
+    {
+        TQuorin a(TQuorin::simulatorClassId()), b(TQuorin::simulatorClassId());
+        a.setComNumber(7);
+        b.setComNumber(7);
+        QCOMPARE(a.LockPort(), 0);
+        const int refused = b.LockPort();
+        QCOMPARE(refused, Sim::Code::PortBusy);
+        QCOMPARE(a.UnlockPort(), 0);
+        QCOMPARE(b.LockPort(), 0);
+        QCOMPARE(b.UnlockPort(), 0);
+
+        // Another program holds the port through its lock file: refused until it lets go.
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tambrel/locks";
+        QVERIFY(QDir().mkpath(dir));
+        auto other = std::make_unique<QLockFile>(dir + "/COM7.lock");
+        QVERIFY(other->tryLock(0));
+        QCOMPARE(a.LockPort(), refused);
+        other.reset();
+        QCOMPARE(a.LockPort(), 0);
+        // Held here, the lock file keeps the port from the other programs.
+        QLockFile probe(dir + "/COM7.lock");
+        QVERIFY(!probe.tryLock(0));
     }
 
     void binaryTextIsLosslessForAllBytes()
