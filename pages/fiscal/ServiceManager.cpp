@@ -22,7 +22,9 @@ TServiceQuery &DefaultQuery()
 
 bool TSystemdServiceQuery::IsValidName(const QString &Name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9:_.@][A-Za-z0-9:_.@\\-]*$"));
+    // Anchored at the very end: "$" alone would let a name through with a line break after it.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9:_.@][A-Za-z0-9:_.@\\-]*")));
     return Name.size() <= 256 && pattern.match(Name).hasMatch();
 }
 

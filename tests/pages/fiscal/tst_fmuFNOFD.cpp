@@ -307,6 +307,7 @@ private Q_SLOTS:
         QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("a b")));
         QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("x;reboot")));
         QVERIFY(!TSystemdServiceQuery::IsValidName(QString()));
+        QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("Velcaris\n")));
         QCOMPARE(TSystemdServiceQuery().State(QStringLiteral("-H")), std::optional<int>());
         // The system's own query never fails, whatever the machine has.
         const int status = ServiceGetStatus(QStringLiteral("Velcaris-not-here"));
