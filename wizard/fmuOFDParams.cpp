@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace orvelle {
 
 namespace kit = tessarin::kit;
@@ -244,16 +246,26 @@ void TfmOFDParams::cbTemplateChange()
         LoadTemplate(FFileList.at(index));
 }
 
-void TfmOFDParams::LoadTemplate(const QString &fileName)
+namespace {
+
+// Each element of a template and the value it holds.
+const std::pair<const char *, QString TOFDTemplate::*> kTemplateElements[] = {
+    {kOFDServer, &TOFDTemplate::OFDServer}, {kOFDPort, &TOFDTemplate::OFDPort},
+    {kOFDName, &TOFDTemplate::OFDName},     {kOFDUrl, &TOFDTemplate::OFDUrl},
+    {kINNOFD, &TOFDTemplate::INNOFD},       {kTaxOfficeURL, &TOFDTemplate::TaxOfficeURL},
+    {kServerKM, &TOFDTemplate::ServerKM},   {kPortKM, &TOFDTemplate::PortKM},
+    {kSenderEmail, &TOFDTemplate::SenderEmail},
+};
+
+} // namespace
+
+std::optional<TOFDTemplate> TfmOFDParams::ParseTemplate(const QByteArray &data, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw tessarin::Exception(tr("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
     QDomDocument doc;
     QString error;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(file.readAll(), &error, &line, &column))
+    if (!doc.setContent(data, &error, &line, &column))
         throw tessarin::Exception(tr("Ошибка в шаблоне \"%1\" (строка %2, позиция %3): %4")
                                       .arg(fileName)
                                       .arg(line)
@@ -261,35 +273,59 @@ void TfmOFDParams::LoadTemplate(const QString &fileName)
                                       .arg(error));
     const QDomElement root = doc.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("OFDParams"))
-        return;
-    auto text = [&root](const char *name) { return root.firstChildElement(QLatin1String(name)).text(); };
-    edtOFDServer->setText(text(kOFDServer));
-    edtOFDPort->setText(text(kOFDPort));
-    edtOFDName->setText(text(kOFDName));
-    edtOFDUrl->setText(text(kOFDUrl));
-    edtINNOFD->setText(text(kINNOFD));
-    edtTaxOfficeURL->setText(text(kTaxOfficeURL));
-    edtServerKM->setText(text(kServerKM));
-    edtPortKM->setText(text(kPortKM));
-    edtSenderEmail->setText(text(kSenderEmail));
+        return std::nullopt;
+    TOFDTemplate values;
+    for (const auto &[name, field] : kTemplateElements)
+        values.*field = root.firstChildElement(QLatin1String(name)).text();
+    return values;
 }
 
-void TfmOFDParams::SaveTemplate(const QString &fileName)
+QByteArray TfmOFDParams::TemplateXml(const TOFDTemplate &values)
 {
     QByteArray data;
     QXmlStreamWriter xml(&data);
     xml.setAutoFormatting(true);
     xml.writeStartDocument(QStringLiteral("1.0"));
     xml.writeStartElement(QStringLiteral("OFDParams"));
-    const std::pair<const char *, QLineEdit *> elements[] = {
-        {kOFDServer, edtOFDServer}, {kOFDPort, edtOFDPort}, {kOFDName, edtOFDName},
-        {kOFDUrl, edtOFDUrl},       {kINNOFD, edtINNOFD},   {kTaxOfficeURL, edtTaxOfficeURL},
-        {kServerKM, edtServerKM},   {kPortKM, edtPortKM},   {kSenderEmail, edtSenderEmail},
-    };
-    for (const auto &[name, edit] : elements)
-        xml.writeTextElement(QLatin1String(name), edit->text());
+    for (const auto &[name, field] : kTemplateElements)
+        xml.writeTextElement(QLatin1String(name), values.*field);
     xml.writeEndElement();
     xml.writeEndDocument();
+    return data;
+}
+
+void TfmOFDParams::LoadTemplate(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw tessarin::Exception(tr("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
+    const std::optional<TOFDTemplate> values = ParseTemplate(file.readAll(), fileName);
+    if (!values)
+        return;
+    edtOFDServer->setText(values->OFDServer);
+    edtOFDPort->setText(values->OFDPort);
+    edtOFDName->setText(values->OFDName);
+    edtOFDUrl->setText(values->OFDUrl);
+    edtINNOFD->setText(values->INNOFD);
+    edtTaxOfficeURL->setText(values->TaxOfficeURL);
+    edtServerKM->setText(values->ServerKM);
+    edtPortKM->setText(values->PortKM);
+    edtSenderEmail->setText(values->SenderEmail);
+}
+
+void TfmOFDParams::SaveTemplate(const QString &fileName)
+{
+    TOFDTemplate values;
+    values.OFDServer = edtOFDServer->text();
+    values.OFDPort = edtOFDPort->text();
+    values.OFDName = edtOFDName->text();
+    values.OFDUrl = edtOFDUrl->text();
+    values.INNOFD = edtINNOFD->text();
+    values.TaxOfficeURL = edtTaxOfficeURL->text();
+    values.ServerKM = edtServerKM->text();
+    values.PortKM = edtPortKM->text();
+    values.SenderEmail = edtSenderEmail->text();
+    const QByteArray data = TemplateXml(values);
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())

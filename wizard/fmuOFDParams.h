@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,22 @@ namespace orvelle {
 
 // The tax service's web site: the default of the page and the value it expects.
 extern const QString TaxServiceURL;
+
+// The values of an XML template (root "OFDParams", one element per value, in this order).
+struct TOFDTemplate
+{
+    QString OFDServer;
+    QString OFDPort;
+    QString OFDName;
+    QString OFDUrl;
+    QString INNOFD;
+    QString TaxOfficeURL;
+    QString ServerKM;
+    QString PortKM;
+    QString SenderEmail;
+
+    bool operator==(const TOFDTemplate &) const = default;
+};
 
 class TfmOFDParams : public TParamPage
 {
@@ -56,6 +74,10 @@ public:
     void RestoreDefParams();
     void LoadTemplate(const QString &fileName);
     void SaveTemplate(const QString &fileName);
+    // A template file's values: nullopt when its root element is another (not a template); an element
+    // missing gives an empty value. XML that does not parse raises tessarin::Exception naming the file.
+    static std::optional<TOFDTemplate> ParseTemplate(const QByteArray &data, const QString &fileName);
+    static QByteArray TemplateXml(const TOFDTemplate &values);
     void Validate();
     void CheckINNOFD();
     void SaveToKKT();
