@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -94,8 +93,20 @@ QStringList LoadTextLines(const QString &fileName)
     } else {
         text = Tambrel::ansiToText(data);
     }
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
+    // Lines end at CR LF, CR or LF. Split by hand: a regular expression matches nothing in text that is not
+    // valid UTF-16 (a UTF-16 file with half of a surrogate pair alone), which would make the file one line.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
     // A line break ends the last line; it does not begin another.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -224,21 +224,26 @@ private Q_SLOTS:
     void readsFilesWithAByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("extra"); // lines after the two of the text
         const QString text = QStringLiteral("Адрес: ул. Ёлочная\r\nПорт: 1\n");
-        QTest::newRow("windows-1251") << cp1251(text);
-        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("windows-1251") << cp1251(text) << QStringList();
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QStringList();
         QStringEncoder le(QStringEncoder::Utf16LE);
-        QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") + QByteArray(le(text));
+        QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") + QByteArray(le(text)) << QStringList();
         QStringEncoder be(QStringEncoder::Utf16BE);
-        QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") + QByteArray(be(text));
+        QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") + QByteArray(be(text)) << QStringList();
+        // Half of a surrogate pair alone is not valid text, but the lines before it are still lines.
+        QTest::newRow("utf-16le, stray surrogate") << QByteArray("\xFF\xFE") + QByteArray(le(text)) + QByteArray("\x00\xDC", 2)
+                                                   << QStringList{QString(QChar(0xDC00))};
     }
     void readsFilesWithAByteOrderMark()
     {
         QFETCH(QByteArray, data);
+        QFETCH(QStringList, extra);
         const QString file = path("bom.txt");
         writeBytes(file, data);
         const QStringList lines = LoadTextLines(file);
-        QCOMPARE(lines, (QStringList{QStringLiteral("Адрес: ул. Ёлочная"), QStringLiteral("Порт: 1")}));
+        QCOMPARE(lines, (QStringList{QStringLiteral("Адрес: ул. Ёлочная"), QStringLiteral("Порт: 1")} + extra));
     }
 
     void writesDeviceParametersAndClosingReport()
