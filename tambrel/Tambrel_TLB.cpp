@@ -401,6 +401,10 @@ int QuorinPrivate::call(Method m)
         }
         if (code == Code::Ok && spec.handler)
             code = spec.handler(ctx);
+        if (deviceLock.owns_lock())
+            deviceLock.unlock();
+        if (ctx.device)
+            afterCall(ctx.device->internals, m, code);
         answered = spec.needs == Needs::Register && code != Code::NoConnection;
     }
 
@@ -425,6 +429,11 @@ int QuorinPrivate::call(Method m)
     store(Prop::Connected, bool(device));
 
     journal.append(JournalEntry{QString::fromLatin1(methodName(m)), pendingWrites, code});
+    // A page that keeps the register busy for hours (status loop, load test) must not grow the journal without
+    // end: it keeps the latest calls.
+    constexpr qsizetype kJournalLimit = 100000;
+    if (journal.size() > kJournalLimit)
+        journal.removeFirst();
     pendingWrites.clear();
     return code;
 }

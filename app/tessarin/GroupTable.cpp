@@ -5,8 +5,10 @@
 #include "fmuCashControl.h"
 #include "fmuCashCore.h"
 #include "fmuCashDrawer.h"
+#include "fmuCashTotalizer.h"
 #include "fmuCommand.h"
 #include "fmuConnection.h"
+#include "fmuConnectionTest.h"
 #include "fmuDateTime.h"
 #include "fmuDB.h"
 #include "fmuDBSession.h"
@@ -26,30 +28,39 @@
 #include "fmuFNTag.h"
 #include "fmuFindDevice.h"
 #include "fmuFirmwareUpdate.h"
+#include "fmuFont.h"
+#include "fmuFullStatus.h"
 #include "fmuIBMPrinter.h"
 #include "fmuLoader.h"
 #include "fmuLogicDevice.h"
+#include "fmuMinimizeEF.h"
 #include "fmuNonClearableSumm.h"
 #include "fmuPresenter.h"
 #include "fmuPrintAttribute.h"
 #include "fmuPrintBuffer.h"
+#include "fmuPrintCheckAttributeParams.h"
 #include "fmuPrintHeader.h"
 #include "fmuPrintOperations.h"
 #include "fmuPrintServer.h"
 #include "fmuPrintTest.h"
 #include "fmuPrintText.h"
+#include "fmuReadDump.h"
 #include "fmuReceipt.h"
 #include "fmuReboot.h"
 #include "fmuReports.h"
 #include "fmuResetSettings.h"
 #include "fmuRNM.h"
 #include "fmuSDCard.h"
+#include "fmuTable.h"
 #include "fmuTaxOfficer.h"
 #include "fmuTaxOfficer2.h"
+#include "fmuTest.h"
 #include "fmuTestEncoding.h"
 #include "fmuTestMultiReceipt.h"
 #include "fmuTestReceipt.h"
+#include "fmuTotalizers.h"
 #include "fmuWares.h"
+#include "fmuWorkTotalizer.h"
 #include "fmuWriteSerial.h"
 #include "fmu2DBarcode.h"
 #include "fmuLusmar.h"
@@ -70,7 +81,7 @@ const TGroupTable &GroupTable()
         const QStringList c = GroupCaptions();
         return TGroupTable{
             // TfmDeviceStatus, TfmFullStatus
-            {c.at(0), {&CreatePage<TfmDeviceStatus>}},
+            {c.at(0), {&CreatePage<TfmDeviceStatus>, &CreatePage<TfmFullStatus>}},
             // TfmFN, TfmFNFiscalization, TfmFNData, TfmFNOFD, TfmFNArchive, TfmRNM
             {c.at(1), {&CreatePage<TfmFN>, &CreatePage<TfmFNFiscalization>, &CreatePage<TfmFNData>,
                        &CreatePage<TfmFNOFD>, &CreatePage<TfmFNArchive>, &CreatePage<TfmRNM>}},
@@ -95,21 +106,24 @@ const TGroupTable &GroupTable()
                        &CreatePage<TfmPDF417>}},
             // TfmTable, TfmTotalizers, TfmCashTotalizer, TfmWorkTotalizer, TfmFont, TfmWares, TfmLoader,
             // TfmNonClearableSumm, TfmPrintCheckAttributeParams, TfmMinimizeEF
-            {c.at(7), {&CreatePage<TfmWares>, &CreatePage<TfmLoader>, &CreatePage<TfmNonClearableSumm>}},
+            {c.at(7), {&CreatePage<TfmTable>, &CreatePage<TfmTotalizers>, &CreatePage<TfmCashTotalizer>,
+                       &CreatePage<TfmWorkTotalizer>, &CreatePage<TfmFont>, &CreatePage<TfmWares>,
+                       &CreatePage<TfmLoader>, &CreatePage<TfmNonClearableSumm>,
+                       &CreatePage<TfmPrintCheckAttributeParams>, &CreatePage<TfmMinimizeEF>}},
             // TfmFirmwareUpdate, TfmDateTime, TfmWriteSerial, TfmResetSettings, TfmReadDump, TfmCashDrawer,
             // TfmSDCard, TfmTaxOfficer, TfmTaxOfficer2, TfmAuthKey, TfmReboot
             {c.at(8), {&CreatePage<TfmFirmwareUpdate>, &CreatePage<TfmDateTime>, &CreatePage<TfmWriteSerial>,
-                       &CreatePage<TfmResetSettings>, &CreatePage<TfmCashDrawer>, &CreatePage<TfmSDCard>,
-                       &CreatePage<TfmTaxOfficer>, &CreatePage<TfmTaxOfficer2>, &CreatePage<TfmAuthKey>,
-                       &CreatePage<TfmReboot>}},
+                       &CreatePage<TfmResetSettings>, &CreatePage<TfmReadDump>, &CreatePage<TfmCashDrawer>,
+                       &CreatePage<TfmSDCard>, &CreatePage<TfmTaxOfficer>, &CreatePage<TfmTaxOfficer2>,
+                       &CreatePage<TfmAuthKey>, &CreatePage<TfmReboot>}},
             // TfmDB, TfmDBSession
             {c.at(9), {&CreatePage<TfmDB>, &CreatePage<TfmDBSession>}},
             // TfmExtendedService, TfmConnectionTest, TfmLogicDevice, TfmFindDevice, TfmPrintServer, TfmCashControl,
             // TfmPresenter, TfmIBMPrinter, TfmCommand, TfmCashCore, TfmTest, TfmConnection
-            {c.at(10), {&CreatePage<TfmExtendedService>, &CreatePage<TfmLogicDevice>, &CreatePage<TfmFindDevice>,
-                        &CreatePage<TfmPrintServer>, &CreatePage<TfmCashControl>, &CreatePage<TfmPresenter>,
-                        &CreatePage<TfmIBMPrinter>, &CreatePage<TfmCommand>, &CreatePage<TfmCashCore>,
-                        &CreatePage<TfmConnection>}},
+            {c.at(10), {&CreatePage<TfmExtendedService>, &CreatePage<TfmConnectionTest>, &CreatePage<TfmLogicDevice>,
+                        &CreatePage<TfmFindDevice>, &CreatePage<TfmPrintServer>, &CreatePage<TfmCashControl>,
+                        &CreatePage<TfmPresenter>, &CreatePage<TfmIBMPrinter>, &CreatePage<TfmCommand>,
+                        &CreatePage<TfmCashCore>, &CreatePage<TfmTest>, &CreatePage<TfmConnection>}},
             // TfmLusmar
             {c.at(11), {&CreatePage<TfmLusmar>}},
         };

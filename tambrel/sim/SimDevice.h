@@ -2,6 +2,7 @@
 // A simulated cash register (its state) and the world of registers this machine can reach.
 
 #include "SimFNDocuments.h"
+#include "SimInternals.h"
 #include "SimMarking.h"
 #include "SimGraphics.h"
 #include "SimLusmar.h"
@@ -169,6 +170,7 @@ public:
     // The TCP port of the TCP-socket interface (128) in the register's one-byte form (port 7778).
     int tcpPortCode = 0x12;
 
+    InternalsState internals; // dumps, user font, totalizers, command latency
     FNState fn;
     MarkingState marking;
     ServiceState service;

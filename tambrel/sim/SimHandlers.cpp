@@ -44,6 +44,9 @@ const HandlerTable &handlers()
         registerSerialNumber(t);
         registerFNDocuments(t);
         registerOFD(t);
+        registerDumps(t);
+        registerRegisters(t);
+        registerTableFiles(t);
         registerReports(t);
         registerMarking(t);
         registerService(t);
@@ -69,6 +72,8 @@ QString resultCodeDescription(int code)
         {-1, QStringLiteral("Нет связи")},
         {-2, QStringLiteral("Порт недоступен")},
         {-3, QStringLiteral("Некорректное значение параметра")},
+        {-13, QStringLiteral("Ошибка открытия файла")},
+        {-14, QStringLiteral("Неверный формат файла")},
         {0x01, QStringLiteral("Неизвестная команда, неверный формат посылки или неизвестные параметры")},
         {0x02, QStringLiteral("Неверное состояние ФН")},
         {0x03, QStringLiteral("Ошибка ФН")},

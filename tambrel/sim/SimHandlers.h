@@ -35,6 +35,8 @@ constexpr int ValueOutOfRange = 0x5B;
 constexpr int FNBusy = 0x4B;
 constexpr int ReceiptOpen = 0x4A;      // a receipt is open: the command is not possible
 constexpr int NonCashTooLarge = 0x4D;  // payments other than cash exceed the receipt total
+constexpr int FileOpenError = -13;     // driver-side: a file the driver reads or writes cannot be opened
+constexpr int BadFileFormat = -14;     // driver-side: a file the driver reads is not of its kind
 } // namespace Code
 
 QString resultCodeDescription(int code);
@@ -127,6 +129,9 @@ void registerFiscalization(HandlerTable &t); // registration, re-registration, c
 void registerSerialNumber(HandlerTable &t);  // the factory serial number written once
 void registerFNDocuments(HandlerTable &t);  // fiscal documents as TLV and as text, TLV data sent
 void registerOFD(HandlerTable &t);          // exchange with the OFD: tickets, confirmations, notifications
+void registerDumps(HandlerTable &t);         // memory dumps in blocks
+void registerRegisters(HandlerTable &t);     // cash and operation registers
+void registerTableFiles(HandlerTable &t);    // export and import of all tables, the user font
 void registerReports(HandlerTable &t);      // reports without closing, closing reports in the buffer
 void registerMarking(HandlerTable &t);      // marking-code checks, notifications, the storage archive
 void registerService(HandlerTable &t);       // service commands, logical devices, device search, print server

@@ -1,5 +1,7 @@
 #include "SimModel.h"
 
+#include <algorithm>
+
 namespace Tambrel::Sim {
 
 const FieldDef *TableDef::field(int n) const
@@ -92,6 +94,13 @@ QVariant clicheRow(int row, int field)
     }
 }
 
+QVariant departmentRow(int row, int field)
+{
+    if (field == 1)
+        return QStringLiteral("ОТДЕЛ %1").arg(row);
+    return {};
+}
+
 QList<TableDef> buildTables()
 {
     QList<TableDef> t;
@@ -149,6 +158,9 @@ QList<TableDef> buildTables()
     }});
     t.append({17, QStringLiteral("Региональные настройки"), 1, {
         intField(1, "Округление суммы", 1, 0, 1, 0),
+        // Bit sets: which receipt attributes are printed, which tags the electronic form leaves out.
+        intField(12, "Печать реквизитов", 4, 0, 0xFFFFFFFFLL, 0),
+        intField(28, "Минимизация ЭФ", 4, 0, 0xFFFFFFFFLL, 0),
         intField(3, "Режим ФФД", 1, 0, 2, 2),
         intField(17, "Версия ФФД", 1, 0, 4, 4),
         intField(18, "Сжатие шрифта реквизитов", 1, 0, 6, 0),
@@ -200,7 +212,52 @@ QList<TableDef> buildTables()
     t.append({24, QStringLiteral("Встраиваемая и интернет техника"), 1, {
         strField(1, "Номер автомата", 20, ""),
     }});
+    // The other tables of the register, which no page reads by number: they stand in the full walk, the
+    // export and the import of all tables. A table defined above keeps its definition.
+    const auto fill = [&t](TableDef table) {
+        if (std::none_of(t.begin(), t.end(), [&](const TableDef &d) { return d.number == table.number; }))
+            t.append(std::move(table));
+    };
+    fill({3, QStringLiteral("Перевод времени"), 1, {intField(1, "Переход на летнее время", 1, 0, 1, 0)}});
+    fill({7, QStringLiteral("Наименования отделов"), 16, {strField(1, "Наименование", 64)}, &departmentRow});
+    fill({8, QStringLiteral("Настройка шрифтов"), 1, {
+        intField(1, "Шрифт заголовка", 1, 1, 7, 2),
+        intField(2, "Шрифт строк чека", 1, 1, 7, 1),
+    }});
+    fill({9, QStringLiteral("Формат чека"), 1, {
+        intField(1, "Печать заголовка", 1, 0, 1, 1),
+        intField(2, "Межстрочный интервал", 1, 0, 255, 3),
+    }});
+    fill({11, QStringLiteral("Параметры ЭКЛЗ"), 1, {intField(1, "Тип ЭКЛЗ", 1, 0, 255, 0)}});
+    fill({12, QStringLiteral("Параметры модема"), 1, {strField(1, "Строка инициализации", 32, "ATZ")}});
+    fill({14, QStringLiteral("Параметры ключей"), 1, {intField(1, "Количество ключей", 1, 0, 255, 4)}});
+    fill({15, QStringLiteral("Параметры сервиса"), 1, {intField(1, "Интервал обслуживания, дней", 2, 0, 65535, 365)}});
+    fill({20, QStringLiteral("Параметры обмена"), 1, {intField(1, "Интервал опроса, с", 2, 0, 65535, 60)}});
+    fill({21, QStringLiteral("Сетевые интерфейсы"), 1, {intField(1, "Интерфейс обмена с ОФД", 1, 0, 4, 1)}});
+    fill({22, QStringLiteral("Параметры Wi-Fi"), 1, {
+        strField(1, "Имя сети", 32, ""),
+        strField(2, "Тип шифрования", 16, "WPA2"),
+    }});
+    fill({23, QStringLiteral("Сервер времени"), 1, {strField(1, "Адрес", 64, "pool.ntp.org")}});
     return t;
+}
+
+// Tables in number order, each with every field from 1 to its last: the numbers between the named fields
+// are reserve fields of the register.
+QList<TableDef> withReserveFields(QList<TableDef> tables)
+{
+    std::sort(tables.begin(), tables.end(), [](const TableDef &a, const TableDef &b) { return a.number < b.number; });
+    for (TableDef &table : tables) {
+        int last = 0;
+        for (const FieldDef &f : table.fields)
+            last = qMax(last, f.number);
+        for (int n = 1; n <= last; ++n)
+            if (!table.field(n))
+                table.fields.append(intField(n, "Резерв", 1, 0, 255, 0));
+        std::sort(table.fields.begin(), table.fields.end(),
+                  [](const FieldDef &a, const FieldDef &b) { return a.number < b.number; });
+    }
+    return tables;
 }
 
 QList<ModelParam> buildParams()
@@ -281,14 +338,15 @@ QList<ModelParam> buildNewGenerationParams()
 
 const ModelDef &defaultModel()
 {
-    static const ModelDef model{16, QStringLiteral("КАССА-Ф 01"), buildParams(), buildTables(), buildFonts()};
+    static const ModelDef model{16, QStringLiteral("КАССА-Ф 01"), buildParams(), withReserveFields(buildTables()),
+                                buildFonts()};
     return model;
 }
 
 const ModelDef &newGenerationModel()
 {
     static const ModelDef model{45, QStringLiteral("КАССА-Ф 02"), buildNewGenerationParams(),
-                                buildNewGenerationTables(), buildFonts()};
+                                withReserveFields(buildNewGenerationTables()), buildFonts()};
     return model;
 }
 

@@ -33,6 +33,29 @@ Cell locate(const CallContext &c, bool needRow)
     return cell;
 }
 
+// The driver learns a field's structure before it reads or writes the field: the structure properties
+// are filled as GetFieldStruct fills them.
+void putFieldStruct(CallContext &c, const FieldDef &field)
+{
+    c.set(Prop::FieldName, field.name);
+    c.set(Prop::FieldType, field.isString);
+    c.set(Prop::FieldSize, field.size);
+    // 32-bit properties: the limits of an unsigned 32-bit field keep their bits.
+    c.set(Prop::MINValueOfField, int(quint32(field.min)));
+    c.set(Prop::MAXValueOfField, int(quint32(field.max)));
+}
+
+// The value of a cell in the driver's value properties.
+void putFieldValue(CallContext &c, const FieldDef &field, const QVariant &v)
+{
+    if (field.isString) {
+        c.set(Prop::ValueOfFieldString, v.toString());
+    } else {
+        c.set(Prop::ValueOfFieldInteger, int(quint32(v.toLongLong())));
+        c.set(Prop::ValueOfFieldString, QString::number(v.toLongLong()));
+    }
+}
+
 } // namespace
 
 void registerTables(HandlerTable &t)
@@ -41,6 +64,7 @@ void registerTables(HandlerTable &t)
         const Cell cell = locate(c, true);
         if (cell.code)
             return cell.code;
+        putFieldStruct(c, *cell.field);
         const QVariant v = c.device->tableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number);
         if (cell.field->isString) {
             c.set(Prop::ValueOfFieldString, v.toString());
@@ -66,12 +90,31 @@ void registerTables(HandlerTable &t)
                 return Code::InvalidCommandParam;
             v = s;
         } else {
-            const qint64 n = c.getInt(Prop::ValueOfFieldInteger);
+            // The number comes as text when the caller wrote ValueOfFieldString last, else as the integer
+            // (a 32-bit unsigned field takes the integer's bits).
+            bool asText = false;
+            for (const auto &write : c.q.pendingWrites) {
+                if (write.first == QLatin1String("ValueOfFieldString"))
+                    asText = true;
+                else if (write.first == QLatin1String("ValueOfFieldInteger"))
+                    asText = false;
+            }
+            qint64 n = c.getInt(Prop::ValueOfFieldInteger);
+            if (asText) {
+                bool ok = false;
+                n = c.getString(Prop::ValueOfFieldString).trimmed().toLongLong(&ok);
+                if (!ok)
+                    return Code::InvalidCommandParam;
+            } else if (n < 0 && cell.field->max > std::numeric_limits<int>::max()) {
+                n = qint64(quint32(n));
+            }
             if (n < cell.field->min || n > cell.field->max)
                 return Code::InvalidCommandParam;
             v = QVariant(qlonglong(n));
         }
         c.device->setTableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number, v);
+        putFieldStruct(c, *cell.field);
+        putFieldValue(c, *cell.field, v);
         return Code::Ok;
     });
     t.add(Method::GetTableStruct, 0x2D, [](CallContext &c) {
@@ -90,18 +133,15 @@ void registerTables(HandlerTable &t)
         const Cell cell = locate(c, false);
         if (cell.code)
             return cell.code;
-        c.set(Prop::FieldName, cell.field->name);
-        c.set(Prop::FieldType, cell.field->isString);
-        c.set(Prop::FieldSize, cell.field->size);
-        c.set(Prop::MINValueOfField, int(cell.field->min));
-        c.set(Prop::MAXValueOfField, int(qMin<qint64>(cell.field->max, std::numeric_limits<int>::max())));
+        putFieldStruct(c, *cell.field);
         return Code::Ok;
     });
-    t.add(Method::InitTable, 0, [](CallContext &c) {
-        const int table = c.getInt(Prop::TableNumber);
-        if (!c.device->model.table(table))
-            return Code::TableNotFound;
-        c.device->resetTable(table);
+    // Every table back to its initial values; not while a session is open.
+    t.add(Method::InitTable, 0x14, [](CallContext &c) {
+        if (c.device->sessionOpen)
+            return Code::WrongMode;
+        for (const TableDef &table : c.device->model.tables)
+            c.device->resetTable(table.number);
         return Code::Ok;
     });
     t.add(Method::ReadModelParamValue, 0, [](CallContext &c) {

@@ -1,0 +1,239 @@
+#include "fmuConnectionTest.h"
+
+#include "FormKit.h"
+#include "LangUtils.h"
+#include "NotifyThread.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <chrono>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kPrintLines = 100;
+
+// Milliseconds since the system started, 32 bits, wrapping.
+quint32 TickCount()
+{
+    using namespace std::chrono;
+    return quint32(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+TfmConnectionTest::TfmConnectionTest(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmConnectionTest"));
+    setWindowTitle(tr("Проверка связи"));
+
+    auto *gbCheck = kit::Group(this, "gbConnectionCheck", tr("Проверка связи"));
+    lblRepCount = kit::Label(gbCheck, "lblRepCount", QStringLiteral("0"));
+    lblErrCount = kit::Label(gbCheck, "lblErrCount", QStringLiteral("0"));
+    lblTxSpeed = kit::Label(gbCheck, "lblTxSpeed", QStringLiteral("0"));
+    lblErrRate = kit::Label(gbCheck, "lblErrRate", QStringLiteral("0"));
+    lblTimeLeft = kit::Label(gbCheck, "lblTimeLeft", QStringLiteral("0"));
+    lblCommandTime = kit::Label(gbCheck, "lblCommandTime", QStringLiteral("0"));
+    chkCheckFM = kit::Check(gbCheck, "chkCheckFM", tr("Связь с ФН"));
+    chkUseShortStatus = kit::Check(gbCheck, "chkUseShortStatus", tr("Использовать короткий запрос"));
+    chbStopOnError = kit::Check(gbCheck, "chbStopOnError", tr("Остановка при ошибке"));
+    btnStart = kit::Button(gbCheck, "btnStart", tr("Начать"));
+    btnStop = kit::Button(gbCheck, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
+    Timer = kit::Named<QTimer>(this, "Timer");
+    Timer->setInterval(300);
+
+    auto *gbTest = kit::Group(this, "gbTestConnect", tr("Тест соединения"));
+    auto *lblNote = kit::Label(gbTest, "lblTestNote", tr("Тест печатает 100 строк и выдает общее время печати."));
+    lblNote->setWordWrap(true);
+    btnTestConnect = kit::Button(gbTest, "btnTestConnect", tr("Тест соединения"));
+    edtTime = kit::Edit(gbTest, "edtTime", {.readOnly = true});
+
+    kit::Column{
+        kit::Boxed(gbCheck, kit::Row{
+            kit::Stretched(kit::Form{
+                {"lblRepCountCaption", tr("Количество повторов:"), lblRepCount},
+                {"lblErrCountCaption", tr("Количество ошибок:"), lblErrCount},
+                {"lblTxSpeedCaption", tr("Скорость, команд/c:"), lblTxSpeed},
+                {"lblErrRateCaption", tr("Процент ошибок:"), lblErrRate},
+                {"lblTimeLeftCaption", tr("Время теста, секунд:"), lblTimeLeft},
+                {"lblCommandTimeCaption", tr("Время команды, мс.:"), lblCommandTime},
+                {"lblCheck", tr("Проверять:"), chkCheckFM},
+                {chkUseShortStatus},
+                {chbStopOnError},
+            }),
+            kit::Buttons{btnStart, btnStop},
+        }),
+        kit::Boxed(gbTest, kit::Row{
+            kit::Stretched(kit::Form{
+                {lblNote},
+                {"lblTime", tr("Время теста, мс:"), edtTime},
+            }),
+            kit::Buttons{btnTestConnect},
+        }),
+        kit::Stretch{},
+    }.attachScrolled(this);
+
+    BindClick(btnStart, this, &TfmConnectionTest::btnStartClick);
+    BindClick(btnStop, this, &TfmConnectionTest::btnStopClick);
+    BindClick(btnTestConnect, this, &TfmConnectionTest::btnTestConnectClick);
+    BindEvent(Timer, &QTimer::timeout, this, &TfmConnectionTest::TimerTimer);
+    BindEvent(chkCheckFM, &QCheckBox::toggled, this, &TfmConnectionTest::CheckBoxChange);
+    BindEvent(chkUseShortStatus, &QCheckBox::toggled, this, &TfmConnectionTest::CheckBoxChange);
+}
+
+TfmConnectionTest::~TfmConnectionTest()
+{
+    FormClose();
+    FThread.reset(); // waits for the worker
+}
+
+void TfmConnectionTest::FormClose()
+{
+    FStopFlag = true;
+}
+
+void TfmConnectionTest::CheckBoxChange()
+{
+    FCheckFM = chkCheckFM->isChecked();
+    FUseShortStatus = chkUseShortStatus->isChecked();
+}
+
+void TfmConnectionTest::UpdateRunButtons()
+{
+    btnStart->setEnabled(!FRunning);
+    btnStop->setEnabled(FRunning);
+}
+
+void TfmConnectionTest::btnStartClick()
+{
+    if (FRunning)
+        return;
+    // The previous worker has ended its run: it is freed (waiting for it to return) before anything changes.
+    FThread.reset();
+    TDriver &d = Driver();
+    FRepCount = 0;
+    FErrCount = 0;
+    FStopFlag = false;
+    FStopOnError = chbStopOnError->isChecked();
+    CheckBoxChange();
+
+    d.setCheckFMConnection(chkCheckFM->isChecked());
+    d.setStatusCommand(chkUseShortStatus->isChecked() ? 1 : 2);
+    FTickCount = TickCount();
+
+    FRunning = true;
+    UpdateRunButtons();
+    chkCheckFM->setEnabled(false);
+    chbStopOnError->setEnabled(false);
+    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *sender) { ThreadProc(sender); }));
+    FThread->start();
+    Timer->start();
+}
+
+void TfmConnectionTest::btnStopClick()
+{
+    FStopFlag = true;
+}
+
+void TfmConnectionTest::TimerTimer()
+{
+    UpdateInfo();
+}
+
+void TfmConnectionTest::UpdateInfo()
+{
+    const int repCount = FRepCount;
+    const quint32 timeLeft = FTimeLeft;
+    lblRepCount->setText(QString::number(repCount));
+    lblErrCount->setText(QString::number(FErrCount.load()));
+    lblTxSpeed->setText(QString::number(FSpeed.load()));
+    lblErrRate->setText(QString::asprintf("%.2f", FErrRate.load()));
+    lblTimeLeft->setText(QString::number(timeLeft / 1000));
+    // Before the first command there is no time per command to show.
+    lblCommandTime->setText(QString::number(repCount > 0 ? timeLeft / quint32(repCount) : 0));
+}
+
+void TfmConnectionTest::ThreadProc(TNotifyThread *Sender)
+{
+    QString error;
+    try {
+        while (!FStopFlag) {
+            const int repCount = ++FRepCount;
+            int rc;
+            {
+                TDriverSequence sequence;
+                TDriver &d = Driver();
+                if (FCheckFM)
+                    rc = d.FNGetStatus();
+                else if (FUseShortStatus)
+                    rc = d.GetShortECRStatus();
+                else
+                    rc = d.GetDeviceMetrics();
+            }
+            FResultCode = rc;
+            if (rc != 0)
+                ++FErrCount;
+            const quint32 timeLeft = TickCount() - FTickCount;
+            FTimeLeft = timeLeft;
+            if (timeLeft != 0) {
+                FSpeed = int(qint64(repCount) * 1000 / timeLeft);
+                FErrRate = double(FErrCount) * 100 / repCount;
+                if (rc != 0 && FStopOnError)
+                    break;
+            }
+        }
+    } catch (...) {
+        error = ErrorMessage(std::current_exception());
+    }
+    // Not run when the page is going away (the thread object is being freed).
+    try {
+        Sender->Synchronize([this, error] {
+            ThreadFinished();
+            if (!error.isEmpty())
+                ShowError(error);
+        });
+    } catch (...) {
+        // Nothing leaves the worker.
+    }
+}
+
+void TfmConnectionTest::ThreadFinished()
+{
+    Timer->stop();
+    FRunning = false;
+    // Every run ends by closing the driver's connection.
+    CallHandler([] { Driver().Disconnect(); });
+    UpdateRunButtons();
+    chkCheckFM->setEnabled(true);
+    chbStopOnError->setEnabled(true);
+}
+
+void TfmConnectionTest::btnTestConnectClick()
+{
+    EnableButtons(false);
+    // The frame gives every button back; a run of the loop keeps its own two as they were.
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        UpdateRunButtons();
+    });
+    TDriver &d = Driver();
+    d.setStringForPrinting(GetRes(QT_TRANSLATE_NOOP("Res", "Строка для печати")));
+    const quint32 start = TickCount();
+    for (int i = 0; i < kPrintLines; ++i)
+        if (d.PrintString() != 0)
+            break;
+    d.setCutType(true);
+    d.CutCheck();
+    edtTime->setText(QString::number(TickCount() - start));
+}
+
+} // namespace tessarin

@@ -1,0 +1,75 @@
+#pragma once
+// The connection test page: an endless loop of one status command on a worker thread, with its counters,
+// rate and error share shown every 300 ms, and a timed print test of 100 lines.
+
+#include "untPages.h"
+
+#include <atomic>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace tessarin {
+
+class TNotifyThread;
+
+class TfmConnectionTest : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmConnectionTest(QWidget *AOwner = nullptr);
+    // Stops a run and waits for its worker before the page (and after it the driver) goes.
+    ~TfmConnectionTest() override;
+
+    bool Running() const { return FRunning; }
+    // Ends a run: the loop stops after the command in progress.
+    void FormClose();
+
+private:
+    void btnStartClick();
+    void btnStopClick();
+    void TimerTimer();
+    void UpdateInfo();
+    void ThreadProc(TNotifyThread *Sender);
+    void ThreadFinished();
+    void btnTestConnectClick();
+    void CheckBoxChange();
+    void UpdateRunButtons();
+
+    QLabel *lblRepCount;
+    QLabel *lblErrCount;
+    QLabel *lblTxSpeed;
+    QLabel *lblErrRate;
+    QLabel *lblTimeLeft;
+    QLabel *lblCommandTime;
+    QCheckBox *chkCheckFM;
+    QCheckBox *chkUseShortStatus;
+    QCheckBox *chbStopOnError;
+    QPushButton *btnStart;
+    QPushButton *btnStop;
+    QTimer *Timer;
+    QPushButton *btnTestConnect;
+    QLineEdit *edtTime;
+
+    // Written by the worker, read by the timer on the GUI thread.
+    std::atomic<int> FSpeed{0};
+    std::atomic<double> FErrRate{0};
+    std::atomic<quint32> FTimeLeft{0};
+    std::atomic<int> FRepCount{0};
+    std::atomic<int> FErrCount{0};
+    std::atomic<int> FResultCode{0};
+    quint32 FTickCount = 0;
+    bool FStopOnError = false;
+    std::atomic<bool> FStopFlag{false};
+    // The two check boxes the loop reads in every iteration, as the GUI thread last saw them.
+    std::atomic<bool> FCheckFM{false};
+    std::atomic<bool> FUseShortStatus{false};
+    bool FRunning = false;
+    std::unique_ptr<TNotifyThread> FThread;
+};
+
+} // namespace tessarin

@@ -1,0 +1,154 @@
+#include "fmuDump.h"
+
+#include "FileUtils.h"
+#include "FormKit.h"
+#include "Prompts.h"
+#include "untPages.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kBytesPerRow = 16;
+
+QString hex(int value, int digits)
+{
+    return QStringLiteral("%1").arg(uint(value), digits, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+// ---- the grid's cells ------------------------------------------------------------------------------------
+
+void TDumpModel::SetDump(const QByteArray &Dump)
+{
+    beginResetModel();
+    FDump = Dump;
+    endResetModel();
+}
+
+int TDumpModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const qsizetype rows = FDump.size() / kBytesPerRow + (FDump.size() % kBytesPerRow ? 1 : 0);
+    return int(qMax<qsizetype>(rows, 1)) + 1;
+}
+
+int TDumpModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kBytesPerRow + 1;
+}
+
+QString TDumpModel::Cell(int Column, int Row) const
+{
+    if (Row == 0)
+        return Column == 0 ? QString() : hex(Column - 1, 2);
+    const qsizetype offset = qsizetype(Row - 1) * kBytesPerRow;
+    if (Column == 0)
+        return hex(int(offset), 6);
+    const qsizetype pos = offset + Column - 1;
+    return pos < FDump.size() ? hex(quint8(FDump.at(pos)), 2) : QString();
+}
+
+QVariant TDumpModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Cell(index.column(), index.row());
+    if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0))
+        return QGuiApplication::palette().button();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags TDumpModel::flags(const QModelIndex &index) const
+{
+    if (index.row() == 0 || index.column() == 0)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+// ---- the viewer ------------------------------------------------------------------------------------------
+
+TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
+{
+    setObjectName(QStringLiteral("fmDump"));
+    setWindowTitle(tr("Дамп"));
+
+    FModel = new TDumpModel(this);
+    Grid = kit::Named<QTableView>(this, "Grid");
+    Grid->setModel(FModel);
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const int cell = qMax(20, Grid->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8);
+    Grid->horizontalHeader()->setDefaultSectionSize(cell);
+    Grid->horizontalHeader()->setMinimumSectionSize(cell);
+    Grid->verticalHeader()->setDefaultSectionSize(qMax(18, Grid->fontMetrics().height() + 4));
+    Grid->setColumnWidth(0, qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+    btnSave = kit::Button(this, "btnSave", tr("Сохранить"));
+    btnCompare = kit::Button(this, "btnCompare", tr("Сравнить с эталоном"));
+
+    kit::Column{
+        kit::Stretched(Grid),
+        kit::Row{kit::Stretch{}, btnSave, btnCompare},
+    }.attachTo(this);
+    resize(Grid->columnWidth(0) + kBytesPerRow * cell + 60, 480);
+
+    BindClick(btnSave, this, &TfmDump::btnSaveClick);
+    BindClick(btnCompare, this, &TfmDump::btnCompareClick);
+}
+
+void TfmDump::SetDump(const QByteArray &Dump, const TDeviceRec &Device)
+{
+    FDump = Dump;
+    FDevice = Device;
+}
+
+void TfmDump::UpdatePage()
+{
+    FModel->SetDump(FDump);
+    Grid->setColumnWidth(0, qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+}
+
+void TfmDump::btnSaveClick()
+{
+    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(), tr("Все файлы(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    WriteFileData(fileName, FDump);
+}
+
+void TfmDump::btnCompareClick()
+{
+    const QString fileName = Prompts::OpenFileName(this, tr("Выбрать эталонный файл"), QString(), tr("Все файлы(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    // A file of another length differs without being read (a reference may be large).
+    const QFileInfo info(fileName);
+    const bool same = info.exists() && info.size() != FDump.size() ? false : ReadFileData(fileName) == FDump;
+    Prompts::Message(this, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                     same ? tr("Прошивка совпадает с эталонной.") : tr("Прошивка не совпадает с эталонной."),
+                     QMessageBox::Ok);
+}
+
+void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device)
+{
+    TfmDump dialog(AOwner);
+    dialog.SetDump(Dump, Device);
+    dialog.UpdatePage();
+    Prompts::Exec(dialog);
+}
+
+} // namespace tessarin

@@ -1,0 +1,328 @@
+#include "fmuReadDump.h"
+
+#include "AnsiText.h"
+#include "FileUtils.h"
+#include "FormKit.h"
+#include "NotifyThread.h"
+#include "Prompts.h"
+#include "untDriver.h"
+#include "untUtil.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace tessarin {
+
+namespace {
+
+constexpr int kCharsPerLine = 16;
+
+} // namespace
+
+TfmReadDump::TfmReadDump(QWidget *AOwner) : TPage(AOwner)
+{
+    setObjectName(QStringLiteral("fmReadDump"));
+    setWindowTitle(tr("Дамп"));
+
+    auto *gbBlocks = kit::Group(this, "gbBlocks", tr("Поблочный доступ"));
+    cbDeviceCode = kit::Combo(gbBlocks, "cbDeviceCode");
+    btnDampRequest = kit::Button(gbBlocks, "btnDampRequest", tr("Запрос дампа"));
+    edtBlockCount = kit::Edit(gbBlocks, "edtBlockCount", {.readOnly = true});
+    edtBlockNumber = kit::Edit(gbBlocks, "edtBlockNumber", {.readOnly = true});
+    Memo = kit::Memo(gbBlocks, "Memo", {.readOnly = true});
+    btnGetData = kit::Button(gbBlocks, "btnGetData", tr("Получить данные"));
+    btnInterruptDataStream = kit::Button(gbBlocks, "btnInterruptDataStream", tr("Прервать выдачу данных"));
+
+    auto *gbAll = kit::Group(this, "gbAll", tr("Загрузка всех блоков"));
+    btnStart = kit::Button(gbAll, "btnStart", tr("Закачать данные"));
+    btnStop = kit::Button(gbAll, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
+    btnViewData = kit::Button(gbAll, "btnViewData", tr("Посмотреть..."));
+    btnSaveDump = kit::Button(gbAll, "btnSaveDump", tr("Сохранить"));
+    ProgressBar = kit::Progress(gbAll, "ProgressBar");
+    ProgressBar->hide();
+    lblCount = kit::Label(gbAll, "lblCount", tr("Получено блоков:"));
+    lblCount->hide();
+    Timer = kit::Named<QTimer>(this, "Timer");
+    Timer->setInterval(500);
+
+    kit::Column{
+        kit::Stretched(kit::Boxed(gbBlocks, kit::Row{
+            kit::Stretched(kit::Form{
+                {"lblDeviceCode", tr("Устройство:"), cbDeviceCode},
+                {"lblBlockCount", tr("Количество блоков данных:"), edtBlockCount},
+                {"lblBlockNumber", tr("Номер блока данных:"), edtBlockNumber},
+                {"lblMemo", tr("Блок данных:"), Memo},
+            }),
+            kit::Buttons{btnDampRequest, btnGetData, btnInterruptDataStream},
+        })),
+        kit::Boxed(gbAll, kit::Row{
+            kit::Stretched(kit::Column{lblCount, ProgressBar, kit::Stretch{}}),
+            kit::Buttons{btnStart, btnStop, btnViewData, btnSaveDump},
+        }),
+    }.attachTo(this);
+
+    BindClick(btnDampRequest, this, &TfmReadDump::btnDampRequestClick);
+    BindClick(btnGetData, this, &TfmReadDump::btnGetDataClick);
+    BindClick(btnInterruptDataStream, this, &TfmReadDump::btnInterruptDataStreamClick);
+    BindClick(btnStart, this, &TfmReadDump::btnStartClick);
+    BindClick(btnStop, this, &TfmReadDump::btnStopClick);
+    BindClick(btnViewData, this, &TfmReadDump::btnViewDataClick);
+    BindClick(btnSaveDump, this, &TfmReadDump::btnSaveDumpClick);
+    BindEvent(Timer, &QTimer::timeout, this, &TfmReadDump::TimerTimer);
+}
+
+TfmReadDump::~TfmReadDump()
+{
+    FStopFlag = true;
+    FThread.reset(); // waits for the worker
+}
+
+void TfmReadDump::Initialize()
+{
+    struct Item
+    {
+        int code;
+        const char *text;
+    };
+    static const Item items[] = {
+        {0, QT_TR_NOOP("00h Стационарная проверка ФП")},
+        {1, QT_TR_NOOP("01h Накопитель ФП1")},
+        {2, QT_TR_NOOP("02h Накопитель ФП2")},
+        {3, QT_TR_NOOP("03h Часы")},
+        {4, QT_TR_NOOP("04h Энергонезависимая память")},
+        {5, QT_TR_NOOP("05h Процессор ФП / Память программ ФП")},
+        {6, QT_TR_NOOP("06h Память программ")},
+        {7, QT_TR_NOOP("07h Оперативная память")},
+        {8, QT_TR_NOOP("08h Образ файловой системы")},
+        {9, QT_TR_NOOP("09h Образ uLinux")},
+        {10, QT_TR_NOOP("0Ah Исполняемый файл ПО")},
+        {134, QT_TR_NOOP("86h Память программ КЯ")},
+    };
+    cbDeviceCode->clear();
+    for (const Item &item : items)
+        cbDeviceCode->addItem(tr(item.text), item.code);
+    cbDeviceCode->setCurrentIndex(0);
+}
+
+int TfmReadDump::SelectedDeviceCode() const
+{
+    return cbDeviceCode->currentIndex() < 0 ? 0 : cbDeviceCode->currentData().toInt();
+}
+
+void TfmReadDump::btnDampRequestClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        btnStop->setEnabled(false);
+    });
+    TDriver &d = Driver();
+    d.setDeviceCode(SelectedDeviceCode());
+    if (d.DampRequest() == 0)
+        edtBlockCount->setText(QString::number(d.DataBlockNumber()));
+    else
+        edtBlockCount->clear();
+}
+
+void TfmReadDump::btnGetDataClick()
+{
+    Memo->clear();
+    EnableButtons(false);
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        btnStop->setEnabled(false);
+    });
+    TDriver &d = Driver();
+    if (d.GetData() != 0) {
+        edtBlockNumber->clear();
+        return;
+    }
+    edtBlockNumber->setText(QString::number(d.DataBlockNumber()));
+    const QString block = d.DataBlock();
+    // 16 characters (bytes) a line; an empty block still gives one (empty) line.
+    QStringList lines;
+    qsizetype pos = 0;
+    do {
+        lines.append(QString::fromLatin1(StrToHex(Tambrel::textToAnsi(block.mid(pos, kCharsPerLine)), true)));
+        pos += kCharsPerLine;
+    } while (pos < block.size());
+    Memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TfmReadDump::btnInterruptDataStreamClick()
+{
+    EnableButtons(false);
+    auto done = qScopeGuard([this] {
+        EnableButtons(true);
+        btnStop->setEnabled(false);
+    });
+    Driver().InterruptDataStream();
+}
+
+void TfmReadDump::btnStartClick()
+{
+    EnableButtons(false);
+    btnStop->setEnabled(true);
+    bool started = false;
+    auto done = qScopeGuard([this, &started] {
+        if (started)
+            return;
+        EnableButtons(true);
+        btnStop->setEnabled(false);
+    });
+    TDriver &d = Driver();
+    d.setDeviceCode(SelectedDeviceCode());
+    if (d.DampRequest() != 0)
+        return;
+    FCount = d.DataBlockNumber();
+    FStopFlag = false;
+    // The worker holds the driver for each block: the handler lets go of it (the status panel shows the
+    // request) while every button of the page but "Прервать" stays disabled until the download ends.
+    started = true;
+    EnableButtons(true);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setEnabled(false);
+    ReadData();
+}
+
+void TfmReadDump::ReadData()
+{
+    try {
+        FDump.clear();
+        FResultCode = 0;
+        FResultCodeDescription.clear();
+        FStopFlag = false;
+        FBlockNumber = 0;
+        btnStop->setEnabled(true);
+        ProgressBar->setMaximum(qMax(FCount, 0));
+        ProgressBar->setValue(0);
+        ProgressBar->show();
+        lblCount->setText(tr("Получено блоков: %1").arg(0));
+        lblCount->show();
+        FThread.reset();
+        FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *sender) { ThreadProc(sender); }));
+        FDownloading = true;
+        FThread->start();
+        Timer->start();
+    } catch (...) {
+        const QString message = ErrorMessage(std::current_exception());
+        FDownloading = false;
+        EnableButtons(true);
+        btnStop->setEnabled(false);
+        ProgressBar->hide();
+        lblCount->hide();
+        ShowError(message);
+    }
+}
+
+void TfmReadDump::ThreadProc(TNotifyThread *Sender)
+{
+    QByteArray received;
+    int resultCode = 0;
+    QString description;
+    QString error;
+    try {
+        for (int i = 1; i <= FCount; ++i) {
+            if (FStopFlag)
+                break;
+            QByteArray block;
+            {
+                TDriverSequence sequence;
+                TDriver &d = Driver();
+                resultCode = d.GetData();
+                if (resultCode != 0)
+                    description = d.ResultCodeDescription();
+                else
+                    block = Tambrel::textToAnsi(d.DataBlock());
+            }
+            if (resultCode != 0)
+                break;
+            received.append(block);
+            FBlockNumber = i;
+        }
+        // Every block read, or stopped: the register ends its stream.
+        if (resultCode == 0) {
+            TDriverSequence sequence;
+            Driver().InterruptDataStream();
+        }
+    } catch (...) {
+        error = ErrorMessage(std::current_exception());
+    }
+    try {
+        Sender->Synchronize([this, received, resultCode, description, error] {
+            OnCompleted(received, resultCode, description);
+            if (!error.isEmpty())
+                ShowError(error);
+        });
+    } catch (...) {
+        // Nothing leaves the worker.
+    }
+}
+
+void TfmReadDump::OnCompleted(const QByteArray &Received, int ResultCode, const QString &Description)
+{
+    Timer->stop();
+    // The dump is handed over only now, when the worker no longer touches it.
+    FDump = Received;
+    FResultCode = ResultCode;
+    FResultCodeDescription = Description;
+    FDownloading = false;
+    UpdateProgress();
+    EnableButtons(true);
+    btnStart->setEnabled(true);
+    btnStop->setEnabled(false);
+    ProgressBar->hide();
+    lblCount->hide();
+    if (FResultCode != 0)
+        Prompts::Message(this, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                         tr("Ошибка %1: %2\n\r").arg(FResultCode).arg(FResultCodeDescription), QMessageBox::Ok);
+}
+
+// "Прервать" ends the download after the block in progress; the page's buttons come back, and the dump is
+// handed over, when the worker has ended.
+void TfmReadDump::btnStopClick()
+{
+    FStopFlag = true;
+    btnStop->setEnabled(false);
+    ProgressBar->hide();
+}
+
+void TfmReadDump::TimerTimer()
+{
+    UpdateProgress();
+}
+
+void TfmReadDump::UpdateProgress()
+{
+    const int blocks = FBlockNumber;
+    ProgressBar->setValue(qMin(blocks, ProgressBar->maximum()));
+    lblCount->setText(tr("Получено блоков: %1").arg(blocks));
+}
+
+void TfmReadDump::btnViewDataClick()
+{
+    TDriver &d = Driver();
+    TDeviceRec device;
+    device.Code = d.DeviceCode();
+    device.Description = d.DeviceCodeDescription();
+    ShowDumpDlg(this, FDump, device);
+}
+
+void TfmReadDump::btnSaveDumpClick()
+{
+    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(), tr("Все файлы(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    WriteFileData(fileName, FDump);
+}
+
+} // namespace tessarin

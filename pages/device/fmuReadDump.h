@@ -1,0 +1,78 @@
+#pragma once
+// The dump page: requests a memory dump of one unit of the register, reads single blocks by hand or
+// downloads all blocks on a worker thread with progress, and hands the dump to the viewer or saves it.
+
+#include "fmuDump.h"
+#include "untPages.h"
+
+#include <atomic>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace tessarin {
+
+class TNotifyThread;
+
+class TfmReadDump : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmReadDump(QWidget *AOwner = nullptr);
+    // Stops a download and waits for its worker before the page (and after it the driver) goes.
+    ~TfmReadDump() override;
+
+    void Initialize() override;
+
+    // The dump of the last completed download.
+    const QByteArray &Dump() const { return FDump; }
+    bool Downloading() const { return FDownloading; }
+
+private:
+    void btnDampRequestClick();
+    void btnGetDataClick();
+    void btnInterruptDataStreamClick();
+    void btnStartClick();
+    void btnStopClick();
+    void btnViewDataClick();
+    void btnSaveDumpClick();
+    void TimerTimer();
+    void ReadData();
+    void ThreadProc(TNotifyThread *Sender);
+    // The end of a download, on the GUI thread: the worker hands over what it read.
+    void OnCompleted(const QByteArray &Received, int ResultCode, const QString &Description);
+    void UpdateProgress();
+    int SelectedDeviceCode() const;
+
+    QComboBox *cbDeviceCode;
+    QPushButton *btnDampRequest;
+    QLineEdit *edtBlockCount;
+    QLineEdit *edtBlockNumber;
+    QPlainTextEdit *Memo;
+    QPushButton *btnGetData;
+    QPushButton *btnInterruptDataStream;
+    QPushButton *btnStart;
+    QPushButton *btnStop;
+    QPushButton *btnViewData;
+    QPushButton *btnSaveDump;
+    QProgressBar *ProgressBar;
+    QLabel *lblCount;
+    QTimer *Timer;
+
+    QByteArray FDump;
+    int FCount = 0;
+    std::atomic<bool> FStopFlag{false};
+    std::atomic<int> FBlockNumber{0};
+    int FResultCode = 0;
+    QString FResultCodeDescription;
+    bool FDownloading = false;
+    std::unique_ptr<TNotifyThread> FThread;
+};
+
+} // namespace tessarin

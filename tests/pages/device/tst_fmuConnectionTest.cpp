@@ -1,0 +1,221 @@
+// The connection test page: the status loop on its worker (the command chosen from the boxes in every
+// iteration, the counters, stop on error, the disconnect at the end), the print test beside a running loop
+// without the two sharing the driver in the middle of a sequence, and a page freed mid-run.
+#include "PageTestSupport.h"
+#include "GroupTable.h"
+#include "fmuConnectionTest.h"
+#include "fmuReadDump.h"
+#include "fmuTest.h"
+#include "sim/SimDevice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+int count(const QStringList &list, const QString &name) { return int(list.count(name)); }
+
+} // namespace
+
+class tst_fmuConnectionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmConnectionTest> page;
+    std::shared_ptr<SimDevice> dev;
+
+    QString label(const char *name) { return control<QLabel>(page.get(), name)->text(); }
+    QPushButton *button(const char *name) { return control<QPushButton>(page.get(), name); }
+    void waitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!page->Running(), 10000); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        dev->internals.latencyUs = 200;
+        page = std::make_unique<TfmConnectionTest>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    // The loop sends the command the boxes choose; the run's settings come first, the disconnect last.
+    void loop_data()
+    {
+        QTest::addColumn<bool>("checkFM");
+        QTest::addColumn<bool>("shortStatus");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("metrics") << false << false << "GetDeviceMetrics";
+        QTest::newRow("short status") << false << true << "GetShortECRStatus";
+        QTest::newRow("fiscal storage") << true << true << "FNGetStatus";
+    }
+    void loop()
+    {
+        QFETCH(bool, checkFM);
+        QFETCH(bool, shortStatus);
+        QFETCH(QString, command);
+        control<QCheckBox>(page.get(), "chkCheckFM")->setChecked(checkFM);
+        control<QCheckBox>(page.get(), "chkUseShortStatus")->setChecked(shortStatus);
+        click(page.get(), "btnStart");
+        QVERIFY(page->Running());
+        QVERIFY(!button("btnStart")->isEnabled() && button("btnStop")->isEnabled());
+        QVERIFY(!control<QCheckBox>(page.get(), "chkCheckFM")->isEnabled());
+        QVERIFY(!control<QCheckBox>(page.get(), "chbStopOnError")->isEnabled());
+        QVERIFY(control<QCheckBox>(page.get(), "chkUseShortStatus")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(label("lblRepCount").toInt() > 3, 5000);
+        QCOMPARE(label("lblErrCount"), "0");
+        QCOMPARE(label("lblErrRate"), "0.00");
+        QVERIFY(label("lblTxSpeed").toInt() > 0);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        QVERIFY(button("btnStart")->isEnabled() && !button("btnStop")->isEnabled());
+        QVERIFY(control<QCheckBox>(page.get(), "chkCheckFM")->isEnabled());
+
+        const QStringList j = journalText();
+        QCOMPARE(j.first(), QStringLiteral("CheckFMConnection=%1 StatusCommand=%2 %3")
+                                .arg(checkFM ? "true" : "false").arg(shortStatus ? 1 : 2).arg(command));
+        QCOMPARE(j.last(), "Disconnect");
+        const QStringList m = methods();
+        QCOMPARE(count(m, command), int(m.size()) - 1);
+        QVERIFY(!Driver().Connected());
+        // The labels keep the last tick's values: at most the commands sent.
+        QVERIFY(label("lblRepCount").toInt() <= count(m, command));
+    }
+
+    // Unticking the short status during a run switches the loop to the device metrics.
+    void switchCommand()
+    {
+        control<QCheckBox>(page.get(), "chkUseShortStatus")->setChecked(true);
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(methods().contains("GetShortECRStatus"), 5000);
+        control<QCheckBox>(page.get(), "chkUseShortStatus")->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(methods().contains("GetDeviceMetrics"), 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        const QStringList m = methods();
+        QVERIFY(m.lastIndexOf("GetShortECRStatus") < m.indexOf("GetDeviceMetrics"));
+    }
+
+    // Every command failing with stop-on-error: the run ends at a failing command once a tick has passed.
+    void stopOnError()
+    {
+        dev->internals.latencyUs = 1500;
+        Driver().injectResult(Method::GetDeviceMetrics, 0x50, -1);
+        control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(true);
+        click(page.get(), "btnStart");
+        waitForEnd();
+        const QStringList m = methods();
+        QCOMPARE(m.last(), "Disconnect");
+        QVERIFY(count(m, "GetDeviceMetrics") >= 1);
+        // A second run starts its counters at 0.
+        Driver().clearFaults();
+        control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(false);
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(label("lblRepCount").toInt() > 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(label("lblErrCount"), "0", 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+    }
+
+    // The print test while the loop runs: its 100 lines and the cut are one sequence the loop does not
+    // enter, and afterwards the loop's buttons are as the run needs them.
+    void printTestBesideLoop()
+    {
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(methods().contains("GetDeviceMetrics"), 5000);
+        StatusPanel panel;
+        click(page.get(), "btnTestConnect");
+        QVERIFY(page->Running());
+        QVERIFY(!button("btnStart")->isEnabled());
+        QVERIFY(button("btnStop")->isEnabled());
+        QVERIFY(button("btnTestConnect")->isEnabled());
+        bool ok = false;
+        QVERIFY(control<QLineEdit>(page.get(), "edtTime")->text().toUInt(&ok) < 100000 && ok);
+        click(page.get(), "btnStop");
+        waitForEnd();
+
+        const QStringList m = methods();
+        const int first = int(m.indexOf("PrintString"));
+        QCOMPARE(m.mid(first, 101), QStringList(100, "PrintString") << "CutCheck");
+        const QStringList j = journalText();
+        QCOMPARE(j.at(first), "StringForPrinting=Строка для печати PrintString");
+        QCOMPARE(j.at(first + 100), "CutType=true CutCheck");
+        QCOMPARE(panel.result, "(0) Ошибок нет");
+    }
+
+    // Printing that fails at once still cuts and shows the time; the panel shows the cut's result.
+    void printTestFailing()
+    {
+        Driver().injectResult(Method::PrintString, 0x50);
+        StatusPanel panel;
+        click(page.get(), "btnTestConnect");
+        QCOMPARE(methods(), (QStringList{"PrintString", "CutCheck"}));
+        QVERIFY(!control<QLineEdit>(page.get(), "edtTime")->text().isEmpty());
+        QCOMPARE(panel.result, "(0) Ошибок нет");
+        QVERIFY(!button("btnStop")->isEnabled());
+        QVERIFY(button("btnStart")->isEnabled());
+    }
+
+    // Closing the program while the three workers run: the main window's pages stop and join them before it
+    // frees the driver.
+    void closingMidRun()
+    {
+        page.reset();
+        dev->internals.latencyUs = 300;
+        dev->internals.dumps.units[6] = QByteArray(32 * 5000, '\x5A');
+        auto *w = new TfmMain(GroupTable());
+        w->show();
+        auto *connection = w->Pages()->PageByClass<TfmConnectionTest>();
+        auto *load = w->Pages()->PageByClass<TfmTest>();
+        auto *dump = w->Pages()->PageByClass<TfmReadDump>();
+        QVERIFY(connection && load && dump);
+        control<QLineEdit>(load, "edtCount")->setText("0");
+        auto *units = control<QComboBox>(dump, "cbDeviceCode");
+        units->setCurrentIndex(units->findData(6));
+        click(connection, "btnStart");
+        click(load, "btnStart");
+        click(dump, "btnStart");
+        QVERIFY(connection->Running() && load->Running() && dump->Downloading());
+        QTRY_VERIFY_WITH_TIMEOUT(methods().contains("GetData") && methods().contains("PrintString")
+                                     && methods().contains("GetDeviceMetrics"), 5000);
+        int callsAfterClose = 0;
+        dev->internals.onCall = [&](Method, int) {
+            if (!DriverExists())
+                ++callsAfterClose;
+        };
+        delete w;
+        QVERIFY(!DriverExists());
+        QTest::qWait(20);
+        dev->internals.onCall = nullptr;
+        QCOMPARE(callsAfterClose, 0);
+    }
+
+    // Freeing the page mid-run stops and joins its worker; the driver can go after it.
+    void freedMidRun()
+    {
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(methods().size() > 5, 5000);
+        page.reset();
+        const int calls = int(methods().size());
+        QTest::qWait(50);
+        QCOMPARE(int(methods().size()), calls);
+        FreeDriver();
+    }
+};
+
+QTEST_MAIN(tst_fmuConnectionTest)
+#include "tst_fmuConnectionTest.moc"

@@ -1,0 +1,275 @@
+// The full status page: the whole report on the simulated register, the table walk and how it ends (no
+// further table, a failure inside a table, a stop), failures of the status and register sections, and the
+// report saved as a Windows-1251 text file.
+#include "AnsiText.h"
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuFullStatus.h"
+#include "sim/SimDevice.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString sep52() { return QLatin1Char(' ') + QString(52, QLatin1Char('-')); }
+
+// Tables of the default register, in number order, and the number of fields of each.
+QList<std::pair<int, int>> tableFields(const SimDevice &dev)
+{
+    QList<std::pair<int, int>> tables;
+    for (const auto &t : dev.model.tables)
+        tables.append({t.number, int(t.fields.size())});
+    return tables;
+}
+
+} // namespace
+
+class tst_fmuFullStatus : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmFullStatus> page;
+    std::shared_ptr<SimDevice> dev;
+
+    QStringList lines() { return memoLines(page.get()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmFullStatus>();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    // The whole report: its sections in order, every table with every field, the 512 registers, and the
+    // walk ending at the first table the register does not have.
+    void wholeReport()
+    {
+        StatusPanel panel;
+        Driver().clearJournal();
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        QCOMPARE(l.mid(0, 4), (QStringList{QString(), sep52(), " Полное состояние", sep52()}));
+        QCOMPARE(l.last(), sep52());
+        const QStringList headings = {" Запрос состояния:", " Краткий запрос состояния:", " Параметры принтера:",
+                                      " ТАБЛИЦЫ:", " ДЕНЕЖНЫЕ РЕГИСТРЫ:", " ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"};
+        int at = 0;
+        for (const QString &h : headings) {
+            const int i = int(l.indexOf(h, at));
+            QVERIFY2(i > at, qPrintable(h));
+            at = i;
+        }
+        // Status lines with the widths of this page (24 and 33) and the register's values.
+        QVERIFY(l.contains(line("Версия ПО", dev->softVersion, 24)));
+        QVERIFY(l.contains(line("Интерфейс подключения", QString::number(Driver().PortNumber()), 24)));
+        QVERIFY(l.contains(line("Денежный ящик открыт", "[нет]", 33)));
+        QVERIFY(l.contains(" Кодовая страница    : 2"));
+        // The default register has a fiscal storage and no CashCore: no FM lines, no ASPD line.
+        QVERIFY(!l.contains(line("Версия ПО ФП", Driver().FMSoftVersion(), 24)));
+        QVERIFY(std::none_of(l.begin(), l.end(), [](const QString &s) { return s.contains("Режим АСПД"); }));
+
+        // Every table, with a line per field of every row.
+        const auto tables = tableFields(*dev);
+        for (const auto &[number, fields] : tables) {
+            const auto *t = dev->model.table(number);
+            QVERIFY2(l.contains(QStringLiteral(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4").arg(number).arg(t->name).arg(t->rowCount).arg(fields)),
+                     qPrintable(t->name));
+        }
+        QVERIFY(l.contains(" 03.02. Имя:КАССИР 3"));
+        QVERIFY(l.contains(" 01.03. РНМ:" + dev->registrationNumber));
+        int fieldLines = 0;
+        for (const auto &t : dev->model.tables)
+            fieldLines += t.rowCount * int(t.fields.size());
+        const QRegularExpression fieldLine(QStringLiteral("^ \\d\\d\\.\\d\\d\\. "));
+        QCOMPARE(int(l.filter(fieldLine).size()), fieldLines);
+
+        // Registers: 256 of each kind, amounts as the driver formats them.
+        const int cash = int(l.indexOf(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+        QCOMPARE(l.at(cash + 1), " " + QString(54, '-'));
+        QCOMPARE(l.at(cash + 2), QStringLiteral("   0.%1 : %2").arg("Накопление продаж в 1 отдел", -44).arg("123.45"));
+        QCOMPARE(l.at(cash + 2 + 255), QStringLiteral(" 255.%1 : %2").arg("Денежный регистр 255", -44).arg(Driver().AmountToStr(dev->internals.registers.cash[255])));
+        const int op = int(l.indexOf(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
+        QCOMPARE(l.at(op + 2), QStringLiteral("   0.%1 : %2").arg("Количество продаж в 1 отдел", -44).arg("100.00"));
+        QCOMPARE(l.at(op + 2 + 255), QStringLiteral(" 255.%1 : %2").arg("Операционный регистр 255", -44).arg("865.00"));
+        QCOMPARE(l.size(), op + 2 + 256 + 1);
+
+        // The walk asked for the table after the last and took its 93 as the end.
+        const QStringList j = journalText();
+        const int lastTable = tables.last().first;
+        const int probe = int(j.indexOf(QStringLiteral("TableNumber=%1 GetTableStruct").arg(lastTable + 1)));
+        QVERIFY(probe > 0);
+        QCOMPARE(Driver().journal().at(probe).result, 93);
+        QCOMPARE(j.at(probe + 1), "RegisterNumber=0 GetCashReg");
+        QVERIFY(buttonsEnabled(page.get()));
+        QCOMPARE(panel.stops, 1);
+    }
+
+    // A register without fiscal storage and with CashCore: the FM lines, the extra flags and the ASPD line.
+    void fiscalMemoryRegister()
+    {
+        // The device keeps a reference to its model.
+        static const Tambrel::Sim::ModelDef model = [] {
+            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+            for (auto &p : m.params)
+                if (p.number == 71 || p.number == 28)
+                    p.value = p.number == 28;
+            return m;
+        }();
+        dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        QVERIFY(l.contains(line("Заводской номер", dev->serialNumber, 24)));
+        QVERIFY(std::any_of(l.begin(), l.end(), [](const QString &s) { return s.startsWith(line("Доп. Флаги ФП", QString(), 24)); }));
+        QVERIFY(l.contains(line("Режим АСПД", "[нет]", 33)));
+        QVERIFY(l.contains(line("ЭКЛЗ есть", "[нет]", 33)));
+        QCOMPARE(l.last(), sep52());
+    }
+
+    // How the walk and the dump end: 93 for a new table is the normal end; any failure inside a table
+    // (93 included) ends the dump with the error, so the report never looks complete with tables missing.
+    void tableWalkEnds_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<int>("tablesShown");
+        // Tables 1 and 2 read (two structure calls each), the third answers 93.
+        QTest::newRow("no third table") << int(Method::GetTableStruct) << QList<int>{0, 0, 0, 0, 93} << QString() << 2;
+        // Every field of the first table and two of the second read, the third field of the second answers 93.
+        const Tambrel::Sim::TableDef &first = Tambrel::Sim::defaultModel().tables.first();
+        const QList<int> inSecond = QList<int>(first.rowCount * first.fields.size() + 2, 0) << 93;
+        QTest::newRow("93 inside the second table") << int(Method::GetFieldStruct) << inSecond
+                                                    << "<Прервано в результате ошибки: 93 Таблица не определена>" << 2;
+        QTest::newRow("read fails in the first table") << int(Method::ReadTable) << QList<int>{0, 0, 0x33}
+                                                       << "<Прервано в результате ошибки: 51 Некорректные параметры в команде>" << 1;
+        QTest::newRow("second structure call of a table") << int(Method::GetTableStruct) << QList<int>{0, 0x5D}
+                                                          << "<Прервано в результате ошибки: 93 Таблица не определена>" << 1;
+    }
+    void tableWalkEnds()
+    {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, lastLine);
+        QFETCH(int, tablesShown);
+        Driver().injectSequence(Method(method), codes);
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        QCOMPARE(int(l.filter(QRegularExpression("^ ТАБЛИЦА \\d+\\.")).size()), tablesShown);
+        if (lastLine.isEmpty()) {
+            QVERIFY(l.contains(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+            QCOMPARE(l.last(), sep52());
+        } else {
+            QCOMPARE(l.last(), lastLine);
+            QVERIFY(!l.contains(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+        }
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // Failures outside the tables: a status query (the silent abort's text), a cash register (its error).
+    void sectionFailures_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("long status") << int(Method::GetECRStatus) << QList<int>{0x4F} << "Operation aborted"
+                                     << " Запрос состояния:";
+        QTest::newRow("cash register 5") << int(Method::GetCashReg) << QList<int>{0, 0, 0, 0, 0, 0x33}
+                                         << "<Прервано в результате ошибки: 51 Некорректные параметры в команде>"
+                                         << " ОПЕРАЦИОННЫЕ РЕГИСТРЫ:";
+        QTest::newRow("operation register") << int(Method::GetOperationReg) << QList<int>{0, 0x33} << "Operation aborted"
+                                            << QString();
+    }
+    void sectionFailures()
+    {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, lastLine);
+        QFETCH(QString, absent);
+        StatusPanel panel;
+        Driver().injectSequence(Method(method), codes);
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        QCOMPARE(l.last(), lastLine);
+        if (!absent.isEmpty())
+            QVERIFY(!l.contains(absent));
+        QVERIFY(panel.result.startsWith(QStringLiteral("(%1) ").arg(codes.last())));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // "Прервать" works while the dump runs (its click arrives between two driver steps): the memo ends with
+    // the stop line, without the register sections.
+    void interrupt()
+    {
+        int reads = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::ReadTable && ++reads == 5) {
+                QVERIFY(control<QPushButton>(page.get(), "btnInterrupt")->isEnabled());
+                QVERIFY(!control<QPushButton>(page.get(), "btnFullEcrStatus")->isEnabled());
+                click(page.get(), "btnInterrupt");
+            }
+        };
+        click(page.get(), "btnFullEcrStatus");
+        dev->internals.onCall = nullptr;
+        const QStringList l = lines();
+        QCOMPARE(l.last(), "<Прервано пользователем>");
+        QCOMPARE(int(l.filter(QRegularExpression("^ \\d\\d\\.\\d\\d\\. ")).size()), 5);
+        QVERIFY(!l.contains(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+        QVERIFY(buttonsEnabled(page.get()));
+        // The next dump starts afresh.
+        click(page.get(), "btnFullEcrStatus");
+        QCOMPARE(lines().last(), sep52());
+    }
+
+    // Amounts and operation counts as whole numbers when the register's point position is off.
+    void wholeNumbers()
+    {
+        dev->pointPosition = false;
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        const int cash = int(l.indexOf(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+        QCOMPARE(l.at(cash + 2), QStringLiteral("   0.%1 : 123").arg("Накопление продаж в 1 отдел", -44));
+        const int op = int(l.indexOf(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
+        QCOMPARE(l.at(op + 2), QStringLiteral("   0.%1 : 100").arg("Количество продаж в 1 отдел", -44));
+    }
+
+    // The report saved: every memo line with CR LF, in Windows-1251; a cancelled dialog writes nothing.
+    void saveReport()
+    {
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath("status.txt");
+        click(page.get(), "btnFullEcrStatus");
+        TTestPrompts prompts;
+        click(page.get(), "btnSaveToFile"); // cancelled
+        QVERIFY(!QFile::exists(fileName));
+        prompts.files << fileName;
+        click(page.get(), "btnSaveToFile");
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        const QByteArray expected = Tambrel::textToAnsi(lines().join("\r\n") + "\r\n");
+        QCOMPARE(data, expected);
+        // Cyrillic in one byte per letter: " Полное состояние" in code page 1251.
+        QVERIFY(data.contains(QByteArray::fromHex("20CFEEEBEDEEE520F1EEF1F2EEFFEDE8E50D0A")));
+        QCOMPARE(data.count('\n'), data.count("\r\n"));
+        QVERIFY(!data.contains(QByteArray("\xD0\x9F"))); // not UTF-8
+    }
+};
+
+QTEST_MAIN(tst_fmuFullStatus)
+#include "tst_fmuFullStatus.moc"

@@ -1,0 +1,308 @@
+// The dump page and the viewer: single blocks as hex lines, downloads of scripted dumps (complete, none,
+// a short last block, a failure at block k, a stop after block 2) with every byte value kept in the saved
+// file, the viewer's grid, saving and comparing with a reference file.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuReadDump.h"
+#include "sim/SimDevice.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+// Bytes 0x00-0xFF in a scrambled order, repeated to the size.
+QByteArray allBytes(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 5 + 3) & 0xFF);
+    return b;
+}
+
+QByteArray fileData(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class tst_fmuReadDump : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmReadDump> page;
+    std::shared_ptr<SimDevice> dev;
+
+    QPushButton *button(const char *name) { return control<QPushButton>(page.get(), name); }
+    void selectUnit(int code)
+    {
+        auto *cb = control<QComboBox>(page.get(), "cbDeviceCode");
+        cb->setCurrentIndex(cb->findData(code));
+    }
+    void download()
+    {
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Downloading(), 10000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmReadDump>();
+        page->Initialize();
+        page->show();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    void deviceList()
+    {
+        auto *cb = control<QComboBox>(page.get(), "cbDeviceCode");
+        QCOMPARE(cb->count(), 12);
+        QCOMPARE(cb->currentIndex(), 0);
+        QCOMPARE(cb->itemText(11), "86h Память программ КЯ");
+        QCOMPARE(cb->itemData(11).toInt(), 134);
+        QCOMPARE(cb->itemText(10), "0Ah Исполняемый файл ПО");
+        QVERIFY(!button("btnStop")->isEnabled());
+    }
+
+    // By hand: the request's block count, then a block as lines of 16 hex pairs.
+    void singleBlocks()
+    {
+        dev->internals.dumps.units[3] = allBytes(40);
+        selectUnit(3);
+        click(page.get(), "btnDampRequest");
+        QCOMPARE(journalText(), QStringList{"DeviceCode=3 DampRequest"});
+        QCOMPARE(control<QLineEdit>(page.get(), "edtBlockCount")->text(), "2");
+        QVERIFY(!button("btnStop")->isEnabled());
+        click(page.get(), "btnGetData");
+        QCOMPARE(control<QLineEdit>(page.get(), "edtBlockNumber")->text(), "0");
+        QCOMPARE(memoLines(page.get()), (QStringList{"03 08 0D 12 17 1C 21 26 2B 30 35 3A 3F 44 49 4E ",
+                                                    "53 58 5D 62 67 6C 71 76 7B 80 85 8A 8F 94 99 9E "}));
+        click(page.get(), "btnGetData");
+        QCOMPARE(control<QLineEdit>(page.get(), "edtBlockNumber")->text(), "1");
+        QCOMPARE(memoLines(page.get()), QStringList{"A3 A8 AD B2 B7 BC C1 C6 "});
+        // The end of the stream: the number is cleared, the memo stays empty.
+        click(page.get(), "btnGetData");
+        QVERIFY(control<QLineEdit>(page.get(), "edtBlockNumber")->text().isEmpty());
+        QVERIFY(memoLines(page.get()).isEmpty());
+        click(page.get(), "btnInterruptDataStream");
+        QCOMPARE(methods().last(), "InterruptDataStream");
+        // A unit the register does not dump: the count is cleared.
+        dev->internals.dumps.units.remove(3);
+        click(page.get(), "btnDampRequest");
+        QVERIFY(control<QLineEdit>(page.get(), "edtBlockCount")->text().isEmpty());
+        QVERIFY(!button("btnStop")->isEnabled());
+    }
+
+    // Downloads: what the dump holds, what was sent at the end, the message.
+    void downloads_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("getData");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<bool>("interrupted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("complete, short last block") << 32 * 9 + 7 << QList<int>{} << 10 << true << QString();
+        QTest::newRow("no blocks") << 0 << QList<int>{} << 0 << true << QString();
+        QTest::newRow("failure at block 4") << 32 * 9 << QList<int>{0, 0, 0, 0x33} << 3 << false
+                                            << "Warning: %1: Ошибка 51: Некорректные параметры в команде\n\r";
+    }
+    void downloads()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, getData);
+        QFETCH(int, blocks);
+        QFETCH(bool, interrupted);
+        QFETCH(QString, message);
+        const QByteArray bytes = allBytes(size);
+        dev->internals.dumps.units[9] = bytes;
+        selectUnit(9);
+        Driver().injectSequence(Method::GetData, getData);
+        TTestPrompts prompts;
+        StatusPanel panel;
+        download();
+        const QByteArray expected = bytes.left(qMin(size, blocks * 32));
+        QCOMPARE(page->Dump(), expected);
+        const QStringList m = methods();
+        QCOMPARE(m.first(), "DampRequest");
+        QCOMPARE(int(m.count("GetData")), blocks + (interrupted ? 0 : 1));
+        QCOMPARE(m.last() == "InterruptDataStream", interrupted);
+        QCOMPARE(prompts.log, message.isEmpty() ? QStringList() : QStringList{message.arg(QGuiApplication::applicationDisplayName())});
+        QVERIFY(buttonsEnabled(page.get()) == false); // "Прервать" stays disabled
+        for (const char *b : {"btnStart", "btnDampRequest", "btnGetData", "btnViewData", "btnSaveDump"})
+            QVERIFY2(button(b)->isEnabled(), b);
+        QVERIFY(!button("btnStop")->isEnabled());
+        QVERIFY(!control<QWidget>(page.get(), "ProgressBar")->isVisible());
+        QVERIFY(!control<QWidget>(page.get(), "lblCount")->isVisible());
+
+        // Saved as it is, every byte value kept.
+        QTemporaryDir dir;
+        prompts.files << dir.filePath("dump.bin");
+        click(page.get(), "btnSaveDump");
+        QCOMPARE(fileData(dir.filePath("dump.bin")), expected);
+    }
+
+    // A full dump of a unit as the register holds it: all 256 byte values survive into the file.
+    void everyByteValue()
+    {
+        selectUnit(8);
+        download();
+        const QByteArray unit = dev->internals.dumps.units.value(8);
+        QCOMPARE(page->Dump(), unit);
+        for (int v = 0; v < 256; ++v)
+            QVERIFY(unit.contains(char(v)));
+        QTemporaryDir dir;
+        TTestPrompts prompts;
+        prompts.files << dir.filePath("unit8.bin");
+        click(page.get(), "btnSaveDump");
+        QCOMPARE(fileData(dir.filePath("unit8.bin")), unit);
+        prompts.files.clear();
+        click(page.get(), "btnSaveDump"); // cancelled: nothing happens
+    }
+
+    // "Прервать" after block 2: the buttons and the dump wait for the worker to end; it still ends the
+    // stream, and no message is shown.
+    void stopAfterBlock2()
+    {
+        dev->internals.dumps.units[9] = allBytes(32 * 20);
+        selectUnit(9);
+        int blocks = 0;
+        bool viewEnabled = true, saveEnabled = true, startEnabled = true;
+        qsizetype dumpSize = -1;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m != Method::GetData || ++blocks != 2)
+                return;
+            // On the worker: stop through the GUI, then look at the page there while the worker is still busy.
+            QMetaObject::invokeMethod(page.get(), [&] {
+                click(page.get(), "btnStop");
+                viewEnabled = button("btnViewData")->isEnabled();
+                saveEnabled = button("btnSaveDump")->isEnabled();
+                startEnabled = button("btnStart")->isEnabled();
+                dumpSize = page->Dump().size();
+            }, Qt::BlockingQueuedConnection);
+        };
+        TTestPrompts prompts;
+        download();
+        dev->internals.onCall = nullptr;
+        QVERIFY(!viewEnabled && !saveEnabled && !startEnabled);
+        QCOMPARE(dumpSize, 0);
+        QCOMPARE(page->Dump(), dev->internals.dumps.units.value(9).left(64));
+        QCOMPARE(methods(), (QStringList{"DampRequest", "GetData", "GetData", "InterruptDataStream"}));
+        QVERIFY(prompts.log.isEmpty());
+        QVERIFY(button("btnViewData")->isEnabled());
+    }
+
+    void requestRefused()
+    {
+        dev->internals.dumps.units.remove(0);
+        StatusPanel panel;
+        click(page.get(), "btnStart");
+        QVERIFY(!page->Downloading());
+        QCOMPARE(methods(), QStringList{"DampRequest"});
+        QCOMPARE(panel.result, "(51) Некорректные параметры в команде");
+        QVERIFY(button("btnStart")->isEnabled() && !button("btnStop")->isEnabled());
+    }
+
+    // The viewer: 16 bytes a row with offsets, the unit it came from, saving and comparing.
+    void viewer_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty") << 0 << 1;
+        QTest::newRow("17 bytes") << 17 << 2;
+        QTest::newRow("32 bytes") << 32 << 2;
+    }
+    void viewer()
+    {
+        QFETCH(int, size);
+        QFETCH(int, rows);
+        dev->internals.dumps.units[4] = allBytes(size);
+        selectUnit(4);
+        download();
+        QTemporaryDir dir;
+        QFile same(dir.filePath("same.bin")), longer(dir.filePath("longer.bin"));
+        QVERIFY(same.open(QIODevice::WriteOnly) && longer.open(QIODevice::WriteOnly));
+        same.write(allBytes(size));
+        longer.write(allBytes(size) + QByteArray(1, '\0'));
+        same.close();
+        longer.close();
+
+        TTestPrompts prompts;
+        prompts.files << dir.filePath("saved.bin") << same.fileName() << longer.fileName();
+        QStringList cells;
+        TDeviceRec device;
+        prompts.dialogs << [&](QDialog &dialog) {
+            auto &viewer = static_cast<TfmDump &>(dialog);
+            device = viewer.Device();
+            const QAbstractItemModel *model = viewer.Grid->model();
+            if (model->rowCount() != rows + 1 || model->columnCount() != 17)
+                return QDialog::Rejected;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < 17; ++c)
+                    row << model->index(r, c).data().toString();
+                cells << row.join('|');
+            }
+            click(&viewer, "btnSave");
+            click(&viewer, "btnCompare");
+            click(&viewer, "btnCompare");
+            return QDialog::Accepted;
+        };
+        click(page.get(), "btnViewData");
+        QCOMPARE(prompts.log.first(), "Dialog: fmDump");
+        QCOMPARE(device.Code, 4);
+        QCOMPARE(device.Description, "Энергонезависимая память");
+        QCOMPARE(cells.size(), rows + 1);
+        QCOMPARE(cells.first(), "|00|01|02|03|04|05|06|07|08|09|0A|0B|0C|0D|0E|0F");
+        if (size == 0)
+            QCOMPARE(cells.at(1), "000000" + QString(16, '|'));
+        if (size == 17)
+            QCOMPARE(cells.at(2), "000010|53" + QString(15, '|'));
+        if (size == 32)
+            QCOMPARE(cells.at(2), "000010|53|58|5D|62|67|6C|71|76|7B|80|85|8A|8F|94|99|9E");
+        QCOMPARE(fileData(dir.filePath("saved.bin")), allBytes(size));
+        QCOMPARE(prompts.log.mid(1), (QStringList{"Save: Сохранить", "Open: Выбрать эталонный файл",
+                                                  "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка совпадает с эталонной.",
+                                                  "Open: Выбрать эталонный файл",
+                                                  "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка не совпадает с эталонной."}));
+        QCOMPARE(prompts.messages.first().icon, QMessageBox::NoIcon);
+    }
+
+    // Freeing the page during a download stops and joins the worker.
+    void freedMidDownload()
+    {
+        dev->internals.dumps.units[9] = allBytes(32 * 2000);
+        dev->internals.latencyUs = 500;
+        selectUnit(9);
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(methods().count("GetData") > 3, 5000);
+        page.reset();
+        const qsizetype calls = methods().size();
+        QTest::qWait(20);
+        QCOMPARE(methods().size(), calls);
+        FreeDriver();
+    }
+};
+
+QTEST_MAIN(tst_fmuReadDump)
+#include "tst_fmuReadDump.moc"

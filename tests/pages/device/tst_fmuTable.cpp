@@ -1,0 +1,340 @@
+// The device tables page and the two bit-mask editors: the exact property writes before each call, what the
+// memo and the value edit show, the question before initialising, export and import of all tables through a
+// file, and the bit-mask pages keeping the bits they have no box for.
+#include "PageTestSupport.h"
+#include "Prompts.h"
+#include "fmuMinimizeEF.h"
+#include "fmuPrintCheckAttributeParams.h"
+#include "fmuTable.h"
+#include "sim/SimDevice.h"
+#include "sim/SimTableFile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+class tst_fmuTable : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmTable> page;
+    std::shared_ptr<SimDevice> dev;
+
+    void set(int table, int row, int field)
+    {
+        control<QSpinBox>(page.get(), "seTableNumber")->setValue(table);
+        control<QSpinBox>(page.get(), "seRowNumber")->setValue(row);
+        control<QSpinBox>(page.get(), "seFieldNumber")->setValue(field);
+    }
+    QLineEdit *value() { return control<QLineEdit>(page.get(), "edtValue"); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmTable>();
+        page->show();
+        Driver().clearJournal();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    void defaults()
+    {
+        QCOMPARE(value()->text(), "0123456789012345678901234567890123456789");
+        QCOMPARE(control<QSpinBox>(page.get(), "seTableNumber")->value(), 1);
+    }
+
+    void structure()
+    {
+        set(2, 5, 1);
+        click(page.get(), "btnGetTableStruct");
+        QCOMPARE(journalText(), QStringList{"TableNumber=2 GetTableStruct"});
+        QCOMPARE(memoLines(page.get()), (QStringList{"Название таблицы: Пароли кассиров и администраторов",
+                                                    "Количество рядов: 30", "Количество полей: 2"}));
+        Driver().clearJournal();
+        click(page.get(), "btnGetFieldStruct");
+        QCOMPARE(journalText(), QStringList{"TableNumber=2 FieldNumber=1 GetFieldStruct"});
+        QCOMPARE(memoLines(page.get()), (QStringList{"Название поля: Пароль", "Тип поля: число", "Размер поля: 4",
+                                                    "Мин. значение: 0", "Макс. значение: 99999999"}));
+    }
+
+    // Reading shows the field's lines and its value; a number with bit 31 set reads as an unsigned number.
+    void read_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("string") << 2 << 29 << 2 << QVariant() << QStringList{"Название поля: Имя", "Тип поля: строка", "Размер поля: 64"}
+                                << "АДМИНИСТРАТОР";
+        QTest::newRow("number, bit 31") << 18 << 1 << 22 << QVariant(qlonglong(0x80000005u))
+                                        << QStringList{"Название поля: Коды причин изменения сведений о ККТ", "Тип поля: число",
+                                                       "Размер поля: 4", "Мин. значение: 2147483648", "Макс. значение: 4294967295"}
+                                        << "2147483653";
+    }
+    void read()
+    {
+        QFETCH(int, table);
+        QFETCH(int, row);
+        QFETCH(int, field);
+        QFETCH(QVariant, stored);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, shown);
+        if (stored.isValid())
+            dev->setTableValue(table, row, field, stored);
+        set(table, row, field);
+        click(page.get(), "btnReadTable");
+        QCOMPARE(journalText(), QStringList{QStringLiteral("TableNumber=%1 FieldNumber=%2 RowNumber=%3 ReadTable").arg(table).arg(field).arg(row)});
+        QCOMPARE(memoLines(page.get()), lines);
+        QCOMPARE(value()->text(), shown);
+    }
+
+    // Writing sends the text as it is, for number fields too; the written form of the lines, the value read
+    // back. A refused value writes nothing to the memo and leaves the edit as typed.
+    void write_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("string") << 2 << 2 << "ИВАНОВ И.И." << 0
+                                << QStringList{"Структура поля:", "    Название поля: Имя", "Тип поля: строка", "    Размер поля: 64"}
+                                << QVariant("ИВАНОВ И.И.");
+        QTest::newRow("number as text") << 17 << 12 << "4294967295" << 0
+                                        << QStringList{"Структура поля:", "    Название поля: Печать реквизитов", "Тип поля: число",
+                                                       "    Размер поля: 4", "Мин. значение: 0", "Макс. значение: 4294967295"}
+                                        << QVariant(qlonglong(4294967295LL));
+        QTest::newRow("not a number") << 17 << 12 << "12a" << 0x33 << QStringList{} << QVariant(qlonglong(0));
+        QTest::newRow("too long") << 2 << 2 << QString(65, 'X') << 0x33 << QStringList{} << QVariant("КАССИР 1");
+    }
+    void write()
+    {
+        QFETCH(int, table);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, result);
+        QFETCH(QStringList, lines);
+        QFETCH(QVariant, stored);
+        StatusPanel panel;
+        set(table, 1, field);
+        value()->setText(text);
+        click(page.get(), "btnWriteTable");
+        QCOMPARE(journalText(), QStringList{QStringLiteral("TableNumber=%1 FieldNumber=%2 RowNumber=1 ValueOfFieldString=%3 WriteTable")
+                                                .arg(table).arg(field).arg(text)});
+        QCOMPARE(Driver().journal().last().result, result);
+        QCOMPARE(memoLines(page.get()), lines);
+        QCOMPARE(value()->text(), text);
+        QCOMPARE(dev->tableValue(table, 1, field).toString(), stored.toString());
+        QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(result)));
+    }
+
+    void initTables()
+    {
+        dev->setTableValue(2, 1, 2, QStringLiteral("ПЕТРОВ"));
+        TTestPrompts prompts;
+        prompts.buttons << QMessageBox::No << QMessageBox::Yes;
+        StatusPanel panel;
+        click(page.get(), "btnInitTable");
+        QCOMPARE(prompts.log, QStringList{"Warning: Инициализировать таблицы: Вы уверены?"});
+        QCOMPARE(prompts.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(methods().isEmpty());
+        QCOMPARE(panel.starts, 0);
+        click(page.get(), "btnInitTable");
+        QCOMPARE(journalText(), QStringList{"InitTable"});
+        QCOMPARE(dev->tableValue(2, 1, 2).toString(), "КАССИР 1");
+    }
+
+    // All tables to a file and back: the file name goes to the driver; a broken file changes nothing.
+    void exportImport()
+    {
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath("tables.csv");
+        TTestPrompts prompts;
+        prompts.files << fileName;
+        click(page.get(), "btnOpenFile");
+        QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), fileName);
+        QCOMPARE(prompts.log, QStringList{"Save: Имя файла"});
+
+        dev->setTableValue(4, 2, 1, QStringLiteral("Строка \"в кавычках\";\nи вторая"));
+        click(page.get(), "btnExportTables");
+        QCOMPARE(journalText(), QStringList{"FileName=" + fileName + " ExportTables"});
+        QCOMPARE(Driver().journal().last().result, 0);
+        const auto records = Tambrel::Sim::parseTableFile([&] { QFile f(fileName); f.open(QIODevice::ReadOnly); return f.readAll(); }());
+        QVERIFY(records);
+        QCOMPARE(records->size(), Tambrel::Sim::exportTables(*dev).size());
+
+        dev->setTableValue(4, 2, 1, QStringLiteral("другая"));
+        dev->setTableValue(1, 1, 6, qlonglong(4));
+        Driver().clearJournal();
+        click(page.get(), "btnImportTables");
+        QCOMPARE(journalText(), QStringList{"FileName=" + fileName + " ImportTables"});
+        QCOMPARE(Driver().journal().last().result, 0);
+        QCOMPARE(dev->tableValue(4, 2, 1).toString(), QStringLiteral("Строка \"в кавычках\";\nи вторая"));
+        QCOMPARE(dev->tableValue(1, 1, 6).toLongLong(), 3);
+
+        // A file with a value out of its field's range: refused as a whole.
+        QFile f(fileName);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("1;1;6;2\r\n1;1;3;9\r\n");
+        f.close();
+        click(page.get(), "btnImportTables");
+        QCOMPARE(Driver().journal().last().result, 0x33);
+        QCOMPARE(dev->tableValue(1, 1, 6).toLongLong(), 3);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("table;row;field;value\r\n1;1;\"6\";2\r\n");
+        f.close();
+        click(page.get(), "btnImportTables");
+        QCOMPARE(Driver().journal().last().result, -14);
+        control<QLineEdit>(page.get(), "edtFileName")->setText(dir.filePath("missing.csv"));
+        click(page.get(), "btnImportTables");
+        QCOMPARE(Driver().journal().last().result, -13);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The file parser takes what the export writes and refuses broken text instead of guessing.
+    void tableFileParser_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("records");
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("header only") << QByteArray("table;row;field;value\r\n") << 0;
+        QTest::newRow("number and string") << QByteArray("1;1;1;5\n2;3;2;\"A;\"\"B\"\"\"\n") << 2;
+        QTest::newRow("unclosed quote") << QByteArray("2;3;2;\"AB\n") << -1;
+        QTest::newRow("text after quote") << QByteArray("2;3;2;\"AB\"C\n") << -1;
+        QTest::newRow("three fields") << QByteArray("2;3;2\n") << -1;
+        QTest::newRow("word for a number") << QByteArray("2;x;2;1\n") << -1;
+        QTest::newRow("word for a value") << QByteArray("2;3;2;abc\n") << -1;
+    }
+    void tableFileParser()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, records);
+        const auto parsed = Tambrel::Sim::parseTableFile(data);
+        QCOMPARE(parsed ? int(parsed->size()) : -1, records);
+    }
+
+    void failures()
+    {
+        StatusPanel panel;
+        set(99, 1, 1);
+        value()->setText("typed");
+        for (const char *button : {"btnGetTableStruct", "btnGetFieldStruct", "btnReadTable", "btnWriteTable"}) {
+            click(page.get(), button);
+            QVERIFY(memoLines(page.get()).isEmpty());
+            QCOMPARE(value()->text(), "typed");
+            QCOMPARE(panel.result, "(93) Таблица не определена");
+        }
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The bit-mask pages: captions and hints, the value of the boxes, a read, and a write that keeps the
+    // bits without a box as the device had them.
+    void bitPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<quint32>("unknownBits");
+        QTest::newRow("print attributes") << 0 << 12 << "Значение Т17 П12:" << "chkAttribute7"
+                                          << " (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком"
+                                          << "Обязателен только при продажам юр лицам и ИП. Не обязателен при продаже физ лицам"
+                                          << quint32(0x80180000u);
+        QTest::newRow("electronic form") << 1 << 28 << "Значение Т17 П28:" << "chkBit5"
+                                         << "Не формировать автоматически тег 1212 \"Признак предмета расчета\" (только для ФФД 1.05)"
+                                         << "Необязательный" << quint32(0x000023C0u | 0x40000u);
+    }
+    void bitPages()
+    {
+        QFETCH(int, page);
+        QFETCH(int, field);
+        QFETCH(QString, label);
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(quint32, unknownBits);
+        std::unique_ptr<TTableBitsPage> p;
+        if (page == 0)
+            p = std::make_unique<TfmPrintCheckAttributeParams>();
+        else
+            p = std::make_unique<TfmMinimizeEF>();
+        p->show();
+        QCOMPARE(control<QLabel>(p.get(), "lblValue")->text(), label);
+        auto *b = control<QCheckBox>(p.get(), qPrintable(box));
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->toolTip(), hint);
+        QCOMPARE(p->KnownBits() & unknownBits, 0u);
+        auto *edt = control<QLineEdit>(p.get(), "edtValue");
+
+        // Ticking a box shows the value at once, without the driver.
+        auto *bit0 = p->findChildren<QCheckBox *>().first();
+        bit0->click();
+        QCOMPARE(edt->text(), "1");
+        QVERIFY(methods().isEmpty());
+        bit0->click();
+
+        // Read: the device's value with two known bits and the unknown ones.
+        const quint32 known = 0x3; // bits 0 and 1
+        dev->setTableValue(17, 1, field, qlonglong(known | unknownBits));
+        click(p.get(), "btnReadValue");
+        QCOMPARE(journalText(), QStringList{QStringLiteral("RowNumber=1 TableNumber=17 FieldNumber=%1 ReadTable").arg(field)});
+        QCOMPARE(edt->text(), QString::number(known | unknownBits));
+        QVERIFY(bit0->isChecked());
+        QCOMPARE(p->GetValue(), known | unknownBits);
+
+        // Untick bit 0: the value keeps the unknown bits, and so does the write.
+        bit0->click();
+        QCOMPARE(edt->text(), QString::number(0x2 | unknownBits));
+        Driver().clearJournal();
+        click(p.get(), "btnWriteValue");
+        QCOMPARE(journalText(), QStringList{QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=%1 ValueOfFieldInteger=%2 WriteTable")
+                                                .arg(field).arg(int(0x2 | unknownBits))});
+        QCOMPARE(quint32(dev->tableValue(17, 1, field).toLongLong()), 0x2 | unknownBits);
+
+        // A failed read leaves boxes and value as they were.
+        Driver().injectResult(Method::ReadTable, 0x33);
+        click(p.get(), "btnReadValue");
+        QCOMPARE(edt->text(), QString::number(0x2 | unknownBits));
+        QVERIFY(!bit0->isChecked());
+        QVERIFY(buttonsEnabled(p.get()));
+    }
+
+    // A write before any read (boxes restored at start) reads the device's value first, so its unknown bits
+    // stay.
+    void bitPageWriteWithoutRead()
+    {
+        TfmMinimizeEF p;
+        dev->setTableValue(17, 1, 28, qlonglong(0x2040)); // bits 6 and 13: no boxes
+        control<QCheckBox>(&p, "chkBit11")->setChecked(true);
+        QCOMPARE(control<QLineEdit>(&p, "edtValue")->text(), "2048");
+        Driver().clearJournal();
+        click(&p, "btnWriteValue");
+        QCOMPARE(methods(), (QStringList{"ReadTable", "WriteTable"}));
+        QCOMPARE(dev->tableValue(17, 1, 28).toLongLong(), 0x2040 | 0x800);
+    }
+};
+
+QTEST_MAIN(tst_fmuTable)
+#include "tst_fmuTable.moc"

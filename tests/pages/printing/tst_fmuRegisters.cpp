@@ -1,0 +1,199 @@
+// The register pages: one register by number, the operation registers with their joined 16-bit halves and
+// the normal end at code 51, the cash and extended cash registers (counts as whole numbers), stops and
+// failures of the listings.
+#include "PageTestSupport.h"
+#include "fmuCashTotalizer.h"
+#include "fmuTotalizers.h"
+#include "fmuWorkTotalizer.h"
+#include "sim/SimDevice.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Currency;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString opLine(int n, const QString &name, int value)
+{
+    return QStringLiteral(" %1.%2 : %3").arg(n, 3).arg(name, -50).arg(value);
+}
+QString cashLine(int n, const QString &name, const QString &value)
+{
+    return QStringLiteral(" %1.%2 : %3").arg(n, 3).arg(name, -56).arg(value);
+}
+const QString kRule = " " + QString(54, '-');
+
+} // namespace
+
+class tst_fmuRegisters : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<SimDevice> dev;
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+    }
+    void cleanup() { dev.reset(); }
+
+    void singleRegister_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contents");
+        QTest::newRow("operation") << "btnGetOperationReg" << 152 << "GetOperationReg" << "Сквозной номер документа" << "556.00";
+        QTest::newRow("cash") << "btnGetCashReg" << 2 << "GetCashReg" << "Накопление продаж в 3 отдел" << "370.37";
+        QTest::newRow("cash (K)") << "btnGetCashRegEx" << 4231 << "GetCashRegEx" << "Накопление К4231" << "4231.60";
+        QTest::newRow("operation beyond") << "btnGetOperationReg" << 300 << "GetOperationReg" << QString() << QString();
+        QTest::newRow("cash beyond") << "btnGetCashReg" << 256 << "GetCashReg" << QString() << QString();
+    }
+    void singleRegister()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, number);
+        QFETCH(QString, method);
+        QFETCH(QString, name);
+        QFETCH(QString, contents);
+        TfmTotalizers page;
+        control<QLineEdit>(&page, "edtRegName")->setText("old");
+        control<QLineEdit>(&page, "edtRegContent")->setText("old");
+        control<QSpinBox>(&page, "seRegisterNumber")->setValue(number);
+        Driver().clearJournal();
+        click(&page, qPrintable(button));
+        QCOMPARE(journalText(), QStringList{QStringLiteral("RegisterNumber=%1 %2").arg(number).arg(method)});
+        QCOMPARE(control<QLineEdit>(&page, "edtRegName")->text(), name);
+        QCOMPARE(control<QLineEdit>(&page, "edtRegContent")->text(), contents);
+    }
+
+    // Pairs of 16-bit halves joined into a signed 32-bit total; the list ends silently at code 51.
+    void operationRegisters_data()
+    {
+        QTest::addColumn<bool>("capFN");
+        QTest::addColumn<QList<int>>("pair");
+        QTest::newRow("with fiscal storage") << true << QList<int>{196, 197};
+        QTest::newRow("without") << false << QList<int>{195, 196};
+    }
+    void operationRegisters()
+    {
+        QFETCH(bool, capFN);
+        QFETCH(QList<int>, pair);
+        if (!capFN) {
+            // The device keeps a reference to its model.
+            static const Tambrel::Sim::ModelDef model = [] {
+                Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+                for (auto &p : m.params)
+                    if (p.number == 71)
+                        p.value = false;
+                return m;
+            }();
+            dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+        }
+        auto &r = dev->internals.registers;
+        r.operation[185] = 0x1FFFF; // only its low half counts
+        r.operation[186] = 1;
+        r.operation[pair[0]] = 0x0005;
+        r.operation[pair[1]] = 0x8000;
+        r.operationCount = 220;
+        TfmWorkTotalizer page;
+        click(&page, "btnReadAll");
+        const QStringList l = memoLines(&page);
+        QCOMPARE(l.mid(0, 3), (QStringList{QString(), " ОПЕРАЦИОННЫЕ РЕГИСТРЫ:", kRule}));
+        QCOMPARE(l.size(), 3 + 220);
+        QCOMPARE(l.at(3), opLine(0, "Количество продаж в 1 отдел", 100));
+        QCOMPARE(l.at(3 + 185), opLine(185, "Количество ФД, младшие 16 бит", 0x1FFFF));
+        QCOMPARE(l.at(3 + 186), opLine(186, "Количество ФД, старшие 16 бит", 1) + " (Total: 131071)");
+        QCOMPARE(l.at(3 + pair[0]), opLine(pair[0], Tambrel::Sim::RegisterState::operationName(pair[0]), 5));
+        QCOMPARE(l.at(3 + pair[1]), opLine(pair[1], Tambrel::Sim::RegisterState::operationName(pair[1]), 0x8000)
+                                        + QStringLiteral(" (Total: %1)").arg(int(0x80000005u)));
+        QCOMPARE(TfmWorkTotalizer::JoinHalves(0xFFFF, 1), 131071);
+        QCOMPARE(Driver().journal().last().result, 51);
+        QVERIFY(control<QPushButton>(&page, "btnReadAll")->isEnabled());
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+    }
+
+    void listingEnds_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("linesBefore");
+        QTest::newRow("operation: error") << 0 << int(Method::GetOperationReg) << "btnReadAll" << 7;
+        QTest::newRow("cash: error") << 1 << int(Method::GetCashReg) << "btnReadAll" << 7;
+        QTest::newRow("cash (K): error") << 1 << int(Method::GetCashRegEx) << "btnReadExCashReg" << 7;
+    }
+    // A failure ends a listing with its error line; "Прервать" with the stop line.
+    void listingEnds()
+    {
+        QFETCH(int, page);
+        QFETCH(int, method);
+        QFETCH(QString, button);
+        QFETCH(int, linesBefore);
+        std::unique_ptr<TListingPage> p;
+        if (page == 0)
+            p = std::make_unique<TfmWorkTotalizer>();
+        else
+            p = std::make_unique<TfmCashTotalizer>();
+        QList<int> codes(linesBefore, 0);
+        Driver().injectSequence(Method(method), codes << 0x4F);
+        click(p.get(), qPrintable(button));
+        QStringList l = memoLines(p.get());
+        QCOMPARE(l.size(), 3 + linesBefore + 1);
+        QCOMPARE(l.last(), "<Прервано в результате ошибки: 79 Неверный пароль>");
+
+        int calls = 0;
+        dev->internals.onCall = [&](Method, int) {
+            if (++calls == 4 + (page == 0 ? 1 : 0)) // the operation listing first reads the storage capability
+                click(p.get(), "btnStop");
+        };
+        click(p.get(), qPrintable(button));
+        dev->internals.onCall = nullptr;
+        l = memoLines(p.get());
+        QCOMPARE(l.last(), "<Прервано пользователем>");
+        QCOMPARE(l.size(), 3 + 4 + 1);
+        QVERIFY(!control<QPushButton>(p.get(), "btnStop")->isEnabled());
+        QVERIFY(control<QPushButton>(p.get(), qPrintable(button))->isEnabled());
+    }
+
+    void cashRegisters()
+    {
+        dev->cashInDrawer = Currency::fromRaw(98765400);
+        TfmCashTotalizer page;
+        click(&page, "btnReadAll");
+        QStringList l = memoLines(&page);
+        QCOMPARE(l.mid(0, 3), (QStringList{QString(), " ДЕНЕЖНЫЕ РЕГИСТРЫ:", kRule}));
+        QCOMPARE(l.size(), 3 + 256);
+        QCOMPARE(l.at(3), cashLine(0, "Накопление продаж в 1 отдел", "123.45"));
+        QCOMPARE(l.at(3 + 241), cashLine(241, "Накопление наличности в кассе", "9876.54"));
+
+        // Extended: 395 registers, counts as whole numbers, four-digit numbers.
+        dev->internals.registers.cashEx[4228 - 4096] = Currency::fromRaw(129999); // 12.9999 rounds to 13
+        click(&page, "btnReadExCashReg");
+        l = memoLines(&page);
+        QCOMPARE(l.at(1), " ДЕНЕЖНЫЕ РЕГИСТРЫ (К):");
+        QCOMPARE(l.size(), 3 + 395);
+        QCOMPARE(l.at(3), cashLine(4096, "Накопление К4096", "4096.22"));
+        QCOMPARE(l.at(3 + 4228 - 4096), cashLine(4228, "Количество операций К4228", "13"));
+        QCOMPARE(l.at(3 + 4231 - 4096), cashLine(4231, "Накопление К4231", "4231.60"));
+        QVERIFY(TfmCashTotalizer::IsCountRegister(4361) && !TfmCashTotalizer::IsCountRegister(4360));
+
+        Driver().clearJournal();
+        click(&page, "btnReadFNCounters");
+        QCOMPARE(journalText(), QStringList{"FNCountersSync"});
+    }
+};
+
+QTEST_MAIN(tst_fmuRegisters)
+#include "tst_fmuRegisters.moc"

@@ -1,0 +1,215 @@
+// The load test page: the cycle of one repetition as the driver sees it, the count, stop on error with its
+// message, a stop after a receipt was opened (the receipt is cancelled), and a run beside another page's
+// handler without their sequences mixing.
+#include "PageTestSupport.h"
+#include "fmuTest.h"
+#include "fmuTotalizers.h"
+#include "sim/SimDevice.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace tessarin;
+using namespace PageTest;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+// The methods of one repetition.
+QStringList repetition()
+{
+    QStringList m;
+    for (int i = 0; i < 10; ++i)
+        m << "PrintString" << "WaitForPrinting";
+    m << "CutCheck" << "WaitForPrinting";
+    for (int r = 193; r <= 208; ++r)
+        m << "GetCashReg";
+    m << "OpenCheck" << "CancelCheck";
+    return m;
+}
+
+} // namespace
+
+class tst_fmuTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfmTest> page;
+    std::shared_ptr<SimDevice> dev;
+
+    QString label(const char *name) { return control<QLabel>(page.get(), name)->text(); }
+    void start(const QString &count)
+    {
+        control<QLineEdit>(page.get(), "edtCount")->setText(count);
+        click(page.get(), "btnStart");
+    }
+    void waitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!page->Running(), 10000); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshDriver();
+        dev = SimWorld::instance().defaultDevice();
+        page = std::make_unique<TfmTest>();
+        page->show();
+        Driver(); // exists before the journal is cleared
+        Driver().clearJournal();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dev.reset();
+    }
+
+    void twoRepetitions()
+    {
+        QCOMPARE(control<QLineEdit>(page.get(), "edtCount")->text(), "10");
+        start("2");
+        QVERIFY(!control<QPushButton>(page.get(), "btnStart")->isEnabled());
+        QVERIFY(control<QPushButton>(page.get(), "btnStop")->isEnabled());
+        waitForEnd();
+        QCOMPARE(methods(), repetition() + repetition() << "Disconnect");
+        const QStringList j = journalText();
+        QVERIFY(j.at(0).startsWith("StringForPrinting="));
+        QCOMPARE(j.at(20), "CutType=true CutCheck");
+        QCOMPARE(j.at(22), "RegisterNumber=193 GetCashReg");
+        QCOMPARE(j.at(37), "RegisterNumber=208 GetCashReg");
+        QCOMPARE(j.at(38), "CheckType=0 OpenCheck");
+        QCOMPARE(label("lblRepCount"), "2");
+        QCOMPARE(label("lblErrorCount"), "0");
+        QVERIFY(label("lblError").isEmpty());
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
+        QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled());
+        QVERIFY(!dev->receipt.open);
+    }
+
+    void randomText()
+    {
+        for (int i = 0; i < 200; ++i) {
+            const QString s = TfmTest::GetRandomStr();
+            QVERIFY(s.size() < 40);
+            for (QChar c : s)
+                QVERIFY(c.unicode() >= 0xC0 && c.unicode() <= 0xD3);
+        }
+    }
+
+    // With stop on error the first failing call ends the run with its message; without, errors are counted.
+    void errors_data()
+    {
+        QTest::addColumn<bool>("stopOnError");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stop on error") << true << "Ошибка: 79, Неверный пароль";
+        QTest::newRow("counted") << false << QString();
+    }
+    void errors()
+    {
+        QFETCH(bool, stopOnError);
+        QFETCH(QString, message);
+        control<QCheckBox>(page.get(), "chkStopOnError")->setChecked(stopOnError);
+        Driver().injectSequence(Method::GetCashReg, {0, 0, 0x4F});
+        start("1");
+        waitForEnd();
+        const QStringList m = methods();
+        QCOMPARE(label("lblErrorCount"), "1");
+        QCOMPARE(label("lblError"), message);
+        QCOMPARE(m.contains("OpenCheck"), !stopOnError);
+        QCOMPARE(int(m.count("GetCashReg")), stopOnError ? 3 : 16);
+        QCOMPARE(m.last(), "Disconnect");
+    }
+
+    // "Прервать" just after the receipt was opened: the receipt is cancelled before the run ends, and the
+    // next run opens its receipt without a refusal.
+    void stopAfterOpen()
+    {
+        dev->internals.onCall = [this](Method m, int code) {
+            if (m == Method::OpenCheck && code == 0)
+                QMetaObject::invokeMethod(page.get(), [this] { click(page.get(), "btnStop"); },
+                                          Qt::BlockingQueuedConnection);
+        };
+        start("0");
+        waitForEnd();
+        dev->internals.onCall = nullptr;
+        const QStringList m = methods();
+        QCOMPARE(m.mid(m.size() - 3), (QStringList{"OpenCheck", "CancelCheck", "Disconnect"}));
+        QVERIFY(!dev->receipt.open);
+        QCOMPARE(label("lblErrorCount"), "0");
+
+        Driver().clearJournal();
+        control<QCheckBox>(page.get(), "chkStopOnError")->setChecked(true);
+        start("1");
+        waitForEnd();
+        QCOMPARE(methods(), repetition() << "Disconnect");
+        QVERIFY(label("lblError").isEmpty());
+    }
+
+    // "Прервать" during the print step: the other lines and registers are skipped, the cut still comes.
+    void stopWhilePrinting()
+    {
+        int prints = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::PrintString && ++prints == 3)
+                QMetaObject::invokeMethod(page.get(), [this] { click(page.get(), "btnStop"); },
+                                          Qt::BlockingQueuedConnection);
+        };
+        start("5");
+        waitForEnd();
+        dev->internals.onCall = nullptr;
+        QCOMPARE(methods(), (QStringList{"PrintString", "WaitForPrinting", "PrintString", "WaitForPrinting", "PrintString",
+                                         "WaitForPrinting", "CutCheck", "WaitForPrinting", "OpenCheck", "CancelCheck",
+                                         "Disconnect"}));
+        QCOMPARE(label("lblRepCount"), "1");
+    }
+
+    void badCount()
+    {
+        ShownErrors errors;
+        start("");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(!page->Running());
+        QVERIFY(methods().isEmpty());
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
+    }
+
+    // The worker's sequences and a page handler on the GUI thread never mix: every call carries exactly the
+    // property writes of its own sequence, and the handler reads the results of its own call.
+    void sequencesKeptWhole()
+    {
+        dev->internals.latencyUs = 100;
+        TfmTotalizers other;
+        control<QSpinBox>(&other, "seRegisterNumber")->setValue(77);
+        start("0");
+        for (int i = 0; i < 40; ++i) {
+            control<QLineEdit>(&other, "edtRegName")->clear();
+            click(&other, "btnGetCashReg");
+            QCOMPARE(control<QLineEdit>(&other, "edtRegName")->text(), "Денежный регистр 77");
+            QTest::qWait(1);
+        }
+        click(page.get(), "btnStop");
+        waitForEnd();
+        const QHash<QString, QStringList> writes = {
+            {"PrintString", {"StringForPrinting"}}, {"WaitForPrinting", {}}, {"CutCheck", {"CutType"}},
+            {"GetCashReg", {"RegisterNumber"}},    {"OpenCheck", {"CheckType"}}, {"CancelCheck", {}},
+            {"Disconnect", {}},
+        };
+        int pageCalls = 0;
+        for (const Tambrel::JournalEntry &e : Driver().journal()) {
+            QStringList names;
+            for (const auto &w : e.writes)
+                names << w.first;
+            QVERIFY2(writes.contains(e.method), qPrintable(e.method));
+            QCOMPARE(names, writes.value(e.method));
+            if (e.method == "GetCashReg" && e.written("RegisterNumber").toInt() == 77)
+                ++pageCalls;
+        }
+        QCOMPARE(pageCalls, 40);
+    }
+};
+
+QTEST_MAIN(tst_fmuTest)
+#include "tst_fmuTest.moc"
