@@ -7,10 +7,6 @@ namespace tessarin {
 
 // The whole file as bytes; raises tessarin::Exception when it cannot be opened.
 QByteArray ReadFileData(const QString &fileName);
-// Writes the bytes as they are into the file (an existing one is replaced once the whole file is written);
-// raises tessarin::Exception when it cannot be written.
-void WriteFileData(const QString &fileName, const QByteArray &data);
-
 // Writes the file as a whole or not at all (a failure leaves any earlier file as it was); raises
 // tessarin::Exception naming the file and the reason when it cannot be written.
 void WriteFileData(const QString &fileName, const QByteArray &data);
