@@ -119,6 +119,10 @@ void TfmConnectionTest::btnStartClick()
         return;
     // The previous worker has ended its run: it is freed (waiting for it to return) before anything changes.
     FThread.reset();
+    // The run is one operation of the page frame, so the status panel shows its outcome: the result of the
+    // run's last command.
+    EnableButtons(false);
+    auto failed = qScopeGuard([this] { EnableButtons(true); });
     TDriver &d = Driver();
     FRepCount = 0;
     FErrCount = 0;
@@ -130,13 +134,19 @@ void TfmConnectionTest::btnStartClick()
     d.setStatusCommand(chkUseShortStatus->isChecked() ? 1 : 2);
     FTickCount = TickCount();
 
+    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *) { ThreadProc(); }));
+    FThread->OnTerminate = [this](TNotifyThread *) { CallHandler([this] { ThreadFinished(); }); };
     FRunning = true;
     UpdateRunButtons();
+    btnTestConnect->setEnabled(true); // the timed print test stays at hand during a run
     chkCheckFM->setEnabled(false);
     chbStopOnError->setEnabled(false);
-    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *sender) { ThreadProc(sender); }));
     FThread->start();
     Timer->start();
+    // The frame stays open until the run ends, without holding the driver: the worker holds it for each
+    // command, and other operations go on between them.
+    failed.dismiss();
+    DriverSequenceLock().unlock();
 }
 
 void TfmConnectionTest::btnStopClick()
@@ -162,59 +172,53 @@ void TfmConnectionTest::UpdateInfo()
     lblCommandTime->setText(QString::number(repCount > 0 ? timeLeft / quint32(repCount) : 0));
 }
 
-void TfmConnectionTest::ThreadProc(TNotifyThread *Sender)
+// An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
+void TfmConnectionTest::ThreadProc()
 {
-    QString error;
-    try {
-        while (!FStopFlag) {
-            const int repCount = ++FRepCount;
-            int rc;
-            {
-                TDriverSequence sequence;
-                TDriver &d = Driver();
-                if (FCheckFM)
-                    rc = d.FNGetStatus();
-                else if (FUseShortStatus)
-                    rc = d.GetShortECRStatus();
-                else
-                    rc = d.GetDeviceMetrics();
-            }
-            FResultCode = rc;
-            if (rc != 0)
-                ++FErrCount;
-            const quint32 timeLeft = TickCount() - FTickCount;
-            FTimeLeft = timeLeft;
-            if (timeLeft != 0) {
-                FSpeed = int(qint64(repCount) * 1000 / timeLeft);
-                FErrRate = double(FErrCount) * 100 / repCount;
-                if (rc != 0 && FStopOnError)
-                    break;
-            }
+    while (!FStopFlag) {
+        const int repCount = ++FRepCount;
+        int rc;
+        {
+            TDriverSequence sequence;
+            TDriver &d = Driver();
+            if (FCheckFM)
+                rc = d.FNGetStatus();
+            else if (FUseShortStatus)
+                rc = d.GetShortECRStatus();
+            else
+                rc = d.GetDeviceMetrics();
         }
-    } catch (...) {
-        error = ErrorMessage(std::current_exception());
-    }
-    // Not run when the page is going away (the thread object is being freed).
-    try {
-        Sender->Synchronize([this, error] {
-            ThreadFinished();
-            if (!error.isEmpty())
-                ShowError(error);
-        });
-    } catch (...) {
-        // Nothing leaves the worker.
+        FResultCode = rc;
+        if (rc != 0)
+            ++FErrCount;
+        const quint32 timeLeft = TickCount() - FTickCount;
+        FTimeLeft = timeLeft;
+        if (timeLeft != 0) {
+            FSpeed = int(qint64(repCount) * 1000 / timeLeft);
+            FErrRate = double(FErrCount) * 100 / repCount;
+            if (rc != 0 && FStopOnError)
+                break;
+        }
     }
 }
 
+// The run's end, on the GUI thread once the worker's method has returned.
 void TfmConnectionTest::ThreadFinished()
 {
+    // The thread has ended before anything else happens, so the run is over for everyone (freeing the
+    // driver object, a new run) once the page's buttons are back.
+    FThread->Join();
     Timer->stop();
     FRunning = false;
+    // The frame opened when the run began ends here, holding the driver again as a frame's end does.
+    DriverSequenceLock().lock();
+    EnableButtons(true);
     // Every run ends by closing the driver's connection.
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     chkCheckFM->setEnabled(true);
     chbStopOnError->setEnabled(true);
+    FThread->RethrowFatalException();
 }
 
 void TfmConnectionTest::btnTestConnectClick()

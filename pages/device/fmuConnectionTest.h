@@ -34,7 +34,7 @@ private:
     void btnStopClick();
     void TimerTimer();
     void UpdateInfo();
-    void ThreadProc(TNotifyThread *Sender);
+    void ThreadProc();
     void ThreadFinished();
     void btnTestConnectClick();
     void CheckBoxChange();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace tessarin {
@@ -94,6 +95,10 @@ void TfmTest::btnStartClick()
         return;
     FRepCount = 0;
     FTotalCount = StrToInt(edtCount->text());
+    // The run is one operation of the page frame, so the status panel shows its outcome: the result of the
+    // run's last call.
+    EnableButtons(false);
+    auto failed = qScopeGuard([this] { EnableButtons(true); });
     Driver(); // created here, on the GUI thread, before the worker uses it
     lblError->clear();
     FStopFlag = false;
@@ -101,12 +106,17 @@ void TfmTest::btnStartClick()
     FErrCount = 0;
     FResultCode = 0;
     FResultDescription.clear();
+    FThread.reset();
+    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *) { ThreadProc(); }));
+    FThread->OnTerminate = [this](TNotifyThread *) { CallHandler([this] { ThreadFinished(); }); };
     FRunning = true;
     UpdateRunButtons();
-    FThread.reset();
-    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *sender) { ThreadProc(sender); }));
     FThread->start();
     Timer->start();
+    // The frame stays open until the run ends, without holding the driver: the worker holds it for each of
+    // its sequences, and other pages' operations go on between them.
+    failed.dismiss();
+    DriverSequenceLock().unlock();
 }
 
 void TfmTest::btnStopClick()
@@ -185,41 +195,35 @@ bool TfmTest::Repeat()
     return Checked(d.CancelCheck(), d);
 }
 
-void TfmTest::ThreadProc(TNotifyThread *Sender)
+// An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
+void TfmTest::ThreadProc()
 {
-    QString error;
-    try {
-        while (!FStopFlag) {
-            const int repCount = ++FRepCount;
-            if (!Repeat())
-                break;
-            if (repCount == FTotalCount)
-                break;
-        }
-    } catch (...) {
-        error = ErrorMessage(std::current_exception());
-    }
-    try {
-        // Not run when the page is going away (the thread object is being freed).
-        Sender->Synchronize([this, error] {
-            ThreadFinished();
-            if (!error.isEmpty())
-                ShowError(error);
-        });
-    } catch (...) {
-        // Nothing leaves the worker.
+    while (!FStopFlag) {
+        const int repCount = ++FRepCount;
+        if (!Repeat())
+            break;
+        if (repCount == FTotalCount)
+            break;
     }
 }
 
+// The run's end, on the GUI thread once the worker's method has returned.
 void TfmTest::ThreadFinished()
 {
+    // The thread has ended before anything else happens, so the run is over for everyone (freeing the
+    // driver object, a new run) once the page's buttons are back.
+    FThread->Join();
     Timer->stop();
     FRunning = false;
+    // The frame opened when the run began ends here, holding the driver again as a frame's end does.
+    DriverSequenceLock().lock();
+    EnableButtons(true);
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     UpdateInfo();
     if (FResultCode != 0 && FStopOnError)
         lblError->setText(tr("Ошибка: ") + QString::number(FResultCode) + QStringLiteral(", ") + FResultDescription);
+    FThread->RethrowFatalException();
 }
 
 } // namespace tessarin

@@ -36,7 +36,7 @@ private:
     void btnStopClick();
     void TimerTimer();
     void UpdateInfo();
-    void ThreadProc(TNotifyThread *Sender);
+    void ThreadProc();
     void ThreadFinished();
     void UpdateRunButtons();
     // One repetition; false when the run ends within it.

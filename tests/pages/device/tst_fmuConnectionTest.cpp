@@ -1,6 +1,7 @@
 // The connection test page: the status loop on its worker (the command chosen from the boxes in every
 // iteration, the counters, stop on error, the disconnect at the end), the print test beside a running loop
 // without the two sharing the driver in the middle of a sequence, and a page freed mid-run.
+#include "NotifyThread.h"
 #include "PageTestSupport.h"
 #include "GroupTable.h"
 #include "fmuConnectionTest.h"
@@ -94,6 +95,9 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
         // The labels keep the last tick's values: at most the commands sent.
         QVERIFY(label("lblRepCount").toInt() <= count(m, command));
+        // The run is over once its buttons are back: the driver object can be let go at once.
+        QVERIFY(TNotifyThread::RunningCount() == 0);
+        FreeDriver();
     }
 
     // Unticking the short status during a run switches the loop to the device metrics.
@@ -110,17 +114,21 @@ private Q_SLOTS:
         QVERIFY(m.lastIndexOf("GetShortECRStatus") < m.indexOf("GetDeviceMetrics"));
     }
 
-    // Every command failing with stop-on-error: the run ends at a failing command once a tick has passed.
+    // Every command failing with stop-on-error: the run ends at a failing command once a tick has passed, and
+    // the status panel shows that command's result.
     void stopOnError()
     {
         dev->internals.latencyUs = 1500;
         Driver().injectResult(Method::GetDeviceMetrics, 0x50, -1);
         control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(true);
+        StatusPanel panel;
         click(page.get(), "btnStart");
         waitForEnd();
         const QStringList m = methods();
         QCOMPARE(m.last(), "Disconnect");
         QVERIFY(count(m, "GetDeviceMetrics") >= 1);
+        QCOMPARE(panel.stops, 1);
+        QVERIFY2(panel.result.startsWith("(80) "), qPrintable(panel.result));
         // A second run starts its counters at 0.
         Driver().clearFaults();
         control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(false);

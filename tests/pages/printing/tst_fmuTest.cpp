@@ -1,6 +1,7 @@
 // The load test page: the cycle of one repetition as the driver sees it, the count, stop on error with its
 // message, a stop after a receipt was opened (the receipt is cancelled), and a run beside another page's
 // handler without their sequences mixing.
+#include "NotifyThread.h"
 #include "PageTestSupport.h"
 #include "fmuTest.h"
 #include "fmuTotalizers.h"
@@ -87,6 +88,9 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
         QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled());
         QVERIFY(!dev->receipt.open);
+        // The run is over once its buttons are back: the driver object can be let go at once.
+        QVERIFY(TNotifyThread::RunningCount() == 0);
+        FreeDriver();
     }
 
     void randomText()
@@ -100,17 +104,21 @@ private Q_SLOTS:
     }
 
     // With stop on error the first failing call ends the run with its message; without, errors are counted.
+    // The status panel shows the result of the run's last call, as for any operation of the page frame.
     void errors_data()
     {
         QTest::addColumn<bool>("stopOnError");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stop on error") << true << "Ошибка: 79, Неверный пароль";
-        QTest::newRow("counted") << false << QString();
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("stop on error") << true << "Ошибка: 79, Неверный пароль" << "(79) Неверный пароль";
+        QTest::newRow("counted") << false << QString() << "(0) Ошибок нет";
     }
     void errors()
     {
         QFETCH(bool, stopOnError);
         QFETCH(QString, message);
+        QFETCH(QString, panel);
+        StatusPanel status;
         control<QCheckBox>(page.get(), "chkStopOnError")->setChecked(stopOnError);
         Driver().injectSequence(Method::GetCashReg, {0, 0, 0x4F});
         start("1");
@@ -118,6 +126,8 @@ private Q_SLOTS:
         const QStringList m = methods();
         QCOMPARE(label("lblErrorCount"), "1");
         QCOMPARE(label("lblError"), message);
+        QCOMPARE(status.stops, 1);
+        QCOMPARE(status.result, panel);
         QCOMPARE(m.contains("OpenCheck"), !stopOnError);
         QCOMPARE(int(m.count("GetCashReg")), stopOnError ? 3 : 16);
         QCOMPARE(m.last(), "Disconnect");
