@@ -38,12 +38,10 @@ TTableBitsPage::TTableBitsPage(QWidget *AOwner, int Field, const QString &ValueL
     }
     boxes.push_back(kit::Stretch{});
 
-    kit::Row{
-        kit::Stretched(kit::Column{
-            kit::Form{{"lblValue", ValueLabel, edtValue}},
-            kit::Column(std::move(boxes)),
-        }),
-        kit::Buttons{btnReadValue, btnWriteValue},
+    // The buttons stand beside the value, above the boxes: the boxes' long captions take the page's width.
+    kit::Column{
+        kit::Row{kit::Stretched(kit::Form{{"lblValue", ValueLabel, edtValue}}), btnReadValue, btnWriteValue},
+        kit::Column(std::move(boxes)),
     }.attachScrolled(this);
 
     BindClick(btnReadValue, this, &TTableBitsPage::btnReadValueClick);
