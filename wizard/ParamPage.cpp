@@ -71,8 +71,20 @@ void TParamPage::FormShow() {}
 void TParamPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        CallHandler([this] { FormShow(); });
+    // A visit begins when the page itself is shown after it was hidden; the window around it coming back
+    // (restored, or hidden and shown again) continues the visit and runs nothing.
+    if (event->spontaneous() || !FVisitPending)
+        return;
+    FVisitPending = false;
+    CallHandler([this] { FormShow(); });
+}
+
+void TParamPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Only the page's own hiding ends its visit, not its window's.
+    if (isHidden())
+        FVisitPending = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 // A page is a borderless widget that the main window docks into its central panel and shows one at a
 // time. The contract of a page:
 //  1. It is created once, at program start, hidden (its constructor is the creation handler).
-//  2. FormShow() runs each time the page becomes the shown page. The main window has just enabled
+//  2. FormShow() runs each time the page becomes the shown page (once per visit: when the page itself is
+//     shown after it was hidden, never again while its window is minimised and restored, hidden and shown
+//     again, or repainted). The main window has just enabled
 //     "Далее >", "< Назад", home and settings, so a page that must block navigation disables them here
 //     through Controller(). The main window sets "< Назад" after FormShow (disabled only on page 0).
 //  3. Next() validates the page's input and throws tessarin::Exception on a failure (the message is shown
@@ -93,10 +95,12 @@ protected:
     virtual void FormShow();
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend class TParamPages;
     TParamPages *FOwner = nullptr;
+    bool FVisitPending = true; // the next show of the page begins a visit
 };
 
 // The registry that owns the pages in registration order; destroying it destroys every page.
