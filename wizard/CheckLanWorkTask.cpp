@@ -2,6 +2,7 @@
 
 #include "ParamPage.h"
 
+#include "SequenceLock.h"
 #include "Tambrel_TLB.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -47,10 +48,17 @@ void TCheckLANWorkTask::CheckLAN()
     State().Start(2);
     CheckStop();
 
+    // Each read of the global driver object is one sequence of property writes, call and result reads:
+    // the worker holds the driver's sequence lock for it, and never while it sleeps.
+    const auto readInt = [](int table, int field) {
+        tessarin::TDriverSequence sequence;
+        return ReadTableInt(table, 1, field);
+    };
     QString address;
     int port = 0;
     {
         const auto disconnect = qScopeGuard([] {
+            tessarin::TDriverSequence sequence;
             if (DriverExists())
                 Driver().Disconnect();
         });
@@ -58,12 +66,12 @@ void TCheckLANWorkTask::CheckLAN()
             address = FIP;
             port = FTCPPort;
         } else {
-            if (ReadTableInt(16, 1, 1) == 0) {
+            if (readInt(16, 1) == 0) {
                 State().SetText(tr("Ожидание получения IP адреса..."));
                 const quint32 start = TTaskState::GetTickCount();
                 int value = 0;
                 for (;;) {
-                    value = ReadTableInt(16, 1, 2);
+                    value = readInt(16, 2);
                     CheckStop();
                     const qint64 passed = qAbs(qint64(TTaskState::GetTickCount()) - qint64(start));
                     if (passed > FDhcpTimeout || value == 10)
@@ -75,11 +83,11 @@ void TCheckLANWorkTask::CheckLAN()
             }
             State().StepProgress(1);
             address = QStringLiteral("%1.%2.%3.%4")
-                          .arg(ReadTableInt(16, 1, 3))
-                          .arg(ReadTableInt(16, 1, 4))
-                          .arg(ReadTableInt(16, 1, 5))
-                          .arg(ReadTableInt(16, 1, 6));
-            port = ReadTableInt(21, 1, 4);
+                          .arg(readInt(16, 3))
+                          .arg(readInt(16, 4))
+                          .arg(readInt(16, 5))
+                          .arg(readInt(16, 6));
+            port = readInt(21, 4);
         }
     }
     State().SetText(tr("Подключение по сети... ") + address + QStringLiteral(": ") + QString::number(port));

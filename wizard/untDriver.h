@@ -4,7 +4,8 @@
 // table numbering, fiscal tags, model queries, the FFD version field and the registration sequence.
 //
 // All routines act on the global object and run on the GUI thread; the LAN check also reads tables from
-// its worker thread while its page waits (the component serialises calls itself).
+// its worker thread while its page waits, holding the driver's sequence lock (TDriverSequence) for each
+// read. Every access of the object takes that lock, so the two never interleave.
 
 #include "Tambrel_TLB.h"
 

@@ -114,6 +114,8 @@ void SimWorld::reset()
     m_serial.insert({1, 6}, m_default);
     m_tcp.insert({QStringLiteral("127.0.0.1"), 7778}, m_default);
     m_tcp.insert({QStringLiteral("localhost"), 7778}, m_default);
+    // Also where its own network table says it stands (address 192.168.137.111, TCP port 7778).
+    m_tcp.insert({QStringLiteral("192.168.137.111"), 7778}, m_default);
     m_noAnswerDelay = 0;
     DriverStore::instance().reset();
 }

@@ -208,7 +208,8 @@ class SimWorld
 public:
     static SimWorld &instance();
 
-    // Back to the default: one register on COM1 at 115200 baud (code 6) and on TCP 127.0.0.1:7778.
+    // Back to the default: one register on COM1 at 115200 baud (code 6) and on TCP 127.0.0.1:7778 (also at
+    // 192.168.137.111:7778, the address of its network table).
     void reset();
     void clear();
 

@@ -209,6 +209,24 @@ QList<TableDef> buildTables()
         strField(10, "Лог 3", 64), strField(11, "Лог 4", 64), strField(12, "Лог 5", 64), strField(13, "Лог 6", 64),
         strField(14, "Лог 7", 64), strField(15, "Лог 8", 64), strField(16, "Лог 9", 64), strField(17, "Лог 10", 64),
     }});
+    t.append({21, QStringLiteral("Сетевые интерфейсы"), 1, {
+        intField(1, "Тип интерфейса", 1, 0, 255, 0),
+        intField(2, "Таймаут соединения", 2, 0, 65535, 0),
+        intField(3, "Сетевой интерфейс включен", 1, 0, 1, 1),
+        intField(4, "TCP порт", 2, 0, 65535, 7778),
+        intField(5, "Резерв", 1, 0, 255, 0),
+        intField(6, "Использовать WiFi", 1, 0, 1, 0),
+        strField(7, "Точка доступа WiFi", 32, ""),
+        strField(8, "Пароль WiFi", 64, ""),
+        intField(9, "Использовать RNDIS", 1, 0, 1, 0),
+    }});
+    t.append({22, QStringLiteral("Настройки WiFi"), 1, {
+        intField(1, "Статический IP-адрес", 1, 0, 1, 0),
+        strField(2, "IP-адрес", 15, "192.168.1.50"),
+        strField(3, "Маска", 15, "255.255.255.0"),
+        strField(4, "Шлюз", 15, "192.168.1.1"),
+        strField(5, "DNS", 15, "192.168.1.1"),
+    }});
     t.append({24, QStringLiteral("Встраиваемая и интернет техника"), 1, {
         strField(1, "Номер автомата", 20, ""),
     }});

@@ -2,6 +2,7 @@
 // for DHCP), the connection through the task's own driver object, its outcomes, and a stop mid-wait.
 #include "CheckLanWorkTask.h"
 #include "NetworkTables.h"
+#include "SequenceLock.h"
 #include "TestEnvironment.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -176,6 +177,28 @@ private Q_SLOTS:
         setNetworkCell(*m_device, 16, 2, 10);
         runToEnd(task);
         QVERIFY(task.State().Succeeded());
+    }
+
+    // Each read of the global driver object is a sequence the worker holds the driver's sequence lock for:
+    // while another thread holds the object, the check reads nothing, and it goes on once it is free.
+    void readsUnderTheSequenceLock()
+    {
+        setUpEthernet(false);
+        Driver().clearJournal();
+        TCheckLANWorkTask task;
+        int done = 0;
+        task.SetOnCompleted([&](TWorkThread *) { ++done; });
+        {
+            tessarin::TDriverSequence held;
+            task.Execute();
+            QTest::qWait(300);
+            QVERIFY(tableReads(Driver()).isEmpty());
+            QCOMPARE(done, 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 15000);
+        QVERIFY2(task.State().Succeeded(), qPrintable(task.State().Text()));
+        QCOMPARE(tableReads(Driver()).size(), 6);
+        QVERIFY(!tessarin::DriverSequenceLock().heldByCurrentThread());
     }
 };
 

@@ -1,0 +1,88 @@
+#include "IPAddressEdit.h"
+
+#include "Exceptions.h"
+#include "untDriver.h"
+
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace orvelle {
+
+namespace {
+
+// Up to four groups of up to three digits while typing.
+const QRegularExpression &typingPattern()
+{
+    static const QRegularExpression re(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}"));
+    return re;
+}
+
+bool parse(const QString &text, std::array<quint8, 4> &bytes)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok || value < 0 || value > 255)
+            return false;
+        bytes[i] = quint8(value);
+    }
+    return true;
+}
+
+} // namespace
+
+TIPAddressEdit::TIPAddressEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new QRegularExpressionValidator(typingPattern(), this));
+    setMaxLength(15);
+    setText(QStringLiteral("0.0.0.0"));
+}
+
+std::array<quint8, 4> TIPAddressEdit::Bytes() const
+{
+    std::array<quint8, 4> bytes{};
+    if (!parse(text(), bytes))
+        throw tessarin::Exception(tr("Некорректный IP адрес: %1").arg(text()));
+    return bytes;
+}
+
+void TIPAddressEdit::SetBytes(const std::array<quint8, 4> &bytes)
+{
+    setText(QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]));
+}
+
+bool TIPAddressEdit::IsValid() const
+{
+    std::array<quint8, 4> bytes{};
+    return parse(text(), bytes);
+}
+
+TIPAddressEdit *IPAddressEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new TIPAddressEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QString ReadAddressFields(int table, int firstField)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(ReadTableInt(table, 1, firstField))
+        .arg(ReadTableInt(table, 1, firstField + 1))
+        .arg(ReadTableInt(table, 1, firstField + 2))
+        .arg(ReadTableInt(table, 1, firstField + 3));
+}
+
+void WriteAddressFields(int table, int firstField, const std::array<quint8, 4> &bytes)
+{
+    for (int k = 0; k < 4; ++k)
+        WriteTableValue(table, 1, firstField + k, bytes[k]);
+}
+
+} // namespace orvelle

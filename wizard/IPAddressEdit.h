@@ -1,0 +1,37 @@
+#pragma once
+// An IPv4 address edit of the network setup pages: takes dotted text ("192.168.1.10"), lets only digits
+// and dots be typed, and yields the address's four bytes, most significant first. The device tables keep
+// an address either as four one-byte fields or as one dotted text; the helpers read and write the first.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <array>
+
+namespace orvelle {
+
+class TIPAddressEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TIPAddressEdit(QWidget *parent = nullptr);
+
+    // The four bytes of the text; raises tessarin::Exception "Некорректный IP адрес: <text>" unless the text
+    // is four numbers from 0 to 255 separated by dots.
+    std::array<quint8, 4> Bytes() const;
+    void SetBytes(const std::array<quint8, 4> &bytes);
+    // True when Bytes() would succeed.
+    bool IsValid() const;
+};
+
+// A named address edit with its caption label.
+TIPAddressEdit *IPAddressEdit(QWidget *parent, const char *name);
+
+// The dotted text of four device fields (row 1, from firstField on), read through the wizard's table
+// routines.
+QString ReadAddressFields(int table, int firstField);
+// Writes the edit's four bytes into four device fields (row 1, from firstField on).
+void WriteAddressFields(int table, int firstField, const std::array<quint8, 4> &bytes);
+
+} // namespace orvelle

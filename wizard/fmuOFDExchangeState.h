@@ -1,0 +1,29 @@
+#pragma once
+// "Проверка отправки данных в ОФД": how many documents still wait to be sent to the OFD.
+
+#include "ParamPage.h"
+
+class QLabel;
+class QPushButton;
+
+namespace orvelle {
+
+class TfmOFDExchangeState : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmOFDExchangeState(QWidget *parent = nullptr);
+
+    QLabel *lblSerialEntered = nullptr;
+    QLabel *lblInfo = nullptr;
+    QPushButton *btnRefresh = nullptr;
+
+    void Next() override;
+    void ShowExchangeState();
+
+protected:
+    void FormShow() override;
+};
+
+} // namespace orvelle

@@ -1,0 +1,88 @@
+#include "fmuRNDISParams.h"
+
+#include "FormKit.h"
+#include "IPAddressEdit.h"
+#include "Prompts.h"
+#include "untController.h"
+#include "untConvert.h"
+#include "untDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmRNDISParams"));
+    setWindowTitle(tr("Настройки подключения RNDIS"));
+
+    ipStatic = IPAddressEdit(this, "ipStatic");
+    ipMask = IPAddressEdit(this, "ipMask");
+    ipGateway = IPAddressEdit(this, "ipGateway");
+    ipDNS = IPAddressEdit(this, "ipDNS");
+    edtTCPPort = kit::Edit(this, "edtTCPPort", {.text = QStringLiteral("7779"), .maxLength = 5, .filter = kit::Digits});
+    lbl5 = kit::Label(this, "lbl5",
+                      tr("Введите настройки сети, подключите ККТ к ПК при помощи USB кабеля и нажмите \"Далее\""));
+    lbl5->setWordWrap(true);
+    QFont bold = lbl5->font();
+    bold.setBold(true);
+    lbl5->setFont(bold);
+
+    kit::Column{
+        kit::Form{{"lbl1", tr("IP адрес:"), ipStatic},
+                  {"lbl2", tr("Маска:"), ipMask},
+                  {"lbl3", tr("Шлюз:"), ipGateway},
+                  {"lbl4", tr("DNS:"), ipDNS},
+                  {"lblTCPPort", tr("Порт:"), edtTCPPort}},
+        lbl5,
+        kit::Stretch{},
+    }.attachTo(this);
+}
+
+void TfmRNDISParams::FormShow()
+{
+    {
+        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        ipStatic->setText(ReadAddressFields(16, 3));
+        ipGateway->setText(ReadAddressFields(16, 7));
+        ipMask->setText(ReadAddressFields(16, 11));
+        ipDNS->setText(ReadAddressFields(16, 15));
+        edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
+    }
+    ipStatic->setFocus();
+}
+
+void TfmRNDISParams::Next()
+{
+    // What was typed is checked before anything is written, so a typing error changes nothing.
+    const int port = StrToInt(edtTCPPort->text());
+    const auto address = ipStatic->Bytes();
+    const auto gateway = ipGateway->Bytes();
+    const auto mask = ipMask->Bytes();
+    const auto dns = ipDNS->Bytes();
+
+    TController &c = Controller();
+    {
+        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        WriteTableValue(21, 1, 3, 1);
+        WriteTableValue(21, 1, 6, 0);
+        WriteTableValue(16, 1, 1, 1);
+        WriteAddressFields(16, 3, address);
+        WriteAddressFields(16, 7, gateway);
+        WriteAddressFields(16, 11, mask);
+        WriteAddressFields(16, 15, dns);
+        WriteTableValue(21, 1, 4, port);
+        WriteTableValue(21, 1, 9, 1);
+    }
+    c.IP = ipStatic->text().trimmed();
+    c.TCPPort = port;
+    c.NextPageClass = TPageClass("TfmCheckRNDIS");
+    tessarin::Prompts::Information(this, windowTitle(),
+                                   tr("Настройки RNDIS успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\""));
+}
+
+} // namespace orvelle

@@ -1,0 +1,34 @@
+#pragma once
+// "Настройки подключения RNDIS": the static address of the register's network over the USB cable (address,
+// mask, gateway, DNS server) and its TCP port, read from its tables and written back.
+
+#include "ParamPage.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace orvelle {
+
+class TIPAddressEdit;
+
+class TfmRNDISParams : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmRNDISParams(QWidget *parent = nullptr);
+
+    QLabel *lbl5 = nullptr;
+    TIPAddressEdit *ipStatic = nullptr;
+    TIPAddressEdit *ipMask = nullptr;
+    TIPAddressEdit *ipGateway = nullptr;
+    TIPAddressEdit *ipDNS = nullptr;
+    QLineEdit *edtTCPPort = nullptr;
+
+    void Next() override;
+
+protected:
+    void FormShow() override;
+};
+
+} // namespace orvelle

@@ -1,0 +1,119 @@
+#include "fmuWiFiParams.h"
+
+#include "FormKit.h"
+#include "IPAddressEdit.h"
+#include "Prompts.h"
+#include "untController.h"
+#include "untConvert.h"
+#include "untDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+TfmWiFiParams::TfmWiFiParams(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmWiFiParams"));
+    setWindowTitle(tr("Настройки подключения WiFi"));
+
+    edtWiFiSSID = kit::Edit(this, "edtWiFiSSID");
+    // The password is masked and kept out of the settings; the user may show it while typing.
+    edtWiFiPass = kit::SecretEdit(this, "edtWiFiPass");
+    chkShowPass = kit::Check(this, "chkShowPass", tr("Показать пароль"));
+    kit::NoSave(chkShowPass);
+    connect(chkShowPass, &QCheckBox::toggled, this, [this](bool shown) {
+        edtWiFiPass->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    chkDHCP = kit::Check(this, "chkDHCP", tr("Использовать DHCP"), true);
+    ipStatic = IPAddressEdit(this, "ipStatic");
+    ipMask = IPAddressEdit(this, "ipMask");
+    ipGateway = IPAddressEdit(this, "ipGateway");
+    ipDNS = IPAddressEdit(this, "ipDNS");
+    lbl1 = kit::Label(this, "lbl1", tr("IP адрес:"));
+    lbl2 = kit::Label(this, "lbl2", tr("Маска:"));
+    lbl3 = kit::Label(this, "lbl3", tr("Шлюз:"));
+    lbl4 = kit::Label(this, "lbl4", tr("DNS:"));
+    edtTCPPort = kit::Edit(this, "edtTCPPort", {.text = QStringLiteral("7779"), .maxLength = 5, .filter = kit::Digits});
+    lbl6 = kit::Label(this, "lbl6", tr("Введите настройки сети и нажмите \"Далее\""));
+    QFont bold = lbl6->font();
+    bold.setBold(true);
+    lbl6->setFont(bold);
+    connect(chkDHCP, &QCheckBox::clicked, this, [this] { CallHandler([this] { UpdateAddressEdits(); }); });
+
+    kit::Column{
+        kit::Form{{"lblWiFiSSID", tr("Точка доступа WiFI:"), edtWiFiSSID},
+                  {"lblWiFiPass", tr("Пароль WiFi:"), edtWiFiPass},
+                  {kit::Cell(chkShowPass)},
+                  {kit::Cell(chkDHCP)},
+                  {lbl1, ipStatic},
+                  {lbl2, ipMask},
+                  {lbl3, ipGateway},
+                  {lbl4, ipDNS},
+                  {"lblTCPPort", tr("Порт:"), edtTCPPort}},
+        lbl6,
+        kit::Stretch{},
+    }.attachTo(this);
+    UpdateAddressEdits();
+}
+
+void TfmWiFiParams::UpdateAddressEdits()
+{
+    const bool enabled = !chkDHCP->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ipStatic, ipMask, ipGateway, ipDNS, lbl1, lbl2, lbl3, lbl4})
+        w->setEnabled(enabled);
+}
+
+void TfmWiFiParams::FormShow()
+{
+    chkShowPass->setChecked(false);
+    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    edtWiFiSSID->setText(ReadTableStr(21, 1, 7));
+    edtWiFiPass->setText(ReadTableStr(21, 1, 8));
+    chkDHCP->setChecked(ReadTableInt(22, 1, 1) == 0);
+    UpdateAddressEdits();
+    ipStatic->setText(ReadTableStr(22, 1, 2).trimmed());
+    ipMask->setText(ReadTableStr(22, 1, 3).trimmed());
+    ipGateway->setText(ReadTableStr(22, 1, 4).trimmed());
+    ipDNS->setText(ReadTableStr(22, 1, 5).trimmed());
+    edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
+}
+
+void TfmWiFiParams::Next()
+{
+    // What was typed is checked before anything is written, so a typing error changes nothing.
+    const bool dhcp = chkDHCP->isChecked();
+    const int port = StrToInt(edtTCPPort->text());
+    if (!dhcp)
+        for (const TIPAddressEdit *edit : {ipStatic, ipMask, ipGateway, ipDNS})
+            edit->Bytes();
+
+    {
+        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        WriteTableValue(21, 1, 3, 1);
+        WriteTableValue(21, 1, 6, 1);
+        WriteTableStr(21, 1, 7, edtWiFiSSID->text());
+        WriteTableStr(21, 1, 8, edtWiFiPass->text());
+        if (dhcp) {
+            WriteTableValue(22, 1, 1, 0);
+        } else {
+            WriteTableValue(22, 1, 1, 1);
+            WriteTableStr(22, 1, 2, ipStatic->text().trimmed());
+            WriteTableStr(22, 1, 3, ipMask->text().trimmed());
+            WriteTableStr(22, 1, 4, ipGateway->text().trimmed());
+            WriteTableStr(22, 1, 5, ipDNS->text().trimmed());
+        }
+        WriteTableValue(21, 1, 9, 0);
+        WriteTableValue(21, 1, 4, port);
+    }
+    // The register reaches the OFD over Wi-Fi: the road goes on to the OFD exchange state.
+    Controller().NextPageClass = TPageClass("TfmOFDExchangeState");
+    tessarin::Prompts::Information(this, windowTitle(),
+                                   tr("Настройки WiFi успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\""));
+}
+
+} // namespace orvelle
