@@ -4,7 +4,20 @@
 #include "Prompts.h"
 #include "VersionInfo.h"
 #include "WorkThread.h"
+#include "fmuBeforeCloseFN.h"
+#include "fmuCalculationStateReport.h"
+#include "fmuCheckEthernet.h"
+#include "fmuCheckRNDIS.h"
 #include "fmuCheckStatus.h"
+#include "fmuCloseFN.h"
+#include "fmuEthernetParams.h"
+#include "fmuKKTParamsJ4.h"
+#include "fmuOFDExchangeState.h"
+#include "fmuOpenRegParamsJ4.h"
+#include "fmuRNDISParams.h"
+#include "fmuRegParamsJ4.h"
+#include "fmuSelectNetType.h"
+#include "fmuWiFiParams.h"
 #include "fmuConnectDevice.h"
 #include "fmuFFD.h"
 #include "fmuFinalMessage.h"
@@ -183,11 +196,24 @@ void TfmMain::CreatePages()
     AddPage<TfmINN>();
     AddPage<TfmFiscalizationBefore>();
     AddPage<TfmFiscalizationInfo>();
+    AddPage<TfmSelectNetType>();
+    AddPage<TfmEthernetParams>();
+    AddPage<TfmRNDISParams>();
+    AddPage<TfmWiFiParams>();
+    AddPage<TfmCheckRNDIS>();
+    AddPage<TfmOFDExchangeState>();
     AddPage<TfmFinalMessage>();
     AddPage<TfmSelectPortType>();
     AddPage<TfmTCPParams>();
+    AddPage<TfmCheckEthernet>();
+    AddPage<TfmBeforeCloseFN>();
     AddPage<TfmFFD>();
+    AddPage<TfmCloseFN>();
+    AddPage<TfmKKTParamsJ4>();
+    AddPage<TfmOpenRegParamsJ4>();
     AddPage<TFmCheckStatusBeforeCloseFN>();
+    AddPage<TfmRegParamsJ4>();
+    AddPage<TfmCalculationStateReport>();
     AddPage<TFmCheckStatusBeforeRegistration>();
     AddPage<TFmCheckStatusBeforeReRegistration>();
     Controller().CurrentPage = FPages->Count() > 0 ? FPages->GetItem(0) : nullptr;

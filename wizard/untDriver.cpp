@@ -2,6 +2,7 @@
 
 #include "BinUtils.h"
 #include "Exceptions.h"
+#include "SequenceLock.h"
 #include "untRegParams.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,19 @@ bool DriverExists()
     return bool(g_driver);
 }
 
+namespace {
+
+// Every access of the wizard's driver object takes the driver's sequence lock, so a background task that
+// holds it for a sequence (TDriverSequence) is never interleaved with the pages' calls.
+class TSequenceGate : public Tambrel::AccessGate
+{
+public:
+    void enter() override { tessarin::DriverSequenceLock().lock(); }
+    void leave() override { tessarin::DriverSequenceLock().unlock(); }
+};
+
+} // namespace
+
 void CreateDriver()
 {
     if (g_driver)
@@ -70,6 +84,8 @@ void CreateDriver()
     } catch (const Tambrel::ComponentError &e) {
         throw tessarin::Exception(e.message());
     }
+    static TSequenceGate gate;
+    g_driver->setAccessGate(&gate);
     g_driver->setOFDExchangeSuspended(true);
 }
 
@@ -271,11 +287,15 @@ void RegisterKKT(const TRegParams &p)
     WriteTableStr(18, 1, 8, p.Cashier);
     WriteTableStr(18, 1, 9, p.Address);
     WriteTableStr(18, 1, 10, p.OFDName);
-    WriteTableStr(18, 1, 11, p.OFDUrl);
+    // Optional texts a road did not collect (the customer edition's file has no OFD site) are left as the
+    // register holds them rather than blanked.
+    if (!p.OFDUrl.isEmpty())
+        WriteTableStr(18, 1, 11, p.OFDUrl);
     WriteTableStr(18, 1, 12, p.OFDINN);
     WriteTableStr(18, 1, 13, p.TaxOfficeURL);
     WriteTableStr(18, 1, 14, p.PayPlace);
-    WriteTableStr(18, 1, 15, p.SenderEmail);
+    if (!p.SenderEmail.isEmpty())
+        WriteTableStr(18, 1, 15, p.SenderEmail);
 
     const bool automatic = tessarin::TestBit(p.WorkMode, 2);
     if (isNew) {
@@ -294,7 +314,7 @@ void RegisterKKT(const TRegParams &p)
         WriteTableStr(19, 1, 1, p.OFDServer);
         WriteTableValue(19, 1, 2, p.OFDPort);
     }
-    if (p.FFD == 4) {
+    if (p.FFD == 4 && !p.ServerKM.isEmpty()) {
         WriteTableStr(19, 1, 5, p.ServerKM);
         WriteTableValue(19, 1, 6, p.PortKM);
     }

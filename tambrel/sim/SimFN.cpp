@@ -270,6 +270,7 @@ void registerFN(HandlerTable &t)
         d.fn.lifeState = (d.fn.lifeState & ~FNState::LifeFiscalMode) | FNState::LifeSetUp | FNState::LifePostFiscal;
         c.set(Prop::DocumentNumber, int(doc.number));
         c.set(Prop::FiscalSign, int(doc.fiscalSign));
+        c.set(Prop::FiscalSignAsString, QString::number(doc.fiscalSign));
         d.paper.append(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ ФН"));
         return Code::Ok;
     });

@@ -138,6 +138,7 @@ int buildReport(CallContext &c, int implicitType, std::initializer_list<int> all
     d.registrationNumber = rnm;
     d.setTableValue(fnTable, 1, 2, inn);
     d.setTableValue(fnTable, 1, 3, rnm);
+    d.setTableValue(fnTable, 1, 4, d.fn.serial);
     d.setTableValue(10, 1, 1, QVariant(qlonglong(workMode)));
     d.setTableValue(10, 1, 2, QVariant(qlonglong(taxType)));
     d.fn.lifeState = (d.fn.lifeState | FNState::LifeSetUp | FNState::LifeFiscalMode) & ~FNState::LifePostFiscal;

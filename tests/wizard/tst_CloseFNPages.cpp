@@ -1,0 +1,254 @@
+// Closing the fiscal storage's archive and the settlement-state report on the simulated register: the
+// cashier written, the close sent when the page is entered (once per visit), its refusal shown on the
+// page, the closing report of the customer edition read from the register and saved, and the settlement
+// report printed or refused.
+#include "Exceptions.h"
+#include "J4File.h"
+#include "Prompts.h"
+#include "TestEnvironment.h"
+#include "WizardJournal.h"
+#include "WizardPageHost.h"
+#include "WizardRoad.h"
+#include "fmuBeforeCloseFN.h"
+#include "fmuCalculationStateReport.h"
+#include "fmuCloseFN.h"
+#include "untDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// Records the file dialogs' requests and answers from the queue.
+class CapturingPrompts : public tessarin::TTestPrompts
+{
+public:
+    QList<tessarin::TFileRequest> requests;
+    QStringList File(const tessarin::TFileRequest &request) override
+    {
+        requests << request;
+        return TTestPrompts::File(request);
+    }
+};
+
+} // namespace
+
+class tst_CloseFNPages : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_device;
+    QStringList m_errors;
+    TErrorHandler m_previousHandler;
+    QTemporaryDir m_dir;
+
+    int closeCalls() const { return int(WizardJournal::methods().count(QStringLiteral("FNCloseFiscalMode"))); }
+    bool fiscal() const { return m_device->fn.lifeState & Tambrel::Sim::FNState::LifeFiscalMode; }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        m_device = SimWorld::instance().defaultDevice();
+        m_errors.clear();
+        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        CreateDriver();
+        Controller().J4Mode = false;
+        testing::registerDevice(*m_device);
+        Driver().clearJournal();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        SetErrorHandler(m_previousHandler);
+        Controller().J4Mode = false;
+        m_device.reset();
+        SimWorld::instance().reset();
+        TSerialPorts::SetPortSource({});
+    }
+
+    void cashierPage()
+    {
+        TfmBeforeCloseFN page;
+        QCOMPARE(page.windowTitle(), QStringLiteral("Закрытие архива ФН"));
+        QCOMPARE(page.edtCashier->maxLength(), 64);
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Введите имя и должность кассира"));
+        QVERIFY(WizardJournal::tableWrites().isEmpty());
+        page.edtCashier->setText(QStringLiteral("Старший кассир Петрова"));
+        page.Next();
+        QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("2.2=Старший кассир Петрова")});
+        QCOMPARE(m_device->tableValue(2, 30, 2).toString(), QStringLiteral("Старший кассир Петрова"));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmCloseFN"));
+        // A refused write stops Next.
+        Driver().injectResult(Method::WriteTable, 0x73);
+        Controller().NextPageClass = TPageClass();
+        QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 115, ")));
+        QVERIFY(Controller().NextPageClass.isNull());
+    }
+
+    void close_data()
+    {
+        QTest::addColumn<bool>("j4");
+        QTest::newRow("ordinary edition") << false;
+        QTest::newRow("customer edition") << true;
+    }
+    void close()
+    {
+        QFETCH(bool, j4);
+        Controller().J4Mode = j4;
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(!fiscal());
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(page.btnSaveJ4->isVisibleTo(&page), j4);
+        QCOMPARE(page.edtJ4FactoryCode->isVisibleTo(&page), j4);
+        QCOMPARE(page.lblJ4FactoryCode->isVisibleTo(&page), j4);
+        QVERIFY(!Driver().Connected());
+        if (!j4) {
+            // Nothing more is read from the register.
+            QCOMPARE(WizardJournal::methods(), (QStringList{"FNCloseFiscalMode", "Disconnect"}));
+            return;
+        }
+        const Tambrel::Sim::FNDocument closing = m_device->fn.documents.last();
+        QCOMPARE(closing.type, 6);
+        const TJ4CloseFNRec &r = page.J4Params();
+        QCOMPARE(r.DocNumber, int(closing.number));
+        QCOMPARE(r.FiscalSign, QString::number(closing.fiscalSign));
+        QCOMPARE(r.UserName, QStringLiteral("ООО \"Ромашка\""));
+        QCOMPARE(r.Address, QStringLiteral("г. Тверь, ул. Лесная, 5"));
+        QCOMPARE(r.PayPlace, QStringLiteral("Касса 3"));
+        QCOMPARE(r.INN, testing::kRoadINN);
+        QCOMPARE(r.RNM, Controller().RegParams.RNM);
+        QCOMPARE(r.KKTSerial, m_device->serialNumber);
+        QCOMPARE(r.FNSerial, m_device->fn.serial);
+        QCOMPARE(r.Cashier, QStringLiteral("Иванова А."));
+        QCOMPARE(r.CashierINN, QString());
+        QCOMPARE(r.FFD, 2);
+        QCOMPARE(r.SessionNumber, m_device->sessionNumber);
+        QCOMPARE(r.DateTime.toString(QStringLiteral("yyyyMMddhhmmss")), closing.dateTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+
+        CapturingPrompts prompts;
+        const QString file = m_dir.filePath(QStringLiteral("close.txt"));
+        prompts.files << file;
+        page.edtJ4FactoryCode->setText(QStringLiteral("F9"));
+        page.btnSaveJ4->click();
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(prompts.requests.value(0).directory,
+                 closing.dateTime.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_03_F9_") + m_device->serialNumber
+                     + QStringLiteral(".txt"));
+        const QStringList lines = LoadTextLines(file);
+        QCOMPARE(lines, r.Lines());
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.value(2), QStringLiteral("Тип документа: 3"));
+        QCOMPARE(lines.value(15), QStringLiteral("порядковый номер ФД: %1").arg(closing.number));
+    }
+
+    void closeRefused()
+    {
+        Controller().J4Mode = true;
+        Driver().injectResult(Method::FNCloseFiscalMode, 1);
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(fiscal());
+        const QString text = page.lblStatus->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Ошибка при закрытии архива ФН: 1, ")), qPrintable(text));
+        QVERIFY(text.size() > QStringLiteral("Ошибка при закрытии архива ФН: 1, ").size());
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
+        QCOMPARE(WizardJournal::methods(), (QStringList{"FNCloseFiscalMode", "Disconnect"}));
+        page.Next();
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectWorkType"));
+    }
+
+    // The close is sent once per visit: the window minimised and restored, hidden and shown again or
+    // repainted sends nothing; leaving the page and coming back is a new visit.
+    void closeOncePerVisit()
+    {
+        auto device = testing::serialRegister();
+        m_device = device;
+        testing::registerDevice(*m_device);
+        FreeDriver();
+        tessarin::TTestPrompts prompts;
+        TfmMain w;
+        testing::Road road(w, m_errors);
+        w.show();
+        QVERIFY(road.toWork(4));
+        QVERIFY(road.next("TFmCheckStatusBeforeCloseFN"));
+        QVERIFY(road.next("TfmBeforeCloseFN"));
+        road.page<TfmBeforeCloseFN>()->edtCashier->setText(QStringLiteral("Кассир Петрова"));
+        Driver().clearJournal();
+        QVERIFY(road.next("TfmCloseFN"));
+        auto *close = road.page<TfmCloseFN>();
+        QCOMPARE(closeCalls(), 1);
+        QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+
+        w.showMinimized();
+        QTest::qWait(20);
+        w.showNormal();
+        w.hide();
+        w.show();
+        close->repaint();
+        w.update();
+        QTest::qWait(20);
+        QCOMPARE(closeCalls(), 1);
+        QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+
+        // Back and on again: a new visit, refused by the closed storage.
+        w.btnPrev->click();
+        QCOMPARE(Controller().CurrentPage, road.page("TfmBeforeCloseFN"));
+        QVERIFY(road.next("TfmCloseFN"));
+        QCOMPARE(closeCalls(), 2);
+        QVERIFY(close->lblStatus->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: ")));
+        QVERIFY(road.next("TfmSelectWorkType"));
+    }
+
+    void settlementReport()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmCalculationStateReport page;
+        host.showPage(&page);
+        QCOMPARE(page.windowTitle(), QStringLiteral("Отчет о текущем состоянии расчетов"));
+        const int paper = m_device->paper.size();
+        page.Next();
+        QCOMPARE(m_device->paper.mid(paper).value(0), QStringLiteral("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ"));
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Information: Отчет о текущем состоянии расчетов: Отчет успешно распечатан")});
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectWorkType"));
+        QVERIFY(!Driver().Connected());
+
+        // Refused: the error goes up (the window keeps the page) and no success is shown.
+        Driver().injectResult(Method::FNBuildCalculationStateReport, 0x02);
+        QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 2, ")));
+        QCOMPARE(prompts.log.size(), 1);
+        QVERIFY(!Driver().Connected());
+    }
+};
+
+QTEST_MAIN(tst_CloseFNPages)
+#include "tst_CloseFNPages.moc"

@@ -1,0 +1,308 @@
+// The customer edition's pages on the simulated register: the device parameters saved to a file (or the
+// save cancelled), the customer's registration parameter file opened, and the registration parameters
+// page with its checks, its format codes and its reason.
+#include "Exceptions.h"
+#include "J4File.h"
+#include "Prompts.h"
+#include "TestEnvironment.h"
+#include "WizardJournal.h"
+#include "WizardPageHost.h"
+#include "fmuKKTParamsJ4.h"
+#include "fmuOpenRegParamsJ4.h"
+#include "fmuRegParamsJ4.h"
+#include "untDriver.h"
+#include "untUtils.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvelle;
+using Tambrel::Method;
+using Tambrel::Sim::SimDevice;
+using Tambrel::Sim::SimWorld;
+
+namespace {
+
+QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+class CapturingPrompts : public tessarin::TTestPrompts
+{
+public:
+    QList<tessarin::TFileRequest> requests;
+    QStringList File(const tessarin::TFileRequest &request) override
+    {
+        requests << request;
+        return TTestPrompts::File(request);
+    }
+};
+
+// A registration parameter file with the four extended-mode signs given (excise, games, lottery, printer).
+QStringList paramFile(bool excise, bool games, bool lottery, bool printer)
+{
+    auto flag = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {
+        QStringLiteral("наименование пользователя: ООО \"Василек\""),
+        QStringLiteral("адрес: г. Псков, ул. Садовая, 2"),
+        QStringLiteral("ИНН пользователя: 7707083893"),
+        QStringLiteral("рег. номер ККТ: 0000000002008723"),
+        QStringLiteral("системы налогообложения: 1"),
+        QStringLiteral("признак банковского агента: 0"),
+        QStringLiteral("признак банковского субагента: 0"),
+        QStringLiteral("признак платежного агента: 0"),
+        QStringLiteral("признак платежного субагента: 0"),
+        QStringLiteral("автономный режим: 0"),
+        QStringLiteral("признак АС БСО: 0"),
+        QStringLiteral("признак шифрования: 1"),
+        QStringLiteral("автоматический режим: 0"),
+        QStringLiteral("признак услуги: 0"),
+        QStringLiteral("признак расчетов в интернете: 0"),
+        QStringLiteral("признак лотереи: ") + flag(lottery),
+        QStringLiteral("признак развозной торговли: 0"),
+        QStringLiteral("признак продажи подакцизных товаров: ") + flag(excise),
+        QStringLiteral("признак проведения игр: ") + flag(games),
+        QStringLiteral("признак платежный терминал: 0"),
+        QStringLiteral("признак установки принтера в автомате: ") + flag(printer),
+        QStringLiteral("место расчетов: Касса 1"),
+        QStringLiteral("наименование ОФД: ООО \"Такт\""),
+        QStringLiteral("ИНН ОФД: 7704211201"),
+        QStringLiteral("Сервер ОФД: ofd.takt.test"),
+        QStringLiteral("Порт: 7790"),
+    };
+}
+
+} // namespace
+
+class tst_J4Pages : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<SimDevice> m_device;
+    QTemporaryDir m_dir;
+
+    QString writeParamFile(const QStringList &lines)
+    {
+        const QString name = m_dir.filePath(QStringLiteral("params.txt"));
+        SaveAnsiLines(name, lines);
+        return name;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::init();
+        m_device = SimWorld::instance().defaultDevice();
+        CreateDriver();
+        Controller().J4Mode = true;
+        Controller().ClearRegParams();
+        Controller().NextPageClass = TPageClass();
+    }
+
+    void cleanup()
+    {
+        FreeDriver();
+        Controller().J4Mode = false;
+        m_device.reset();
+        SimWorld::instance().reset();
+    }
+
+    void deviceParametersSaved()
+    {
+        CapturingPrompts prompts;
+        TestWizardHost host;
+        TfmKKTParamsJ4 page;
+        host.showPage(&page);
+        QCOMPARE(page.cbbModelFN->count(), 3);
+        QCOMPARE(page.cbbModelFN->currentIndex(), 0);
+        page.edtFactoryCode->setText(QStringLiteral("F7"));
+        page.edtAutomatNumber->setText(QStringLiteral("A-17"));
+        page.cbbModelFN->setCurrentIndex(1);
+        const QString file = m_dir.filePath(QStringLiteral("kkt.txt"));
+        prompts.files << file;
+        page.Next();
+        QCOMPARE(prompts.requests.value(0).directory,
+                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_04_F7_") + m_device->serialNumber
+                     + QStringLiteral(".txt"));
+        QCOMPARE(LoadTextLines(file),
+                 (QStringList{QStringLiteral("Параметры ФР"), QString(36, QLatin1Char('=')), QStringLiteral("Код завода: F7"),
+                              QStringLiteral("зав. номер ККТ: ") + m_device->serialNumber,
+                              QStringLiteral("Модель ККТ: ") + m_device->model.name,
+                              QStringLiteral("зав. номер ФН: ") + m_device->fn.serial,
+                              QStringLiteral("Модель ФН: ФН Шифровальное (криптографическое) средство защиты фискальных данных "
+                                             "фискальный накопитель ФН-1.05"),
+                              QStringLiteral("Версия модели: %1").arg(m_device->model.id),
+                              QStringLiteral("Номер автомата: A-17"), QStringLiteral("Производитель: КОРВАНА")}));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmOpenRegParamsJ4"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void deviceParametersCancelledOrUnread()
+    {
+        CapturingPrompts prompts;
+        TestWizardHost host;
+        TfmKKTParamsJ4 page;
+        host.showPage(&page);
+        page.edtFactoryCode->setText(QStringLiteral("F8"));
+        page.edtAutomatNumber->setText(QStringLiteral("B-2"));
+        Controller().NextPageClass = TPageClass::of<TfmKKTParamsJ4>();
+        page.Next(); // the dialog is cancelled
+        QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmKKTParamsJ4>());
+        QCOMPARE(Controller().RegParams.AutomatNumber, QStringLiteral("B-2"));
+        QCOMPARE(Controller().RegParams.J4FactoryCode, QStringLiteral("F8"));
+
+        // A refused read stops before the dialog.
+        Driver().injectResult(Method::GetDeviceMetrics, 0x02);
+        QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 2, ")));
+        QCOMPARE(prompts.requests.size(), 1);
+    }
+
+    void openRegistrationFile_data()
+    {
+        QTest::addColumn<QList<bool>>("signs"); // excise, games, lottery, printer
+        QTest::addColumn<int>("workModeEx");
+        QTest::newRow("none") << QList<bool>{false, false, false, false} << 0x00;
+        QTest::newRow("excise and lottery") << QList<bool>{true, false, true, false} << 0x05;
+        QTest::newRow("games and printer") << QList<bool>{false, true, false, true} << 0x0A;
+    }
+    void openRegistrationFile()
+    {
+        QFETCH(QList<bool>, signs);
+        QFETCH(int, workModeEx);
+        CapturingPrompts prompts;
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        // Cancelled: nothing read.
+        Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        page.Next();
+        QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
+        QVERIFY(WizardJournal::methods().isEmpty());
+
+        prompts.files << writeParamFile(paramFile(signs[0], signs[1], signs[2], signs[3]));
+        page.Next();
+        const TRegParams &p = Controller().RegParams;
+        QCOMPARE(p.User, QStringLiteral("ООО \"Василек\""));
+        QCOMPARE(p.TaxSystem, quint8(0x02));
+        QCOMPARE(p.OFDPort, 7790);
+        // The extended modes come from the file's signs, never all switched on.
+        QCOMPARE(p.WorkModeEx, quint8(workModeEx));
+        QCOMPARE(p.FNSerial, m_device->fn.serial);
+        QCOMPARE(p.KKTSerial, m_device->serialNumber);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmRegParamsJ4"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    void openBadRegistrationFile()
+    {
+        CapturingPrompts prompts;
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        QStringList lines = paramFile(false, false, false, false);
+        lines.removeLast();
+        prompts.files << writeParamFile(lines);
+        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Не найден атрибут файла: Порт"));
+        QVERIFY(WizardJournal::methods().isEmpty()); // the register is not read
+        QCOMPARE(Controller().RegParams.OFDServer, QStringLiteral("ofd.takt.test"));
+    }
+
+    void registrationParameters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << "кассир" << "" << "Введите ФИО кассира!";
+        QTest::newRow("no position") << "Петрова А.В." << "" << "" << "Введите должность кассира!";
+        QTest::newRow("bad INN") << "Петрова А.В." << "кассир" << "500100732250" << "Некорректный ИНН кассира!";
+        QTest::newRow("short INN") << "Петрова А.В." << "кассир" << "5001" << "Некорректный ИНН кассира!";
+        QTest::newRow("no INN") << "Петрова А.В." << "кассир" << "" << "";
+        QTest::newRow("INN") << "Петрова А.В." << "кассир" << "500100732259" << "";
+    }
+    void registrationParameters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, position);
+        QFETCH(QString, inn);
+        QFETCH(QString, message);
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        host.showPage(&page);
+        QCOMPARE(page.edtFNSSite->text(), QStringLiteral("www.nalog.gov.ru"));
+        QVERIFY(IsValidSenderEmail(page.edtSenderEmail->text()));
+        QCOMPARE(page.edtCashierINN->maxLength(), 12);
+        page.edtCashierName->setText(name);
+        page.edtCashierPosition->setText(position);
+        page.edtCashierINN->setText(inn);
+        page.edtFNSSite->setText(QStringLiteral("www.nalog.example"));
+        page.edtSenderEmail->setText(QStringLiteral("cheki@vasilek.test"));
+        const TRegParams &p = Controller().RegParams;
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        if (!message.isEmpty()) {
+            QVERIFY(p.Cashier.isEmpty());
+            return;
+        }
+        QCOMPARE(p.Cashier, QStringLiteral("кассир Петрова А.В."));
+        QCOMPARE(p.CashierINN, inn);
+        QCOMPARE(p.TaxOfficeURL, QStringLiteral("www.nalog.example"));
+        QCOMPARE(p.SenderEmail, QStringLiteral("cheki@vasilek.test"));
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
+    }
+
+    // The format list carries the codes the register's FFD field and the report's text agree on.
+    void formatCodesAndReason_data()
+    {
+        QTest::addColumn<bool>("firstTime");
+        QTest::addColumn<bool>("newFN");
+        QTest::addColumn<bool>("reasonShown");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("first registration") << true << false << false << 4;
+        QTest::newRow("new storage") << false << true << false << 1;
+        QTest::newRow("same storage") << false << false << true << 4;
+    }
+    void formatCodesAndReason()
+    {
+        QFETCH(bool, firstTime);
+        QFETCH(bool, newFN);
+        QFETCH(bool, reasonShown);
+        QFETCH(int, reason);
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = firstTime;
+        p.NewFN = newFN;
+        p.ReasonCodesEx = 0x80000000u; // of an earlier work: not sent along
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        host.showPage(&page);
+        QCOMPARE(page.cbbReasonCode->isVisibleTo(&page), reasonShown);
+        QCOMPARE(page.lblReasonCode->isVisibleTo(&page), reasonShown);
+        QCOMPARE(page.cbbFFD->count(), 2);
+        for (int i = 0; i < page.cbbFFD->count(); ++i)
+            QCOMPARE(QStringLiteral("ФФД ") + page.cbbFFD->itemText(i), GetFFDText(page.cbbFFD->itemData(i).toInt()));
+        page.edtCashierName->setText(QStringLiteral("Петрова А.В."));
+        page.edtCashierPosition->setText(QStringLiteral("кассир"));
+        page.cbbReasonCode->setCurrentIndex(2);
+        page.cbbFFD->setCurrentIndex(1);
+        page.Next();
+        QCOMPARE(p.FFD, 4);
+        QCOMPARE(p.ReasonCode, reason);
+        QCOMPARE(p.ReasonCodesEx, 0u);
+        page.cbbFFD->setCurrentIndex(0);
+        page.Next();
+        QCOMPARE(p.FFD, 2);
+    }
+};
+
+QTEST_MAIN(tst_J4Pages)
+#include "tst_J4Pages.moc"

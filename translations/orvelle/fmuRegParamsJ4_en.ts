@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>orvelle::TfmRegParamsJ4</name>
+    <message>
+        <source>Параметры регистрации (J4)</source>
+        <translation>Registration parameters (J4)</translation>
+    </message>
+    <message>
+        <source>Причина перерегистрации:</source>
+        <translation>Re-registration reason:</translation>
+    </message>
+    <message>
+        <source>Замена ОФД</source>
+        <translation>OFD change</translation>
+    </message>
+    <message>
+        <source>Изменение реквизитов</source>
+        <translation>Change of details</translation>
+    </message>
+    <message>
+        <source>Изменение настроек ККТ</source>
+        <translation>Change of register settings</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;Далее&quot;</source>
+        <translation>Press &quot;Next&quot;</translation>
+    </message>
+    <message>
+        <source>ФИО кассира:</source>
+        <translation>Cashier's full name:</translation>
+    </message>
+    <message>
+        <source>Должность кассира:</source>
+        <translation>Cashier's position:</translation>
+    </message>
+    <message>
+        <source>ИНН кассира:</source>
+        <translation>Cashier INN:</translation>
+    </message>
+    <message>
+        <source>Сайт ФНС:</source>
+        <translation>Tax service site:</translation>
+    </message>
+    <message>
+        <source>Адрес отправителя:</source>
+        <translation>Sender address:</translation>
+    </message>
+    <message>
+        <source>Версия ФФД:</source>
+        <translation>FFD version:</translation>
+    </message>
+    <message>
+        <source>Введите ФИО кассира!</source>
+        <translation>Enter the cashier's full name!</translation>
+    </message>
+    <message>
+        <source>Введите должность кассира!</source>
+        <translation>Enter the cashier's position!</translation>
+    </message>
+    <message>
+        <source>Некорректный ИНН кассира!</source>
+        <translation>Invalid cashier INN!</translation>
+    </message>
+</context>
+</TS>

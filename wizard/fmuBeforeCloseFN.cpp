@@ -1,0 +1,39 @@
+#include "fmuBeforeCloseFN.h"
+
+#include "Exceptions.h"
+#include "FormKit.h"
+#include "untController.h"
+#include "untDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmBeforeCloseFN"));
+    setWindowTitle(tr("Закрытие архива ФН"));
+
+    lblSerialEntered = kit::Label(this, "lblSerialEntered",
+                                  tr("Введите имя и должность кассира и нажмите \"Далее\", \r\nчтобы закрыть архив ФН"));
+    QFont bold(QStringLiteral("Arial"));
+    bold.setBold(true);
+    lblSerialEntered->setFont(bold);
+    edtCashier = kit::Edit(this, "edtCashier", {.maxLength = 64});
+    lblCashier = kit::Label(this, "lblCashier", tr("Имя и должность кассира:"));
+
+    kit::Column{lblSerialEntered, kit::Form{{lblCashier, edtCashier}}, kit::Stretch{}}.attachTo(this);
+}
+
+void TfmBeforeCloseFN::Next()
+{
+    if (edtCashier->text().isEmpty())
+        throw tessarin::Exception(tr("Введите имя и должность кассира"));
+    WriteTableStr(2, 30, 2, edtCashier->text());
+    Controller().NextPageClass = TPageClass("TfmCloseFN");
+}
+
+} // namespace orvelle

@@ -1,0 +1,60 @@
+#include "fmuOpenRegParamsJ4.h"
+
+#include "FormKit.h"
+#include "Prompts.h"
+#include "untController.h"
+#include "untDriver.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+
+namespace orvelle {
+
+namespace kit = tessarin::kit;
+
+namespace {
+
+const QString kTextFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
+
+} // namespace
+
+TfmOpenRegParamsJ4::TfmOpenRegParamsJ4(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmOpenRegParamsJ4"));
+    setWindowTitle(tr("Открыть файл с парметрами (J4)"));
+
+    lbl2 = kit::Label(this, "lbl2", tr("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации"));
+    QFont bold = lbl2->font();
+    bold.setBold(true);
+    lbl2->setFont(bold);
+
+    kit::Column{lbl2, kit::Stretch{}}.attachTo(this);
+}
+
+void TfmOpenRegParamsJ4::Next()
+{
+    TController &c = Controller();
+    const QString fileName = tessarin::Prompts::OpenFileName(this, tr("Открыть файл с параметрами"), {}, kTextFilter);
+    if (fileName.isEmpty()) {
+        // Cancelled: the wizard stays on this page.
+        c.NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        return;
+    }
+    TRegParams &p = c.RegParams;
+    p.LoadFromJ4File(fileName);
+    // The extended work modes the file speaks of (excise goods, games, lottery, printer in an automat);
+    // every other extended mode stays off.
+    p.WorkModeEx = (p.ExciseSign ? 0x01 : 0) | (p.GameSign ? 0x02 : 0) | (p.LotterySign ? 0x04 : 0)
+                 | (p.PrinterInAutomat ? 0x08 : 0);
+    {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        Check(d.FNGetSerial());
+        p.FNSerial = d.SerialNumber();
+        Check(d.ReadSerialNumber());
+        p.KKTSerial = d.SerialNumber();
+    }
+    c.NextPageClass = TPageClass("TfmRegParamsJ4");
+}
+
+} // namespace orvelle
