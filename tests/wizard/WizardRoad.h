@@ -107,7 +107,8 @@ private:
     QStringList &m_errors;
 };
 
-// A register on COM3 that the serial search finds (as ttyS2), also on COM1 and on TCP 127.0.0.1:7778.
+// A register on COM3 that the serial search finds (as ttyS2), also on COM1 and on TCP port 7778 of
+// 127.0.0.1 and of the address its network table holds.
 inline std::shared_ptr<Tambrel::Sim::SimDevice> serialRegister()
 {
     Tambrel::Sim::SimWorld &world = Tambrel::Sim::SimWorld::instance();
@@ -115,6 +116,7 @@ inline std::shared_ptr<Tambrel::Sim::SimDevice> serialRegister()
     auto device = world.placeSerial(3, 6);
     world.placeSerial(1, 6, device); // where a driver with its first settings looks
     world.placeTcp(QStringLiteral("127.0.0.1"), 7778, device);
+    world.placeTcp(QStringLiteral("192.168.137.111"), 7778, device); // the address of its network table
     TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{{QStringLiteral("ttyS2"), QString(), QString()}}; });
     return device;
 }

@@ -20,6 +20,7 @@
 
 #include "IPAddressEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,9 @@ private Q_SLOTS:
         road.page<TfmSelectNetType>()->listBox->setCurrentRow(0);
         QVERIFY(road.next("TfmEthernetParams"));
         auto *ethernet = road.page<TfmEthernetParams>();
-        QCOMPARE(ethernet->ipStatic->text(), QStringLiteral("127.0.0.1"));
+        // As the register holds them: an address by DHCP (it has 192.168.137.111), port 7778.
+        QVERIFY(ethernet->chkDHCP->isChecked());
+        QCOMPARE(ethernet->ipStatic->text(), QStringLiteral("192.168.137.111"));
         QCOMPARE(ethernet->edtTCPPort->text(), QStringLiteral("7778"));
         QVERIFY(road.next("TfmCheckEthernet"));
         QVERIFY(prompts.log.last().contains(QStringLiteral("Настройки Ethernet успешно записаны.")));
@@ -101,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(!w.btnHome->isEnabled());
         QVERIFY(w.btnPrev->isEnabled()); // entered by "Далее >": Back stops the check
         QTRY_VERIFY_WITH_TIMEOUT(w.btnNext->isEnabled(), 15000);
-        QCOMPARE(check->lblStatus->text(), QStringLiteral("Связь успешно установлена: 127.0.0.1:7778\r\nНажмите \"Далее\""));
+        QCOMPARE(check->lblStatus->text(), QStringLiteral("Связь успешно установлена: 192.168.137.111:7778\r\nНажмите \"Далее\""));
         QVERIFY(road.next("TfmOFDExchangeState"));
         QCOMPARE(road.page<TfmOFDExchangeState>()->lblInfo->text(),
                  QStringLiteral("Все документы успешно отправлены в ОФД\r\nНажмите \"Далее\""));
