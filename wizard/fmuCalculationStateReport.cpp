@@ -31,7 +31,7 @@ void TfmCalculationStateReport::Next()
     Controller().NextPageClass = TPageClass("TfmSelectWorkType");
     {
         // A failure keeps the wizard on this page, so that the report can be printed again.
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         Check(CallRepeated(Tambrel::Method::FNBuildCalculationStateReport));
     }
     tessarin::Prompts::Information(this, windowTitle(), tr("Отчет успешно распечатан"));

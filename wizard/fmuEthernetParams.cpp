@@ -55,7 +55,7 @@ void TfmEthernetParams::UpdateAddressEdits()
 
 void TfmEthernetParams::FormShow()
 {
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     chkDHCP->setChecked(ReadTableInt(16, 1, 1) == 0);
     UpdateAddressEdits();
     ipStatic->setText(ReadAddressFields(16, 3));
@@ -80,7 +80,7 @@ void TfmEthernetParams::Next()
 
     TController &c = Controller();
     {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 0);
         if (dhcp) {

@@ -46,7 +46,7 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
 void TfmRNDISParams::FormShow()
 {
     {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         ipStatic->setText(ReadAddressFields(16, 3));
         ipGateway->setText(ReadAddressFields(16, 7));
         ipMask->setText(ReadAddressFields(16, 11));
@@ -67,7 +67,7 @@ void TfmRNDISParams::Next()
 
     TController &c = Controller();
     {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 0);
         WriteTableValue(16, 1, 1, 1);

@@ -71,7 +71,7 @@ void TfmWiFiParams::UpdateAddressEdits()
 void TfmWiFiParams::FormShow()
 {
     chkShowPass->setChecked(false);
-    const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     edtWiFiSSID->setText(ReadTableStr(21, 1, 7));
     edtWiFiPass->setText(ReadTableStr(21, 1, 8));
     chkDHCP->setChecked(ReadTableInt(22, 1, 1) == 0);
@@ -93,7 +93,7 @@ void TfmWiFiParams::Next()
             edit->Bytes();
 
     {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 1);
         WriteTableStr(21, 1, 7, edtWiFiSSID->text());
