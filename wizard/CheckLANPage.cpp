@@ -24,6 +24,8 @@ TCheckLANPage::TCheckLANPage(const char *name, const QString &caption, QWidget *
     lblStatus->setWordWrap(true);
     btnStart = kit::Button(this, "btnStart", tr("Повторить"));
     btnStop = kit::Button(this, "btnStop", tr("Остановить"));
+    btnStart->setProperty("sweepSkipCode", true); // a failed check is told in the status line below
+    btnStop->setProperty("sweepSkipEnabled", true); // enabled only while a check runs
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(200);
@@ -106,6 +108,15 @@ void TCheckLANPage::StopTask()
     if (FTask->Active())
         FTask->Stop();
     Timer->stop();
+}
+
+void TCheckLANPage::hideEvent(QHideEvent *event)
+{
+    TParamPage::hideEvent(event);
+    // Leaving the page by any road ends its check: no check runs on the driver behind another page.
+    // A minimised window keeps the page and its check.
+    if (isHidden())
+        StopTask();
 }
 
 void TCheckLANPage::Next()

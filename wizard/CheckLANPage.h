@@ -40,6 +40,7 @@ public:
 
 protected:
     void FormShow() override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void TaskCompleted();

@@ -496,6 +496,13 @@ private Q_SLOTS:
         Driver().clearJournal();
         QTest::qWait(100);
         QVERIFY(WizardJournal::methods().isEmpty());
+
+        // Leaving the page by another road (the page is hidden) ends the check the same way.
+        page.btnStart->click();
+        QTRY_COMPARE(page.Task()->State().Text(), QStringLiteral("Ожидание получения IP адреса..."));
+        page.hide();
+        QVERIFY(!page.Task()->Active());
+        QVERIFY(!page.Timer->isActive());
     }
 };
 
