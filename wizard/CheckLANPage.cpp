@@ -24,7 +24,6 @@ TCheckLANPage::TCheckLANPage(const char *name, const QString &caption, QWidget *
     lblStatus->setWordWrap(true);
     btnStart = kit::Button(this, "btnStart", tr("Повторить"));
     btnStop = kit::Button(this, "btnStop", tr("Остановить"));
-    btnStart->setProperty("sweepSkipCode", true); // a failed check is told in the status line below
     btnStop->setProperty("sweepSkipEnabled", true); // enabled only while a check runs
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));

@@ -39,6 +39,7 @@
 #include "../../wizard/fmuMain.h"
 #include "../../wizard/untDriver.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -612,11 +613,30 @@ private Q_SLOTS:
                 } else if (!page->isVisible()) {
                     page->show();
                 }
+                // A page that starts work when shown (the connection checks) is stopped first, so each
+                // click starts from a quiet page and the calls it records are its own.
+                QElapsedTimer waited;
+                waited.start();
+                for (QPushButton *b : pageButtons(page))
+                    if (b->isEnabled() && isStopButton(b) && b->property(kSkipEnabled).toBool()) {
+                        b->click();
+                        while (b->isEnabled() && waited.elapsed() < 5000)
+                            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    }
             };
-            program.shownCode = [&] { return codeOfMessages(messages, kErrorCode) == kErrorCode ? kErrorCode
-                                             : codeOfMessages(messages, kBusy) == kBusy          ? kBusy
-                                             : messages.isEmpty()                                ? -1
-                                                                                                 : 0; };
+            program.shownCode = [&] {
+                // The wizard's error box, or the status line of a page that reports its background work
+                // there (the connection checks).
+                QStringList shown = messages;
+                if (orvelle::TParamPage *current = w.Pages()->GetItem(w.PageIndex()))
+                    if (auto *status = current->findChild<QLabel *>(QStringLiteral("lblStatus")))
+                        if (codeOfMessages({status->text()}, kErrorCode) > 0 || codeOfMessages({status->text()}, kBusy) > 0)
+                            shown.append(status->text());
+                return codeOfMessages(shown, kErrorCode) == kErrorCode ? kErrorCode
+                     : codeOfMessages(shown, kBusy) == kBusy          ? kBusy
+                     : shown.isEmpty()                                ? -1
+                                                                      : 0;
+            };
             program.clearShown = [&] { messages.clear(); };
             program.extraButtons = {w.btnNext, w.btnPrev};
             Sweep sweep(program, *m_watchdog);
