@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "FormKit.h"
+#include "PrintTargets.h"
 #include "Prompts.h"
 #include "untDriver.h"
 #include "untUtil.h"
@@ -216,11 +217,7 @@ TfmPrintImage::TfmPrintImage(QWidget *AOwner) : TPage(AOwner)
     seLastLineNumber = kit::Spin(this, "seLastLineNumber", 0, INT_MAX, 200);
     edtVertScale = kit::Spin(this, "edtVertScale", 1, 255, 1);
     edtHorizScale = kit::Spin(this, "edtHorizScale", 1, 255, 1);
-    chbUseReceiptRibbon = kit::Check(this, "chbUseReceiptRibbon", tr("Чековая лента"), true);
-    chbUseJournalRibbon = kit::Check(this, "chbUseJournalRibbon", tr("Контрольная лента"), true);
-    chbUseSlipDocument = kit::Check(this, "chbUseSlipDocument", tr("ПД"), true);
-    chkUseSlipCheck = kit::Check(this, "chkUseSlipCheck", tr("Слип-чек"));
-    chbDelayedPrint = kit::Check(this, "chbDelayedPrint", tr("Отложенная печать"));
+    Targets.Create(this);
     btnDraw = kit::Button(this, "btnDraw", tr("Печать изображения"));
     btnDrawEx = kit::Button(this, "btnDrawEx", tr("Расширенная печать"));
     btnPrintScale = kit::Button(this, "btnPrintScale", tr("Печать с масштабир."));
@@ -239,8 +236,9 @@ TfmPrintImage::TfmPrintImage(QWidget *AOwner) : TPage(AOwner)
                 {"lblVertScale", tr("Коэф. верт. масшт.:"), edtVertScale},
                 {"lblHorizScale", tr("Коэф. гориз. масшт.:"), edtHorizScale},
             },
-            kit::Row{chbUseReceiptRibbon, chbUseJournalRibbon, chbUseSlipDocument, kit::Stretch{}},
-            kit::Row{chkUseSlipCheck, chbDelayedPrint, kit::Stretch{}},
+            kit::Row{Targets.chbUseReceiptRibbon, Targets.chbUseJournalRibbon, Targets.chbUseSlipDocument,
+                     kit::Stretch{}},
+            kit::Row{Targets.chkUseSlipCheck, Targets.chbDelayedPrint, kit::Stretch{}},
         }),
         kit::Buttons{btnLoadImage, btnLoadLineDataEx, btnWideLoadLineData, btnLoadGraphics512, kit::Space{16}, btnDraw,
                      btnDrawEx, btnPrintScale, btnPrintGraphics512},
@@ -494,11 +492,7 @@ void TfmPrintImage::btnLoadGraphics512Click()
 void TfmPrintImage::WriteDrawExParams()
 {
     TDriver &d = Driver();
-    d.setUseReceiptRibbon(chbUseReceiptRibbon->isChecked());
-    d.setUseJournalRibbon(chbUseJournalRibbon->isChecked());
-    d.setUseSlipDocument(chbUseSlipDocument->isChecked());
-    d.setDelayedPrint(chbDelayedPrint->isChecked());
-    d.setUseSlipCheck(chkUseSlipCheck->isChecked());
+    Targets.Write(d);
     d.setFirstLineNumber(seFirstLineNumber->value());
     d.setLastLineNumber(seLastLineNumber->value());
 }

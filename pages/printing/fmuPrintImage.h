@@ -4,6 +4,7 @@
 // loads it into the device's graphics memory by one of five load commands; prints loaded lines by one of
 // four print commands.
 
+#include "PrintTargets.h"
 #include "untPages.h"
 
 #include <QByteArray>
@@ -98,7 +99,7 @@ private:
     QPushButton *btnLoadImage, *btnLoadLineDataEx, *btnWideLoadLineData, *btnLoadGraphics512;
     QComboBox *cbGraphBufferType;
     QSpinBox *seFirstLineNumber, *seLastLineNumber, *edtVertScale, *edtHorizScale;
-    QCheckBox *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chkUseSlipCheck, *chbDelayedPrint;
+    TPrintTargets Targets;
     QPushButton *btnDraw, *btnDrawEx, *btnPrintScale, *btnPrintGraphics512;
 };
 

@@ -1,6 +1,7 @@
 #include "fmuPrintImage2.h"
 
 #include "FormKit.h"
+#include "PrintTargets.h"
 #include "Prompts.h"
 #include "fmuPrintImage.h"
 #include "untDriver.h"
@@ -30,11 +31,7 @@ TfmPrintImage2::TfmPrintImage2(QWidget *AOwner) : TPage(AOwner)
     chbShowProgress = kit::Check(this, "chbShowProgress", tr("Прогресс"));
     seFirstLineNumber = kit::Spin(this, "seFirstLineNumber", 0, INT_MAX, 1);
     seLastLineNumber = kit::Spin(this, "seLastLineNumber", 0, INT_MAX, 200);
-    chbUseReceiptRibbon = kit::Check(this, "chbUseReceiptRibbon", tr("Чековая лента"), true);
-    chbUseJournalRibbon = kit::Check(this, "chbUseJournalRibbon", tr("Контрольная лента"), true);
-    chbUseSlipDocument = kit::Check(this, "chbUseSlipDocument", tr("ПД"), true);
-    chkUseSlipCheck = kit::Check(this, "chkUseSlipCheck", tr("Слип-чек"));
-    chbDelayedPrint = kit::Check(this, "chbDelayedPrint", tr("Отложенная печать"));
+    Targets.Create(this);
     btnDraw = kit::Button(this, "btnDraw", tr("Печать"));
     btnDrawEx = kit::Button(this, "btnDrawEx", tr("Расширенная печать"));
     // The preview scrolls inside its panel: a large picture does not widen the page.
@@ -53,8 +50,9 @@ TfmPrintImage2::TfmPrintImage2(QWidget *AOwner) : TPage(AOwner)
                 {"lblFirstLineNumber", tr("Номер первой строки:"), seFirstLineNumber},
                 {"lblLastLineNumber", tr("Номер последней строки:"), seLastLineNumber},
             },
-            kit::Row{chbUseReceiptRibbon, chbUseJournalRibbon, chbUseSlipDocument, kit::Stretch{}},
-            kit::Row{chkUseSlipCheck, chbDelayedPrint, kit::Stretch{}},
+            kit::Row{Targets.chbUseReceiptRibbon, Targets.chbUseJournalRibbon, Targets.chbUseSlipDocument,
+                     kit::Stretch{}},
+            kit::Row{Targets.chkUseSlipCheck, Targets.chbDelayedPrint, kit::Stretch{}},
             kit::Stretched(pnlImage),
         }),
         kit::Buttons{btnLoad, btnDraw, btnDrawEx},
@@ -109,11 +107,7 @@ void TfmPrintImage2::btnDrawExClick()
     EnableButtons(false);
     auto done = qScopeGuard([this] { EnableButtons(true); });
     TDriver &d = Driver();
-    d.setUseReceiptRibbon(chbUseReceiptRibbon->isChecked());
-    d.setUseJournalRibbon(chbUseJournalRibbon->isChecked());
-    d.setUseSlipDocument(chbUseSlipDocument->isChecked());
-    d.setDelayedPrint(chbDelayedPrint->isChecked());
-    d.setUseSlipCheck(chkUseSlipCheck->isChecked());
+    Targets.Write(d);
     d.setFirstLineNumber(seFirstLineNumber->value());
     d.setLastLineNumber(seLastLineNumber->value());
     Check(d.DrawEx());

@@ -2,6 +2,7 @@
 // The picture-file page: hands a picture file's name to the driver, which reads the picture and loads it
 // into the device's graphics memory itself, and prints the loaded lines.
 
+#include "PrintTargets.h"
 #include "untPages.h"
 
 class QCheckBox;
@@ -28,7 +29,7 @@ private:
     QPushButton *btnOpen, *btnLoad;
     QCheckBox *chbCenterImage, *chbShowProgress;
     QSpinBox *seFirstLineNumber, *seLastLineNumber;
-    QCheckBox *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chkUseSlipCheck, *chbDelayedPrint;
+    TPrintTargets Targets;
     QPushButton *btnDraw, *btnDrawEx;
     QLabel *Image;
 };

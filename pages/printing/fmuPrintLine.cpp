@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "FormKit.h"
+#include "PrintTargets.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
@@ -24,11 +25,7 @@ TfmPrintLine::TfmPrintLine(QWidget *AOwner) : TPage(AOwner)
                              .filter = kit::HexText});
     seLineNumber = kit::Spin(gbLine, "seLineNumber", 1, 65535, 10);
     chbLineSwapBytes = kit::Check(gbLine, "chbLineSwapBytes", tr("Переворачивать байты"));
-    chbUseReceiptRibbon = kit::Check(gbLine, "chbUseReceiptRibbon", tr("Чековая лента"), true);
-    chbUseJournalRibbon = kit::Check(gbLine, "chbUseJournalRibbon", tr("Контрольная лента"), true);
-    chbUseSlipDocument = kit::Check(gbLine, "chbUseSlipDocument", tr("ПД"), true);
-    chbDelayedPrint = kit::Check(gbLine, "chbDelayedPrint", tr("Отложенная печать"));
-    chkUseSlipCheck = kit::Check(gbLine, "chkUseSlipCheck", tr("Слип-чек"));
+    Targets.Create(gbLine);
     btnPrintLine = kit::Button(gbLine, "btnPrintLine", tr("Печать линии"));
 
     QGroupBox *gbBlackLine = kit::Group(this, "gbBlackLine", tr("Печать черной линии"));
@@ -42,8 +39,9 @@ TfmPrintLine::TfmPrintLine(QWidget *AOwner) : TPage(AOwner)
                 {"lblLineData", tr("Данные, Hex:"), edtLineData},
                 {"lblLineNumber", tr("Количество, 0..65535:"), seLineNumber},
                 {chbLineSwapBytes},
-                {kit::Row{chbUseReceiptRibbon, chbUseJournalRibbon, chbUseSlipDocument, kit::Stretch{}}},
-                {kit::Row{chbDelayedPrint, chkUseSlipCheck, kit::Stretch{}}},
+                {kit::Row{Targets.chbUseReceiptRibbon, Targets.chbUseJournalRibbon, Targets.chbUseSlipDocument,
+                          kit::Stretch{}}},
+                {kit::Row{Targets.chbDelayedPrint, Targets.chkUseSlipCheck, kit::Stretch{}}},
             }),
             kit::Buttons{btnPrintLine},
         }),
@@ -66,11 +64,7 @@ void TfmPrintLine::btnPrintLineClick()
     EnableButtons(false);
     auto done = qScopeGuard([this] { EnableButtons(true); });
     TDriver &d = Driver();
-    d.setUseReceiptRibbon(chbUseReceiptRibbon->isChecked());
-    d.setUseJournalRibbon(chbUseJournalRibbon->isChecked());
-    d.setUseSlipDocument(chbUseSlipDocument->isChecked());
-    d.setDelayedPrint(chbDelayedPrint->isChecked());
-    d.setUseSlipCheck(chkUseSlipCheck->isChecked());
+    Targets.Write(d);
     d.setLineDataHex(edtLineData->text());
     d.setLineNumber(seLineNumber->value());
     d.setLineSwapBytes(chbLineSwapBytes->isChecked());

@@ -2,6 +2,7 @@
 // The line page: an arbitrary raster line given in hex and printed a number of times, and a solid black
 // line of a chosen byte length, checked against the printer's line width.
 
+#include "PrintTargets.h"
 #include "untPages.h"
 
 class QCheckBox;
@@ -23,8 +24,8 @@ private:
 
     QLineEdit *edtLineData;
     QSpinBox *seLineNumber;
-    QCheckBox *chbLineSwapBytes, *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chbDelayedPrint,
-        *chkUseSlipCheck;
+    QCheckBox *chbLineSwapBytes;
+    TPrintTargets Targets;
     QPushButton *btnPrintLine;
     QSpinBox *seLineCount, *seByteCount;
     QPushButton *btnBlackLine;

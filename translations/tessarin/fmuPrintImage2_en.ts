@@ -24,26 +24,6 @@
         <translation>Progress</translation>
     </message>
     <message>
-        <source>Чековая лента</source>
-        <translation>Receipt ribbon</translation>
-    </message>
-    <message>
-        <source>Контрольная лента</source>
-        <translation>Journal ribbon</translation>
-    </message>
-    <message>
-        <source>ПД</source>
-        <translation>Slip</translation>
-    </message>
-    <message>
-        <source>Слип-чек</source>
-        <translation>Slip receipt</translation>
-    </message>
-    <message>
-        <source>Отложенная печать</source>
-        <translation>Delayed print</translation>
-    </message>
-    <message>
         <source>Печать</source>
         <translation>Print</translation>
     </message>

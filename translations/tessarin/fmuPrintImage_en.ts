@@ -48,26 +48,6 @@
         <translation>512 graphics buffer</translation>
     </message>
     <message>
-        <source>Чековая лента</source>
-        <translation>Receipt ribbon</translation>
-    </message>
-    <message>
-        <source>Контрольная лента</source>
-        <translation>Journal ribbon</translation>
-    </message>
-    <message>
-        <source>ПД</source>
-        <translation>Slip</translation>
-    </message>
-    <message>
-        <source>Слип-чек</source>
-        <translation>Slip receipt</translation>
-    </message>
-    <message>
-        <source>Отложенная печать</source>
-        <translation>Delayed print</translation>
-    </message>
-    <message>
         <source>Печать изображения</source>
         <translation>Print image</translation>
     </message>
@@ -119,7 +99,7 @@
     </message>
     <message>
         <source>Максимальная длина команды устройства (%1 байт) не вмещает ни одной строки графики: нужно не менее 50 байт</source>
-        <translation>The device's maximum command length (%1 bytes) holds no graphics line: at least 50 bytes are needed</translation>
+        <translation>The device&apos;s maximum command length (%1 bytes) holds no graphics line: at least 50 bytes are needed</translation>
     </message>
 </context>
 </TS>

@@ -16,26 +16,6 @@
         <translation>Swap bytes</translation>
     </message>
     <message>
-        <source>Чековая лента</source>
-        <translation>Receipt ribbon</translation>
-    </message>
-    <message>
-        <source>Контрольная лента</source>
-        <translation>Journal ribbon</translation>
-    </message>
-    <message>
-        <source>ПД</source>
-        <translation>Slip</translation>
-    </message>
-    <message>
-        <source>Отложенная печать</source>
-        <translation>Delayed print</translation>
-    </message>
-    <message>
-        <source>Слип-чек</source>
-        <translation>Slip receipt</translation>
-    </message>
-    <message>
         <source>Печать линии</source>
         <translation>Print line</translation>
     </message>
