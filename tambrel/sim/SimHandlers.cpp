@@ -9,6 +9,9 @@ namespace Tambrel::Sim {
 
 void HandlerTable::add(Method m, quint16 command, Handler handler, Needs needs)
 {
+    if (m_registered[int(m)])
+        m_twice.append(m);
+    m_registered[int(m)] = true;
     m_specs[int(m)] = MethodSpec{command, needs, std::move(handler)};
 }
 

@@ -93,9 +93,13 @@ public:
     // Raw commands by their leading bytes (the longest matching prefix wins).
     void addRaw(const QByteArray &prefix, RawHandler handler);
     const RawHandler *raw(const QByteArray &command) const;
+    // Methods that were given a second handler (the later one replaced the first): none in a sound table.
+    const QList<Method> &registeredTwice() const { return m_twice; }
 
 private:
     MethodSpec m_specs[MethodCount];
+    bool m_registered[MethodCount] = {};
+    QList<Method> m_twice;
     QList<std::pair<QByteArray, RawHandler>> m_raw;
 };
 

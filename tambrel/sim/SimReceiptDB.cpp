@@ -117,10 +117,6 @@ void registerReceiptDB(HandlerTable &t)
     t.add(Method::DBPrintNextDocument, 0, nextDocument(true));
     // Forgets the driver's last result (the end of a walk is no error).
     t.add(Method::ClearResult, 0, {}, Needs::Nothing);
-    t.add(Method::FinishDocument, 0x2A, [](CallContext &c) {
-        c.device->paper.append(QString());
-        return Code::Ok;
-    });
 }
 
 } // namespace Tambrel::Sim

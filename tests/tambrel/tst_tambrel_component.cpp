@@ -288,6 +288,16 @@ private Q_SLOTS:
         QCOMPARE(drv.ExchangeBytes(), -3);
     }
 
+    // Each concern of the simulated register registers its own methods: a method given a handler twice
+    // answers with whichever came last, silently dropping the other's behaviour.
+    void eachMethodHasOneHandler()
+    {
+        QStringList twice;
+        for (Method m : Sim::handlers().registeredTwice())
+            twice.append(QString::fromLatin1(methodName(m)));
+        QCOMPARE(twice, QStringList());
+    }
+
     void portLockKeepsOtherObjectsAndProgramsOut()
     {
         TQuorin a(TQuorin::simulatorClassId()), b(TQuorin::simulatorClassId());
