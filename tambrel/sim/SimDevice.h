@@ -147,6 +147,9 @@ public:
     int softBuild = 37895;
     QDate softDate = QDate(2024, 6, 21);
     int logicalNumber = 1;
+    // The interface the register says it is reached through (PortNumber of its status: 0 serial, 1 USB,
+    // 2 TCP socket, 3 Wi-Fi); -1 follows the driver's connection.
+    int reportedPort = -1;
 
     // Modes
     int ecrMode = 4;         // 4: session closed

@@ -136,8 +136,9 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::ECRSoftDate, d.softDate.startOfDay());
         c.set(Prop::LogicalNumber, d.logicalNumber);
         c.set(Prop::OpenDocumentNumber, int(d.fn.lastDocumentNumber()));
-        // The interface the driver reaches the register through: the TCP socket (2) or the serial port (0).
-        c.set(Prop::PortNumber, c.getInt(Prop::ConnectionType) == 6 ? 2 : 0);
+        // The interface the driver reaches the register through: as set, else the TCP socket (2) or the
+        // serial port (0) of the driver's connection.
+        c.set(Prop::PortNumber, d.reportedPort >= 0 ? d.reportedPort : c.getInt(Prop::ConnectionType) == 6 ? 2 : 0);
         c.set(Prop::Date, now.date().startOfDay());
         c.set(Prop::Time, QDateTime(QDate(1899, 12, 30), now.time()));
         c.set(Prop::SerialNumber, d.serialNumber);

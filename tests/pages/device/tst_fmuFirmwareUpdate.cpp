@@ -38,13 +38,17 @@ class tst_fmuFirmwareUpdate : public QObject
         f.write(data);
         return path;
     }
-    // The first letter of each confirmation shown, A to E, by its text.
+    // A letter for each confirmation shown, A to E, by its text.
     static QString letters(const TTestPrompts &prompts)
     {
         QString out;
         for (const TMessageRequest &m : prompts.messages) {
             if (m.text.contains("Выберите xmodem"))
                 out += 'A';
+            else if (m.text.contains("MicroUSB\r\nили установите карту"))
+                out += 'B';
+            else if (m.text.contains("Прошейте через меню"))
+                out += 'C';
             else if (m.text.contains("несовместима"))
                 out += 'D';
             else if (m.text.startsWith("Смена не закрыта"))
@@ -67,18 +71,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fnVersion");
         QTest::addColumn<bool>("sessionOpen");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("keys"); // table 14, field 1 (-1: as the register has it)
         QTest::addColumn<QString>("expected");
-        QTest::newRow("old storage, shift closed") << "fn debug v 2.13" << false << "AD";
-        QTest::newRow("storage for 1.2, shift open") << "fn_v_1_2 r5" << true << "AE";
-        QTest::newRow("all fine") << "ФН fn 1.2" << false << "A";
+        QTest::newRow("old storage, shift closed") << "fn debug v 2.13" << false << 0 << -1 << "AD";
+        QTest::newRow("storage for 1.2, shift open") << "fn_v_1_2 r5" << true << 0 << -1 << "AE";
+        QTest::newRow("all fine") << "ФН fn 1.2" << false << 0 << -1 << "A";
+        QTest::newRow("wi-fi, keys set") << "ФН fn 1.2" << false << 3 << 2 << "B";
+        QTest::newRow("wi-fi, no keys") << "ФН fn 1.2" << true << 3 << 0 << "CE";
+        QTest::newRow("usb") << "ФН fn 1.2" << false << 1 << -1 << "";
     }
     void chain()
     {
         QFETCH(QString, fnVersion);
         QFETCH(bool, sessionOpen);
+        QFETCH(int, port);
+        QFETCH(int, keys);
         QFETCH(QString, expected);
         dev->fn.softVersion = fnVersion;
         dev->sessionOpen = sessionOpen;
+        if (keys >= 0)
+            dev->setTableValue(14, 1, 1, keys);
+        dev->reportedPort = port;
         TfmFirmwareUpdate page;
         TTestPrompts prompts;
         prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
