@@ -187,6 +187,22 @@ TCustomWSocket::~TCustomWSocket()
         ::close(int(FLocalSocket));
 }
 
+int TCustomWSocket::OpenBound(const QString &Host, const QString &Port, const std::function<bool(int)> &Prepare,
+                              const std::function<bool(int)> &Ready)
+{
+    sockaddr_in addr{};
+    ResolveSockAddr(Host.trimmed(), Port.trimmed(), addr, true);
+    const int fd = ::socket(AF_INET, FType | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        SocketError(LastSocketError());
+    if (!Prepare(fd) || ::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 || !Ready(fd)) {
+        const int error = LastSocketError();
+        ::close(fd);
+        SocketError(error);
+    }
+    return fd;
+}
+
 void TCustomWSocket::SocketError(int Code)
 {
     FLastError = Code;
@@ -517,20 +533,16 @@ void TTCPServer::Open()
 {
     if (FSocketState != ssClosed)
         return;
-    sockaddr_in addr{};
-    ResolveSockAddr(Address.trimmed(), Port.trimmed(), addr, true);
-    const int fd = ::socket(AF_INET, FType | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        SocketError(LastSocketError());
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one); // a port of a closed server is free at once
-    // The system's longest queue of waiting connections (a queue of 5 drops a crowd's connection requests,
-    // which then come again only after seconds).
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-        const int error = LastSocketError();
-        ::close(fd);
-        SocketError(error);
-    }
+    const int fd = OpenBound(
+        Address, Port,
+        [](int fd) {
+            const int one = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one); // a closed server's port is free at once
+            return true;
+        },
+        // The system's longest queue of waiting connections (a queue of 5 drops a crowd's connection
+        // requests, which then come again only after seconds).
+        [](int fd) { return ::listen(fd, SOMAXCONN) == 0; });
     FLocalSocket = fd;
     // Every waiting client is taken at each event.
     Watch(fd, [this](TSocket) {
@@ -670,18 +682,13 @@ void TUDPServer::Open()
 {
     if (FSocketState != ssClosed)
         return;
-    sockaddr_in addr{};
-    ResolveSockAddr(Address.trimmed(), Port.trimmed(), addr, true);
-    const int fd = ::socket(AF_INET, FType | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        SocketError(LastSocketError());
-    const int one = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0
-        || ::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0) {
-        const int error = LastSocketError();
-        ::close(fd);
-        SocketError(error);
-    }
+    const int fd = OpenBound(
+        Address, Port,
+        [](int fd) {
+            const int one = 1;
+            return ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) == 0;
+        },
+        [](int) { return true; });
     // Room for a burst of datagrams while the GUI thread is busy (the system may give less).
     const int buffer = 4 * 1024 * 1024;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);

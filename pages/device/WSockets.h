@@ -139,6 +139,10 @@ protected:
     // Runs an event's handling: a failure goes to OnError when it is set, else it is raised.
     void HandleEvent(const std::function<void()> &Handling);
     bool ResolveSockAddr(const QString &Host, const QString &Port, sockaddr_in &Addr, bool Raise);
+    // A new non-blocking socket of this kind bound to Host:Port: Prepare sets its options before the bind,
+    // Ready makes it listen after; either failing (false) closes the socket and raises its error.
+    int OpenBound(const QString &Host, const QString &Port, const std::function<bool(int)> &Prepare,
+                  const std::function<bool(int)> &Ready);
 
     QString FVersion;
     QString FDescription;
