@@ -1,6 +1,7 @@
 #include "untPages.h"
 
 #include "LangUtils.h"
+#include "NotifyThread.h"
 #include "Prompts.h"
 #include "SequenceLock.h"
 #include "Tambrel_TLB.h"
@@ -96,6 +97,52 @@ void TPage::Check(int ResultCode)
 {
     if (ResultCode != 0)
         throw EAbort();
+}
+
+// ---- TPageRun -------------------------------------------------------------------------------------------
+
+TPageRun::TPageRun(TPage *Page) : FPage(Page) {}
+
+TPageRun::~TPageRun()
+{
+    Free();
+}
+
+void TPageRun::Start(const std::function<void()> &Prepare, std::function<void()> Execute,
+                     std::function<void()> Finished)
+{
+    // The previous worker has ended its run: it is freed (waiting for it to return) before anything changes.
+    FThread.reset();
+    FPage->EnableButtons(false);
+    auto failed = qScopeGuard([this] { FPage->EnableButtons(true); });
+    if (Prepare)
+        Prepare();
+    FThread.reset(TNotifyThread::CreateThread([Execute = std::move(Execute)](TNotifyThread *) { Execute(); }));
+    FThread->OnTerminate = [Finished = std::move(Finished)](TNotifyThread *) { CallHandler(Finished); };
+    FRunning = true;
+    FThread->start();
+    // The frame stays open until the run ends, without holding the driver.
+    failed.dismiss();
+    DriverSequenceLock().unlock();
+}
+
+void TPageRun::Finish()
+{
+    FThread->Join();
+    FRunning = false;
+    DriverSequenceLock().lock();
+    FPage->EnableButtons(true);
+}
+
+void TPageRun::RethrowFatalException() const
+{
+    if (FThread)
+        FThread->RethrowFatalException();
+}
+
+void TPageRun::Free()
+{
+    FThread.reset();
 }
 
 // ---- TPages --------------------------------------------------------------------------------------------

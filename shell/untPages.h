@@ -1,5 +1,6 @@
 #pragma once
-// The page frame: the page base class, the page registry, the page notifier, and how handlers run.
+// The page frame: the page base class, a page's background run, the page registry, the page notifier, and
+// how handlers run.
 
 #include "BaseForm.h"
 #include "Exceptions.h"
@@ -9,9 +10,11 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace tessarin {
 
+class TNotifyThread;
 class TPages;
 
 enum TChangeType { ctStart, ctStop };
@@ -50,6 +53,43 @@ private:
     int FSequenceHolds = 0; // holds of the driver's sequence lock taken by EnableButtons(false)
     friend class TPages;
     TPages *FOwner = nullptr;
+};
+
+// A page's background run: one operation of the page frame that lasts while a worker thread runs. Start opens
+// the frame (the page's buttons off, the driver held), prepares the run, starts the worker and lets go of the
+// driver, so the worker holds it for each of its sequences (TDriverSequence) and other operations go on
+// between them. The worker's end comes back on the GUI thread (the run's completion, through CallHandler),
+// where Finish waits for the thread, holds the driver again and closes the frame, so the status panel shows
+// the run's last result.
+class TPageRun
+{
+public:
+    explicit TPageRun(TPage *Page);
+    ~TPageRun(); // waits for a worker still running; its completion does not run
+    TPageRun(const TPageRun &) = delete;
+    TPageRun &operator=(const TPageRun &) = delete;
+
+    // From Start until Finish.
+    bool Running() const { return FRunning; }
+    // Frees the previous worker (it has ended), opens the frame and runs Prepare in it (on the GUI thread,
+    // holding the driver); an exception there closes the frame again and starts nothing. Then Execute runs
+    // on a new worker and Finished, its completion, on the GUI thread once Execute has returned or raised.
+    void Start(const std::function<void()> &Prepare, std::function<void()> Execute, std::function<void()> Finished);
+    // The run's end, called by its completion before anything of the run is read: the thread has ended
+    // before anything else happens, so the run is over for everyone (freeing the driver object, a new run)
+    // once the page's buttons are back. The frame opened when the run began ends here, holding the driver
+    // again as a frame's end does.
+    void Finish();
+    // Raises the exception that ended the worker again (nothing when there is none): called last by the
+    // completion, it ends quietly on the silent abort and shows any other error.
+    void RethrowFatalException() const;
+    // Frees the worker, waiting for it to end (a page that goes away; its completion does not run).
+    void Free();
+
+private:
+    TPage *FPage;
+    bool FRunning = false;
+    std::unique_ptr<TNotifyThread> FThread;
 };
 
 // Registry of pages; owns them: freeing it frees every page in it.

@@ -2,7 +2,6 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
-#include "NotifyThread.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
@@ -93,7 +92,7 @@ TfmConnectionTest::TfmConnectionTest(QWidget *AOwner) : TPage(AOwner)
 TfmConnectionTest::~TfmConnectionTest()
 {
     FormClose();
-    FThread.reset(); // waits for the worker
+    FRun.Free(); // waits for the worker
 }
 
 void TfmConnectionTest::FormClose()
@@ -109,44 +108,35 @@ void TfmConnectionTest::CheckBoxChange()
 
 void TfmConnectionTest::UpdateRunButtons()
 {
-    btnStart->setEnabled(!FRunning);
-    btnStop->setEnabled(FRunning);
+    btnStart->setEnabled(!FRun.Running());
+    btnStop->setEnabled(FRun.Running());
 }
 
 void TfmConnectionTest::btnStartClick()
 {
-    if (FRunning)
+    if (FRun.Running())
         return;
-    // The previous worker has ended its run: it is freed (waiting for it to return) before anything changes.
-    FThread.reset();
     // The run is one operation of the page frame, so the status panel shows its outcome: the result of the
-    // run's last command.
-    EnableButtons(false);
-    auto failed = qScopeGuard([this] { EnableButtons(true); });
-    TDriver &d = Driver();
-    FRepCount = 0;
-    FErrCount = 0;
-    FStopFlag = false;
-    FStopOnError = chbStopOnError->isChecked();
-    CheckBoxChange();
+    // run's last command. Between commands the worker lets go of the driver, and other operations go on.
+    FRun.Start(
+        [this] {
+            TDriver &d = Driver();
+            FRepCount = 0;
+            FErrCount = 0;
+            FStopFlag = false;
+            FStopOnError = chbStopOnError->isChecked();
+            CheckBoxChange();
 
-    d.setCheckFMConnection(chkCheckFM->isChecked());
-    d.setStatusCommand(chkUseShortStatus->isChecked() ? 1 : 2);
-    FTickCount = TickCount();
-
-    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *) { ThreadProc(); }));
-    FThread->OnTerminate = [this](TNotifyThread *) { CallHandler([this] { ThreadFinished(); }); };
-    FRunning = true;
+            d.setCheckFMConnection(chkCheckFM->isChecked());
+            d.setStatusCommand(chkUseShortStatus->isChecked() ? 1 : 2);
+            FTickCount = TickCount();
+        },
+        [this] { ThreadProc(); }, [this] { ThreadFinished(); });
     UpdateRunButtons();
     btnTestConnect->setEnabled(true); // the timed print test stays at hand during a run
     chkCheckFM->setEnabled(false);
     chbStopOnError->setEnabled(false);
-    FThread->start();
     Timer->start();
-    // The frame stays open until the run ends, without holding the driver: the worker holds it for each
-    // command, and other operations go on between them.
-    failed.dismiss();
-    DriverSequenceLock().unlock();
 }
 
 void TfmConnectionTest::btnStopClick()
@@ -205,20 +195,14 @@ void TfmConnectionTest::ThreadProc()
 // The run's end, on the GUI thread once the worker's method has returned.
 void TfmConnectionTest::ThreadFinished()
 {
-    // The thread has ended before anything else happens, so the run is over for everyone (freeing the
-    // driver object, a new run) once the page's buttons are back.
-    FThread->Join();
     Timer->stop();
-    FRunning = false;
-    // The frame opened when the run began ends here, holding the driver again as a frame's end does.
-    DriverSequenceLock().lock();
-    EnableButtons(true);
+    FRun.Finish();
     // Every run ends by closing the driver's connection.
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     chkCheckFM->setEnabled(true);
     chbStopOnError->setEnabled(true);
-    FThread->RethrowFatalException();
+    FRun.RethrowFatalException();
 }
 
 void TfmConnectionTest::btnTestConnectClick()

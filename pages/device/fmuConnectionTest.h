@@ -5,7 +5,6 @@
 #include "untPages.h"
 
 #include <atomic>
-#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -15,8 +14,6 @@ class QTimer;
 
 namespace tessarin {
 
-class TNotifyThread;
-
 class TfmConnectionTest : public TPage
 {
     Q_OBJECT
@@ -25,7 +22,7 @@ public:
     // Stops a run and waits for its worker before the page (and after it the driver) goes.
     ~TfmConnectionTest() override;
 
-    bool Running() const { return FRunning; }
+    bool Running() const { return FRun.Running(); }
     // Ends a run: the loop stops after the command in progress.
     void FormClose();
 
@@ -68,8 +65,7 @@ private:
     // The two check boxes the loop reads in every iteration, as the GUI thread last saw them.
     std::atomic<bool> FCheckFM{false};
     std::atomic<bool> FUseShortStatus{false};
-    bool FRunning = false;
-    std::unique_ptr<TNotifyThread> FThread;
+    TPageRun FRun{this};
 };
 
 } // namespace tessarin

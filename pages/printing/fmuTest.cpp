@@ -1,7 +1,6 @@
 #include "fmuTest.h"
 
 #include "FormKit.h"
-#include "NotifyThread.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace tessarin {
@@ -64,7 +62,7 @@ TfmTest::TfmTest(QWidget *AOwner) : TPage(AOwner)
 TfmTest::~TfmTest()
 {
     FormClose();
-    FThread.reset(); // waits for the worker
+    FRun.Free(); // waits for the worker
 }
 
 void TfmTest::FormClose()
@@ -85,38 +83,32 @@ QString TfmTest::GetRandomStr()
 
 void TfmTest::UpdateRunButtons()
 {
-    btnStart->setEnabled(!FRunning);
-    btnStop->setEnabled(FRunning);
+    btnStart->setEnabled(!FRun.Running());
+    btnStop->setEnabled(FRun.Running());
 }
 
 void TfmTest::btnStartClick()
 {
-    if (FRunning)
+    if (FRun.Running())
         return;
     FRepCount = 0;
     FTotalCount = StrToInt(edtCount->text());
     // The run is one operation of the page frame, so the status panel shows its outcome: the result of the
-    // run's last call.
-    EnableButtons(false);
-    auto failed = qScopeGuard([this] { EnableButtons(true); });
-    Driver(); // created here, on the GUI thread, before the worker uses it
-    lblError->clear();
-    FStopFlag = false;
-    FStopOnError = chkStopOnError->isChecked();
-    FErrCount = 0;
-    FResultCode = 0;
-    FResultDescription.clear();
-    FThread.reset();
-    FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *) { ThreadProc(); }));
-    FThread->OnTerminate = [this](TNotifyThread *) { CallHandler([this] { ThreadFinished(); }); };
-    FRunning = true;
+    // run's last call. Between its sequences the worker lets go of the driver, and other pages' operations
+    // go on.
+    FRun.Start(
+        [this] {
+            Driver(); // created here, on the GUI thread, before the worker uses it
+            lblError->clear();
+            FStopFlag = false;
+            FStopOnError = chkStopOnError->isChecked();
+            FErrCount = 0;
+            FResultCode = 0;
+            FResultDescription.clear();
+        },
+        [this] { ThreadProc(); }, [this] { ThreadFinished(); });
     UpdateRunButtons();
-    FThread->start();
     Timer->start();
-    // The frame stays open until the run ends, without holding the driver: the worker holds it for each of
-    // its sequences, and other pages' operations go on between them.
-    failed.dismiss();
-    DriverSequenceLock().unlock();
 }
 
 void TfmTest::btnStopClick()
@@ -210,20 +202,14 @@ void TfmTest::ThreadProc()
 // The run's end, on the GUI thread once the worker's method has returned.
 void TfmTest::ThreadFinished()
 {
-    // The thread has ended before anything else happens, so the run is over for everyone (freeing the
-    // driver object, a new run) once the page's buttons are back.
-    FThread->Join();
     Timer->stop();
-    FRunning = false;
-    // The frame opened when the run began ends here, holding the driver again as a frame's end does.
-    DriverSequenceLock().lock();
-    EnableButtons(true);
+    FRun.Finish();
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     UpdateInfo();
     if (FResultCode != 0 && FStopOnError)
         lblError->setText(tr("Ошибка: ") + QString::number(FResultCode) + QStringLiteral(", ") + FResultDescription);
-    FThread->RethrowFatalException();
+    FRun.RethrowFatalException();
 }
 
 } // namespace tessarin

@@ -5,7 +5,6 @@
 #include "untPages.h"
 
 #include <atomic>
-#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -16,7 +15,6 @@ class QTimer;
 namespace tessarin {
 
 class TDriver;
-class TNotifyThread;
 
 class TfmTest : public TPage
 {
@@ -26,7 +24,7 @@ public:
     // Stops a run and waits for its worker before the page (and after it the driver) goes.
     ~TfmTest() override;
 
-    bool Running() const { return FRunning; }
+    bool Running() const { return FRun.Running(); }
     void FormClose();
     // A text of 0 to 39 characters, each U+00C0 to U+00D3.
     static QString GetRandomStr();
@@ -62,8 +60,7 @@ private:
     QString FResultDescription;
     bool FStopOnError = false;
     std::atomic<bool> FStopFlag{false};
-    bool FRunning = false;
-    std::unique_ptr<TNotifyThread> FThread;
+    TPageRun FRun{this};
 };
 
 } // namespace tessarin
