@@ -7,7 +7,6 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -77,12 +76,6 @@ const TErrorText kErrorTexts[] = {
 };
 
 int LastSocketError() { return ErrnoToWSAError(errno); }
-
-bool SetNonBlocking(int fd)
-{
-    const int flags = fcntl(fd, F_GETFL, 0);
-    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
-}
 
 QString AddressText(const sockaddr_in &Addr)
 {
