@@ -32,4 +32,18 @@ protected:
     QPointer<QAbstractButton> FActiveControl;
 };
 
+// A handler's frame: the form's buttons are disabled (on a page, the driver's sequence lock is held) while
+// the object lives, and enabled again when the handler ends, however it ends.
+class TButtonsDisabled
+{
+public:
+    explicit TButtonsDisabled(TBaseForm *Form) : FForm(Form) { FForm->EnableButtons(false); }
+    ~TButtonsDisabled() { FForm->EnableButtons(true); }
+    TButtonsDisabled(const TButtonsDisabled &) = delete;
+    TButtonsDisabled &operator=(const TButtonsDisabled &) = delete;
+
+private:
+    TBaseForm *FForm;
+};
+
 } // namespace tessarin

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <vector>
@@ -81,8 +80,7 @@ void TTableBitsPage::BoxClick()
 
 void TTableBitsPage::btnReadValueClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     const quint32 value = quint32(Driver().ReadTableInt(kTable, kRow, FField));
     FLastValue = value;
     FValueRead = true;
@@ -91,8 +89,7 @@ void TTableBitsPage::btnReadValueClick()
 
 void TTableBitsPage::btnWriteValueClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     if (!FValueRead) {
         // The bits without a box are not known yet: they are read first, so the write keeps them.

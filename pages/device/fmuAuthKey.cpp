@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -31,8 +30,7 @@ TfmAuthKey::TfmAuthKey(QWidget *AOwner) : TPage(AOwner)
 
 void TfmAuthKey::SendKey(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setAuthKey(edtAuthKey->text());
     // The result shows in the status panel; a refused key stays in the edit to be corrected.
@@ -46,8 +44,7 @@ void TfmAuthKey::btnRewriteAuthKeyClick() { SendKey(&Tambrel::TQuorin::RewriteAu
 
 void TfmAuthKey::btnResetAuthKeyClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().ResetAuthKey();
 }
 

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -33,8 +32,7 @@ TfmCashCore::TfmCashCore(QWidget *AOwner) : TPage(AOwner)
 
 void TfmCashCore::btnOpenDrawerClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setErrorCode(edtErrorCode->value());
     if (d.ReadErrorDescription() == 0)

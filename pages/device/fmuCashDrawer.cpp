@@ -4,7 +4,6 @@
 #include "untDriver.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -30,8 +29,7 @@ TfmCashDrawer::TfmCashDrawer(QWidget *AOwner) : TPage(AOwner)
 
 void TfmCashDrawer::btnOpenDrawerClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setDrawerNumber(seDrawer->value());
     Driver().OpenDrawer();
 }

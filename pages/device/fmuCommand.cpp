@@ -65,8 +65,7 @@ TfmCommand::TfmCommand(QWidget *AOwner) : TPage(AOwner)
 
 void TfmCommand::btnSendClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setBinaryConversion(1);
     d.setTransferBytes(edtTxData->text());
@@ -117,8 +116,7 @@ void TfmCommand::btnStopClick() { FStopped = true; }
 
 void TfmCommand::TntBitBtn1Click()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setURL(edtURL->text());
     Check(d.Ping());

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 #include <QSpinBox>
 
@@ -220,16 +219,14 @@ void TfmConnection::UpdatePage()
 
 void TfmConnection::chkConnectedClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setConnected(chkConnected->isChecked());
     UpdatePage();
 }
 
 void TfmConnection::btnConnectClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     const int port = PortForConnect();
     WriteComNumber();
@@ -243,16 +240,14 @@ void TfmConnection::btnConnectClick()
 
 void TfmConnection::btnDisconnectClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().Disconnect();
     UpdatePage();
 }
 
 void TfmConnection::btnGetExchangeParamClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     // The register reports its TCP port in the one-byte form; the driver's own connection port stays.
     const int connectionPort = d.TCPPort();
@@ -269,8 +264,7 @@ void TfmConnection::btnGetExchangeParamClick()
 
 void TfmConnection::btnSetExchangeParamClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     const int connectionPort = d.TCPPort();
     d.setTimeout(seTimeout->value());
@@ -286,8 +280,7 @@ void TfmConnection::btnSetExchangeParamClick()
 
 void TfmConnection::Wait(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setConnectionTimeout(seConnectionTimeout->value());
     (d.*Method)();

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -90,8 +89,7 @@ void TfmDB::ClearOutputs()
 
 void TfmDB::btnDBFindDocumentClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     ClearOutputs();
     SetInputs();
     TDriver &d = Driver();
@@ -108,8 +106,7 @@ void TfmDB::btnDBFindDocumentClick()
 
 void TfmDB::btnDBFindDocumentDBPrintDocumentClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     ClearOutputs();
     SetInputs();
     TDriver &d = Driver();

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -71,8 +70,7 @@ void TfmDBSession::SetNumber() { Driver().setSessionNumber(StrToInt(edtSessionNu
 
 void TfmDBSession::btnDBPrintKLClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     btnStopPrintKL->setEnabled(true);
     FStopFlag = false;
     int printed = 0;
@@ -100,8 +98,7 @@ void TfmDBSession::btnDBPrintKLClick()
 
 void TfmDBSession::btn1Click()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     btnStopPrintKL->setEnabled(true);
     FStopFlag = false;
     int found = 0;

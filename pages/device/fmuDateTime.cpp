@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace tessarin {
@@ -96,24 +95,21 @@ void TfmDateTime::btnCurrentTimeClick() { dtpTime->setTime(Now().time()); }
 
 void TfmDateTime::btnSetDateClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setDate(DateOf(dtpDate->dateTime()));
     Driver().SetDate();
 }
 
 void TfmDateTime::btnConfirmDateClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setDate(DateOf(dtpDate->dateTime()));
     Driver().ConfirmDate();
 }
 
 void TfmDateTime::btnSetTimeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setTime(TimeOf(dtpTime->dateTime()));
     Driver().SetTime();
 }
@@ -122,8 +118,7 @@ void TfmDateTime::btnSetTimeClick()
 // time of the same moment, never the new day's early time on the old day.
 void TfmDateTime::btnSetCurrentDateTimeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     const QDateTime now = Now();
     TDriver &d = Driver();
     d.setDate(DateOf(now));

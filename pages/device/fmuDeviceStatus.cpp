@@ -171,8 +171,7 @@ void TfmDeviceStatus::AddSKNOStatus(int Status)
 
 void TfmDeviceStatus::btnEcrStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
@@ -248,8 +247,7 @@ void TfmDeviceStatus::btnEcrStatusClick()
 
 void TfmDeviceStatus::btnShortEcrStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
@@ -288,8 +286,7 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
 
 void TfmDeviceStatus::btnDeviceMetricsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)
@@ -307,15 +304,13 @@ void TfmDeviceStatus::btnDeviceMetricsClick()
 
 void TfmDeviceStatus::btnResetPrinterClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().ResetECR();
 }
 
 void TfmDeviceStatus::btnGetModelParamsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
@@ -335,8 +330,7 @@ void TfmDeviceStatus::btnGetModelParamsClick()
 
 void TfmDeviceStatus::btnDriverVersionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
@@ -350,8 +344,7 @@ void TfmDeviceStatus::btnDriverVersionClick()
 
 void TfmDeviceStatus::btnTablesClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     // The handle of the window the page stands in: asking a child widget for its own would make it native.
     d.setParentWnd(int(window()->winId()));
@@ -360,8 +353,7 @@ void TfmDeviceStatus::btnTablesClick()
 
 void TfmDeviceStatus::btnErrorListClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     auto updates = holdUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
@@ -379,8 +371,7 @@ void TfmDeviceStatus::btnErrorListClick()
 // A failed read shows no serial: the driver's SerialNumber would still hold an older or typed value.
 void TfmDeviceStatus::btnSerialClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.ReadSerialNumber() != 0)

@@ -180,8 +180,7 @@ int TfmExtendedService::SetTableValue(int Table, int Field, int Value)
 
 void TfmExtendedService::ServiceTableButton(int Field, int Value)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SetServiceTableValue(kServiceTable, Field, Value);
 }
 
@@ -203,30 +202,26 @@ void TfmExtendedService::btnSetLoggingClick() { ServiceTableButton(15, qMax(0, c
 
 void TfmExtendedService::btnSetDFUClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SendServiceCommand(0xED, kDFUField);
 }
 
 void TfmExtendedService::btnFormatSDClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SendServiceCommand(0x04, kFormatSDField);
 }
 
 void TfmExtendedService::SetLastFDDateClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SendServiceCommand(0xE2, kLastFDDateField);
 }
 
 // The two commands share their sub-command and setting; their fields differ in the switch byte.
 void TfmExtendedService::btnEnable100MbitClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     QByteArray field = CommandField(0x0E, kSwitch100MbitField);
     field[0] = 1;
     Check(Driver().SendCommand(QByteArray(1, char(kServiceCommand)) + char(0x0E) + field));
@@ -234,8 +229,7 @@ void TfmExtendedService::btnEnable100MbitClick()
 
 void TfmExtendedService::btnDisable100MbitClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     QByteArray field = CommandField(0x0E, kSwitch100MbitField);
     field[0] = 0;
     Check(Driver().SendCommand(QByteArray(1, char(kServiceCommand)) + char(0x0E) + field));
@@ -244,8 +238,7 @@ void TfmExtendedService::btnDisable100MbitClick()
 // The answer without its first two bytes, trimmed of blanks and control characters, is the version text.
 void TfmExtendedService::btnGetFwVersionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     edtFwVersion->clear();
     SendServiceCommand(0xEB, kFwVersionField);
     const QByteArray answer = HexToStr(Driver().TransferBytes().toLatin1());
@@ -254,8 +247,7 @@ void TfmExtendedService::btnGetFwVersionClick()
 
 void TfmExtendedService::btnFNOSUSupportClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     edtOSUSupport->clear();
     TDriver &d = Driver();
     d.FNGetOSUSupportStatus();
@@ -267,8 +259,7 @@ void TfmExtendedService::btnFNOSUSupportClick()
 // 19 to 23; 24). The first failing write ends the preset; earlier writes stay.
 void TfmExtendedService::WritePreset(const int (&Values)[4], int Font8Main, int Font8_18, int Font8Tail)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SetTableValue(1, 16, Values[0]);
     SetTableValue(1, 29, Values[1]);
     SetTableValue(17, 18, Values[2]);

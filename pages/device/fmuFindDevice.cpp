@@ -32,8 +32,7 @@ int TfmFindDevice::IntToBaudRate(int Code)
 
 void TfmFindDevice::btnReadClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->setUpdatesEnabled(false);
     auto shown = qScopeGuard([this] { Memo->setUpdatesEnabled(true); });
     Memo->clear();

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace tessarin {
@@ -70,8 +69,7 @@ void TfmFirmwareUpdate::Confirm(const QString &Text)
 
 void TfmFirmwareUpdate::btnUpdateFirmwareClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     // Every check must be answered: a register that does not report its state stops the update rather
     // than skipping a warning.
@@ -111,8 +109,7 @@ void TfmFirmwareUpdate::btnUpdateFirmwareClick()
 
 void TfmFirmwareUpdate::btnCancelFirmwareUpdateClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().CancelFirmwareUpdate();
 }
 

@@ -140,8 +140,7 @@ void TfmFullStatus::AddHeading(const QString &Title)
 
 void TfmFullStatus::btnFullEcrStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FStopFlag = false;
     FPump = TMessagePump();
     btnInterrupt->setEnabled(true);

@@ -125,8 +125,7 @@ void TfmIBMPrinter::AddStatusBits()
 
 void TfmIBMPrinter::btnGetIBMStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     if (d.GetIBMStatus() != 0)
@@ -161,8 +160,7 @@ void TfmIBMPrinter::btnGetIBMStatusClick()
 
 void TfmIBMPrinter::btnGetShortIBMStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     if (d.GetShortIBMStatus() != 0)

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -27,8 +26,7 @@ TfmLoader::TfmLoader(QWidget *AOwner) : TPage(AOwner)
 
 void TfmLoader::btnReadLoaderVersionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.ReadLoaderVersion());
     edtLoaderVersion->setText(d.LoaderVersion());

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -119,8 +118,7 @@ void TfmLogicDevice::GetLDParams()
 
 void TfmLogicDevice::Run(int (Tambrel::TQuorin::*Method)(), bool SetNumber, bool GetParams)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     if (SetNumber)
         d.setLDNumber(seLDNumber->value());
@@ -138,8 +136,7 @@ void TfmLogicDevice::btnComputerNameClick()
 
 void TfmLogicDevice::btnAddLDClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SetLDParams();
     Driver().AddLD();
     GetLDParams();
@@ -147,8 +144,7 @@ void TfmLogicDevice::btnAddLDClick()
 
 void TfmLogicDevice::btnSetParamLDClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setLDNumber(seLDNumber->value());
     SetLDParams();
     Driver().SetParamLD();
@@ -156,8 +152,7 @@ void TfmLogicDevice::btnSetParamLDClick()
 
 void TfmLogicDevice::btnEnumLDClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setLDIndex(seLDIndex->value());
     Driver().EnumLD();
     GetLDParams();

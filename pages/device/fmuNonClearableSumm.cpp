@@ -65,8 +65,7 @@ void TfmNonClearableSumm::AddSumm(const QString &Label, Tambrel::Currency Value)
 
 void TfmNonClearableSumm::btnFNGetNonClearableSummClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     Check(d.FNGetNonClearableSumm());
@@ -104,16 +103,14 @@ void TfmNonClearableSumm::ReadNonClearableSummEx(int CheckType)
 
 void TfmNonClearableSumm::btnFNGetNonClearableSummExClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     ReadNonClearableSummEx(cbCheckType->currentIndex() + 1);
 }
 
 void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     Memo->setUpdatesEnabled(false);
     auto repaint = qScopeGuard([this] {

@@ -6,7 +6,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -37,8 +36,7 @@ TfmPresenter::TfmPresenter(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPresenter::OutputReceipt(int ReceiptOutputType)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setReceiptOutputType(ReceiptOutputType);
     Driver().OutputReceipt();
 }
@@ -49,22 +47,19 @@ void TfmPresenter::btnOutputReceipt2Click() { OutputReceipt(2); }
 
 void TfmPresenter::btnOpenScreenClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().OpenScreen();
 }
 
 void TfmPresenter::btnCloseScreenClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().CloseScreen();
 }
 
 void TfmPresenter::btnGetECRStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     if (d.GetECRStatus() != 0)

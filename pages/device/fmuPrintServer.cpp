@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 
 namespace tessarin {
@@ -82,8 +81,7 @@ void TfmPrintServer::FormShow()
 
 void TfmPrintServer::Run(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     (d.*Method)();
 }
@@ -97,16 +95,14 @@ void TfmPrintServer::btnComputerNameClick()
 
 void TfmPrintServer::btnServerConnectClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setComputerName(edtComputerName->text());
     Driver().ServerConnect();
 }
 
 void TfmPrintServer::btnLockPortClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     // A list without a selection keeps the driver's own port.
     if (cbCOMNumber->currentIndex() >= 0)
         Driver().setComNumber(cbCOMNumber->currentIndex() + 1);

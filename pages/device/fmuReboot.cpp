@@ -4,7 +4,6 @@
 #include "untDriver.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -21,8 +20,7 @@ TfmReboot::TfmReboot(QWidget *AOwner) : TPage(AOwner)
 
 void TfmReboot::btnRebootClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().RebootKKT();
 }
 

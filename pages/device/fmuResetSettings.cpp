@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -33,8 +32,7 @@ TfmResetSettings::TfmResetSettings(QWidget *AOwner) : TPage(AOwner)
 
 void TfmResetSettings::Run(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     (d.*Method)();
 }

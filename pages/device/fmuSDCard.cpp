@@ -114,8 +114,7 @@ void TfmSDCard::WriteFile(const QString &FileName, int FileType)
 
 void TfmSDCard::btnFormatSDCardClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Check(Driver().SendCommand(kFormatCommand));
 }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -107,8 +106,7 @@ void TfmTable::ShowValue(TDriver &d)
 void TfmTable::btnGetTableStructClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTableNumber(seTableNumber->value());
     if (d.GetTableStruct() != 0)
@@ -121,8 +119,7 @@ void TfmTable::btnGetTableStructClick()
 void TfmTable::btnGetFieldStructClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTableNumber(seTableNumber->value());
     d.setFieldNumber(seFieldNumber->value());
@@ -134,8 +131,7 @@ void TfmTable::btnGetFieldStructClick()
 void TfmTable::btnReadTableClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTableNumber(seTableNumber->value());
     d.setFieldNumber(seFieldNumber->value());
@@ -149,8 +145,7 @@ void TfmTable::btnReadTableClick()
 void TfmTable::btnWriteTableClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTableNumber(seTableNumber->value());
     d.setFieldNumber(seFieldNumber->value());
@@ -169,16 +164,14 @@ void TfmTable::btnInitTableClick()
                          QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().InitTable();
 }
 
 void TfmTable::btnShowTablesDlgClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     // The handle of the window the page stands in: asking a child widget for its own would make it native.
     d.setParentWnd(int(window()->winId()));
@@ -188,8 +181,7 @@ void TfmTable::btnShowTablesDlgClick()
 void TfmTable::btnExportTablesClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFileName(edtFileName->text());
     d.ExportTables();
@@ -198,8 +190,7 @@ void TfmTable::btnExportTablesClick()
 void TfmTable::btnImportTablesClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFileName(edtFileName->text());
     d.ImportTables();

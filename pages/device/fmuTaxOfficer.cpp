@@ -10,7 +10,6 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -120,8 +119,7 @@ void TfmTaxOfficer::btnFiscalizationClick()
 {
     // The questions read the register, so they are asked inside the frame (the status panel shows a
     // failing read).
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (Driver().CapTaxPasswordLock()
         && Prompts::Message(this, QMessageBox::Warning, tr("Внимание!"),
                             tr("Фискализацию аппарата нельзя отменить.\r\nВы хотите продолжить?"),
@@ -149,8 +147,7 @@ void TfmTaxOfficer::btnFiscalizationClick()
 
 void TfmTaxOfficer::btnGetFiscalizationParametersClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
@@ -169,8 +166,7 @@ void TfmTaxOfficer::btnGetFiscalizationParametersClick()
 
 void TfmTaxOfficer::btnGetRangeDatesAndSessionsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     if (Driver().GetRangeDatesAndSessions() == 0)
@@ -179,8 +175,7 @@ void TfmTaxOfficer::btnGetRangeDatesAndSessionsClick()
 
 void TfmTaxOfficer::btnFiscalReportForDatesRangeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
@@ -193,8 +188,7 @@ void TfmTaxOfficer::btnFiscalReportForDatesRangeClick()
 
 void TfmTaxOfficer::btnFiscalReportForSessionRangeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
@@ -207,8 +201,7 @@ void TfmTaxOfficer::btnFiscalReportForSessionRangeClick()
 
 void TfmTaxOfficer::btnInterruptFullReportClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     Driver().InterruptFullReport();
@@ -216,8 +209,7 @@ void TfmTaxOfficer::btnInterruptFullReportClick()
 
 void TfmTaxOfficer::btnPrintOperationalTaxReportClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     Driver().PrintOperationalTaxReport();

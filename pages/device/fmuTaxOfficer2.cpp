@@ -8,7 +8,6 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -89,8 +88,7 @@ void TfmTaxOfficer2::ShowShortReport()
 
 void TfmTaxOfficer2::btnGetShortReportInSessionRangeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
@@ -104,8 +102,7 @@ void TfmTaxOfficer2::btnGetShortReportInSessionRangeClick()
 
 void TfmTaxOfficer2::btnGetShortReportInDatesRangeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
@@ -119,8 +116,7 @@ void TfmTaxOfficer2::btnGetShortReportInDatesRangeClick()
 
 void TfmTaxOfficer2::btnReadEKLZActivizationParamsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -53,24 +52,21 @@ TfmWriteSerial::TfmWriteSerial(QWidget *AOwner) : TPage(AOwner)
 
 void TfmWriteSerial::btnSetSerialNumberClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setSerialNumber(edtSerialNumber->text());
     Driver().SetSerialNumber();
 }
 
 void TfmWriteSerial::btnSetPointPositionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setPointPosition(cbPointPosition->currentIndex() > 0);
     Driver().SetPointPosition();
 }
 
 void TfmWriteSerial::btnSetSCPasswordClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     // Both texts are checked before anything reaches the driver.
     const int password = StrToInt(edtSCPassword->text());
     const int newPassword = StrToInt(edtNewSCPassword->text());

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScopeGuard>
 #include <QSettings>
 
 namespace tessarin {
@@ -239,8 +238,7 @@ void TfmFN::AddDateLine(const QString &Name, const QDateTime &Date, const QDateT
 
 void TfmFN::RunChecked(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check((d.*Method)());
@@ -264,8 +262,7 @@ void TfmFN::AddFNLifeState()
 
 void TfmFN::btnFNGetStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetStatus());
@@ -285,8 +282,7 @@ void TfmFN::btnFNGetStatusClick()
 
 void TfmFN::btnFNGetSerialClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetSerial());
@@ -295,8 +291,7 @@ void TfmFN::btnFNGetSerialClick()
 
 void TfmFN::btnFNGetExpirationTimeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetExpirationTime());
@@ -309,8 +304,7 @@ void TfmFN::btnFNGetExpirationTimeClick()
 
 void TfmFN::btnFNGetVersionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetVersion());
@@ -320,8 +314,7 @@ void TfmFN::btnFNGetVersionClick()
 
 void TfmFN::btnFNGetImplementationClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.FNGetImplementation();
@@ -331,8 +324,7 @@ void TfmFN::btnFNGetImplementationClick()
 
 void TfmFN::btnFNGetDocumentSizeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.FNGetDocumentSize();
@@ -345,8 +337,7 @@ void TfmFN::btnFNGetDocumentSizeClick()
 
 void TfmFN::btnFNGetOSUSupportStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.FNGetOSUSupportStatus();
@@ -356,8 +347,7 @@ void TfmFN::btnFNGetOSUSupportStatusClick()
 
 void TfmFN::btnFNGetFreeMemoryResourceClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.FNGetFreeMemoryResource();
@@ -375,8 +365,7 @@ void TfmFN::btnFNGetFreeMemoryResourceClick()
 
 void TfmFN::btnFNCountersSyncClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().FNCountersSync();
 }
 
@@ -384,8 +373,7 @@ void TfmFN::btnFNBeginOpenSessioinClick() { RunChecked(&Tambrel::TQuorin::FNBegi
 
 void TfmFN::btnFNOpenSessionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.OpenSession());
@@ -400,8 +388,7 @@ void TfmFN::btnBeginCalculationStateReportClick() { RunChecked(&Tambrel::TQuorin
 
 void TfmFN::btnBuildCalculationStateReportClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNBuildCalculationStateReport());
@@ -413,8 +400,7 @@ void TfmFN::btnBuildCalculationStateReportClick()
 
 void TfmFN::btnFNResetStateClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.setRequestType(StrToInt(edtRequestType->text()));
@@ -425,8 +411,7 @@ void TfmFN::btnFNCancelDocumentClick() { RunChecked(&Tambrel::TQuorin::FNCancelD
 
 void TfmFN::btnFNGetCurrentSessionParamsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetCurrentSessionParams());
@@ -445,8 +430,7 @@ void TfmFN::btnFNCloseFiscalModeClick()
                                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNCloseFiscalMode());
@@ -456,8 +440,7 @@ void TfmFN::btnFNCloseFiscalModeClick()
 
 void TfmFN::btnFNReadFiscalBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.setDocumentNumber(StrToInt(edtDocumentNumber->text()));
@@ -467,8 +450,7 @@ void TfmFN::btnFNReadFiscalBarcodeClick()
 
 void TfmFN::btnFNUpdateOKPKeysClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     const QByteArray command = QByteArray::fromHex("FEE1") + OKPKeysGuard();
     QByteArray answer;
@@ -494,8 +476,7 @@ void TfmFN::btnSaveAsClick()
 
 void TfmFN::btnFNFindDocumentClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.setDocumentNumber(StrToInt(edtDocumentNumber->text()));

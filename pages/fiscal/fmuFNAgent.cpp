@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 #include <span>
 
@@ -329,8 +328,7 @@ void TfmFNAgent::UpdateView()
 
 void TfmFNAgent::btnFNSendAgentSignClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (PositionMode())
         SendAgentSignPosition();
     else
@@ -339,8 +337,7 @@ void TfmFNAgent::btnFNSendAgentSignClick()
 
 void TfmFNAgent::btnSendAgentDataClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (PositionMode())
         SendAgentDataPosition();
     else
@@ -349,15 +346,13 @@ void TfmFNAgent::btnSendAgentDataClick()
 
 void TfmFNAgent::btnSendSupplierINNClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SendSupplierINN();
 }
 
 void TfmFNAgent::btnSendSupplierDataClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     if (!F1171.use->isChecked() && !F1225.use->isChecked())
         return;
     if (PositionMode())

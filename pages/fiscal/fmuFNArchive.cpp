@@ -163,8 +163,7 @@ void TfmFNArchive::btnStopClick()
 
 void TfmFNArchive::btnReadLastDocClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.FNGetStatus());
     seLastDocumentNumber->setValue(d.DocumentNumber());
@@ -225,8 +224,7 @@ void TfmFNArchive::btnReadFNArchiveClick()
 
 void TfmFNArchive::btnGetNotificationCountClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.FNBeginReadNotifications());
     edtFirstNotification->setText(QString::number(d.NotificationNumber()));
@@ -270,8 +268,7 @@ void TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int First,
 
 void TfmFNArchive::btnSaveNotificationsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     const QString serial = d.ReadTableStr(18, 1, 4);
     const int ffd = GetFFDVersion();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTimeEdit>
 
@@ -249,24 +248,21 @@ void TfmFNCheckAttributes::cbCorrectionTypeChange()
 
 void TfmFNCheckAttributes::btnFnSendCustomerEmailClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setCustomerEmail(edtCustomerEmail->text());
     Check(Driver().FNSendCustomerEmail());
 }
 
 void TfmFNCheckAttributes::btnSendSenderEmailClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setEmailAddress(edtSenderEmail->text());
     Check(Driver().FNSendSenderEmail());
 }
 
 void TfmFNCheckAttributes::btnSendUserAttributeClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setUserAttributeName(edtUserAttributeName->text());
     Driver().setUserAttributeValue(edtUserAttributeValue->text());
     Check(Driver().FNSendUserAttribute());
@@ -276,8 +272,7 @@ void TfmFNCheckAttributes::btnSendUserAttributeClick()
 // date of the corrected settlement (1178) at midnight.
 void TfmFNCheckAttributes::btnSendCorrectionDataClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTagNumber(1173);
     d.setTagType(0);
@@ -292,8 +287,7 @@ void TfmFNCheckAttributes::btnSendCorrectionDataClick()
 
 void TfmFNCheckAttributes::btnSendCustomerDataClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.BeginSTLVTag(1256);
     if (chkCustomer->isChecked())
@@ -315,8 +309,7 @@ void TfmFNCheckAttributes::btnSendCustomerDataClick()
 
 void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     // The identifier is read first: a bad one opens no container.
     const int operationID = chkOperationID->isChecked() ? StrToInt(edtOperationID->text()) : 0;
     TDriver &d = Driver();
@@ -346,8 +339,7 @@ QList<std::pair<int, QString>> TfmFNCheckAttributes::IndustryFields() const
 
 void TfmFNCheckAttributes::btnSendIndustryRequisiteClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.BeginSTLVTag(1261);
     for (const auto &[tag, text] : IndustryFields())
@@ -359,8 +351,7 @@ void TfmFNCheckAttributes::btnSendIndustryRequisiteClick()
 // fields one by one.
 void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     if (d.CapCashCore()) {
         d.BeginSTLVTag(1260);
@@ -378,8 +369,7 @@ void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
 // container without its amount is never sent.
 void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     // The typed values are read before anything is sent: a bad one opens no container.
     const qint64 kopecks = GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал.")).cents();
     const int paymentSign = StrToInt(edtCashlessPaymentSign->text());

@@ -169,8 +169,7 @@ void TfmFNData::SendTLV(int (Tambrel::TQuorin::*Method)())
     if (!complete)
         throw Exception(tr("Данные TLV (HEX) содержат символы, которые не являются шестнадцатеричными цифрами. "
                            "Данные не переданы."));
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTLVData(Tambrel::ansiToText(data));
     Check((d.*Method)());
@@ -189,8 +188,7 @@ void TfmFNData::btnFNSendTLVOperationClick()
 void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
 {
     const int number = StrToInt(edtDocumentNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     d.setDocumentNumber(number);
@@ -202,8 +200,7 @@ void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
 void TfmFNData::btnReadFiscalDocumentTLVClick()
 {
     const int number = StrToInt(edtDocumentNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     // The document of the number in the edit is requested first: the reads return the requested one.
@@ -238,8 +235,7 @@ void TfmFNData::ReadTLVDoc()
 
 void TfmFNData::btnReadTLVDocClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     ReadTLVDoc();
 }
 
@@ -256,16 +252,14 @@ void TfmFNData::PrintDocument(int DocumentNumber)
 void TfmFNData::btnPrintTextClick()
 {
     const int number = StrToInt(edtDocumentNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     PrintDocument(number);
 }
 
 void TfmFNData::btnReadLastDocumentClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.FNGetStatus());
     d.setRequestDocumentType(0);
@@ -276,8 +270,7 @@ void TfmFNData::btnReadLastDocumentClick()
 
 void TfmFNData::btnReadAndPrintLastDocumentClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     Check(d.FNGetStatus());
@@ -452,8 +445,7 @@ void TfmFNData::lvDocumentsSelectItem()
     if (selected.isEmpty() || FInReadingState)
         return;
     edtDocumentNumber->setText(QString::number(selected.first()->data(0, Qt::UserRole).toInt()));
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     ReadTLVDoc();
 }
 

@@ -435,8 +435,7 @@ void TfmFNFiscalization::btnFNBeginFiscalizationClick()
 {
     if (!CheckAndQueryforOSU())
         return;
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setReportTypeInt(cbReportTypeInt->currentIndex());
     Check(d.FNBeginRegistrationReport());
@@ -463,8 +462,7 @@ void TfmFNFiscalization::BuildReport(bool Reregistration)
     const quint32 reasonCodeEx = ReasonCodeExValue(edtReasonCodeEx->text());
     const int timeZone = Reregistration ? -1 : cbTimeZone->currentIndex();
 
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     if (timeZone >= 0) {
@@ -513,8 +511,7 @@ void TfmFNFiscalization::BuildReport(bool Reregistration)
 
 void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     const int table = d.FSTableNumber();
@@ -531,8 +528,7 @@ void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 void TfmFNFiscalization::btnFNGetFiscalizationResultByNumberClick()
 {
     const int number = StrToInt(edtRegistrationNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.setRegistrationNumber(number);
@@ -622,8 +618,7 @@ void TfmFNFiscalization::AddRegistrationReasonCodeEx()
 void TfmFNFiscalization::btnReadRegistrationDocClick()
 {
     const int number = StrToInt(edtRegistrationNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     d.setRequestDocumentType(1);
@@ -638,8 +633,7 @@ void TfmFNFiscalization::btnReadRegistrationTagClick()
 {
     const int tag = StrToInt(edtTagNumber->text());
     const int number = StrToInt(edtRegistrationNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     d.setTagNumber(tag);

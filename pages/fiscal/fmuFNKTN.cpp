@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 
 namespace tessarin {
@@ -108,8 +107,7 @@ void TfmFNKTN::cbMarkingTypeChange()
 
 void TfmFNKTN::btnFNSendItemCodeDataClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     // A code pasted over several lines is one code: the line breaks go, nothing else.
     QString data = memBarcode->toPlainText();
     data.remove(QLatin1Char('\r'));

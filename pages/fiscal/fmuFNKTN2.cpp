@@ -22,7 +22,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -481,8 +480,7 @@ bool TfmFNKTN2::ReadNotification(int &Number, QByteArray &Data)
 
 void TfmFNKTN2::btnFNSendItemBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     d.setMCOSUSign(chkOSUSign->isChecked());
@@ -506,8 +504,7 @@ void TfmFNKTN2::btnFNSendItemBarcodeClick()
 
 void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     d.setItemStatus(cbItemStatus->currentIndex() + 1);
@@ -555,8 +552,7 @@ void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 
 void TfmFNKTN2::SavedCheckResult(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     Check((d.*Method)());
@@ -577,8 +573,7 @@ void TfmFNKTN2::btnFNDeclineMarkingCodeClick()
 
 void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     Check(d.FNGetKMServerExchangeStatus());
@@ -598,8 +593,7 @@ void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 
 void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     Check(d.FNGetMarkingCodeWorkStatus());
@@ -620,16 +614,14 @@ void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 
 void TfmFNKTN2::btnFNMarkingClearBufferClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     Check(Driver().FNMarkingClearBuffer());
 }
 
 void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     Check(d.FNBeginReadNotifications());
@@ -640,8 +632,7 @@ void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 
 void TfmFNKTN2::btnFNReadNotificationBlockClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     Check(d.FNReadNotificationBlock());
@@ -655,8 +646,7 @@ void TfmFNKTN2::btnFNReadNotificationBlockClick()
 
 void TfmFNKTN2::btnReadNotificationClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     int number = 0;
     QByteArray data;
@@ -676,8 +666,7 @@ void TfmFNKTN2::btnReadNotificationClick()
 
 void TfmFNKTN2::btnFNConfirmNotificationReadClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &d = Driver();
     d.setNotificationNumber(StrToInt(edtNotificationNumber->text()));

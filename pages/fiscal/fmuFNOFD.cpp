@@ -116,8 +116,7 @@ void TfmFNOFD::AddInfoExchangeStatus()
 
 void TfmFNOFD::btnFNGetInfoExchangeStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     Check(Driver().FNGetInfoExchangeStatus());
     AddInfoExchangeStatus();
@@ -196,8 +195,7 @@ void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
 
 void TfmFNOFD::btnFNGetUnconfirmedDocCountClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetUnconfirmedDocCount());
@@ -207,8 +205,7 @@ void TfmFNOFD::btnFNGetUnconfirmedDocCountClick()
 void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 {
     const int number = StrToInt(edtDocumentNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     d.setDocumentNumber(number);
@@ -225,8 +222,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 {
     const int number = StrToInt(edtDocumentNumber->text());
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setDocumentNumber(number);
     d.FNPrintOperatorConfirm();
@@ -234,8 +230,7 @@ void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 
 void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNGetKMServerExchangeStatus());
@@ -255,8 +250,7 @@ void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
 
 void TfmFNOFD::btnPrintClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.PrintText(Memo->toPlainText(), 5);
     Check(d.FinishDocument());

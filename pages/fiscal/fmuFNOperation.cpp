@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace tessarin {
@@ -319,8 +318,7 @@ void TfmFNOperation::UpdateExPayments()
 
 void TfmFNOperation::btnOpenCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     drv.setCheckType(GetCheckType());
@@ -329,8 +327,7 @@ void TfmFNOperation::btnOpenCheckClick()
 
 void TfmFNOperation::btnFNOpenCorrectionReceiptClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     drv.setCheckType(GetCheckType());
@@ -364,16 +361,14 @@ int TfmFNOperation::PositionResult()
 
 void TfmFNOperation::btnFNOperationClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     PositionResult();
 }
 
 void TfmFNOperation::btnFNOperationAgentClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     Check(PositionResult());
     TfmFNAgent *agent = Owner() ? Owner()->PageByClass<TfmFNAgent>() : nullptr;
@@ -387,8 +382,7 @@ void TfmFNOperation::btnFNOperationAgentClick()
 
 void TfmFNOperation::btnSubtotalClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     Check(drv.CheckSubTotal());
@@ -397,8 +391,7 @@ void TfmFNOperation::btnSubtotalClick()
 
 void TfmFNOperation::btnFNCloseCheckExClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     UpdateExPayments();
@@ -425,8 +418,7 @@ void TfmFNOperation::btnFNCloseCheckExClick()
 
 void TfmFNOperation::CashOperation(bool Income)
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &drv = Driver();
     CheckIntStr(edtSumm1->text(), tr("Сумма 1"));
     drv.setSumm1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
@@ -448,22 +440,19 @@ void TfmFNOperation::btnCashOutcomeClick()
 
 void TfmFNOperation::btnContinuePrintClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().ContinuePrint();
 }
 
 void TfmFNOperation::btnRepeatDocumentClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().RepeatDocument();
 }
 
 void TfmFNOperation::btnCancelCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     drv.SysAdminCancelCheck();
@@ -472,8 +461,7 @@ void TfmFNOperation::btnCancelCheckClick()
 
 void TfmFNOperation::btnFNGetClearableSummClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memResult->clear();
     TDriver &drv = Driver();
     // Sums left from an earlier call are no answer: only a successful query writes them.

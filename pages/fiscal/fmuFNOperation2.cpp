@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -182,24 +181,21 @@ void TfmFNOperation2::SendTags()
 
 void TfmFNOperation2::btnFNBeginCorrectionReceiptClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines->Clear();
     BeginCorrection();
 }
 
 void TfmFNOperation2::btnFNBuildCorrectionReceipt2Click()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines->Clear();
     BuildCorrection2(ReadSumms());
 }
 
 void TfmFNOperation2::btnFNBuildCorrectionReceiptClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines->Clear();
     TDriver &d = Driver();
     d.setSumm1(GetSumm(FSummEdits[1]->text(), QStringLiteral("Summ1")));
@@ -210,8 +206,7 @@ void TfmFNOperation2::btnFNBuildCorrectionReceiptClick()
 
 void TfmFNOperation2::btnCorrectionReceiptWithTagsClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines->Clear();
     // The sums are checked before the receipt is begun: a bad amount leaves nothing begun in the register.
     const TSumms summs = ReadSumms();

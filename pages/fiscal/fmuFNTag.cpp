@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimeEdit>
 
 namespace tessarin {
@@ -173,24 +172,21 @@ void TfmFNTag::UpdateDrvObject()
 
 void TfmFNTag::btnFNSendTagClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     UpdateDrvObject();
     Driver().FNSendTag();
 }
 
 void TfmFNTag::btnSendTagOperationClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     UpdateDrvObject();
     Driver().FNSendTagOperation();
 }
 
 void TfmFNTag::btnFNGetTagDescriptionClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setTagNumber(StrToInt(edtTagNumber->text()));
     Check(d.FNGetTagDescription());

@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -59,8 +58,7 @@ void TfmRNM::CheckDigits(const QLineEdit *Edit, const QString &FieldName) const
 
 void TfmRNM::btnGetSerialClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.ReadSerialNumber());
     edtSerial->setText(d.SerialNumber());
@@ -72,8 +70,7 @@ void TfmRNM::btnOpenDrawerClick()
     CheckDigits(edtNumber, tr("Номер ККТ"));
     CheckDigits(edtINN, tr("ИНН"));
     CheckDigits(edtSerial, tr("Зав. Номер ККТ"));
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     edtRNM->setText(GenerateRNM(edtNumber->text(), edtINN->text(), edtSerial->text()));
 }
 

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace tessarin {
@@ -157,8 +156,7 @@ void Tfm2DBarcode::btnOpenFileClick()
 
 void Tfm2DBarcode::btnLoadBlockDataClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     const int blocks = int((FData.size() + kBlockSize - 1) / kBlockSize);
     for (int b = 0; b < blocks; ++b) {
@@ -173,8 +171,7 @@ void Tfm2DBarcode::btnLoadBlockDataClick()
 
 void Tfm2DBarcode::btnPrint2DBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setBarcodeType(cbBarcodeType->currentData().toInt());
     d.setBarcodeDataLength(seBarcodeDataLength->value());
@@ -185,8 +182,7 @@ void Tfm2DBarcode::btnPrint2DBarcodeClick()
 
 void Tfm2DBarcode::btnLoadAndPrintClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setBarCode(edtBarcode->text());
     SetBarcodeParams();

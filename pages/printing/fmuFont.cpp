@@ -80,8 +80,7 @@ void TfmFont::AddMetrics(TDriver &d)
 
 void TfmFont::btnGetFontMetricsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->clear();
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
@@ -130,8 +129,7 @@ void TfmFont::btnGetFontsMetricsClick()
 
 void TfmFont::btnTestPrintClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Шрифт")).arg(d.FontType()));
@@ -149,8 +147,7 @@ void TfmFont::btnTestPrintClick()
 
 void TfmFont::LoadFont(const QString &FileName)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Memo->setPlainText(tr("Загрузка шрифта..."));
     // The text is painted before the register is busy loading.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -181,8 +178,7 @@ void TfmFont::btnLoadSmallFontClick()
 
 void TfmFont::btnReadFontHashClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Check(d.ReadFontHash());
     Memo->setPlainText(d.FontHashHex());
@@ -190,8 +186,7 @@ void TfmFont::btnReadFontHashClick()
 
 void TfmFont::btnResetFontClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Check(Driver().ResetFont());
 }
 

@@ -197,8 +197,7 @@ void TfmLusmar::LogResponse(const QString &Caption)
 
 void TfmLusmar::btnCreatePayDataClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Log(QStringLiteral("CREATE PAY DATA"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
@@ -214,8 +213,7 @@ void TfmLusmar::btnCreatePayDataClick()
 
 void TfmLusmar::btnCreatePayDataByLinkClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Log(QStringLiteral("CREATE PAY DATA BY CODE"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
@@ -233,8 +231,7 @@ void TfmLusmar::btnCreatePayDataByLinkClick()
 
 void TfmLusmar::btnCheckStatusClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Log(QStringLiteral("STATUS"));
     TDriver &d = Driver();
     Check(d.LusmarGetPayStatus());
@@ -245,8 +242,7 @@ void TfmLusmar::btnCheckStatusClick()
 
 void TfmLusmar::btnCancelClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Log(QStringLiteral("CANCEL"));
     Check(Driver().LusmarCancel());
     LogStatus();
@@ -255,8 +251,7 @@ void TfmLusmar::btnCancelClick()
 
 void TfmLusmar::btnRefundClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Log(QStringLiteral("REFUND"));
     TDriver &d = Driver();
     d.setLusmarServerPaymentID(edtServerPaymentID->text());
@@ -268,8 +263,7 @@ void TfmLusmar::btnRefundClick()
 
 void TfmLusmar::btnCreateCashRegisterCodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     edtCashRegisterCode->clear();
     TDriver &d = Driver();
     Check(d.LusmarCreateCashRegisterCode());
@@ -288,8 +282,7 @@ void TfmLusmar::btnPrintQRClick()
 {
     if (FQRCode.isEmpty())
         return;
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     const QString savedBarCode = d.BarCode();
     auto restore = qScopeGuard([&d, savedBarCode] { d.setBarCode(savedBarCode); });

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace tessarin {
@@ -96,8 +95,7 @@ void TfmPDF417::btnOpenFileClick()
 
 void TfmPDF417::btnPrintPDF417Click()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setBarcodeType(0);
     d.setBlockDataHex(QString::fromLatin1(StrToHex(FData, true)));
@@ -114,8 +112,7 @@ void TfmPDF417::btnPrintPDF417Click()
 
 void TfmPDF417::btnCutPaperClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CutPaper();
 }
 

@@ -5,7 +5,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -54,8 +53,7 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPrintAttribute::btnPrintAttributeClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setAttributeNumber(seAttributeNumber->value());
     QString value = memAttribute->toPlainText();
@@ -67,8 +65,7 @@ void TfmPrintAttribute::btnPrintAttributeClick()
 // Every attribute number with a blank value; the register's answers are not looked at.
 void TfmPrintAttribute::btnPrintAttributesClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     for (int number = 0; number <= kLastAttribute; ++number) {
         d.setAttributeNumber(number);

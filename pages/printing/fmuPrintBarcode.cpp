@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QThread>
 
@@ -129,8 +128,7 @@ void TfmPrintBarcode::WriteBarcodeParams()
 
 void TfmPrintBarcode::btnPrintBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setBarCode(edtBarcode->text());
     Check(d.PrintBarCode());
@@ -140,8 +138,7 @@ void TfmPrintBarcode::btnPrintBarcodeClick()
 
 void TfmPrintBarcode::btnPrintBarcodeLineClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setLineNumber(seLineNumber->value());
@@ -154,8 +151,7 @@ void TfmPrintBarcode::btnPrintBarcodeLineClick()
 
 void TfmPrintBarcode::btnPrintBarcodeGraphClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setLineNumber(seLineNumber->value());

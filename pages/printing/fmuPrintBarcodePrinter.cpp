@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace tessarin {
@@ -142,8 +141,7 @@ void TfmPrintBarcodePrinter::PrintBarcode(const TBarcodeParams &Barcode)
 
 void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     WriteCommonParams();
     d.setBarcodeType(cbBarcodeType->currentIndex() < 0 ? 0 : cbBarcodeType->currentData().toInt());
@@ -155,8 +153,7 @@ void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
 
 void TfmPrintBarcodePrinter::btnPrintAllBarcodesClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     WriteCommonParams();
     for (const TBarcodeParams &b : SampleBarcodes())
         PrintBarcode(b);

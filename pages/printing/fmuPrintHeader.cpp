@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -49,8 +48,7 @@ TfmPrintHeader::TfmPrintHeader(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPrintHeader::btnPrintDocumentTitleClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setDocumentNumber(seDocumentNumber->value());
     d.setDocumentName(edtDocumentName->text());
@@ -62,22 +60,19 @@ void TfmPrintHeader::btnPrintDocumentTitleClick()
 
 void TfmPrintHeader::btnPrintClicheClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().PrintCliche();
 }
 
 void TfmPrintHeader::btnPrintTrailerClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().PrintTrailer();
 }
 
 void TfmPrintHeader::btnFinishDocumentClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setFinishDocumentMode(chkFinishDocumentMode->isChecked() ? 1 : 0);
     Driver().FinishDocument();
 }

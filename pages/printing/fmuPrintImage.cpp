@@ -297,8 +297,7 @@ bool TfmPrintImage::ContinueExecution()
 
 void TfmPrintImage::btnOpenPictureClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     const QString fileName = Prompts::OpenFileName(this, tr("Открыть изображение"),
                                                    QCoreApplication::applicationDirPath(),
                                                    QStringLiteral("Bitmaps (*.bmp)"));
@@ -436,8 +435,7 @@ void TfmPrintImage::btnWideLoadLineDataClick()
 {
     if (FPicture.isNull())
         return;
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     QByteArray data;
     for (int row = 0; row < FPicture.height(); ++row)
         data += GetLineData(FPicture, row, 0, false);
@@ -507,8 +505,7 @@ void TfmPrintImage::WriteScaleParams()
 
 void TfmPrintImage::btnDrawClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFirstLineNumber(seFirstLineNumber->value());
     d.setLastLineNumber(seLastLineNumber->value());
@@ -517,24 +514,21 @@ void TfmPrintImage::btnDrawClick()
 
 void TfmPrintImage::btnDrawExClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     WriteDrawExParams();
     Check(Driver().DrawEx());
 }
 
 void TfmPrintImage::btnPrintScaleClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     WriteScaleParams();
     Check(Driver().DrawScale());
 }
 
 void TfmPrintImage::btnPrintGraphics512Click()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     WriteScaleParams();
     Check(Driver().PrintGraphics512());
 }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 
@@ -78,8 +77,7 @@ void TfmPrintImage2::btnOpenClick()
 
 void TfmPrintImage2::btnLoadClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setLineNumber(1);
     d.setShowProgress(chbShowProgress->isChecked());
@@ -94,8 +92,7 @@ void TfmPrintImage2::btnLoadClick()
 
 void TfmPrintImage2::btnDrawClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFirstLineNumber(seFirstLineNumber->value());
     d.setLastLineNumber(seLastLineNumber->value());
@@ -104,8 +101,7 @@ void TfmPrintImage2::btnDrawClick()
 
 void TfmPrintImage2::btnDrawExClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Targets.Write(d);
     d.setFirstLineNumber(seFirstLineNumber->value());

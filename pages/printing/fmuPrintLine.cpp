@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace tessarin {
@@ -61,8 +60,7 @@ TfmPrintLine::TfmPrintLine(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPrintLine::btnPrintLineClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     Targets.Write(d);
     d.setLineDataHex(edtLineData->text());
@@ -73,8 +71,7 @@ void TfmPrintLine::btnPrintLineClick()
 
 void TfmPrintLine::btnBlackLineClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFontType(1);
     int width = d.MaxLineWidth();

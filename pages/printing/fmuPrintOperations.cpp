@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -76,8 +75,7 @@ TfmPrintOperations::TfmPrintOperations(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPrintOperations::btnFeedDocumentClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(chbUseReceiptRibbon2->isChecked());
     d.setUseJournalRibbon(chbUseJournalRibbon2->isChecked());
@@ -88,38 +86,33 @@ void TfmPrintOperations::btnFeedDocumentClick()
 
 void TfmPrintOperations::btnContinuePrintClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().ContinuePrint();
 }
 
 void TfmPrintOperations::btnStartTestClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setRunningPeriod(sePeriod->value());
     Driver().Test();
 }
 
 void TfmPrintOperations::btnInterruptTestClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().InterruptTest();
 }
 
 void TfmPrintOperations::btnCutCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setCutType(cbCutType->currentIndex() == 1); // "неполная": a partial cut
     Driver().CutCheck();
 }
 
 void TfmPrintOperations::btnJournalOperationClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setOperationType(cbJrnOperationType->currentIndex());
     Driver().JournalOperation();
 }

@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -293,8 +292,7 @@ void TfmReceipt::ShowChange(int ResultCode)
 
 void TfmReceipt::LineCommand(int (TQuorin::*Method)())
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     SetParams();
     (Driver().*Method)();
 }
@@ -312,8 +310,7 @@ void TfmReceipt::btnSaleExClick() { LineCommand(&TQuorin::SaleEx); }
 
 void TfmReceipt::CashCommand(int (TQuorin::*Method)())
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CheckIntStr(edtSumm1->text(), tr("Сумма 1"));
     Driver().setSumm1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
     (Driver().*Method)();
@@ -324,8 +321,7 @@ void TfmReceipt::btnCashOutcomeClick() { CashCommand(&TQuorin::CashOutcome); }
 
 void TfmReceipt::btnCheckSubTotalClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     if (d.CheckSubTotal() == 0)
         edtCheckSubTotal->setText(d.AmountToStr(d.Summ1()));
@@ -335,16 +331,14 @@ void TfmReceipt::btnCheckSubTotalClick()
 
 void TfmReceipt::btnOpenCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().setCheckType(cbCheckType->currentData().toInt());
     Driver().OpenCheck();
 }
 
 void TfmReceipt::btnCloseCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CheckClosingInput(false);
     SetSumms1To4();
     SetTaxes();
@@ -356,8 +350,7 @@ void TfmReceipt::btnCloseCheckClick()
 
 void TfmReceipt::btnCloseCheckWithKPKClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CheckClosingInput(false);
     SetSumms1To4();
     SetTaxes();
@@ -375,8 +368,7 @@ void TfmReceipt::btnCloseCheckWithKPKClick()
 // Sums 5 to 16 are those the second payment dialog holds (and shows) now.
 void TfmReceipt::btnCloseCheckExClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     UpdateExPayments();
     CheckClosingInput(true);
     SetSumms1To4();
@@ -391,8 +383,7 @@ void TfmReceipt::btnCloseCheckExClick()
 
 void TfmReceipt::btnCloseCheckBelClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CheckClosingInput(true);
     SetSumms1To4();
     TDriver &d = Driver();
@@ -404,8 +395,7 @@ void TfmReceipt::btnCloseCheckBelClick()
 
 void TfmReceipt::btnExcisableOperationClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     CheckIntStr(edtPrice->text(), tr("Цена"));
     TDriver &d = Driver();
     d.setOperationType(cbOperationType->currentData().toInt());
@@ -420,38 +410,33 @@ void TfmReceipt::btnExcisableOperationClick()
 
 void TfmReceipt::btnSysAdminCancelCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().SysAdminCancelCheck();
     Driver().setOperationBlockFirstString(0);
 }
 
 void TfmReceipt::btnCancelCheckClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().CancelCheck();
     Driver().setOperationBlockFirstString(0);
 }
 
 void TfmReceipt::btnRepeatDocumentClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().RepeatDocument();
 }
 
 void TfmReceipt::btnBeepClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().Beep();
 }
 
 void TfmReceipt::btnContinuePrintClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     Driver().ContinuePrint();
 }
 

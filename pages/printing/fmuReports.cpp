@@ -7,7 +7,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -67,8 +66,7 @@ TfmReports::TfmReports(QWidget *AOwner)
 
 void TfmReports::PrintReport(int (Tambrel::TQuorin::*Method)())
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     (d.*Method)();
@@ -76,8 +74,7 @@ void TfmReports::PrintReport(int (Tambrel::TQuorin::*Method)())
 
 void TfmReports::btnOpenSessionClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.OpenSession());
@@ -90,8 +87,7 @@ void TfmReports::btnOpenSessionClick()
 
 void TfmReports::btnFNBuildCalculationStateReportClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
     Check(d.FNBuildCalculationStateReport());

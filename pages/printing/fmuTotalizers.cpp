@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -47,8 +46,7 @@ void TfmTotalizers::ShowRegister(int ResultCode, const QString &Name, const QStr
 
 void TfmTotalizers::btnGetOperationRegClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setRegisterNumber(seRegisterNumber->value());
     const int rc = d.GetOperationReg();
@@ -59,8 +57,7 @@ void TfmTotalizers::btnGetOperationRegClick()
 
 void TfmTotalizers::btnGetCashRegClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setRegisterNumber(seRegisterNumber->value());
     const int rc = d.GetCashReg();
@@ -71,8 +68,7 @@ void TfmTotalizers::btnGetCashRegClick()
 
 void TfmTotalizers::btnGetCashRegExClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setRegisterNumber(seRegisterNumber->value());
     const int rc = d.GetCashRegEx();

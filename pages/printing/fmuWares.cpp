@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
@@ -64,8 +63,7 @@ TfmWares::TfmWares(QWidget *AOwner) : TPage(AOwner)
 
 void TfmWares::btnReadWareClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setWareCode(edtWareCode->value());
     if (d.ReadWare() != 0)
@@ -80,8 +78,7 @@ void TfmWares::btnReadWareClick()
 
 void TfmWares::btnUpdateWareClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     const Currency price = GetSumm(edtPrice->text(), tr("Цена"));
     TDriver &d = Driver();
     d.setWareCode(edtWareCode->value());
@@ -97,8 +94,7 @@ void TfmWares::btnUpdateWareClick()
 
 void TfmWares::btnDeleteWareClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setWareCode(edtWareCode->value());
     d.RemoveWare();
@@ -106,8 +102,7 @@ void TfmWares::btnDeleteWareClick()
 
 void TfmWares::btnGetWareBaseCashRegsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
+    const TButtonsDisabled frame(this);
     memOut->clear();
     TDriver &d = Driver();
     d.setWareCode(edtWareCode->value());
