@@ -233,6 +233,7 @@ QMessageBox::StandardButton TTestPrompts::Message(const TMessageRequest &request
 QStringList TTestPrompts::File(const TFileRequest &request)
 {
     log.append(KindName(request.kind) + QStringLiteral(": ") + request.caption);
+    fileRequests.append(request);
     if (files.isEmpty())
         return {};
     if (request.selectedFilter) {

@@ -117,6 +117,7 @@ public:
 
     QStringList log;           // one line per prompt
     QList<TMessageRequest> messages;
+    QList<TFileRequest> fileRequests; // in order; a request's selectedFilter is valid during its prompt only
 
 private:
     TPromptHandler *FPrevious;

@@ -2,10 +2,13 @@
 // A stand-in for the wizard's main window in page tests: keeps the navigation buttons' states and, like
 // the window, runs the current page's Next when "Далее >" is pressed while enabled.
 
+#include "Exceptions.h"
 #include "ParamPage.h"
 #include "untController.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace orvelle {
 
@@ -49,5 +52,18 @@ public:
         page->show();
     }
 };
+
+// What a step raised: the message of a failure, "<abort>" for a silent abort, empty when it went through.
+inline QString failure(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::EAbort &) {
+        return QStringLiteral("<abort>");
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
 
 } // namespace orvelle

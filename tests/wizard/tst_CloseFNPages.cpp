@@ -27,32 +27,6 @@ using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
 
-namespace {
-
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
-// Records the file dialogs' requests and answers from the queue.
-class CapturingPrompts : public tessarin::TTestPrompts
-{
-public:
-    QList<tessarin::TFileRequest> requests;
-    QStringList File(const tessarin::TFileRequest &request) override
-    {
-        requests << request;
-        return TTestPrompts::File(request);
-    }
-};
-
-} // namespace
-
 class tst_CloseFNPages : public QObject
 {
     Q_OBJECT
@@ -151,13 +125,13 @@ private Q_SLOTS:
         QCOMPARE(r.SessionNumber, m_device->sessionNumber);
         QCOMPARE(r.DateTime.toString(QStringLiteral("yyyyMMddhhmmss")), closing.dateTime.toString(QStringLiteral("yyyyMMddhhmmss")));
 
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         const QString file = m_dir.filePath(QStringLiteral("close.txt"));
         prompts.files << file;
         page.edtJ4FactoryCode->setText(QStringLiteral("F9"));
         page.btnSaveJ4->click();
         QVERIFY(m_errors.isEmpty());
-        QCOMPARE(prompts.requests.value(0).directory,
+        QCOMPARE(prompts.fileRequests.value(0).directory,
                  closing.dateTime.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_03_F9_") + m_device->serialNumber
                      + QStringLiteral(".txt"));
         const QStringList lines = LoadTextLines(file);

@@ -28,27 +28,6 @@ using Tambrel::Sim::SimWorld;
 
 namespace {
 
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
-class CapturingPrompts : public tessarin::TTestPrompts
-{
-public:
-    QList<tessarin::TFileRequest> requests;
-    QStringList File(const tessarin::TFileRequest &request) override
-    {
-        requests << request;
-        return TTestPrompts::File(request);
-    }
-};
-
 // A registration parameter file with the four extended-mode signs given (excise, games, lottery, printer).
 QStringList paramFile(bool excise, bool games, bool lottery, bool printer)
 {
@@ -120,7 +99,7 @@ private Q_SLOTS:
 
     void deviceParametersSaved()
     {
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmKKTParamsJ4 page;
         host.showPage(&page);
@@ -132,7 +111,7 @@ private Q_SLOTS:
         const QString file = m_dir.filePath(QStringLiteral("kkt.txt"));
         prompts.files << file;
         page.Next();
-        QCOMPARE(prompts.requests.value(0).directory,
+        QCOMPARE(prompts.fileRequests.value(0).directory,
                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_04_F7_") + m_device->serialNumber
                      + QStringLiteral(".txt"));
         QCOMPARE(LoadTextLines(file),
@@ -150,7 +129,7 @@ private Q_SLOTS:
 
     void deviceParametersCancelledOrUnread()
     {
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmKKTParamsJ4 page;
         host.showPage(&page);
@@ -165,7 +144,7 @@ private Q_SLOTS:
         // A refused read stops before the dialog.
         Driver().injectResult(Method::GetDeviceMetrics, 0x02);
         QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 2, ")));
-        QCOMPARE(prompts.requests.size(), 1);
+        QCOMPARE(prompts.fileRequests.size(), 1);
     }
 
     void openRegistrationFile_data()
@@ -180,7 +159,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<bool>, signs);
         QFETCH(int, workModeEx);
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
         host.showPage(&page);
@@ -206,7 +185,7 @@ private Q_SLOTS:
 
     void openBadRegistrationFile()
     {
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
         host.showPage(&page);

@@ -32,20 +32,6 @@ using namespace orvelle;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
 
-namespace {
-
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
-} // namespace
-
 class tst_NetworkPages : public QObject
 {
     Q_OBJECT

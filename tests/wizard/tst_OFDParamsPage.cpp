@@ -26,18 +26,6 @@ using Tambrel::Sim::SimWorld;
 
 namespace {
 
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::EAbort &) {
-        return QStringLiteral("<abort>");
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 QByteArray templateXml(const QString &server, const QString &port, bool withPortKM = true, const char *root = "OFDParams")
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + QByteArray(root) + ">\n";

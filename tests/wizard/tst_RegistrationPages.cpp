@@ -30,18 +30,6 @@ using Tambrel::Sim::SimWorld;
 
 namespace {
 
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::EAbort &) {
-        return QStringLiteral("<abort>");
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 const QString kSerial = QStringLiteral("0000000000012345"); // the simulated register's serial number
 const QString kINN = QStringLiteral("7707083893");
 

@@ -50,18 +50,6 @@ namespace {
 const QString kINN = QStringLiteral("7707083893");
 const QString kOFDINN = QStringLiteral("7704211201");
 
-QString failure(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const tessarin::EAbort &) {
-        return QStringLiteral("<abort>");
-    } catch (const tessarin::Exception &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 QByteArray cp1251Lines(const QStringList &lines)
 {
     QStringEncoder encode("windows-1251");
@@ -88,18 +76,6 @@ QString pair(const QString &label, const QString &value)
 {
     return label + QString(qMax(1, 48 - int(label.size()) - int(value.size())), QLatin1Char(' ')) + value;
 }
-
-// Records the file dialogs' requests and answers from the queue.
-class CapturingPrompts : public tessarin::TTestPrompts
-{
-public:
-    QList<tessarin::TFileRequest> requests;
-    QStringList File(const tessarin::TFileRequest &request) override
-    {
-        requests << request;
-        return TTestPrompts::File(request);
-    }
-};
 
 const Tambrel::Sim::ModelDef &modelWithoutCutter()
 {
@@ -328,7 +304,7 @@ private Q_SLOTS:
     void unconfirmedResultIsNeitherPrintedNorSaved()
     {
         registerNow();
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmFiscalizationInfo page;
         // Read part-way: the storage answered, the table did not.
@@ -427,7 +403,7 @@ private Q_SLOTS:
         Controller().J4Mode = true;
         Controller().RegParams.J4FactoryCode = QStringLiteral("F7");
         registerNow();
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmFiscalizationInfo page;
         host.showPage(&page);
@@ -436,8 +412,8 @@ private Q_SLOTS:
         const QString text = m_dir.filePath(QStringLiteral("Fiscalization.txt"));
         prompts.files << text;
         page.btnSave->click();
-        QCOMPARE(prompts.requests.value(0).directory, QStringLiteral("Fiscalization"));
-        QCOMPARE(prompts.requests.value(0).defaultSuffix, QStringLiteral("txt"));
+        QCOMPARE(prompts.fileRequests.value(0).directory, QStringLiteral("Fiscalization"));
+        QCOMPARE(prompts.fileRequests.value(0).defaultSuffix, QStringLiteral("txt"));
         QCOMPARE(fileBytes(text), cp1251Lines(memoLines(page.Memo)));
 
         const TRegParams &p = Controller().RegParams;
@@ -445,7 +421,7 @@ private Q_SLOTS:
         prompts.files << j4;
         page.btnSaveJ4->click();
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QCOMPARE(prompts.requests.value(1).directory,
+        QCOMPARE(prompts.fileRequests.value(1).directory,
                  p.DateTime.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_01_F7_0000000000012345.txt"));
         const QStringList lines = LoadTextLines(j4);
         QCOMPARE(lines.size(), 39);
@@ -493,7 +469,7 @@ private Q_SLOTS:
                     "<SenderEmail>cheki@romashka.test</SenderEmail></OFDParams>\n");
         }
         FreeDriver();
-        CapturingPrompts prompts;
+        tessarin::TTestPrompts prompts;
         prompts.defaultButton = [](const tessarin::TMessageRequest &) { return QMessageBox::Ok; };
 
         TfmMain w;
