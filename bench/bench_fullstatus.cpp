@@ -3,6 +3,7 @@
 // page. Goal: the page adds no more than 20 %. With a register that answers at once (an in-process call of a
 // few microseconds) the memo's own layout of a thousand lines weighs more than that; with a register's
 // latency per command it is the calls that count. Arguments: the latencies to measure, in microseconds.
+#include "BenchEnvironment.h"
 #include "fmuFullStatus.h"
 #include "sim/SimDevice.h"
 #include "untDriver.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,13 +90,9 @@ int BareDump(TDriver &d)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEnvironment environment;
     QApplication app(argc, argv);
-    SetErrorHandler([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    BenchEnvironment::printErrors();
 
     auto device = SimWorld::instance().defaultDevice();
     TDriver &d = Driver();

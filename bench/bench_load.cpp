@@ -2,6 +2,7 @@
 // connection test's status loop and the load test's cycle, each as calls per second, with the register
 // answering at once and with a per-command latency like a real register's. Goal: the pages reach 90 % or more
 // of the bare rate. Arguments: the latencies to measure, in microseconds per command (default 0 and 300).
+#include "BenchEnvironment.h"
 #include "fmuConnectionTest.h"
 #include "fmuTest.h"
 #include "sim/SimDevice.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -107,13 +107,9 @@ int Repetition(TDriver &d)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEnvironment environment;
     QApplication app(argc, argv);
-    SetErrorHandler([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    BenchEnvironment::printErrors();
 
     auto device = SimWorld::instance().defaultDevice();
     device->internals.onCall = [](Method, int) { ++g_calls; };

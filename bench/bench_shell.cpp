@@ -1,5 +1,6 @@
 // Tessarin's shell on the simulated register: the start to a shown main window (all pages of the group table
 // created, the settings restored), and the page frame's cost per operation against the bare driver call.
+#include "BenchEnvironment.h"
 #include "GroupTable.h"
 #include "fmuMain.h"
 #include "untDriver.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <QVBoxLayout>
 
@@ -62,14 +62,9 @@ int ButtonCount(QWidget *w)
 
 int main(int argc, char *argv[])
 {
-    // Settings of this run only, never the user's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEnvironment environment;
     QApplication app(argc, argv);
-    SetErrorHandler([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    BenchEnvironment::printErrors();
 
     // A first run stores the settings that every timed start restores.
     {
