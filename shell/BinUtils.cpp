@@ -9,9 +9,7 @@
 
 namespace tessarin {
 
-namespace {
-
-int hexDigit(QChar c)
+int HexDigit(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -23,6 +21,8 @@ int hexDigit(QChar c)
     return -1;
 }
 
+namespace {
+
 // A group of one or two hex digits; -1 when it is not one.
 int groupValue(const QString &group)
 {
@@ -30,7 +30,7 @@ int groupValue(const QString &group)
         return -1;
     int value = 0;
     for (QChar c : group) {
-        const int digit = hexDigit(c);
+        const int digit = HexDigit(c);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;

@@ -23,6 +23,8 @@ QByteArray BytesToString(const QByteArray &bytes);
 QByteArray StringToBytes(const QByteArray &text);
 QString BytesToHex(const QByteArray &bytes);
 QByteArray HexToBytes(const QString &text); // raises tessarin::Exception on an invalid pair
+// The value of a hex digit (0-9, A-F, a-f), -1 for any other character.
+int HexDigit(QChar c);
 
 // CRC-16, most significant bit first, no reflection, no final XOR, over 8-bit text (of a QString only the low
 // 8 bits of each character count).

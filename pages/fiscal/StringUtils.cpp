@@ -1,5 +1,7 @@
 #include "StringUtils.h"
 
+#include "BinUtils.h"
+
 namespace tessarin::StringUtils {
 
 namespace {
@@ -18,18 +20,6 @@ QString Trimmed(const QString &s)
     while (end > begin && IsBlank(s.at(end - 1)))
         --end;
     return s.mid(begin, end - begin);
-}
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
 }
 
 // One or two hex digits as a byte.
