@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 namespace PageTest {
 
 // The driver object starts anew (its defaults, no connection) in a default world of registers.
@@ -20,6 +23,38 @@ inline void freshDriver()
     tessarin::FreeDriver();
     TestEnvironment::init();
 }
+
+// A test class's page, made anew for each test in a fresh driver and world, with the world's default register in
+// `dev`. `setup` runs before the page is made (settings the page reads, the register's state); it may place
+// another register in `dev`. A test class derives from it next to QObject and calls openPage() (or makePage(), for
+// a page it shows later or not at all) in init() and closePage() in cleanup().
+template<class T>
+class PageFixture
+{
+protected:
+    std::unique_ptr<T> page;
+    std::shared_ptr<Tambrel::Sim::SimDevice> dev;
+
+    void makePage(const std::function<void()> &setup = nullptr)
+    {
+        freshDriver();
+        dev = Tambrel::Sim::SimWorld::instance().defaultDevice();
+        if (setup)
+            setup();
+        page = std::make_unique<T>();
+    }
+    void openPage(const std::function<void()> &setup = nullptr)
+    {
+        makePage(setup);
+        page->show();
+    }
+    // The page first (its workers may still be calling the register), then the test's hold on the register.
+    void closePage()
+    {
+        page.reset();
+        dev.reset();
+    }
+};
 
 // Follows the page notifier as the main window's status panel does: cleared at the start of an operation,
 // "(code) description" of the driver's last result at its end.

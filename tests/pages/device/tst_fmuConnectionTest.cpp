@@ -19,7 +19,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -27,32 +26,18 @@ int count(const QStringList &list, const QString &name) { return int(list.count(
 
 } // namespace
 
-class tst_fmuConnectionTest : public QObject
+class tst_fmuConnectionTest : public QObject, public PageFixture<TfmConnectionTest>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmConnectionTest> page;
-    std::shared_ptr<SimDevice> dev;
-
     QString label(const char *name) { return control<QLabel>(page.get(), name)->text(); }
     QPushButton *button(const char *name) { return control<QPushButton>(page.get(), name); }
     void waitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!page->Running(), 10000); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        dev->internals.latencyUs = 200;
-        page = std::make_unique<TfmConnectionTest>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage([this] { dev->internals.latencyUs = 200; }); }
+    void cleanup() { closePage(); }
 
     // The loop sends the command the boxes choose; the run's settings come first, the disconnect last.
     void loop_data()

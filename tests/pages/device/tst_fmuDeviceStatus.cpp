@@ -73,29 +73,16 @@ QStringList flagsBlock(bool capFN)
 
 } // namespace
 
-class tst_fmuDeviceStatus : public QObject
+class tst_fmuDeviceStatus : public QObject, public PageFixture<TfmDeviceStatus>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmDeviceStatus> page;
-    std::shared_ptr<SimDevice> dev;
-
     void useModel(const ModelDef &model) { dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model)); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmDeviceStatus>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void longStatusWithFiscalStorage()
     {

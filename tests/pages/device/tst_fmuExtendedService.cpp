@@ -15,7 +15,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -30,25 +29,20 @@ void setSetting(const QString &name, const QVariant &value)
 
 } // namespace
 
-class tst_fmuExtendedService : public QObject
+class tst_fmuExtendedService : public QObject, public PageFixture<TfmExtendedService>
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<TfmExtendedService> page;
-    std::shared_ptr<SimDevice> dev;
 
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        setSetting(QStringLiteral("ServicePassword"), QVariant());
-        setSetting(QStringLiteral("ServiceCommandFieldED"), QVariant());
-        setSetting(QStringLiteral("ServiceCommandField0E"), QVariant());
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmExtendedService>();
+        makePage([] {
+            setSetting(QStringLiteral("ServicePassword"), QVariant());
+            setSetting(QStringLiteral("ServiceCommandFieldED"), QVariant());
+            setSetting(QStringLiteral("ServiceCommandField0E"), QVariant());
+        });
     }
-    void cleanup() { page.reset(); }
+    void cleanup() { closePage(); }
 
     void serviceTableButtons_data()
     {

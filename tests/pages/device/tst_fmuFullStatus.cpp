@@ -32,29 +32,16 @@ QList<std::pair<int, int>> tableFields(const SimDevice &dev)
 
 } // namespace
 
-class tst_fmuFullStatus : public QObject
+class tst_fmuFullStatus : public QObject, public PageFixture<TfmFullStatus>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFullStatus> page;
-    std::shared_ptr<SimDevice> dev;
-
     QStringList lines() { return memoLines(page.get()); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFullStatus>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     // The whole report: its sections in order, every table with every field, the 512 registers, and the
     // walk ending at the first table the register does not have.

@@ -18,7 +18,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -39,14 +38,11 @@ QByteArray fileData(const QString &name)
 
 } // namespace
 
-class tst_fmuReadDump : public QObject
+class tst_fmuReadDump : public QObject, public PageFixture<TfmReadDump>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmReadDump> page;
-    std::shared_ptr<SimDevice> dev;
-
     QPushButton *button(const char *name) { return control<QPushButton>(page.get(), name); }
     void selectUnit(int code)
     {
@@ -62,17 +58,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmReadDump>();
+        makePage();
         page->Initialize();
         page->show();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void deviceList()
     {

@@ -21,16 +21,12 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
-class tst_fmuTable : public QObject
+class tst_fmuTable : public QObject, public PageFixture<TfmTable>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmTable> page;
-    std::shared_ptr<SimDevice> dev;
-
     void set(int table, int row, int field)
     {
         control<QSpinBox>(page.get(), "seTableNumber")->setValue(table);
@@ -42,17 +38,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmTable>();
-        page->show();
+        openPage();
         Driver().clearJournal();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void defaults()
     {

@@ -12,8 +12,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::FNDocument;
-using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -57,14 +55,11 @@ QStringList registrationBlock(const FNDocument &doc)
 
 } // namespace
 
-class tst_FNDocumentSearch : public QObject
+class tst_FNDocumentSearch : public QObject, public PageFixture<TfmFN>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFN> page;
-    std::shared_ptr<SimDevice> dev;
-
     void find(quint32 number)
     {
         control<QLineEdit>(page.get(), "edtDocumentNumber")->setText(QString::number(number));
@@ -81,18 +76,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFN>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     // Document 1 is the registration report the register was made with; its fiscal sign is above 2^31.
     void registrationReport()

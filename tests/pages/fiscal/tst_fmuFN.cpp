@@ -19,7 +19,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -38,30 +37,16 @@ void setGuardSetting(const QString &value)
 
 } // namespace
 
-class tst_fmuFN : public QObject
+class tst_fmuFN : public QObject, public PageFixture<TfmFN>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFN> page;
-    std::shared_ptr<SimDevice> dev;
-
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        setGuardSetting(QString());
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFN>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage([] { setGuardSetting(QString()); }); }
+    void cleanup() { closePage(); }
 
     void status_data()
     {

@@ -25,7 +25,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -65,13 +64,11 @@ QByteArray readFile(const QString &name)
 
 } // namespace
 
-class tst_fmuFNArchive : public QObject
+class tst_fmuFNArchive : public QObject, public PageFixture<TfmFNArchive>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFNArchive> page;
-    std::shared_ptr<SimDevice> dev;
     std::unique_ptr<TPrompts> prompts;
     std::unique_ptr<QTemporaryDir> folder; // a fresh one per test
     QString path(const QString &name) const { return folder->filePath(name); }
@@ -119,19 +116,16 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        prompts = std::make_unique<TPrompts>();
-        folder = std::make_unique<QTemporaryDir>();
-        page = std::make_unique<TfmFNArchive>();
-        page->show();
+        openPage([this] {
+            prompts = std::make_unique<TPrompts>();
+            folder = std::make_unique<QTemporaryDir>();
+        });
     }
     void cleanup()
     {
-        page.reset();
+        closePage();
         prompts.reset();
         folder.reset();
-        dev.reset();
     }
 
     void defaultFileName_data()

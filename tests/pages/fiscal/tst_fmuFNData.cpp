@@ -28,8 +28,6 @@ using namespace PageTest;
 using Tambrel::Currency;
 using Tambrel::Method;
 using Tambrel::Sim::FNDocument;
-using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -71,14 +69,11 @@ public:
 
 } // namespace
 
-class tst_fmuFNData : public QObject
+class tst_fmuFNData : public QObject, public PageFixture<TfmFNData>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFNData> page;
-    std::shared_ptr<SimDevice> dev;
-
     template<class T = QLineEdit>
     T *c(const char *name) { return control<T>(page.get(), name); }
     QTreeWidget *list() { return c<QTreeWidget>("lvDocuments"); }
@@ -104,17 +99,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFNData>();
-        page->show();
-    }
+    void init() { openPage(); }
     void cleanup()
     {
-        page.reset();
-        dev.reset();
+        closePage();
         QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 0);
     }
 

@@ -49,14 +49,12 @@ constexpr int kSecondFamily = 16;
 
 } // namespace
 
-class tst_fmuFNFiscalization : public QObject
+class tst_fmuFNFiscalization : public QObject, public PageFixture<TfmFNFiscalization>
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TfmReasonCodes> reasonCodes;
-    std::unique_ptr<TfmFNFiscalization> page;
-    std::shared_ptr<SimDevice> dev;
 
     template<class T = QLineEdit>
     T *c(const char *name) { return control<T>(page.get(), name); }
@@ -92,20 +90,18 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        OpenParamsKey()->clear();
-        placeDevice(kFirstFamily, false);
-        reasonCodes = std::make_unique<TfmReasonCodes>();
-        fmReasonCodes = reasonCodes.get();
-        page = std::make_unique<TfmFNFiscalization>();
-        page->show();
+        openPage([this] {
+            OpenParamsKey()->clear();
+            placeDevice(kFirstFamily, false);
+            reasonCodes = std::make_unique<TfmReasonCodes>();
+            fmReasonCodes = reasonCodes.get();
+        });
     }
     void cleanup()
     {
-        page.reset();
+        closePage();
         fmReasonCodes = nullptr;
         reasonCodes.reset();
-        dev.reset();
     }
 
     void formDefaults()

@@ -23,7 +23,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -54,14 +53,11 @@ const QStringList kLocalLines = {
 
 } // namespace
 
-class tst_fmuFNKTN2 : public QObject
+class tst_fmuFNKTN2 : public QObject, public PageFixture<TfmFNKTN2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFNKTN2> page;
-    std::shared_ptr<SimDevice> dev;
-
     template<class T>
     T *c(const char *name) { return control<T>(page.get(), name); }
     QStringList result() { return memoLines(page.get(), "memResult"); }
@@ -70,18 +66,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFNKTN2>();
-        page->show();
+        openPage();
         c<QComboBox>("cbItemStatus")->setCurrentIndex(0);
         Driver().clearJournal();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void defaults()
     {

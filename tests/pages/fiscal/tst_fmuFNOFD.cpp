@@ -45,14 +45,11 @@ private:
 
 } // namespace
 
-class tst_fmuFNOFD : public QObject
+class tst_fmuFNOFD : public QObject, public PageFixture<TfmFNOFD>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFNOFD> page;
-    std::shared_ptr<SimDevice> dev;
-
     QStringList statusBlock(const QString &hex, const QList<bool> &bits, bool reading, int count, const QString &number,
                             const QString &date)
     {
@@ -70,18 +67,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFNOFD>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void exchangeStatus_data()
     {

@@ -13,31 +13,17 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
-class tst_fmuRNM : public QObject
+class tst_fmuRNM : public QObject, public PageFixture<TfmRNM>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmRNM> page;
-    std::shared_ptr<SimDevice> dev;
-
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmRNM>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void generate_data()
     {

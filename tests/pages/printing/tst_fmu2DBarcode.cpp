@@ -21,8 +21,6 @@ using namespace tessarin;
 using namespace PageTest;
 using namespace PrintingTest;
 using Tambrel::Method;
-using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -59,13 +57,11 @@ void openFile(QWidget *page, QTemporaryDir &dir, const QByteArray &data)
 
 } // namespace
 
-class tst_fmu2DBarcode : public QObject
+class tst_fmu2DBarcode : public QObject, public PageFixture<Tfm2DBarcode>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Tfm2DBarcode> page;
-    std::shared_ptr<SimDevice> dev;
     QTemporaryDir dir;
 
     template<class T>
@@ -80,18 +76,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<Tfm2DBarcode>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void kinds_data()
     {
@@ -224,31 +210,19 @@ private Q_SLOTS:
     }
 };
 
-class tst_fmuPDF417 : public QObject
+class tst_fmuPDF417 : public QObject, public PageFixture<TfmPDF417>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPDF417> page;
-    std::shared_ptr<SimDevice> dev;
     QTemporaryDir dir;
 
     template<class T>
     T *c(const char *name) { return control<T>(page.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPDF417>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     // The defaults: automatic columns and rows, module width 3, symbol height 3; the whole file in one
     // command; then the cut.

@@ -15,32 +15,21 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
-class tst_fmuFont : public QObject
+class tst_fmuFont : public QObject, public PageFixture<TfmFont>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmFont> page;
-    std::shared_ptr<SimDevice> dev;
-
     QStringList lines() { return memoLines(page.get()); }
 
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmFont>();
-        page->show();
+        openPage();
         Driver().clearJournal();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void metrics_data()
     {

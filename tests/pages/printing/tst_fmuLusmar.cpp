@@ -61,14 +61,11 @@ std::shared_ptr<SimDevice> placeFontWithoutWidth()
 
 } // namespace
 
-class tst_fmuLusmar : public QObject
+class tst_fmuLusmar : public QObject, public PageFixture<TfmLusmar>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmLusmar> page;
-    std::shared_ptr<SimDevice> dev;
-
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page.get(), name); }
     QWidget *box() { return control<QWidget>(page.get(), "pbQr"); }
     QStringList log() { return memoLines(page.get(), "memResult"); }
@@ -88,18 +85,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmLusmar>();
+        makePage();
         page->resize(900, 600);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void statusTexts_data()
     {

@@ -18,8 +18,6 @@ using namespace tessarin;
 using namespace PageTest;
 using namespace PrintingTest;
 using Tambrel::Method;
-using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -40,31 +38,22 @@ QStringList graphBar()
 
 // ---- "Штрихкод" ---------------------------------------------------------------------------------------
 
-class tst_fmuPrintBarcode : public QObject
+class tst_fmuPrintBarcode : public QObject, public PageFixture<TfmPrintBarcode>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPrintBarcode> page;
-    std::shared_ptr<SimDevice> dev;
-
     template<class T>
     T *c(const char *name) { return control<T>(page.get(), name); }
 
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPrintBarcode>();
+        makePage();
         page->Initialize();
         page->show();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void lists()
     {
@@ -169,31 +158,22 @@ private Q_SLOTS:
 
 // ---- "Штрихкод 2" -------------------------------------------------------------------------------------
 
-class tst_fmuPrintBarcodePrinter : public QObject
+class tst_fmuPrintBarcodePrinter : public QObject, public PageFixture<TfmPrintBarcodePrinter>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPrintBarcodePrinter> page;
-    std::shared_ptr<SimDevice> dev;
-
     template<class T>
     T *c(const char *name) { return control<T>(page.get(), name); }
 
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPrintBarcodePrinter>();
+        makePage();
         page->Initialize();
         page->show();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void symbologies()
     {
@@ -267,30 +247,17 @@ private Q_SLOTS:
 
 // ---- "Линия" ------------------------------------------------------------------------------------------
 
-class tst_fmuPrintLine : public QObject
+class tst_fmuPrintLine : public QObject, public PageFixture<TfmPrintLine>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPrintLine> page;
-    std::shared_ptr<SimDevice> dev;
-
     template<class T>
     T *c(const char *name) { return control<T>(page.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPrintLine>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     // The hex text goes to the driver as typed, trailing blank included.
     void hexLine()

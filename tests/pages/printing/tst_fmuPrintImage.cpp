@@ -22,8 +22,6 @@ using namespace tessarin;
 using namespace PageTest;
 using namespace PrintingTest;
 using Tambrel::Method;
-using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -71,13 +69,11 @@ QByteArray bits(std::initializer_list<std::pair<int, int>> setBits, int size)
 
 } // namespace
 
-class tst_fmuPrintImage : public QObject
+class tst_fmuPrintImage : public QObject, public PageFixture<TfmPrintImage>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPrintImage> page;
-    std::shared_ptr<SimDevice> dev;
     QTemporaryDir dir;
 
     QSpinBox *spin(const char *name) { return control<QSpinBox>(page.get(), name); }
@@ -101,18 +97,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPrintImage>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     // ---- packing ------------------------------------------------------------------------------------
 
@@ -602,30 +588,18 @@ private Q_SLOTS:
 
 // ---- the picture-file page ----------------------------------------------------------------------------
 
-class tst_fmuPrintImage2 : public QObject
+class tst_fmuPrintImage2 : public QObject, public PageFixture<TfmPrintImage2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmPrintImage2> page;
-    std::shared_ptr<SimDevice> dev;
     QTemporaryDir dir;
 
     QSpinBox *spin(const char *name) { return control<QSpinBox>(page.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmPrintImage2>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void openLoadAndPrint()
     {

@@ -82,14 +82,12 @@ QString lineWrites(const char *summ1, const char *price, const char *quantity, i
 
 } // namespace
 
-class tst_fmuReceipt : public QObject
+class tst_fmuReceipt : public QObject, public PageFixture<TfmReceipt>
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TfmExPayments2> dialog;
-    std::unique_ptr<TfmReceipt> page;
-    std::shared_ptr<SimDevice> dev;
 
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page.get(), name); }
     QComboBox *combo(const char *name) { return control<QComboBox>(page.get(), name); }
@@ -106,19 +104,17 @@ private Q_SLOTS:
 
     void init()
     {
-        freshDriver();
-        OpenParamsKey()->clear();
-        dialog = std::make_unique<TfmExPayments2>();
-        fmExPayments2 = dialog.get();
-        page = std::make_unique<TfmReceipt>();
-        dev = SimWorld::instance().defaultDevice();
+        makePage([this] {
+            OpenParamsKey()->clear();
+            dialog = std::make_unique<TfmExPayments2>();
+            fmExPayments2 = dialog.get();
+        });
     }
     void cleanup()
     {
-        page.reset();
+        closePage();
         fmExPayments2 = nullptr;
         dialog.reset();
-        dev.reset();
     }
 
     // Two lines, a discount and the extended closing with cash and sum 7 of the dialog.

@@ -15,14 +15,11 @@ using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
 
-class tst_fmuReports : public QObject
+class tst_fmuReports : public QObject, public PageFixture<TfmReports>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmReports> page;
-    std::shared_ptr<SimDevice> dev;
-
     QStringList memo() { return memoLines(page.get(), "memResult"); }
     void setMemo(const QString &text) { control<QPlainTextEdit>(page.get(), "memResult")->setPlainText(text); }
 
@@ -39,18 +36,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmReports>();
-        page->show();
-    }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void init() { openPage(); }
+    void cleanup() { closePage(); }
 
     void printButtons_data()
     {

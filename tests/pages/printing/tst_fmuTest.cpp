@@ -17,7 +17,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Method;
 using Tambrel::Sim::SimDevice;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -36,14 +35,11 @@ QStringList repetition()
 
 } // namespace
 
-class tst_fmuTest : public QObject
+class tst_fmuTest : public QObject, public PageFixture<TfmTest>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfmTest> page;
-    std::shared_ptr<SimDevice> dev;
-
     QString label(const char *name) { return control<QLabel>(page.get(), name)->text(); }
     void start(const QString &count)
     {
@@ -55,18 +51,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        page = std::make_unique<TfmTest>();
-        page->show();
+        openPage();
         Driver(); // exists before the journal is cleared
         Driver().clearJournal();
     }
-    void cleanup()
-    {
-        page.reset();
-        dev.reset();
-    }
+    void cleanup() { closePage(); }
 
     void twoRepetitions()
     {

@@ -16,7 +16,6 @@ using namespace tessarin;
 using namespace PageTest;
 using Tambrel::Currency;
 using Tambrel::Method;
-using Tambrel::Sim::SimWorld;
 
 namespace {
 
@@ -34,12 +33,9 @@ private:
 
 } // namespace
 
-class tst_fmuTestMultiReceipt : public QObject
+class tst_fmuTestMultiReceipt : public QObject, public PageFixture<TfmTestMultiReceipt>
 {
     Q_OBJECT
-
-    std::shared_ptr<Tambrel::Sim::SimDevice> dev;
-    std::unique_ptr<TfmTestMultiReceipt> page;
 
     void setCombo(const char *name, int index) { control<QComboBox>(page.get(), name)->setCurrentIndex(index); }
     void check(const char *name, bool on = true) { control<QCheckBox>(page.get(), name)->setChecked(on); }
@@ -57,13 +53,10 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init()
     {
-        freshDriver();
-        dev = SimWorld::instance().defaultDevice();
-        dev->cashInDrawer = Currency::fromUnits(1000000);
-        page = std::make_unique<TfmTestMultiReceipt>();
+        makePage([this] { dev->cashInDrawer = Currency::fromUnits(1000000); });
         page->SetRandom(std::make_unique<TCountingRandom>());
     }
-    void cleanup() { page.reset(); }
+    void cleanup() { closePage(); }
 
     // Receipt types cycle up to "расход" per shift; the tax rate cycles per receipt; two shifts closed.
     void cycledOverTwoShifts()
