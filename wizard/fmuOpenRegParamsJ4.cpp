@@ -53,6 +53,11 @@ void TfmOpenRegParamsJ4::Next()
         p.FNSerial = d.SerialNumber();
         Check(d.ReadSerialNumber());
         p.KKTSerial = d.SerialNumber();
+        // The file carries neither the OFD site nor the marking-code server: the registration writes back
+        // what the register holds (the server and its port only if FFD 1.2 is chosen on the next page).
+        p.OFDUrl = ReadTableStr(18, 1, 11);
+        p.ServerKM = ReadTableStrOpt(19, 1, 5);
+        p.PortKM = ReadTableIntOpt(19, 1, 6);
     }
     c.NextPageClass = TPageClass("TfmRegParamsJ4");
 }

@@ -287,15 +287,11 @@ void RegisterKKT(const TRegParams &p)
     WriteTableStr(18, 1, 8, p.Cashier);
     WriteTableStr(18, 1, 9, p.Address);
     WriteTableStr(18, 1, 10, p.OFDName);
-    // Optional texts a road did not collect (the customer edition's file has no OFD site) are left as the
-    // register holds them rather than blanked.
-    if (!p.OFDUrl.isEmpty())
-        WriteTableStr(18, 1, 11, p.OFDUrl);
+    WriteTableStr(18, 1, 11, p.OFDUrl);
     WriteTableStr(18, 1, 12, p.OFDINN);
     WriteTableStr(18, 1, 13, p.TaxOfficeURL);
     WriteTableStr(18, 1, 14, p.PayPlace);
-    if (!p.SenderEmail.isEmpty())
-        WriteTableStr(18, 1, 15, p.SenderEmail);
+    WriteTableStr(18, 1, 15, p.SenderEmail);
 
     const bool automatic = tessarin::TestBit(p.WorkMode, 2);
     if (isNew) {
@@ -314,7 +310,7 @@ void RegisterKKT(const TRegParams &p)
         WriteTableStr(19, 1, 1, p.OFDServer);
         WriteTableValue(19, 1, 2, p.OFDPort);
     }
-    if (p.FFD == 4 && !p.ServerKM.isEmpty()) {
+    if (p.FFD == 4) {
         WriteTableStr(19, 1, 5, p.ServerKM);
         WriteTableValue(19, 1, 6, p.PortKM);
     }

@@ -169,12 +169,22 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
         QVERIFY(WizardJournal::methods().isEmpty());
 
+        {
+            std::lock_guard lock(m_device->mutex);
+            m_device->setTableValue(18, 1, 11, QStringLiteral("site.takt.test"));
+            m_device->setTableValue(19, 1, 5, QStringLiteral("km.takt.test"));
+            m_device->setTableValue(19, 1, 6, 7791);
+        }
         prompts.files << writeParamFile(paramFile(signs[0], signs[1], signs[2], signs[3]));
         page.Next();
         const TRegParams &p = Controller().RegParams;
         QCOMPARE(p.User, QStringLiteral("ООО \"Василек\""));
         QCOMPARE(p.TaxSystem, quint8(0x02));
         QCOMPARE(p.OFDPort, 7790);
+        // What the file does not carry is taken from the register, so that the registration keeps it.
+        QCOMPARE(p.OFDUrl, QStringLiteral("site.takt.test"));
+        QCOMPARE(p.ServerKM, QStringLiteral("km.takt.test"));
+        QCOMPARE(p.PortKM, 7791);
         // The extended modes come from the file's signs, never all switched on.
         QCOMPARE(p.WorkModeEx, quint8(workModeEx));
         QCOMPARE(p.FNSerial, m_device->fn.serial);

@@ -356,7 +356,8 @@ private Q_SLOTS:
     // Which table fields a registration writes, in order, with their values: the agent sign goes into
     // table 18 before the extended modes on an older model with FFD 1.05; the automat number is written
     // only in automatic mode (on the new model its table 16 field 1 is also the network pages' DHCP flag,
-    // which must keep its value otherwise).
+    // which must keep its value otherwise). Texts the user emptied are written empty, not left as the register
+    // held them.
     void registrationTableWrites_data()
     {
         QTest::addColumn<bool>("newModel");
@@ -364,16 +365,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("workMode");
         QTest::addColumn<QStringList>("before"); // writes before the texts of table 18
         QTest::addColumn<QStringList>("after");  // writes after them
+        QTest::addColumn<bool>("emptied");       // OFD site, sender's e-mail and marking-code server emptied
         QTest::newRow("older, 1.05, agent") << false << 2 << 0x48 << QStringList{"17/1/17=2", "17/1/3=2"}
-                                            << QStringList{"18/1/16=36", "18/1/21=18"};
+                                            << QStringList{"18/1/16=36", "18/1/21=18"} << false;
         QTest::newRow("older, 1.1, automatic") << false << 3 << 0x4C << QStringList{"17/1/17=3", "17/1/3=2"}
-                                               << QStringList{"18/1/21=18", "24/1/1=A-17"};
+                                               << QStringList{"18/1/21=18", "24/1/1=A-17"} << false;
         QTest::newRow("older, 1.2, not automatic") << false << 4 << 0x48 << QStringList{"17/1/17=4", "17/1/3=2"}
-                                                   << QStringList{"18/1/21=18", "19/1/5=km.test", "19/1/6=8888"};
+                                                   << QStringList{"18/1/21=18", "19/1/5=km.test", "19/1/6=8888"} << false;
         QTest::newRow("new, 1.05, automatic") << true << 2 << 0x4C << QStringList{"10/1/32=1", "10/1/29=2"}
-                                              << QStringList{"13/1/21=18", "16/1/1=A-17"};
+                                              << QStringList{"13/1/21=18", "16/1/1=A-17"} << false;
         QTest::newRow("new, 1.2, not automatic") << true << 4 << 0x48 << QStringList{"10/1/32=1", "10/1/29=4"}
-                                                 << QStringList{"13/1/21=18", "19/1/5=km.test", "19/1/6=8888"};
+                                                 << QStringList{"13/1/21=18", "19/1/5=km.test", "19/1/6=8888"} << false;
+        QTest::newRow("new, 1.2, texts emptied") << true << 4 << 0x48 << QStringList{"10/1/32=1", "10/1/29=4"}
+                                                 << QStringList{"13/1/21=18", "19/1/5=", "19/1/6=0"} << true;
     }
     void registrationTableWrites()
     {
@@ -382,17 +386,27 @@ private Q_SLOTS:
         QFETCH(int, workMode);
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
+        QFETCH(bool, emptied);
         auto device = newModel ? placeModel(Tambrel::Sim::newGenerationModel()) : SimWorld::instance().defaultDevice();
         device->fn.lifeState = 1;
         const QString flag = QStringLiteral("dhcp-flag");
         {
             std::lock_guard lock(device->mutex);
             device->setTableValue(newModel ? 16 : 24, 1, 1, flag);
+            device->setTableValue(18, 1, 11, QStringLiteral("old.ofd.test"));
+            device->setTableValue(18, 1, 15, QStringLiteral("old@b.test"));
+            device->setTableValue(19, 1, 5, QStringLiteral("old.km.test"));
         }
         TRegParams p = sampleParams();
         p.FirstTime = true;
         p.FFD = ffd;
         p.WorkMode = quint8(workMode);
+        if (emptied) {
+            p.OFDUrl.clear();
+            p.SenderEmail.clear();
+            p.ServerKM.clear();
+            p.PortKM = 0;
+        }
         RegisterKKT(p);
 
         QStringList expected = before;
@@ -407,6 +421,10 @@ private Q_SLOTS:
         const bool automatic = workMode & 0x04;
         std::lock_guard lock(device->mutex);
         QCOMPARE(device->tableValue(newModel ? 16 : 24, 1, 1).toString(), automatic ? p.AutomatNumber : flag);
+        QCOMPARE(device->tableValue(18, 1, 11).toString(), p.OFDUrl);
+        QCOMPARE(device->tableValue(18, 1, 15).toString(), p.SenderEmail);
+        if (ffd == 4)
+            QCOMPARE(device->tableValue(19, 1, 5).toString(), p.ServerKM);
     }
 
     void registerCases_data()
