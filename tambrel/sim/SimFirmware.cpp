@@ -66,8 +66,6 @@ void registerFirmware(HandlerTable &t)
             putStatus(c.q, f);
             return Code::InvalidParameter;
         }
-        f.method = method;
-        f.fileName = fileName;
         f.status = kStatusRunning;
         f.ticksLeft = f.progressTicks;
         f.message = QStringLiteral("Идет обновление прошивки: 0%");
@@ -99,13 +97,13 @@ void registerFirmware(HandlerTable &t)
         if (type < 0 || type > 1 || data.size() > kBlockSize)
             return Code::InvalidCommandParam;
         if (number == 0) {
-            sd.blocks.clear();
+            sd.blockCount = 0;
             sd.fileType = type;
             sd.files[type].clear();
-        } else if (number != sd.blocks.size() || type != sd.fileType) {
+        } else if (number != sd.blockCount || type != sd.fileType) {
             return Code::InvalidCommandParam;
         }
-        sd.blocks.append(data);
+        ++sd.blockCount;
         sd.files[type].append(data);
         return Code::Ok;
     });

@@ -30,13 +30,11 @@ struct DumpState
     static QString unitDescription(int unit);
 };
 
-// The user font (number 9) loaded from a font file: its bytes' hash while one is loaded.
+// The user font (number 9) loaded from a font file: its bytes' hash while one is loaded (empty while none is).
 struct FontState
 {
     static constexpr int kUserFont = 9;
-    bool loaded = false;
     QByteArray hash;
-    QString fileName;
 };
 
 // The totalizers. Operation registers are counters (there are operationCount of them: a number beyond

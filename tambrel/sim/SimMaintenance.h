@@ -28,12 +28,10 @@ struct TaxOfficerState
 {
     int maxFiscalizations = 16;
     QList<TaxFiscalization> fiscalizations;
-    // Shifts closed into the fiscal memory: the first and the last, with their dates.
+    // Shifts closed into the fiscal memory, one a day: the first with its date, and the last.
     int firstSession = 1;
     int lastSession = 12;
     QDate firstSessionDate = QDate(2024, 3, 1);
-    QDate lastSessionDate = QDate(2024, 3, 19);
-    bool fullReportRunning = false;
     // Totals per shift of the short report (sale, purchase, return of sale, return of purchase) per shift.
     Currency shiftSumms[4] = {Currency::fromRaw(1234500), Currency::fromRaw(56700), Currency::fromRaw(8900),
                               Currency::fromRaw(1100)};
@@ -54,8 +52,6 @@ struct FirmwareState
     QString message = QStringLiteral("Нет обновления");
     int progressTicks = 3;    // status queries before an update in progress ends
     int ticksLeft = 0;
-    int method = 0;
-    QString fileName;
     QString loaderVersion = QStringLiteral("LDR 1.4.12");
 };
 
@@ -63,9 +59,8 @@ struct SDCardState
 {
     bool present = true;
     int fileType = 0;
-    QList<QByteArray> blocks;   // blocks of the file being written, in order
+    int blockCount = 0;         // blocks of the file being written so far
     QByteArray files[2];        // the last complete file of each type (0 loader, 1 firmware)
-    int formatCount = 0;
 };
 
 struct WareRecord

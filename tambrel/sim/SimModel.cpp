@@ -231,32 +231,18 @@ QList<TableDef> buildTables()
         strField(1, "Номер автомата", 20, ""),
     }});
     // The other tables of the register, which no page reads by number: they stand in the full walk, the
-    // export and the import of all tables. A table defined above keeps its definition.
-    const auto fill = [&t](TableDef table) {
-        if (std::none_of(t.begin(), t.end(), [&](const TableDef &d) { return d.number == table.number; }))
-            t.append(std::move(table));
-    };
-    fill({3, QStringLiteral("Перевод времени"), 1, {intField(1, "Переход на летнее время", 1, 0, 1, 0)}});
-    fill({7, QStringLiteral("Наименования отделов"), 16, {strField(1, "Наименование", 64)}, &departmentRow});
-    fill({8, QStringLiteral("Настройка шрифтов"), 1, {
-        intField(1, "Шрифт заголовка", 1, 1, 7, 2),
-        intField(2, "Шрифт строк чека", 1, 1, 7, 1),
-    }});
-    fill({9, QStringLiteral("Формат чека"), 1, {
+    // export and the import of all tables.
+    t.append({3, QStringLiteral("Перевод времени"), 1, {intField(1, "Переход на летнее время", 1, 0, 1, 0)}});
+    t.append({7, QStringLiteral("Наименования отделов"), 16, {strField(1, "Наименование", 64)}, &departmentRow});
+    t.append({9, QStringLiteral("Формат чека"), 1, {
         intField(1, "Печать заголовка", 1, 0, 1, 1),
         intField(2, "Межстрочный интервал", 1, 0, 255, 3),
     }});
-    fill({11, QStringLiteral("Параметры ЭКЛЗ"), 1, {intField(1, "Тип ЭКЛЗ", 1, 0, 255, 0)}});
-    fill({12, QStringLiteral("Параметры модема"), 1, {strField(1, "Строка инициализации", 32, "ATZ")}});
-    fill({14, QStringLiteral("Параметры ключей"), 1, {intField(1, "Количество ключей", 1, 0, 255, 4)}});
-    fill({15, QStringLiteral("Параметры сервиса"), 1, {intField(1, "Интервал обслуживания, дней", 2, 0, 65535, 365)}});
-    fill({20, QStringLiteral("Параметры обмена"), 1, {intField(1, "Интервал опроса, с", 2, 0, 65535, 60)}});
-    fill({21, QStringLiteral("Сетевые интерфейсы"), 1, {intField(1, "Интерфейс обмена с ОФД", 1, 0, 4, 1)}});
-    fill({22, QStringLiteral("Параметры Wi-Fi"), 1, {
-        strField(1, "Имя сети", 32, ""),
-        strField(2, "Тип шифрования", 16, "WPA2"),
-    }});
-    fill({23, QStringLiteral("Сервер времени"), 1, {strField(1, "Адрес", 64, "pool.ntp.org")}});
+    t.append({11, QStringLiteral("Параметры ЭКЛЗ"), 1, {intField(1, "Тип ЭКЛЗ", 1, 0, 255, 0)}});
+    t.append({12, QStringLiteral("Параметры модема"), 1, {strField(1, "Строка инициализации", 32, "ATZ")}});
+    t.append({14, QStringLiteral("Параметры ключей"), 1, {intField(1, "Количество ключей", 1, 0, 255, 4)}});
+    t.append({15, QStringLiteral("Параметры сервиса"), 1, {intField(1, "Интервал обслуживания, дней", 2, 0, 65535, 365)}});
+    t.append({23, QStringLiteral("Сервер времени"), 1, {strField(1, "Адрес", 64, "pool.ntp.org")}});
     return t;
 }
 

@@ -224,13 +224,11 @@ void registerTableFiles(HandlerTable &t)
             return Code::BadFileFormat;
         FontState &font = c.device->internals.font;
         font.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
-        font.fileName = file.fileName();
-        font.loaded = true;
         return Code::Ok;
     });
     t.add(Method::ReadFontHash, 0xFE, [](CallContext &c) {
         const FontState &font = c.device->internals.font;
-        if (!font.loaded)
+        if (font.hash.isEmpty())
             return Code::NoData;
         c.set(Prop::FontHashHex, bytesToHexText(font.hash));
         return Code::Ok;

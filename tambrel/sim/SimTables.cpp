@@ -65,13 +65,8 @@ void registerTables(HandlerTable &t)
         if (cell.code)
             return cell.code;
         putFieldStruct(c, *cell.field);
-        const QVariant v = c.device->tableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number);
-        if (cell.field->isString) {
-            c.set(Prop::ValueOfFieldString, v.toString());
-        } else {
-            c.set(Prop::ValueOfFieldInteger, v.toLongLong());
-            c.set(Prop::ValueOfFieldString, QString::number(v.toLongLong()));
-        }
+        putFieldValue(c, *cell.field,
+                      c.device->tableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number));
         return Code::Ok;
     });
     t.add(Method::WriteTable, 0x1E, [](CallContext &c) {
@@ -92,13 +87,7 @@ void registerTables(HandlerTable &t)
         } else {
             // The number comes as text when the caller wrote ValueOfFieldString last, else as the integer
             // (a 32-bit unsigned field takes the integer's bits).
-            bool asText = false;
-            for (const auto &write : c.q.pendingWrites) {
-                if (write.first == QLatin1String("ValueOfFieldString"))
-                    asText = true;
-                else if (write.first == QLatin1String("ValueOfFieldInteger"))
-                    asText = false;
-            }
+            const bool asText = c.lastWrite(Prop::ValueOfFieldString) > c.lastWrite(Prop::ValueOfFieldInteger);
             qint64 n = c.getInt(Prop::ValueOfFieldInteger);
             if (asText) {
                 bool ok = false;

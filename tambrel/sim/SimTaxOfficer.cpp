@@ -64,7 +64,6 @@ int fullReport(CallContext &c, int from, int to)
 {
     SimDevice &d = *c.device;
     TaxOfficerState &t = d.maintenance.tax;
-    t.fullReportRunning = true;
     d.paper.append(c.getBool(Prop::ReportType) ? QStringLiteral("ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ (ДЛИННЫЙ)")
                                                 : QStringLiteral("ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ (КОРОТКИЙ)"));
     d.paper.append(QStringLiteral("СМЕНЫ %1-%2").arg(from).arg(to));
@@ -126,7 +125,7 @@ void registerTaxOfficer(HandlerTable &t)
     }));
     t.add(Method::GetRangeDatesAndSessions, 0x64, taxCommand([](CallContext &c) {
         const TaxOfficerState &s = c.device->maintenance.tax;
-        putRange(c, s.firstSession, s.lastSession, s.firstSessionDate, s.lastSessionDate);
+        putRange(c, s.firstSession, s.lastSession, s.firstSessionDate, shiftDate(s, s.lastSession));
         return Code::Ok;
     }));
     t.add(Method::FiscalReportForDatesRange, 0x66, taxCommand([](CallContext &c) {
@@ -143,8 +142,7 @@ void registerTaxOfficer(HandlerTable &t)
             return Code::NoData;
         return fullReport(c, from, to);
     }));
-    t.add(Method::InterruptFullReport, 0x68, taxCommand([](CallContext &c) {
-        c.device->maintenance.tax.fullReportRunning = false;
+    t.add(Method::InterruptFullReport, 0x68, taxCommand([](CallContext &) {
         return Code::Ok;
     }));
     t.add(Method::PrintOperationalTaxReport, 0x6A, taxCommand([](CallContext &c) {

@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(errors.messages, QStringList{"Операция отменена"});
         const int blocks = int(methods().filter("LoadBlockOnSDCard").size());
         QVERIFY(blocks >= 1 && blocks <= 2);
-        QCOMPARE(dev->maintenance.sd.blocks.size(), blocks);
+        QCOMPARE(dev->maintenance.sd.blockCount, blocks);
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
 
         // A refused block: the label shows the driver's error.
