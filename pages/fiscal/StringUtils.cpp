@@ -45,11 +45,6 @@ QString AddLeadingZeros(const QString &S, int Len)
     return QString(Len - S.size(), QLatin1Char('0')) + S;
 }
 
-QByteArray StrToHex(const QByteArray &S)
-{
-    return S.toHex(' ').toUpper();
-}
-
 QByteArray HexToStr(const QString &S, bool *Complete)
 {
     QByteArray result;

@@ -9,8 +9,6 @@ namespace tessarin::StringUtils {
 
 // The first Len characters of S when S is longer; else S with "0" characters in front up to Len characters.
 QString AddLeadingZeros(const QString &S, int Len);
-// Every byte as two upper-case hex digits, separated by single blanks.
-QByteArray StrToHex(const QByteArray &S);
 // Typed hex to bytes, tolerant of how the pairs are written: "0A0B", "0A 0B" and "A B" all give 0A 0B, "ABC"
 // gives AB 0C (a digit alone, ended by a blank or by the text's end, is one byte). Blanks and control
 // characters (line breaks) separate. At the first token that is not hex the conversion stops: the bytes

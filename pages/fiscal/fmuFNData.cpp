@@ -1,6 +1,7 @@
 #include "fmuFNData.h"
 
 #include "AnsiText.h"
+#include "BinUtils.h"
 #include "EventBus.h"
 #include "FileUtils.h"
 #include "FormKit.h"
@@ -215,7 +216,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
         const QByteArray data = Tambrel::textToAnsi(d.TLVData());
         if (data.isEmpty())
             break;
-        text += QString::fromLatin1(StringUtils::StrToHex(data)) + QLatin1Char(' ');
+        text += QString::fromLatin1(StrToHex(data)) + QLatin1Char(' ');
         Memo->setPlainText(text);
     }
 }

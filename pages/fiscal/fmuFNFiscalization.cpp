@@ -639,7 +639,7 @@ void TfmFNFiscalization::btnReadRegistrationTagClick()
     d.setTagNumber(tag);
     d.setRegistrationNumber(number);
     if (d.FNRequestRegistrationTLV() == 0)
-        Memo->setPlainText(QString::fromLatin1(StringUtils::StrToHex(Tambrel::textToAnsi(d.TLVData()))));
+        Memo->setPlainText(QString::fromLatin1(StrToHex(Tambrel::textToAnsi(d.TLVData()))));
 }
 
 void TfmFNFiscalization::btn1Click()

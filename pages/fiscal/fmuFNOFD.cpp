@@ -1,6 +1,7 @@
 #include "fmuFNOFD.h"
 
 #include "AnsiText.h"
+#include "BinUtils.h"
 #include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
@@ -215,7 +216,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
     FLines.AddSeparator();
     FLines.AddLine(tr("Дата и время"), DateTimeToStr(DateTimeSum(d.Date(), d.Time())));
     FLines.AddLine(tr("Фискальный признак ОФД"),
-                   QString::fromLatin1(StringUtils::StrToHex(Tambrel::textToAnsi(d.FiscalSignOFD()))));
+                   QString::fromLatin1(StrToHex(Tambrel::textToAnsi(d.FiscalSignOFD()))));
     FLines.AddLine(tr("Номер ФД"), UIntToStr(d.DocumentNumber()));
 }
 

@@ -17,13 +17,8 @@ using namespace tessarin;
 
 namespace {
 
-quint32 le(const QByteArray &data, qsizetype at, int size)
-{
-    quint32 v = 0;
-    for (int i = size - 1; i >= 0; --i)
-        v = (v << 8) | quint8(data.at(at + i));
-    return v;
-}
+// The little-endian number of size bytes at offset at (from 0).
+quint32 le(const QByteArray &data, qsizetype at, int size) { return quint32(BinToInt(data, int(at) + 1, size)); }
 
 quint32 fileCrc(const QByteArray &file)
 {

@@ -9,6 +9,7 @@
 // second, and a cut-off tag header at the end adds no line.
 
 #include "AnsiText.h"
+#include "BinUtils.h"
 #include "FuzzSupport.h"
 #include "StringUtils.h"
 #include "Tambrel_TLB.h"
@@ -62,7 +63,7 @@ void checkHexRoundTrip(const QByteArray &bytes)
     QString lines;
     for (qsizetype i = 0; i < bytes.size(); ++i)
         lines += QString::fromLatin1(bytes.mid(i, 1).toHex()) + (i % 16 == 15 ? QStringLiteral("\r\n") : QStringLiteral("\t"));
-    for (const QString &text : {QString::fromLatin1(StringUtils::StrToHex(bytes)), QString::fromLatin1(bytes.toHex()), lines}) {
+    for (const QString &text : {QString::fromLatin1(StrToHex(bytes)), QString::fromLatin1(bytes.toHex()), lines}) {
         bool complete = false;
         FUZZ_CHECK(StringUtils::HexToStr(text, &complete) == bytes);
         FUZZ_CHECK(complete);

@@ -3,6 +3,7 @@
 // list read in the background: progress on the event bus, completion, stop, leaving the page and closing it
 // while it reads, and driver sequences that other calls cannot split.
 #include "AnsiText.h"
+#include "BinUtils.h"
 #include "EventBus.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
@@ -132,8 +133,8 @@ private Q_SLOTS:
 
     void stringHelpers()
     {
-        QCOMPARE(StringUtils::StrToHex(QByteArray("\x00\x1A\xFF", 3)), QByteArray("00 1A FF"));
-        QCOMPARE(StringUtils::StrToHex(QByteArray()), QByteArray());
+        QCOMPARE(StrToHex(QByteArray("\x00\x1A\xFF", 3)), QByteArray("00 1A FF"));
+        QCOMPARE(StrToHex(QByteArray()), QByteArray());
         QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("12"), 5), QStringLiteral("00012"));
         QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("123456"), 4), QStringLiteral("1234"));
         QCOMPARE(StringUtils::AddLeadingZeros(QString(), 3), QStringLiteral("000"));
