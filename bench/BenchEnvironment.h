@@ -5,8 +5,10 @@
 #include "untPages.h"
 
 #include <QApplication>
+#include <QList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 class BenchEnvironment
@@ -26,6 +28,24 @@ public:
         tessarin::SetErrorHandler([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
     }
 
+    // The register latencies to measure, in microseconds per command: the program's arguments, else 0 and 300.
+    static QList<int> latencies()
+    {
+        QList<int> result;
+        for (const QString &arg : QCoreApplication::arguments().mid(1))
+            result << arg.toInt();
+        if (result.isEmpty())
+            result = {0, 300};
+        return result;
+    }
+
 private:
     QTemporaryDir FHome;
 };
+
+// The middle value of the measurements (0 when there are none).
+inline double Median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}

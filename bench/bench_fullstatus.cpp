@@ -23,12 +23,6 @@ using Tambrel::Sim::SimWorld;
 
 namespace {
 
-double Median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
 // The page's driver calls and reads, without the page: returns the number of calls.
 int BareDump(TDriver &d)
 {
@@ -103,13 +97,7 @@ int main(int argc, char *argv[])
     auto *button = page.findChild<QAbstractButton *>(QStringLiteral("btnFullEcrStatus"));
 
     constexpr int kRounds = 5;
-    // Latencies to measure (microseconds per command): the arguments, else 0 and 300.
-    QList<int> latencies;
-    for (const QString &arg : QCoreApplication::arguments().mid(1))
-        latencies << arg.toInt();
-    if (latencies.isEmpty())
-        latencies = {0, 300};
-    for (int latencyUs : latencies) {
+    for (int latencyUs : BenchEnvironment::latencies()) {
         device->internals.latencyUs = latencyUs;
         QList<double> bare, framed;
         int calls = 0;

@@ -28,12 +28,6 @@ namespace {
 constexpr qint64 kRunMs = 1000;
 std::atomic<qint64> g_calls{0};
 
-double Median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
 void Click(QWidget *page, const char *name)
 {
     page->findChild<QAbstractButton *>(QLatin1String(name))->click();
@@ -118,13 +112,7 @@ int main(int argc, char *argv[])
     // Rounds alternate bare and page runs, so that a busy machine slows both alike; the medians are shown.
     constexpr int kRounds = 3;
     bool met = true;
-    // Latencies to measure (microseconds per command): the arguments, else 0 and 300.
-    QList<int> latencies;
-    for (const QString &arg : QCoreApplication::arguments().mid(1))
-        latencies << arg.toInt();
-    if (latencies.isEmpty())
-        latencies = {0, 300};
-    for (int latencyUs : latencies) {
+    for (int latencyUs : BenchEnvironment::latencies()) {
         device->internals.latencyUs = latencyUs;
         std::printf("register latency %d us per command (median of %d rounds of %lld ms)\n", latencyUs, kRounds, kRunMs);
         TfmConnectionTest connection;

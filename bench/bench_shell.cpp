@@ -21,12 +21,6 @@ using namespace tessarin;
 
 namespace {
 
-double Median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
 // A page of a common size: twenty buttons in nested panels.
 class TfmBenchPage : public TPage
 {
