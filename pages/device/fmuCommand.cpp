@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "Listing.h"
 #include "untDriver.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ void TfmCommand::btnSupportedCommandsClick()
         if (!self)
             return;
         if (FStopped) {
-            memOut->appendPlainText(tr("<Прервано пользователем>"));
+            memOut->appendPlainText(UserAbortLine());
             return;
         }
     }

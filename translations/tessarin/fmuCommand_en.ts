@@ -50,9 +50,5 @@
         <source>Время пинга, мс:</source>
         <translation>Ping time, ms:</translation>
     </message>
-    <message>
-        <source>&lt;Прервано пользователем&gt;</source>
-        <translation>&lt;Stopped by the user&gt;</translation>
-    </message>
 </context>
 </TS>
