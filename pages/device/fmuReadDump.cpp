@@ -120,11 +120,7 @@ int TfmReadDump::SelectedDeviceCode() const
 
 void TfmReadDump::btnDampRequestClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     TDriver &d = Driver();
     d.setDeviceCode(SelectedDeviceCode());
     if (d.DampRequest() == 0)
@@ -136,11 +132,7 @@ void TfmReadDump::btnDampRequestClick()
 void TfmReadDump::btnGetDataClick()
 {
     Memo->clear();
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     TDriver &d = Driver();
     if (d.GetData() != 0) {
         edtBlockNumber->clear();
@@ -160,11 +152,7 @@ void TfmReadDump::btnGetDataClick()
 
 void TfmReadDump::btnInterruptDataStreamClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     Driver().InterruptDataStream();
 }
 

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -171,11 +170,7 @@ void TfmFNArchive::btnReadLastDocClick()
 
 void TfmFNArchive::btnReadFNArchiveClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     Check(Driver().FNGetStatus());
     const int first = seFirstDocumentNumber->value();
     const int last = seLastDocumentNumber->value();

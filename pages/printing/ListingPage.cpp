@@ -5,7 +5,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTextCursor>
 
 namespace tessarin {
@@ -37,11 +36,7 @@ void TListingPage::AddLine(const QString &Text)
 
 void TListingPage::RunListing(const QString &Heading, const std::function<void()> &Body)
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     btnStop->setEnabled(true);
     FStopFlag = false;
     FPump = TMessagePump();

@@ -5,7 +5,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -86,11 +85,7 @@ void TfmCashTotalizer::btnReadExCashRegClick()
 
 void TfmCashTotalizer::btnReadFNCountersClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     Check(Driver().FNCountersSync());
 }
 

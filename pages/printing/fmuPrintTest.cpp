@@ -185,13 +185,8 @@ void TfmPrintTest::LockPass()
 
 void TfmPrintTest::btnStartSpeedPrintTestClick()
 {
-    EnableButtons(false);
+    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest, btnStopPrintWithLock});
     btnStopSpeedPrintTest->setEnabled(true);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStopSpeedPrintTest->setEnabled(false);
-        btnStopPrintWithLock->setEnabled(false);
-    });
     double speed = 0;
     StopFlag = false;
     lblSpeedPrinting->clear();
@@ -217,12 +212,7 @@ void TfmPrintTest::btnStartSpeedPrintTestClick()
 
 void TfmPrintTest::btnFontsClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStopPrintWithLock->setEnabled(false);
-        btnStopSpeedPrintTest->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStopPrintWithLock, btnStopSpeedPrintTest});
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(false);

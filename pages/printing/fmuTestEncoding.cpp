@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace tessarin {
@@ -126,11 +125,7 @@ void TfmTestEncoding::btnStopClick() { FStop = true; }
 
 void TfmTestEncoding::btnPrintClick()
 {
-    EnableButtons(false);
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
+    const TButtonsDisabled frame(this, {btnStop});
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setUseReceiptRibbon(true);
