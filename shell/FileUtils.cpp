@@ -20,7 +20,9 @@ QByteArray ReadFileData(const QString &fileName)
 void WriteFileData(const QString &fileName, const QByteArray &data)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    // Unbuffered: a short write shows in write()'s count (a buffered one may be lost when the buffer is
+    // flushed at commit, which then reports success over a cut-off file).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit())
         throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удалось записать файл \"%1\": %2"))
                             .arg(fileName, file.errorString()));
 }

@@ -1,11 +1,11 @@
 #include "fmuTestEncoding.h"
 
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
 #include "untDriver.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -150,10 +150,7 @@ void TfmTestEncoding::btnOpenClick()
     const QString name = Prompts::OpenFileName(this, QString(), QString(), kTextFilter);
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(tr("Не удалось открыть файл \"%1\"").arg(name));
-    Memo->setPlainText(QString::fromUtf8(file.readAll()));
+    Memo->setPlainText(QString::fromUtf8(ReadFileData(name)));
 }
 
 void TfmTestEncoding::btnSaveClick()
@@ -161,10 +158,7 @@ void TfmTestEncoding::btnSaveClick()
     const QString name = Prompts::SaveFileName(this, QString(), QString(), kTextFilter, QStringLiteral("txt"));
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(tr("Не удалось записать файл \"%1\"").arg(name));
-    file.write(Memo->toPlainText().toUtf8());
+    WriteFileData(name, Memo->toPlainText().toUtf8());
 }
 
 void TfmTestEncoding::btnFont1Click()

@@ -51,13 +51,5 @@
         <source>Шрифт:</source>
         <translation>Font:</translation>
     </message>
-    <message>
-        <source>Не удалось открыть файл &quot;%1&quot;</source>
-        <translation>Cannot open file "%1"</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;</source>
-        <translation>Cannot write file "%1"</translation>
-    </message>
 </context>
 </TS>

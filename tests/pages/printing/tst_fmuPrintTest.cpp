@@ -1,5 +1,5 @@
 // The print tests: the locked print loop (what one pass sends, a port locked elsewhere, stop on error), the
-// speed and font tests; the encoding page's generators and the printing of the memo.
+// speed and font tests; the encoding page's generators, the printing of the memo and its file.
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuPrintTest.h"
@@ -8,12 +8,18 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -169,6 +175,41 @@ private Q_SLOTS:
         QCOMPARE(memoLines(&page), TfmTestEncoding::ArmenianLines());
         click(&page, "btnFont1");
         QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: dlgFont"));
+    }
+
+    // A save the file system refuses part way (the file size limit of the process) is reported, and the
+    // file saved before stays as it was.
+    void refusedSave()
+    {
+        TfmTestEncoding page;
+        TTestPrompts prompts;
+        ShownErrors errors;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.txt");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        click(&page, "btnArmenianText");
+        QVERIFY(control<QPlainTextEdit>(&page, "Memo")->toPlainText().toUtf8().size() > 100);
+        prompts.files = {path};
+        {
+            rlimit limit{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+            const rlimit small{100, limit.rlim_max};
+            const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+            auto restore = qScopeGuard([&] {
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, previousSignal);
+            });
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            click(&page, "btnSave");
+        }
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.at(0).startsWith(QStringLiteral("Не удалось записать файл \"%1\"").arg(path)),
+                 qPrintable(errors.messages.at(0)));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"t.txt"});
     }
 };
 
