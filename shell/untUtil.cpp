@@ -378,6 +378,11 @@ QByteArray StrToHex(const QByteArray &Data, bool AddBlank)
     return result;
 }
 
+QString IntToHex(int Value, int Digits)
+{
+    return QStringLiteral("%1").arg(uint(Value), Digits, 16, QLatin1Char('0')).toUpper();
+}
+
 QString GetBitStr(qint64 Value, int Bit)
 {
     return BoolToYesNo(TestBit(Value, Bit));

@@ -55,6 +55,9 @@ int StrToInt(const QString &Text);
 // ---- conversions --------------------------------------------------------------------------------------
 // Every byte as two upper-case hex digits, each followed by a blank when AddBlank is set.
 QByteArray StrToHex(const QByteArray &Data, bool AddBlank);
+// The value in upper-case hex, zero-padded to at least Digits digits; a negative value shows as its 32-bit
+// two's complement (-1 gives "FFFFFFFF").
+QString IntToHex(int Value, int Digits);
 QString GetBitStr(qint64 Value, int Bit); // "[да]" / "[нет]" for TestBit
 quint8 Char866To1251(quint8 C);
 QByteArray Str866To1251(const QByteArray &Text);

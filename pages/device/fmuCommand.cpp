@@ -4,6 +4,7 @@
 #include "LangUtils.h"
 #include "Listing.h"
 #include "untDriver.h"
+#include "untUtil.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -16,7 +17,6 @@ namespace tessarin {
 
 namespace {
 
-QString Hex2(int Value) { return QStringLiteral("%1").arg(uint(Value), 2, 16, QLatin1Char('0')).toUpper(); }
 
 // The code the scan skips: the technological reset.
 constexpr int kResetSettingsCode = 0x16;
@@ -95,12 +95,12 @@ void TfmCommand::btnSupportedCommandsClick()
         // The object is asked for anew at every code.
         TDriver &d = Driver();
         d.setBinaryConversion(1);
-        d.setTransferBytes(Hex2(c));
+        d.setTransferBytes(IntToHex(c, 2));
         const int r = d.ExchangeBytes();
         if (r == kNotSupported)
-            memOut->appendPlainText(Hex2(c));
+            memOut->appendPlainText(IntToHex(c, 2));
         if (r < 0) {
-            memOut->appendPlainText(QStringLiteral("Error: ") + Hex2(r));
+            memOut->appendPlainText(QStringLiteral("Error: ") + IntToHex(r, 2));
             return;
         }
         QCoreApplication::processEvents();

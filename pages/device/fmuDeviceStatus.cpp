@@ -16,8 +16,6 @@ namespace tessarin {
 
 namespace {
 
-QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper(); }
-QString hex4(int value) { return QStringLiteral("%1").arg(uint(value), 4, 16, QLatin1Char('0')).toUpper(); }
 
 // The memo is repainted once, when the report is complete.
 auto holdUpdates(QPlainTextEdit *memo)
@@ -126,7 +124,7 @@ void TfmDeviceStatus::AddDeviceFlags(bool CapFN)
     FLines.AddSeparator();
     const int flags = d.ECRFlags();
     FLines.AddLine(tr("Флаги") + tr("кассовой техники"),
-                   QStringLiteral("%1h, %2").arg(hex4(flags)).arg(flags));
+                   QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
     FLines.AddSeparator();
     FLines.AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
     FLines.AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
@@ -164,7 +162,7 @@ void TfmDeviceStatus::AddSKNOStatus(int Status)
         tr("Превышен максимальный размер электронного кассового документа"),
         tr("СКНО исправно"),
     };
-    FLines.AddDirect(tr("Статус СКНО:") + QStringLiteral(" %1h").arg(hex4(Status)));
+    FLines.AddDirect(tr("Статус СКНО:") + QStringLiteral(" %1h").arg(IntToHex(Status, 4)));
     for (int bit = 0; bit < 12; ++bit)
         FLines.AddDirect(labels[bit] + QStringLiteral(": ") + GetBitStr(Status, bit));
 }
@@ -216,7 +214,7 @@ void TfmDeviceStatus::btnEcrStatusClick()
         FLines.AddSeparator();
         const int fmFlags = d.FMFlags();
         FLines.AddLine(tr("Флаги ФП"),
-                       QStringLiteral("%1h, %2").arg(hex2(fmFlags)).arg(fmFlags));
+                       QStringLiteral("%1h, %2").arg(IntToHex(fmFlags, 2)).arg(fmFlags));
         FLines.AddSeparator();
         FLines.AddBool(tr("24 часа в ФП кончились"), d.IsFM24HoursOver());
         FLines.AddBool(tr("Смена в ФП открыта"), d.IsFMSessionOpen());
@@ -364,7 +362,7 @@ void TfmDeviceStatus::btnErrorListClick()
         d.setErrorCode(code);
         if (d.ReadErrorDescription() != 0)
             break;
-        FLines.AddDirect(QStringLiteral(" %1: %2").arg(hex2(code), d.ErrorDescription()));
+        FLines.AddDirect(QStringLiteral(" %1: %2").arg(IntToHex(code, 2), d.ErrorDescription()));
     }
 }
 

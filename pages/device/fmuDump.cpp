@@ -4,6 +4,7 @@
 #include "FormKit.h"
 #include "Prompts.h"
 #include "untPages.h"
+#include "untUtil.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -18,11 +19,6 @@ namespace tessarin {
 namespace {
 
 constexpr int kBytesPerRow = 16;
-
-QString hex(int value, int digits)
-{
-    return QStringLiteral("%1").arg(uint(value), digits, 16, QLatin1Char('0')).toUpper();
-}
 
 } // namespace
 
@@ -51,12 +47,12 @@ int TDumpModel::columnCount(const QModelIndex &parent) const
 QString TDumpModel::Cell(int Column, int Row) const
 {
     if (Row == 0)
-        return Column == 0 ? QString() : hex(Column - 1, 2);
+        return Column == 0 ? QString() : IntToHex(Column - 1, 2);
     const qsizetype offset = qsizetype(Row - 1) * kBytesPerRow;
     if (Column == 0)
-        return hex(int(offset), 6);
+        return IntToHex(int(offset), 6);
     const qsizetype pos = offset + Column - 1;
-    return pos < FDump.size() ? hex(quint8(FDump.at(pos)), 2) : QString();
+    return pos < FDump.size() ? IntToHex(quint8(FDump.at(pos)), 2) : QString();
 }
 
 QVariant TDumpModel::data(const QModelIndex &index, int role) const

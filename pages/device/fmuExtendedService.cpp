@@ -137,7 +137,7 @@ int TfmExtendedService::ServicePassword()
 QByteArray TfmExtendedService::CommandField(int SubCommand, const char *Default)
 {
     const QString name = QStringLiteral("ServiceCommandField")
-                         + QStringLiteral("%1").arg(uint(SubCommand), 2, 16, QLatin1Char('0')).toUpper();
+                         + IntToHex(SubCommand, 2);
     QByteArray field;
     try {
         field = HexToBytes(SettingText(name, QLatin1String(Default)));

@@ -28,11 +28,6 @@ constexpr int kNoSuchTable = 93;
 constexpr int kLastTable = 255;
 constexpr int kRegisterCount = 256;
 
-QString hexUpper(int value, int digits)
-{
-    return QStringLiteral("%1").arg(uint(value), digits, 16, QLatin1Char('0')).toUpper();
-}
-
 QString number(double value)
 {
     return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
@@ -175,7 +170,7 @@ void TfmFullStatus::AddDeviceFlags(TDriver &d, bool CapFN)
 {
     AddSeparator();
     const int flags = d.ECRFlags();
-    AddLine(tr("Флаги"), QStringLiteral("%1h, %2").arg(hexUpper(flags, 4)).arg(flags));
+    AddLine(tr("Флаги"), QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
     AddSeparator();
     AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
     AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
@@ -242,10 +237,10 @@ void TfmFullStatus::AddFullStatus(TDriver &d)
     AddSeparator();
     if (!capFN) {
         const int fmFlags = d.FMFlags();
-        AddLine(tr("Флаги ФП"), QStringLiteral("%1h, %2").arg(hexUpper(fmFlags, 2)).arg(fmFlags));
+        AddLine(tr("Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlags, 2)).arg(fmFlags));
         if (cashCore) {
             const int fmFlagsEx = d.FMFlagsEx();
-            AddLine(tr("Доп. Флаги ФП"), QStringLiteral("%1h, %2").arg(hexUpper(fmFlagsEx, 2)).arg(fmFlagsEx));
+            AddLine(tr("Доп. Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlagsEx, 2)).arg(fmFlagsEx));
         }
     }
     AddSeparator();

@@ -25,10 +25,9 @@ namespace {
 
 const char *const kOKPKeysGuardName = "OKPKeysGuard";
 
-QString hex2(int value) { return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper(); }
 
 // "%.2xh, %s": the code as at least two upper-case hex digits, "h", a comma and the text.
-QString codeText(int value, const QString &text) { return hex2(value) + QStringLiteral("h, ") + text; }
+QString codeText(int value, const QString &text) { return IntToHex(value, 2) + QStringLiteral("h, ") + text; }
 
 // The two number edits take the digits 0 to 9 and the point.
 const QString kNumberKeys = QStringLiteral("[0-9.]*");
@@ -251,7 +250,7 @@ void TfmFN::AddFNLifeState()
     TDriver &d = Driver();
     const int state = d.FNLifeState();
     FLines.AddSeparator();
-    FLines.AddLine(tr("Состояние фазы жизни"), QStringLiteral("%1h, %2").arg(hex2(state)).arg(state));
+    FLines.AddLine(tr("Состояние фазы жизни"), QStringLiteral("%1h, %2").arg(IntToHex(state, 2)).arg(state));
     FLines.AddSeparator();
     AddBitLines(state, {tr("Проведена настройка ФН"),
                         tr("Открыт фискальный режим"),
@@ -274,7 +273,7 @@ void TfmFN::btnFNGetStatusClick()
     FLines.AddLine(tr("Состояние смены"),
                    codeText(d.FNSessionState(), FNSessionStateToStr(d.FNSessionState())));
     FLines.AddLine(tr("Флаги предупреждения"),
-                   QStringLiteral("%1h, %2").arg(hex2(d.FNWarningFlags())).arg(d.FNWarningFlags()));
+                   QStringLiteral("%1h, %2").arg(IntToHex(d.FNWarningFlags(), 2)).arg(d.FNWarningFlags()));
     AddDateLine(tr("Дата и время ФН"), d.Date(), d.Time());
     FLines.AddLine(tr("Номер ФН"), d.SerialNumber());
     FLines.AddLine(tr("Номер последнего ФД"), UIntToStr(d.DocumentNumber()));
