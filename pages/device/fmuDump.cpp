@@ -120,10 +120,16 @@ void TfmDump::UpdatePage()
 
 void TfmDump::btnSaveClick()
 {
-    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(), tr("Все файлы(*.*)"));
+    SaveDumpToFile(this, FDump);
+}
+
+void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump)
+{
+    const QString fileName =
+        Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"), QString(), TfmDump::tr("Все файлы(*.*)"));
     if (fileName.isEmpty())
         return;
-    WriteFileData(fileName, FDump);
+    WriteFileData(fileName, Dump);
 }
 
 void TfmDump::btnCompareClick()

@@ -63,5 +63,7 @@ private:
 
 // Shows the dump in the viewer, modally; the viewer is freed when it closes.
 void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device);
+// Asks for a file name and writes the dump there as raw bytes; nothing when the user cancels.
+void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump);
 
 } // namespace tessarin

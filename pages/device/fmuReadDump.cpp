@@ -1,7 +1,6 @@
 #include "fmuReadDump.h"
 
 #include "AnsiText.h"
-#include "FileUtils.h"
 #include "FormKit.h"
 #include "NotifyThread.h"
 #include "Prompts.h"
@@ -307,10 +306,7 @@ void TfmReadDump::btnViewDataClick()
 
 void TfmReadDump::btnSaveDumpClick()
 {
-    const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(), tr("Все файлы(*.*)"));
-    if (fileName.isEmpty())
-        return;
-    WriteFileData(fileName, FDump);
+    SaveDumpToFile(this, FDump);
 }
 
 } // namespace tessarin

@@ -121,9 +121,5 @@
         <translation>Error %1: %2
 <byte value="xd"/></translation>
     </message>
-    <message>
-        <source>Все файлы(*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
 </context>
 </TS>
