@@ -185,8 +185,6 @@ void TfmReadDump::ReadData()
 {
     try {
         FDump.clear();
-        FResultCode = 0;
-        FResultCodeDescription.clear();
         FStopFlag = false;
         FBlockNumber = 0;
         btnStop->setEnabled(true);
@@ -260,8 +258,6 @@ void TfmReadDump::OnCompleted(const QByteArray &Received, int ResultCode, const 
     Timer->stop();
     // The dump is handed over only now, when the worker no longer touches it.
     FDump = Received;
-    FResultCode = ResultCode;
-    FResultCodeDescription = Description;
     FDownloading = false;
     UpdateProgress();
     EnableButtons(true);
@@ -269,9 +265,9 @@ void TfmReadDump::OnCompleted(const QByteArray &Received, int ResultCode, const 
     btnStop->setEnabled(false);
     ProgressBar->hide();
     lblCount->hide();
-    if (FResultCode != 0)
+    if (ResultCode != 0)
         Prompts::Message(this, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                         tr("Ошибка %1: %2\n\r").arg(FResultCode).arg(FResultCodeDescription), QMessageBox::Ok);
+                         tr("Ошибка %1: %2\n\r").arg(ResultCode).arg(Description), QMessageBox::Ok);
 }
 
 // "Прервать" ends the download after the block in progress; the page's buttons come back, and the dump is

@@ -69,8 +69,6 @@ private:
     int FCount = 0;
     std::atomic<bool> FStopFlag{false};
     std::atomic<int> FBlockNumber{0};
-    int FResultCode = 0;
-    QString FResultCodeDescription;
     bool FDownloading = false;
     std::unique_ptr<TNotifyThread> FThread;
 };
