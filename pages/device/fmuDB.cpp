@@ -13,17 +13,14 @@
 
 namespace tessarin {
 
-QPlainTextEdit *DocumentMemo(QWidget *Parent, const char *Name)
-{
-    QPlainTextEdit *memo = kit::Memo(Parent, Name, {.readOnly = true});
-    SetupReportMemo(memo);
-    return memo;
-}
-
 TfmDBBase::TfmDBBase(QWidget *AOwner) : TPage(AOwner)
 {
     edtSerialNumber = kit::Edit(this, "edtSerialNumber");
     edtDBFilePath = kit::Edit(this, "edtDBFilePath");
+    lblNote = kit::Label(this, "lblNote",
+                         tr("* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, "
+                            "а путь к файлам - из настроек драйвера."));
+    lblNote->setWordWrap(true);
 }
 
 void TfmDBBase::SetInputs()
@@ -46,11 +43,8 @@ TfmDB::TfmDB(QWidget *AOwner) : TfmDBBase(AOwner)
     edtDateTime = kit::Edit(this, "edtDateTime", {.readOnly = true});
     edtSessionNumber = kit::Edit(this, "edtSessionNumber", {.readOnly = true});
     edtSumm = kit::Edit(this, "edtSumm", {.readOnly = true});
-    Memo = DocumentMemo(this, "Memo");
-    auto *lblNote = kit::Label(this, "lblNote",
-                               tr("* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, "
-                                  "а путь к файлам - из настроек драйвера."));
-    lblNote->setWordWrap(true);
+    Memo = kit::Memo(this, "Memo");
+    SetupReportMemo(Memo);
     auto *btnDBFindDocument = kit::Button(this, "btnDBFindDocument", tr("Найти документ"));
     auto *btnDBFindDocumentDBPrintDocument =
         kit::Button(this, "btnDBFindDocumentDBPrintDocument", tr("Найти и распечатать документ"));

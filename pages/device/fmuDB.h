@@ -5,6 +5,7 @@
 
 #include "untPages.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,10 +26,9 @@ protected:
 
     QLineEdit *edtSerialNumber;
     QLineEdit *edtDBFilePath;
+    // The note that both fields may be left empty; each page places it under them.
+    QLabel *lblNote;
 };
-
-// A read-only memo of a document's or a shift's lines.
-QPlainTextEdit *DocumentMemo(QWidget *Parent, const char *Name);
 
 class TfmDB : public TfmDBBase
 {

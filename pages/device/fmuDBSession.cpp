@@ -26,11 +26,8 @@ TfmDBSession::TfmDBSession(QWidget *AOwner) : TfmDBBase(AOwner)
     setWindowTitle(tr("Контрольная лента"));
 
     edtSessionNumber = kit::Edit(this, "edtSessionNumber", {.text = QStringLiteral("1")});
-    Memo = DocumentMemo(this, "Memo");
-    auto *lblNote = kit::Label(this, "lblNote",
-                               tr("* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, "
-                                  "а путь к файлам - из настроек драйвера."));
-    lblNote->setWordWrap(true);
+    Memo = kit::Memo(this, "Memo");
+    SetupReportMemo(Memo);
     auto *btnDBPrintKL = kit::Button(this, "btnDBPrintKL", tr("Распечатать контрольную ленту"));
     auto *btn1 = kit::Button(this, "btn1", tr("Суммы чеков за смену"));
     btnStopPrintKL = kit::Button(this, "btnStopPrintKL", tr("Прервать"));

@@ -8,10 +8,6 @@
         <translation>Control tape</translation>
     </message>
     <message>
-        <source>* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, а путь к файлам - из настроек драйвера.</source>
-        <translation>* These fields may stay empty: the FN serial number is then taken from the connected register and the folder from the driver's settings.</translation>
-    </message>
-    <message>
         <source>Распечатать контрольную ленту</source>
         <translation>Print control tape</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Receipt database</translation>
     </message>
     <message>
-        <source>* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, а путь к файлам - из настроек драйвера.</source>
-        <translation>* These fields may stay empty: the FN serial number is then taken from the connected register and the folder from the driver's settings.</translation>
-    </message>
-    <message>
         <source>Найти документ</source>
         <translation>Find document</translation>
     </message>
@@ -50,6 +46,13 @@
     <message>
         <source>Текст документа:</source>
         <translation>Document text:</translation>
+    </message>
+</context>
+<context>
+    <name>tessarin::TfmDBBase</name>
+    <message>
+        <source>* Поля можно не заполнять: тогда заводской номер ФН берется из подключенной ККТ, а путь к файлам - из настроек драйвера.</source>
+        <translation>* These fields may stay empty: the FN serial number is then taken from the connected register and the folder from the driver&apos;s settings.</translation>
     </message>
 </context>
 </TS>
