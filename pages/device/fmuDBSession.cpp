@@ -65,58 +65,21 @@ QString TfmDBSession::DBDocTypeToStr(int DocType)
 
 void TfmDBSession::SetNumber() { Driver().setSessionNumber(StrToInt(edtSessionNumber->text())); }
 
-void TfmDBSession::btnDBPrintKLClick()
+int TfmDBSession::WalkSession(int (TDriver::*NextDocument)(), const std::function<void(TDriver &)> &OnDocument)
 {
-    const TButtonsDisabled frame(this);
-    btnStopPrintKL->setEnabled(true);
-    FStopFlag = false;
-    int printed = 0;
-    SetInputs();
-    TDriver &d = Driver();
-    if (d.DBQueryDocumentsInSession() != 0)
-        return;
-    int rc = 0;
-    do {
-        rc = d.DBPrintNextDocument();
-        if (rc == 0) {
-            d.setStringQuantity(2);
-            d.FeedDocument();
-            ++printed;
-        }
-        QCoreApplication::processEvents();
-    } while (rc == 0 && !FStopFlag);
-    if (rc == kNoMoreDocuments)
-        d.ClearResult();
-    if (printed == 0)
-        Prompts::Information(this, ApplicationTitle(), tr("Нет найденных документов"));
-    else
-        d.FinishDocument();
-}
-
-void TfmDBSession::btn1Click()
-{
-    const TButtonsDisabled frame(this);
     btnStopPrintKL->setEnabled(true);
     FStopFlag = false;
     int found = 0;
-    Memo->clear();
     SetInputs();
     TDriver &d = Driver();
     if (d.DBQueryDocumentsInSession() != 0)
-        return;
+        return 0;
     int rc = 0;
     do {
-        rc = d.DBGetNextDocument();
+        rc = (d.*NextDocument)();
         if (rc == 0) {
             ++found;
-            const int type = d.DBDocType();
-            if (type >= 1 && type <= 4) {
-                Memo->appendPlainText(tr("СМЕНА %1/ФД %2").arg(d.SessionNumber()).arg(UIntToStr(d.DocumentNumber())));
-                Memo->appendPlainText(DateTimeToStr(DateTimeSum(d.Date(), d.Time())) + tr("  КАССОВЫЙ ЧЕК/")
-                                      + DBDocTypeToStr(type));
-                Memo->appendPlainText(QStringLiteral("%1 =%2").arg(tr("ИТОГ"), AmountToStr2(d.Summ1())));
-                Memo->appendPlainText(QString());
-            }
+            OnDocument(d);
         }
         QCoreApplication::processEvents();
     } while (rc == 0 && !FStopFlag);
@@ -124,6 +87,34 @@ void TfmDBSession::btn1Click()
         d.ClearResult();
     if (found == 0)
         Prompts::Information(this, ApplicationTitle(), tr("Нет найденных документов"));
+    return found;
+}
+
+void TfmDBSession::btnDBPrintKLClick()
+{
+    const TButtonsDisabled frame(this);
+    const int printed = WalkSession(&TDriver::DBPrintNextDocument, [](TDriver &d) {
+        d.setStringQuantity(2);
+        d.FeedDocument();
+    });
+    if (printed > 0)
+        Driver().FinishDocument();
+}
+
+void TfmDBSession::btn1Click()
+{
+    const TButtonsDisabled frame(this);
+    Memo->clear();
+    WalkSession(&TDriver::DBGetNextDocument, [this](TDriver &d) {
+        const int type = d.DBDocType();
+        if (type >= 1 && type <= 4) {
+            Memo->appendPlainText(tr("СМЕНА %1/ФД %2").arg(d.SessionNumber()).arg(UIntToStr(d.DocumentNumber())));
+            Memo->appendPlainText(DateTimeToStr(DateTimeSum(d.Date(), d.Time())) + tr("  КАССОВЫЙ ЧЕК/")
+                                  + DBDocTypeToStr(type));
+            Memo->appendPlainText(QStringLiteral("%1 =%2").arg(tr("ИТОГ"), AmountToStr2(d.Summ1())));
+            Memo->appendPlainText(QString());
+        }
+    });
 }
 
 void TfmDBSession::btnStopPrintKLClick() { FStopFlag = true; }

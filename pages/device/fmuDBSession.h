@@ -4,9 +4,13 @@
 
 #include "fmuDB.h"
 
+#include <functional>
+
 class QPushButton;
 
 namespace tessarin {
+
+class TDriver;
 
 class TfmDBSession : public TfmDBBase
 {
@@ -18,6 +22,11 @@ public:
 
 private:
     void SetNumber() override;
+    // Queries the shift's documents (after the inputs) and steps through them with NextDocument until it
+    // fails or "Прервать" is clicked, calling OnDocument for each one it gets; the end of the shift's
+    // documents is cleared from the result, and "Нет найденных документов" shown when there was none.
+    // Returns the number of documents got (0 too when the query itself fails, with nothing shown).
+    int WalkSession(int (TDriver::*NextDocument)(), const std::function<void(TDriver &)> &OnDocument);
     void btnDBPrintKLClick();
     void btn1Click();
     void btnStopPrintKLClick();
