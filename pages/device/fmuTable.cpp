@@ -73,23 +73,15 @@ void TfmTable::AddLimits(TDriver &d)
     AddLine(QStringLiteral("%1: %2").arg(tr("Макс. значение")).arg(quint32(d.MAXValueOfField())));
 }
 
-void TfmTable::AddFieldLines(TDriver &d)
+void TfmTable::AddFieldLines(TDriver &d, bool AfterWrite)
 {
     const bool isString = d.FieldType();
-    AddLine(QStringLiteral("%1: %2").arg(tr("Название поля"), d.FieldName()));
+    const QString indent = AfterWrite ? QStringLiteral("    ") : QString();
+    if (AfterWrite)
+        AddLine(tr("Структура поля") + QLatin1Char(':'));
+    AddLine(indent + QStringLiteral("%1: %2").arg(tr("Название поля"), d.FieldName()));
     AddLine(isString ? tr("Тип поля: строка") : tr("Тип поля: число"));
-    AddLine(QStringLiteral("%1: %2").arg(tr("Размер поля")).arg(d.FieldSize()));
-    if (!isString)
-        AddLimits(d);
-}
-
-void TfmTable::AddWrittenFieldLines(TDriver &d)
-{
-    const bool isString = d.FieldType();
-    AddLine(tr("Структура поля") + QLatin1Char(':'));
-    AddLine(QStringLiteral("    %1: %2").arg(tr("Название поля"), d.FieldName()));
-    AddLine(isString ? tr("Тип поля: строка") : tr("Тип поля: число"));
-    AddLine(QStringLiteral("    %1: %2").arg(tr("Размер поля")).arg(d.FieldSize()));
+    AddLine(indent + QStringLiteral("%1: %2").arg(tr("Размер поля")).arg(d.FieldSize()));
     if (!isString)
         AddLimits(d);
 }
@@ -125,7 +117,7 @@ void TfmTable::btnGetFieldStructClick()
     d.setFieldNumber(seFieldNumber->value());
     if (d.GetFieldStruct() != 0)
         return;
-    AddFieldLines(d);
+    AddFieldLines(d, false);
 }
 
 void TfmTable::btnReadTableClick()
@@ -138,7 +130,7 @@ void TfmTable::btnReadTableClick()
     d.setRowNumber(seRowNumber->value());
     if (d.ReadTable() != 0)
         return;
-    AddFieldLines(d);
+    AddFieldLines(d, false);
     ShowValue(d);
 }
 
@@ -153,7 +145,7 @@ void TfmTable::btnWriteTableClick()
     d.setValueOfFieldString(edtValue->text());
     if (d.WriteTable() != 0)
         return;
-    AddWrittenFieldLines(d);
+    AddFieldLines(d, true);
     ShowValue(d);
 }
 

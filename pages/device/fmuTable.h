@@ -31,8 +31,9 @@ private:
     void btnOpenFileClick();
 
     void AddLine(const QString &Text);
-    void AddFieldLines(TDriver &d);
-    void AddWrittenFieldLines(TDriver &d);
+    // The field's name, type, size and, for a number, its limits; after a write under a "Структура поля:"
+    // heading, with the name and size lines indented.
+    void AddFieldLines(TDriver &d, bool AfterWrite);
     void AddLimits(TDriver &d);
     void ShowValue(TDriver &d);
 
