@@ -5,7 +5,9 @@
 #include "Currency.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QString>
+#include <QWidget>
 
 class QPlainTextEdit;
 
@@ -37,6 +39,14 @@ private:
     int FBoolWidth;
     bool FHasLines = false;
 };
+
+// Holds the widget's repainting until the returned guard goes, so a report written line by line is repainted
+// once, when it is complete (also when the writing ends with an exception).
+inline auto HoldUpdates(QWidget *Widget)
+{
+    Widget->setUpdatesEnabled(false);
+    return qScopeGuard([Widget] { Widget->setUpdatesEnabled(true); });
+}
 
 // Sets up a report memo: read-only, both scroll bars, no line wrapping, a fixed-pitch font.
 void SetupReportMemo(QPlainTextEdit *Memo);

@@ -9,22 +9,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace tessarin {
-
-namespace {
-
-
-// The memo is repainted once, when the report is complete.
-auto holdUpdates(QPlainTextEdit *memo)
-{
-    memo->setUpdatesEnabled(false);
-    return qScopeGuard([memo] { memo->setUpdatesEnabled(true); });
-}
-
-} // namespace
 
 TfmDeviceStatus::TfmDeviceStatus(QWidget *AOwner)
     : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true})), FLines(Memo, 26, 33)
@@ -170,7 +157,7 @@ void TfmDeviceStatus::AddSKNOStatus(int Status)
 void TfmDeviceStatus::btnEcrStatusClick()
 {
     const TButtonsDisabled frame(this);
-    auto updates = holdUpdates(Memo);
+    auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetECRStatus() != 0)
@@ -246,7 +233,7 @@ void TfmDeviceStatus::btnEcrStatusClick()
 void TfmDeviceStatus::btnShortEcrStatusClick()
 {
     const TButtonsDisabled frame(this);
-    auto updates = holdUpdates(Memo);
+    auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetShortECRStatus() != 0)
@@ -309,7 +296,7 @@ void TfmDeviceStatus::btnResetPrinterClick()
 void TfmDeviceStatus::btnGetModelParamsClick()
 {
     const TButtonsDisabled frame(this);
-    auto updates = holdUpdates(Memo);
+    auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)
@@ -329,7 +316,7 @@ void TfmDeviceStatus::btnGetModelParamsClick()
 void TfmDeviceStatus::btnDriverVersionClick()
 {
     const TButtonsDisabled frame(this);
-    auto updates = holdUpdates(Memo);
+    auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     AddHeading(tr(" Версия драйвера:"));
@@ -352,7 +339,7 @@ void TfmDeviceStatus::btnTablesClick()
 void TfmDeviceStatus::btnErrorListClick()
 {
     const TButtonsDisabled frame(this);
-    auto updates = holdUpdates(Memo);
+    auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetDeviceMetrics() != 0)

@@ -2,11 +2,11 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "MemoLines.h"
 #include "untDriver.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -33,8 +33,7 @@ int TfmFindDevice::IntToBaudRate(int Code)
 void TfmFindDevice::btnReadClick()
 {
     const TButtonsDisabled frame(this);
-    Memo->setUpdatesEnabled(false);
-    auto shown = qScopeGuard([this] { Memo->setUpdatesEnabled(true); });
+    auto shown = HoldUpdates(Memo);
     Memo->clear();
     TDriver &d = Driver();
     if (d.FindDevice() != 0) {

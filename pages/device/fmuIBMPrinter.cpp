@@ -7,7 +7,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -130,8 +129,7 @@ void TfmIBMPrinter::btnGetIBMStatusClick()
     TDriver &d = Driver();
     if (d.GetIBMStatus() != 0)
         return;
-    Memo->setUpdatesEnabled(false);
-    auto shown = qScopeGuard([this] { Memo->setUpdatesEnabled(true); });
+    auto shown = HoldUpdates(Memo);
     AddLine(QString::number(d.OperatorNumber()), tr("Номер оператора"));
     AddLine(DateToStr(d.Date()), tr("Текущая дата"));
     AddLine(TimeToStr(d.Time()), tr("Текущее время"));
@@ -165,8 +163,7 @@ void TfmIBMPrinter::btnGetShortIBMStatusClick()
     TDriver &d = Driver();
     if (d.GetShortIBMStatus() != 0)
         return;
-    Memo->setUpdatesEnabled(false);
-    auto shown = qScopeGuard([this] { Memo->setUpdatesEnabled(true); });
+    auto shown = HoldUpdates(Memo);
     Add(QStringLiteral("%1: %2").arg(tr("Номер оператора")).arg(d.OperatorNumber()));
     AddStatusBytes();
     const int flags = d.IBMFlags();

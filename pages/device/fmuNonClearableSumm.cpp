@@ -112,11 +112,9 @@ void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
 {
     const TButtonsDisabled frame(this);
     Memo->clear();
-    Memo->setUpdatesEnabled(false);
-    auto repaint = qScopeGuard([this] {
-        Memo->setUpdatesEnabled(true);
-        Memo->moveCursor(QTextCursor::Start);
-    });
+    // Repainted once, then the caret goes to the top.
+    auto toTop = qScopeGuard([this] { Memo->moveCursor(QTextCursor::Start); });
+    auto repaint = HoldUpdates(Memo);
     for (int type = 1; type <= 4; ++type) {
         ReadNonClearableSummEx(type);
         Memo->appendPlainText(kHyphens);
