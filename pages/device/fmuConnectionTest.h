@@ -23,10 +23,10 @@ public:
     ~TfmConnectionTest() override;
 
     bool Running() const { return FRun.Running(); }
-    // Ends a run: the loop stops after the command in progress.
-    void FormClose();
 
 private:
+    // Ends a run: the loop stops after the command in progress.
+    void FormClose();
     void btnStartClick();
     void btnStopClick();
     void TimerTimer();
