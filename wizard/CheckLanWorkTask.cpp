@@ -1,5 +1,6 @@
 #include "CheckLanWorkTask.h"
 
+#include "IPAddressEdit.h"
 #include "ParamPage.h"
 
 #include "SequenceLock.h"
@@ -48,12 +49,8 @@ void TCheckLANWorkTask::CheckLAN()
     State().Start(2);
     CheckStop();
 
-    // Each read of the global driver object is one sequence of property writes, call and result reads:
-    // the worker holds the driver's sequence lock for it, and never while it sleeps.
-    const auto readInt = [](int table, int field) {
-        tessarin::TDriverSequence sequence;
-        return ReadTableInt(table, 1, field);
-    };
+    // Each table read of the global driver object holds the driver's sequence lock for its own sequence:
+    // the worker never holds it while it sleeps.
     QString address;
     int port = 0;
     {
@@ -66,12 +63,12 @@ void TCheckLANWorkTask::CheckLAN()
             address = FIP;
             port = FTCPPort;
         } else {
-            if (readInt(16, 1) == 0) {
+            if (ReadTableInt(16, 1, 1) == 0) {
                 State().SetText(tr("Ожидание получения IP адреса..."));
                 const quint32 start = TTaskState::GetTickCount();
                 int value = 0;
                 for (;;) {
-                    value = readInt(16, 2);
+                    value = ReadTableInt(16, 1, 2);
                     CheckStop();
                     const qint64 passed = qAbs(qint64(TTaskState::GetTickCount()) - qint64(start));
                     if (passed > FDhcpTimeout || value == 10)
@@ -82,12 +79,8 @@ void TCheckLANWorkTask::CheckLAN()
                     throw tessarin::Exception(tr("Не удается получить IP по DHCP ") + QString::number(value));
             }
             State().StepProgress(1);
-            address = QStringLiteral("%1.%2.%3.%4")
-                          .arg(readInt(16, 3))
-                          .arg(readInt(16, 4))
-                          .arg(readInt(16, 5))
-                          .arg(readInt(16, 6));
-            port = readInt(21, 4);
+            address = ReadAddressFields(16, 3);
+            port = ReadTableInt(21, 1, 4);
         }
     }
     State().SetText(tr("Подключение по сети... ") + address + QStringLiteral(": ") + QString::number(port));

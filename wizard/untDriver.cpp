@@ -141,9 +141,13 @@ int CorrectTableNumber(int table)
 
 // ---------------------------------------------------------------------------------------------------------
 // Device tables
+//
+// Each routine holds the driver's sequence lock for its whole sequence (cell selection, read or write, the
+// value), so a worker thread may call them between the pages' calls.
 
 void WriteTableStr(int table, int row, int field, const QString &value)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     Tambrel::TQuorin &d = Driver();
     d.setValueOfFieldString(value);
@@ -152,6 +156,7 @@ void WriteTableStr(int table, int row, int field, const QString &value)
 
 void WriteTableValue(int table, int row, int field, int value)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     Tambrel::TQuorin &d = Driver();
     Check(d.GetFieldStruct());
@@ -164,6 +169,7 @@ void WriteTableValue(int table, int row, int field, int value)
 
 void WriteTableInt(int table, int field, int value)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, 1, field);
     Tambrel::TQuorin &d = Driver();
     d.setValueOfFieldInteger(value);
@@ -172,6 +178,7 @@ void WriteTableInt(int table, int field, int value)
 
 QString ReadTableStr(int table, int row, int field)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     Check(Driver().ReadTable());
     return Driver().ValueOfFieldString();
@@ -179,6 +186,7 @@ QString ReadTableStr(int table, int row, int field)
 
 int ReadTableInt(int table, int row, int field)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     Check(Driver().ReadTable());
     return Driver().ValueOfFieldInteger();
@@ -186,6 +194,7 @@ int ReadTableInt(int table, int row, int field)
 
 QString ReadTableStrOpt(int table, int row, int field)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     const int code = Driver().ReadTable();
     if (code == ResultNoTableOrField)
@@ -196,6 +205,7 @@ QString ReadTableStrOpt(int table, int row, int field)
 
 int ReadTableIntOpt(int table, int row, int field)
 {
+    const tessarin::TDriverSequence sequence;
     selectCell(table, row, field);
     const int code = Driver().ReadTable();
     if (code == ResultNoTableOrField)
