@@ -10,13 +10,6 @@ namespace orvelle {
 
 namespace {
 
-// Up to four groups of up to three digits while typing.
-const QRegularExpression &typingPattern()
-{
-    static const QRegularExpression re(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}"));
-    return re;
-}
-
 bool parse(const QString &text, std::array<quint8, 4> &bytes)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('.'));
@@ -39,7 +32,7 @@ bool parse(const QString &text, std::array<quint8, 4> &bytes)
 
 TIPAddressEdit::TIPAddressEdit(QWidget *parent) : QLineEdit(parent)
 {
-    setValidator(new QRegularExpressionValidator(typingPattern(), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(IPv4TypingPattern), this));
     setMaxLength(15);
     setText(QStringLiteral("0.0.0.0"));
 }
@@ -52,22 +45,10 @@ std::array<quint8, 4> TIPAddressEdit::Bytes() const
     return bytes;
 }
 
-void TIPAddressEdit::SetBytes(const std::array<quint8, 4> &bytes)
-{
-    setText(QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]));
-}
-
 bool TIPAddressEdit::IsValid() const
 {
     std::array<quint8, 4> bytes{};
     return parse(text(), bytes);
-}
-
-TIPAddressEdit *IPAddressEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new TIPAddressEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
 }
 
 QString ReadAddressFields(int table, int firstField)

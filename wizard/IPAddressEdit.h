@@ -10,6 +10,9 @@
 
 namespace orvelle {
 
+// An IPv4 address while it is typed (an edit's filter): up to four dotted groups of up to three digits.
+inline const QString IPv4TypingPattern = QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}");
+
 class TIPAddressEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,13 +23,9 @@ public:
     // The four bytes of the text; raises tessarin::Exception "Некорректный IP адрес: <text>" unless the text
     // is four numbers from 0 to 255 separated by dots.
     std::array<quint8, 4> Bytes() const;
-    void SetBytes(const std::array<quint8, 4> &bytes);
     // True when Bytes() would succeed.
     bool IsValid() const;
 };
-
-// A named address edit with its caption label.
-TIPAddressEdit *IPAddressEdit(QWidget *parent, const char *name);
 
 // The dotted text of four device fields (row 1, from firstField on), read through the wizard's table
 // routines.

@@ -20,10 +20,10 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmRNDISParams"));
     setWindowTitle(tr("Настройки подключения RNDIS"));
 
-    ipStatic = IPAddressEdit(this, "ipStatic");
-    ipMask = IPAddressEdit(this, "ipMask");
-    ipGateway = IPAddressEdit(this, "ipGateway");
-    ipDNS = IPAddressEdit(this, "ipDNS");
+    ipStatic = kit::Named<TIPAddressEdit>(this, "ipStatic");
+    ipMask = kit::Named<TIPAddressEdit>(this, "ipMask");
+    ipGateway = kit::Named<TIPAddressEdit>(this, "ipGateway");
+    ipDNS = kit::Named<TIPAddressEdit>(this, "ipDNS");
     edtTCPPort = kit::Edit(this, "edtTCPPort", {.text = QStringLiteral("7779"), .maxLength = 5, .filter = kit::Digits});
     lbl5 = kit::Label(this, "lbl5",
                       tr("Введите настройки сети, подключите ККТ к ПК при помощи USB кабеля и нажмите \"Далее\""));

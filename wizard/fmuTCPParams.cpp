@@ -1,6 +1,7 @@
 #include "fmuTCPParams.h"
 
 #include "FormKit.h"
+#include "IPAddressEdit.h"
 #include "TCPDeviceSearch.h"
 #include "untController.h"
 #include "untConvert.h"
@@ -29,8 +30,8 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     setWindowTitle(tr("Параметры подключения по TCP"));
 
     lbl1 = kit::Label(this, "lbl1", tr("IP адрес:"));
-    // Four dotted numbers of up to three digits (the address as the register reports it).
-    edtIP = kit::Edit(this, "edtIP", {.filter = QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,3}){0,3}")});
+    // The address as the register reports it.
+    edtIP = kit::Edit(this, "edtIP", {.filter = IPv4TypingPattern});
     lblPort = kit::Label(this, "lblPort", tr("Порт:"));
     edtTCPPort = kit::Edit(this, "edtTCPPort", {.filter = kit::Digits});
     lbl1->setBuddy(edtIP);

@@ -30,10 +30,10 @@ TfmWiFiParams::TfmWiFiParams(QWidget *parent) : TParamPage(parent)
         edtWiFiPass->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
     chkDHCP = kit::Check(this, "chkDHCP", tr("Использовать DHCP"), true);
-    ipStatic = IPAddressEdit(this, "ipStatic");
-    ipMask = IPAddressEdit(this, "ipMask");
-    ipGateway = IPAddressEdit(this, "ipGateway");
-    ipDNS = IPAddressEdit(this, "ipDNS");
+    ipStatic = kit::Named<TIPAddressEdit>(this, "ipStatic");
+    ipMask = kit::Named<TIPAddressEdit>(this, "ipMask");
+    ipGateway = kit::Named<TIPAddressEdit>(this, "ipGateway");
+    ipDNS = kit::Named<TIPAddressEdit>(this, "ipDNS");
     lbl1 = kit::Label(this, "lbl1", tr("IP адрес:"));
     lbl2 = kit::Label(this, "lbl2", tr("Маска:"));
     lbl3 = kit::Label(this, "lbl3", tr("Шлюз:"));
