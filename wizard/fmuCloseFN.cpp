@@ -4,6 +4,7 @@
 #include "Prompts.h"
 #include "untController.h"
 #include "untDriver.h"
+#include "untUtils.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +14,6 @@
 namespace orvelle {
 
 namespace kit = tessarin::kit;
-
-namespace {
-
-const QString kTextFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
-
-} // namespace
 
 TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
 {
@@ -97,7 +92,7 @@ void TfmCloseFN::btnSaveJ4Click()
 {
     const QString proposed = J4FileName(J4DocCloseFN, FJ4Params.KKTSerial, FJ4Params.DateTime, edtJ4FactoryCode->text());
     const QString fileName =
-        tessarin::Prompts::SaveFileName(this, tr("Сохранить в формате J4"), proposed, kTextFilter, QStringLiteral("txt"));
+        tessarin::Prompts::SaveFileName(this, tr("Сохранить в формате J4"), proposed, TextFileFilter, QStringLiteral("txt"));
     if (!fileName.isEmpty())
         FJ4Params.SaveToFile(fileName);
 }

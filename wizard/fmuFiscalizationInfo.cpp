@@ -7,6 +7,7 @@
 #include "slip.h"
 #include "untController.h"
 #include "untDriver.h"
+#include "untUtils.h"
 #include "untRegParams.h"
 
 #include <QLabel>
@@ -22,8 +23,6 @@ namespace kit = tessarin::kit;
 namespace {
 
 TfmFiscalizationInfo::TPrintRetry g_printRetry;
-
-const QString kTextFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
 } // namespace
 
@@ -189,7 +188,7 @@ void TfmFiscalizationInfo::btnSaveClick()
     if (!FResultRead)
         return;
     const QString fileName =
-        tessarin::Prompts::SaveFileName(this, tr("Сохранить отчет"), QStringLiteral("Fiscalization"), kTextFilter, QStringLiteral("txt"));
+        tessarin::Prompts::SaveFileName(this, tr("Сохранить отчет"), QStringLiteral("Fiscalization"), TextFileFilter, QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     const QString text = Memo->toPlainText();
@@ -203,7 +202,7 @@ void TfmFiscalizationInfo::btnSaveJ4Click()
     const TRegParams &p = Controller().RegParams;
     const QString proposed = J4FileName(p.DocType, p.KKTSerial, p.DateTime, p.J4FactoryCode);
     const QString fileName =
-        tessarin::Prompts::SaveFileName(this, tr("Сохранить в формате J4"), proposed, kTextFilter, QStringLiteral("txt"));
+        tessarin::Prompts::SaveFileName(this, tr("Сохранить в формате J4"), proposed, TextFileFilter, QStringLiteral("txt"));
     if (!fileName.isEmpty())
         p.SaveJ4Report(fileName);
 }

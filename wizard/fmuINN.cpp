@@ -89,13 +89,7 @@ bool TfmINN::CheckRNMForDevice()
 
 void TfmINN::Next()
 {
-    bool valid = false;
-    try {
-        valid = CheckINN(edtINN->text());
-    } catch (const tessarin::Exception &) {
-        valid = false;
-    }
-    if (!valid)
+    if (!IsValidINN(edtINN->text()))
         throw tessarin::Exception(tr("Введен некорректный ИНН!"));
     if (edtRNM->text().isEmpty())
         throw tessarin::Exception(tr("Введите РНМ!"));

@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "untController.h"
 #include "untDriver.h"
+#include "untUtils.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace kit = tessarin::kit;
 
 namespace {
 
-const QString kTextFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 const char *const kFNModels[] = {"1", "1.05", "1.1"};
 
 } // namespace
@@ -76,7 +76,7 @@ void TfmKKTParamsJ4::Next()
 
     const QString proposed = J4FileName(J4DocKKTParams, r.KKTSerial, QDateTime::currentDateTime(), p.J4FactoryCode);
     const QString fileName =
-        tessarin::Prompts::SaveFileName(this, tr("Сохранить параметры ФР"), proposed, kTextFilter, QStringLiteral("txt"));
+        tessarin::Prompts::SaveFileName(this, tr("Сохранить параметры ФР"), proposed, TextFileFilter, QStringLiteral("txt"));
     if (fileName.isEmpty()) {
         // Cancelled: the wizard stays on this page.
         c.NextPageClass = TPageClass::of<TfmKKTParamsJ4>();

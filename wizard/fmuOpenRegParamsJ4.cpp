@@ -4,6 +4,7 @@
 #include "Prompts.h"
 #include "untController.h"
 #include "untDriver.h"
+#include "untUtils.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -11,12 +12,6 @@
 namespace orvelle {
 
 namespace kit = tessarin::kit;
-
-namespace {
-
-const QString kTextFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
-
-} // namespace
 
 TfmOpenRegParamsJ4::TfmOpenRegParamsJ4(QWidget *parent) : TParamPage(parent)
 {
@@ -34,7 +29,7 @@ TfmOpenRegParamsJ4::TfmOpenRegParamsJ4(QWidget *parent) : TParamPage(parent)
 void TfmOpenRegParamsJ4::Next()
 {
     TController &c = Controller();
-    const QString fileName = tessarin::Prompts::OpenFileName(this, tr("Открыть файл с параметрами"), {}, kTextFilter);
+    const QString fileName = tessarin::Prompts::OpenFileName(this, tr("Открыть файл с параметрами"), {}, TextFileFilter);
     if (fileName.isEmpty()) {
         // Cancelled: the wizard stays on this page.
         c.NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();

@@ -64,15 +64,8 @@ void TfmRegParamsJ4::Next()
     if (edtCashierPosition->text().isEmpty())
         throw tessarin::Exception(tr("Введите должность кассира!"));
     const QString cashierINN = edtCashierINN->text();
-    if (!cashierINN.isEmpty()) {
-        bool valid = false;
-        try {
-            valid = CheckINN(cashierINN);
-        } catch (const tessarin::Exception &) {
-        }
-        if (!valid)
-            throw tessarin::Exception(tr("Некорректный ИНН кассира!"));
-    }
+    if (!cashierINN.isEmpty() && !IsValidINN(cashierINN))
+        throw tessarin::Exception(tr("Некорректный ИНН кассира!"));
 
     TRegParams &p = Controller().RegParams;
     p.Cashier = edtCashierPosition->text() + QLatin1Char(' ') + edtCashierName->text();

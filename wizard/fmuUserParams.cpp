@@ -83,15 +83,7 @@ void TfmUserParams::ValidateUser()
             throw tessarin::Exception(tr("Введен некорректный E-mail отправителя"));
     }
     const QString cashierINN = edtCashierINN->text();
-    bool valid = true;
-    if (!cashierINN.isEmpty()) {
-        try {
-            valid = CheckINN(cashierINN);
-        } catch (const tessarin::Exception &) {
-            valid = false;
-        }
-    }
-    if (!valid)
+    if (!cashierINN.isEmpty() && !IsValidINN(cashierINN))
         throw tessarin::Exception(tr("Введен невалидный \"ИНН кассира\" !"));
 }
 

@@ -1,5 +1,6 @@
 #include "untUtils.h"
 
+#include "Exceptions.h"
 #include "untConvert.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,15 @@ bool CheckINN(const QString &text)
         return DigitAt(text, 11) == GetINNCheckDigit(11, text)
             && DigitAt(text, 12) == GetINNCheckDigit(12, text);
     return false;
+}
+
+bool IsValidINN(const QString &text)
+{
+    try {
+        return CheckINN(text);
+    } catch (const tessarin::Exception &) {
+        return false;
+    }
 }
 
 bool IsValidSenderEmail(const QString &email)

@@ -15,6 +15,11 @@ bool CheckINN(const QString &text);
 // The check digit position n (1-based) of the text must hold, computed over positions 1..n-1
 // (n = 10, 11 or 12). Raises tessarin::Exception for a non-digit.
 int GetINNCheckDigit(int n, const QString &text);
+// CheckINN without the error: a text with a non-digit is simply not a valid INN.
+bool IsValidINN(const QString &text);
+
+// The file dialogs' filter for the text files the wizard saves and opens.
+inline const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
 // A sender e-mail as the pages accept it: an "@" after the first character and not as the last one.
 bool IsValidSenderEmail(const QString &email);

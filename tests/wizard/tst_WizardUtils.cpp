@@ -65,6 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, inn);
         QFETCH(bool, valid);
         QCOMPARE(CheckINN(inn), valid);
+        QCOMPARE(IsValidINN(inn), valid);
     }
 
     void checkDigitsOverTheirPrefix()
@@ -91,6 +92,7 @@ private Q_SLOTS:
         } catch (const tessarin::Exception &e) {
             QVERIFY(e.message().contains(QStringLiteral("недопустимое целое значение")));
         }
+        QVERIFY(!IsValidINN(inn)); // the pages' check: just not valid
     }
 
     void wrongLengthWithLettersIsJustInvalid()
