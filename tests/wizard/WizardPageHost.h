@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orvelle {
 
@@ -51,6 +52,24 @@ public:
         Controller().CurrentPage = page;
         page->show();
     }
+};
+
+// Collects the errors the pages report (instead of showing them) into a list while it lives; the error
+// handler set before comes back when it ends. A test class keeps one from init() to cleanup().
+class ErrorCapture
+{
+public:
+    explicit ErrorCapture(QStringList &errors)
+        : m_previous(SetErrorHandler([&errors](const QString &m) { errors << m; }))
+    {
+        errors.clear();
+    }
+    ~ErrorCapture() { SetErrorHandler(m_previous); }
+    ErrorCapture(const ErrorCapture &) = delete;
+    ErrorCapture &operator=(const ErrorCapture &) = delete;
+
+private:
+    TErrorHandler m_previous;
 };
 
 // What a step raised: the message of a failure, "<abort>" for a silent abort, empty when it went through.

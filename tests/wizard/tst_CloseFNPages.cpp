@@ -33,7 +33,7 @@ class tst_CloseFNPages : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
     QTemporaryDir m_dir;
 
     int closeCalls() const { return int(WizardJournal::methods().count(QStringLiteral("FNCloseFiscalMode"))); }
@@ -44,8 +44,7 @@ private Q_SLOTS:
     {
         TestEnvironment::init();
         m_device = SimWorld::instance().defaultDevice();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         Controller().J4Mode = false;
         testing::registerDevice(*m_device);
@@ -55,7 +54,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         Controller().J4Mode = false;
         m_device.reset();
         SimWorld::instance().reset();

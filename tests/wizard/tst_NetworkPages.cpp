@@ -38,7 +38,7 @@ class tst_NetworkPages : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
 
     void setInt(int table, int field, int value)
     {
@@ -68,8 +68,7 @@ private Q_SLOTS:
     {
         TestEnvironment::init();
         m_device = SimWorld::instance().defaultDevice();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         TController &c = Controller();
         c.IP.clear();
@@ -82,7 +81,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         m_device.reset();
         SimWorld::instance().reset();
     }

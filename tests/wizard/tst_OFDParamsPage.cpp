@@ -46,7 +46,7 @@ class tst_OFDParamsPage : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
 
     void writeTemplate(const QString &name, const QByteArray &data)
     {
@@ -85,8 +85,7 @@ private Q_SLOTS:
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vendra"), QStringLiteral("Orvelle")).clear();
         QDir(TfmOFDParams::GetDataFolder()).removeRecursively();
         m_device = SimWorld::instance().defaultDevice();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         Controller().ClearRegParams();
         Controller().IsOFDSettingMode = false;
@@ -99,7 +98,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         m_device.reset();
         SimWorld::instance().reset();
     }

@@ -41,7 +41,7 @@ class tst_RegistrationPages : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
 
     void useDevice(const std::shared_ptr<SimDevice> &device)
     {
@@ -54,8 +54,7 @@ private Q_SLOTS:
     {
         TestEnvironment::init();
         m_device = SimWorld::instance().defaultDevice();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         Controller().J4Mode = false;
         Controller().ClearRegParams();
@@ -68,7 +67,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         m_device.reset();
         SimWorld::instance().reset();
     }

@@ -97,7 +97,7 @@ class tst_RegistrationRun : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
     QTemporaryDir m_dir;
 
     // A storage just set up, not yet fiscal.
@@ -153,8 +153,7 @@ private Q_SLOTS:
         TestEnvironment::init();
         m_device = SimWorld::instance().defaultDevice();
         freshStorage(*m_device);
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         Controller().J4Mode = false;
         Controller().ClearRegParams();
@@ -165,7 +164,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         m_device.reset();
         SimWorld::instance().reset();
         TSerialPorts::SetPortSource({});

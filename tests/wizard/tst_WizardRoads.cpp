@@ -5,6 +5,7 @@
 #include "J4File.h"
 #include "Prompts.h"
 #include "TestEnvironment.h"
+#include "WizardPageHost.h"
 #include "WizardRoad.h"
 #include "fmuBeforeCloseFN.h"
 #include "fmuCheckEthernet.h"
@@ -45,24 +46,15 @@ class tst_WizardRoads : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
     QTemporaryDir m_dir;
-
-    int calls(const char *method) const
-    {
-        int n = 0;
-        for (const Tambrel::JournalEntry &e : Driver().journal())
-            n += e.method == QLatin1String(method);
-        return n;
-    }
 
 private Q_SLOTS:
     void init()
     {
         TestEnvironment::init();
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vendra"), QStringLiteral("Orvelle")).clear();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         m_device = serialRegister();
         CreateDriver();
         registerDevice(*m_device);
@@ -73,7 +65,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         TfmMain::SetModulePath(QString());
         Controller().J4Mode = false;
         m_device.reset();

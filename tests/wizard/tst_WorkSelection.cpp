@@ -69,15 +69,14 @@ class tst_WorkSelection : public QObject
 
     std::shared_ptr<SimDevice> m_device;
     QStringList m_errors;
-    TErrorHandler m_previousHandler;
+    std::optional<ErrorCapture> m_errorCapture;
 
 private Q_SLOTS:
     void init()
     {
         TestEnvironment::init();
         m_device = SimWorld::instance().defaultDevice();
-        m_errors.clear();
-        m_previousHandler = SetErrorHandler([this](const QString &m) { m_errors << m; });
+        m_errorCapture.emplace(m_errors);
         CreateDriver();
         Controller().J4Mode = false;
         Controller().KKTName = QStringLiteral("КАССА-Ф 01");
@@ -87,7 +86,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FreeDriver();
-        SetErrorHandler(m_previousHandler);
+        m_errorCapture.reset();
         m_device.reset();
         SimWorld::instance().reset();
     }
