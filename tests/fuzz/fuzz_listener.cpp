@@ -3,7 +3,6 @@
 // Properties: the single-byte text is lossless; a chunk's line count is the number of memo lines it makes
 // (none for nothing); the memo text holds no carriage return; an accepted port is 0 to 65535.
 
-#include "AnsiText.h"
 #include "CodePages.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
@@ -16,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const QByteArray &chunk : {bytes, tessarin::Str866To1251(bytes)}) {
-        const QString text = Tambrel::ansiToText(chunk);
-        FUZZ_CHECK(Tambrel::textToAnsi(text) == chunk);
+        const QString text = tessarin::AnsiBytesToText(chunk);
+        FUZZ_CHECK(tessarin::TextToAnsiBytes(text) == chunk);
         const int lines = tessarin::ListenerLineCount(text);
         const QString shown = tessarin::ListenerChunkText(text, true);
         FUZZ_CHECK(!shown.contains(QLatin1Char('\r')));

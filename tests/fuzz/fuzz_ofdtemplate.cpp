@@ -8,6 +8,8 @@
 #include "OFDTemplate.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 #include <optional>
 
