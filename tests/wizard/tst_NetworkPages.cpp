@@ -228,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("Ethernet port") << 0 << "192.168.1.3" << "" << "'' - недопустимое целое значение";
         QTest::newRow("RNDIS address") << 1 << "10.0.0" << "7790" << "Некорректный IP адрес: 10.0.0";
         QTest::newRow("Wi-Fi address") << 2 << "1.2.3.4.5" << "7790" << "Некорректный IP адрес: 1.2.3.4.5";
+        // A port outside 1..65535 would leave the register half configured when its field refuses it.
+        QTest::newRow("Ethernet port 0") << 0 << "192.168.1.3" << "0" << "Недопустимый номер порта: 0 (допустимо от 1 до 65535)";
+        QTest::newRow("RNDIS port 65536") << 1 << "10.0.0.2" << "65536"
+                                          << "Недопустимый номер порта: 65536 (допустимо от 1 до 65535)";
+        QTest::newRow("Wi-Fi port 99999") << 2 << "1.2.3.4" << "99999"
+                                          << "Недопустимый номер порта: 99999 (допустимо от 1 до 65535)";
     }
     void badInputWritesNothing()
     {

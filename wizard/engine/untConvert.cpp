@@ -26,4 +26,13 @@ int StrToInt(const QString &text)
     return *value;
 }
 
+int StrToPort(const QString &text)
+{
+    const int port = StrToInt(text);
+    if (port < 1 || port > 65535)
+        throw tessarin::Exception(
+            QCoreApplication::translate("orvelle::untConvert", "Недопустимый номер порта: %1 (допустимо от 1 до 65535)").arg(port));
+    return port;
+}
+
 } // namespace orvelle

@@ -22,10 +22,11 @@ TfmEthernetParams::TfmEthernetParams(QWidget *parent) : TParamPage(parent)
     setWindowTitle(tr("Параметры Ethernet"));
 
     chkDHCP = kit::Check(this, "chkDHCP", tr("Использовать DHCP"), true);
-    ipStatic = kit::Named<TIPAddressEdit>(this, "ipStatic");
-    ipMask = kit::Named<TIPAddressEdit>(this, "ipMask");
-    ipGateway = kit::Named<TIPAddressEdit>(this, "ipGateway");
-    ipDNS = kit::Named<TIPAddressEdit>(this, "ipDNS");
+    FAddress.emplace(this);
+    ipStatic = FAddress->ipStatic;
+    ipMask = FAddress->ipMask;
+    ipGateway = FAddress->ipGateway;
+    ipDNS = FAddress->ipDNS;
     lbl1 = kit::Label(this, "lbl1", tr("IP адрес:"));
     lbl2 = kit::Label(this, "lbl2", tr("Маска:"));
     lbl3 = kit::Label(this, "lbl3", tr("Шлюз:"));
@@ -58,10 +59,7 @@ void TfmEthernetParams::FormShow()
     const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
     chkDHCP->setChecked(ReadTableInt(16, 1, 1) == 0);
     UpdateAddressEdits();
-    ipStatic->setText(ReadAddressFields(16, 3));
-    ipGateway->setText(ReadAddressFields(16, 7));
-    ipMask->setText(ReadAddressFields(16, 11));
-    ipDNS->setText(ReadAddressFields(16, 15));
+    FAddress->Read();
     edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
 }
 
@@ -69,14 +67,8 @@ void TfmEthernetParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
     const bool dhcp = chkDHCP->isChecked();
-    const int port = StrToInt(edtTCPPort->text());
-    std::array<quint8, 4> address{}, gateway{}, mask{}, dns{};
-    if (!dhcp) {
-        address = ipStatic->Bytes();
-        gateway = ipGateway->Bytes();
-        mask = ipMask->Bytes();
-        dns = ipDNS->Bytes();
-    }
+    const int port = StrToPort(edtTCPPort->text());
+    const TNetworkAddressFields::TBytes addresses = dhcp ? TNetworkAddressFields::TBytes{} : FAddress->Bytes();
 
     TController &c = Controller();
     {
@@ -88,10 +80,7 @@ void TfmEthernetParams::Next()
             c.DHCP = true;
         } else {
             WriteTableValue(16, 1, 1, 1);
-            WriteAddressFields(16, 3, address);
-            WriteAddressFields(16, 7, gateway);
-            WriteAddressFields(16, 11, mask);
-            WriteAddressFields(16, 15, dns);
+            TNetworkAddressFields::Write(addresses);
             c.DHCP = false;
             c.IP = ipStatic->text().trimmed();
             c.TCPPort = port;

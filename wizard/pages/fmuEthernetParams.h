@@ -2,7 +2,10 @@
 // "Параметры Ethernet": the register's wired network settings (DHCP or a static address with mask,
 // gateway and DNS server) and its TCP port, read from its tables and written back.
 
+#include "NetworkAddressFields.h"
 #include "ParamPage.h"
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -37,6 +40,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    std::optional<TNetworkAddressFields> FAddress; // the four address edits above
 };
 
 } // namespace orvelle

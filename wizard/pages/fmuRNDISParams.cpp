@@ -20,10 +20,11 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmRNDISParams"));
     setWindowTitle(tr("Настройки подключения RNDIS"));
 
-    ipStatic = kit::Named<TIPAddressEdit>(this, "ipStatic");
-    ipMask = kit::Named<TIPAddressEdit>(this, "ipMask");
-    ipGateway = kit::Named<TIPAddressEdit>(this, "ipGateway");
-    ipDNS = kit::Named<TIPAddressEdit>(this, "ipDNS");
+    FAddress.emplace(this);
+    ipStatic = FAddress->ipStatic;
+    ipMask = FAddress->ipMask;
+    ipGateway = FAddress->ipGateway;
+    ipDNS = FAddress->ipDNS;
     edtTCPPort = kit::Edit(this, "edtTCPPort", {.text = QStringLiteral("7779"), .maxLength = 5, .filter = kit::Digits});
     lbl5 = kit::Label(this, "lbl5",
                       tr("Введите настройки сети, подключите ККТ к ПК при помощи USB кабеля и нажмите \"Далее\""));
@@ -47,10 +48,7 @@ void TfmRNDISParams::FormShow()
 {
     {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        ipStatic->setText(ReadAddressFields(16, 3));
-        ipGateway->setText(ReadAddressFields(16, 7));
-        ipMask->setText(ReadAddressFields(16, 11));
-        ipDNS->setText(ReadAddressFields(16, 15));
+        FAddress->Read();
         edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
     }
     ipStatic->setFocus();
@@ -59,11 +57,8 @@ void TfmRNDISParams::FormShow()
 void TfmRNDISParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
-    const int port = StrToInt(edtTCPPort->text());
-    const auto address = ipStatic->Bytes();
-    const auto gateway = ipGateway->Bytes();
-    const auto mask = ipMask->Bytes();
-    const auto dns = ipDNS->Bytes();
+    const int port = StrToPort(edtTCPPort->text());
+    const TNetworkAddressFields::TBytes addresses = FAddress->Bytes();
 
     TController &c = Controller();
     {
@@ -71,10 +66,7 @@ void TfmRNDISParams::Next()
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 0);
         WriteTableValue(16, 1, 1, 1);
-        WriteAddressFields(16, 3, address);
-        WriteAddressFields(16, 7, gateway);
-        WriteAddressFields(16, 11, mask);
-        WriteAddressFields(16, 15, dns);
+        TNetworkAddressFields::Write(addresses);
         WriteTableValue(21, 1, 4, port);
         WriteTableValue(21, 1, 9, 1);
     }

@@ -2,7 +2,10 @@
 // "Настройки подключения RNDIS": the static address of the register's network over the USB cable (address,
 // mask, gateway, DNS server) and its TCP port, read from its tables and written back.
 
+#include "NetworkAddressFields.h"
 #include "ParamPage.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    std::optional<TNetworkAddressFields> FAddress; // the four address edits above
 };
 
 } // namespace orvelle

@@ -87,7 +87,7 @@ void TfmWiFiParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
     const bool dhcp = chkDHCP->isChecked();
-    const int port = StrToInt(edtTCPPort->text());
+    const int port = StrToPort(edtTCPPort->text());
     if (!dhcp)
         for (const TIPAddressEdit *edit : {ipStatic, ipMask, ipGateway, ipDNS})
             edit->Bytes();

@@ -1,0 +1,43 @@
+#pragma once
+// The register's own network address settings as the Ethernet and RNDIS pages show and write them: the
+// address, gateway, mask and DNS server, four one-byte fields each in row 1 of table 16 (fields 3-6, 7-10,
+// 11-14 and 15-18).
+
+#include <array>
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace orvelle {
+
+class TIPAddressEdit;
+
+class TNetworkAddressFields
+{
+public:
+    // The four address edits on the page, named ipStatic, ipMask, ipGateway and ipDNS (created in this order,
+    // the order of the pages' forms).
+    explicit TNetworkAddressFields(QWidget *page);
+
+    TIPAddressEdit *const ipStatic;
+    TIPAddressEdit *const ipMask;
+    TIPAddressEdit *const ipGateway;
+    TIPAddressEdit *const ipDNS;
+
+    using TAddress = std::array<quint8, 4>;
+    struct TBytes
+    {
+        TAddress address{}, gateway{}, mask{}, dns{};
+    };
+
+    // The edits from the register's table.
+    void Read();
+    // The four addresses typed; raises tessarin::Exception for the first edit that holds no address, so a
+    // typing error is found before anything is written.
+    TBytes Bytes() const;
+    // The four addresses into the register's table.
+    static void Write(const TBytes &bytes);
+};
+
+} // namespace orvelle
