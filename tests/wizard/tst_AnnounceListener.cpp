@@ -163,6 +163,70 @@ private Q_SLOTS:
         w.close();
     }
 
+    // Choosing the register the network list found is enough to go on: a click makes "Далее >" available,
+    // a double click or Enter on the list goes on (the connection check runs on the way); "< Назад" from the
+    // work selection comes back to the list with that choice kept.
+    void networkChoiceGoesOn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << "click";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void networkChoiceGoesOn()
+    {
+        QFETCH(QString, way);
+        TfmMain w;
+        auto *tcp = static_cast<TfmTCPParams *>(w.Pages()->PageByClass(TPageClass::of<TfmTCPParams>()));
+        auto *portType = static_cast<TfmSelectPortType *>(w.Pages()->PageByClass(TPageClass::of<TfmSelectPortType>()));
+        auto *works = static_cast<TfmSelectWorkType *>(w.Pages()->PageByClass(TPageClass::of<TfmSelectWorkType>()));
+        const quint16 port = freeUdpPort();
+        tcp->Search()->SetPort(port);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.btnNext->click();
+        portType->listBox->setCurrentRow(1);
+        w.btnNext->click();
+        QCOMPARE(Controller().CurrentPage, tcp);
+        QVERIFY(!w.btnNext->isEnabled());
+        announce(port, "SN=0000000000012345;IP=127.0.0.1; port=7778");
+        QTRY_COMPARE(tcp->ListView->topLevelItemCount(), 1);
+        tcp->edtIP->setText(QStringLiteral("10.0.0.1")); // typed before the register was chosen
+        QTreeWidget *list = tcp->ListView;
+        const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
+        if (way == QLatin1String("click")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(w.btnNext->isEnabled());
+            QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+            w.btnNext->click();
+        } else if (way == QLatin1String("double click")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            // Into the list by the keyboard, no row clicked: Enter chooses the row the list points at.
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->selectedItems().isEmpty());
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QTRY_COMPARE(Controller().CurrentPage, static_cast<TParamPage *>(works));
+        QCOMPARE(works->lblDevice->text(), QStringLiteral("КАССА-Ф 01, зав. номер 0000000000012345"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+
+        // Back: the list again, with the register still chosen and "Далее >" available.
+        w.btnPrev->click();
+        QCOMPARE(Controller().CurrentPage, tcp);
+        QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
+        QVERIFY(w.btnNext->isEnabled());
+        announce(port, "SN=0000000000012345;IP=127.0.0.1; port=7778");
+        QTRY_COMPARE(tcp->ListView->topLevelItemCount(), 1);
+        QVERIFY(tcp->ListView->topLevelItem(0)->isSelected());
+        w.btnNext->click();
+        QCOMPARE(Controller().CurrentPage, static_cast<TParamPage *>(works));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        w.close();
+    }
+
     void busyPortIsReported()
     {
         QUdpSocket holder;

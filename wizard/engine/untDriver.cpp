@@ -94,13 +94,16 @@ void FreeDriver()
     g_driver.reset();
 }
 
+QString ResultText(int code)
+{
+    return QCoreApplication::translate("orvelle::untDriver", "Ошибка %1, %2").arg(code).arg(Driver().ResultCodeDescription());
+}
+
 void Check(int code)
 {
     if (code == 0)
         return;
-    throw tessarin::Exception(QCoreApplication::translate("orvelle::untDriver", "Ошибка %1, %2")
-                                  .arg(code)
-                                  .arg(Driver().ResultCodeDescription()));
+    throw tessarin::Exception(ResultText(code));
 }
 
 // ---------------------------------------------------------------------------------------------------------

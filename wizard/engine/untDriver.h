@@ -40,7 +40,9 @@ bool DriverExists();
 void CreateDriver();
 void FreeDriver();
 
-// Nothing for 0; otherwise raises tessarin::Exception "Ошибка <code>, <ResultCodeDescription>".
+// "Ошибка <code>, <ResultCodeDescription>": how the wizard shows a driver call's failure.
+QString ResultText(int code);
+// Nothing for 0; otherwise raises tessarin::Exception with ResultText.
 void Check(int code);
 
 // ---- model queries ----

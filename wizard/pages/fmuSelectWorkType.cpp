@@ -46,8 +46,13 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
 void TfmSelectWorkType::FormShow()
 {
     TController &c = Controller();
-    if (TParamPage *connect = c.FindPageByClass(TPageClass("TfmConnectDevice")))
-        PrevPage = connect;
+    // "< Назад" leads back to where the register was chosen: the network list for a register on the
+    // network (the choice is kept there), else the connection page, never into the work just done.
+    TParamPage *back = c.IsComConnection ? nullptr : c.FindPageByClass(TPageClass("TfmTCPParams"));
+    if (!back)
+        back = c.FindPageByClass(TPageClass("TfmConnectDevice"));
+    if (back)
+        PrevPage = back;
     c.ClearRegParams();
 
     listBox->clear();

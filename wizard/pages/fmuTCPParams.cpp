@@ -1,5 +1,6 @@
 #include "fmuTCPParams.h"
 
+#include "Exceptions.h"
 #include "FormKit.h"
 #include "IPAddressEdit.h"
 #include "TCPDeviceSearch.h"
@@ -65,6 +66,16 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     ListView->setColumnWidth(1, 120);
     ListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     connect(ListView, &QTreeWidget::itemClicked, this, [this] { ListViewClick(); });
+    connect(ListView, &QTreeWidget::itemSelectionChanged, this, [this] { ListViewClick(); });
+    // Enter on the list chooses its current row; the key then reaches the window, which presses "Далее >".
+    connect(ListView, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        item->setSelected(true);
+        ListViewClick();
+    });
+    connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] {
+        ListViewClick();
+        Controller().Next();
+    });
 
     kit::Column{
         kit::Grid{
@@ -99,10 +110,15 @@ void TfmTCPParams::FormShow()
     d.Disconnect();
     FSearch->Start();
     gifProgress->show();
+    // Back from the work selection: the register chosen before is still the choice.
+    if (AddressChecked())
+        Controller().EnableNext(true);
 }
 
 void TfmTCPParams::DeviceFound(TTCPSearchItem *item)
 {
+    const bool chosenBefore = AddressChecked() && ListView->selectedItems().isEmpty() && item->IP == FCheckedIP
+        && QString::number(item->Port) == FCheckedPort;
     auto *row = new QTreeWidgetItem(ListView);
     row->setText(0, item->Serial);
     row->setText(1, item->IP);
@@ -111,41 +127,66 @@ void TfmTCPParams::DeviceFound(TTCPSearchItem *item)
     // The row keeps its own copy: the found items are forgotten when the listener stops.
     row->setData(0, RoleIP, item->IP);
     row->setData(0, RolePort, item->Port);
+    if (chosenBefore) {
+        ListView->setCurrentItem(row);
+        row->setSelected(true);
+    }
 }
 
 void TfmTCPParams::ListViewClick()
 {
-    const QTreeWidgetItem *row = ListView->currentItem();
-    if (!row)
+    const QList<QTreeWidgetItem *> selected = ListView->selectedItems();
+    if (selected.isEmpty())
         return;
+    const QTreeWidgetItem *row = selected.first();
     edtIP->setText(row->data(0, RoleIP).toString());
     edtTCPPort->setText(QString::number(row->data(0, RolePort).toInt()));
+    // A double click may already have moved the wizard on.
+    if (Controller().CurrentPage == this)
+        Controller().EnableNext(true);
+}
+
+bool TfmTCPParams::AddressChecked() const
+{
+    if (FCheckedIP.isEmpty() || edtIP->text() != FCheckedIP || edtTCPPort->text() != FCheckedPort)
+        return false;
+    const Tambrel::TQuorin &d = Driver();
+    return d.ConnectionType() == 6 && d.ComputerName() == FCheckedIP && QString::number(d.TCPPort()) == FCheckedPort;
+}
+
+bool TfmTCPParams::CheckConnection()
+{
+    FCheckedIP.clear();
+    FCheckedPort.clear();
+    Tambrel::TQuorin &d = Driver();
+    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+    d.setConnectionType(6); // TCP socket
+    d.setProtocolType(0);
+    d.setComputerName(edtIP->text());
+    d.setUseIPAddress(false);
+    d.setTCPPort(StrToInt(edtTCPPort->text()));
+    d.setTCPConnectionTimeout(2000);
+    if (const int code = d.GetECRStatus(); code != 0) {
+        lblInfo->setText(tr("Нет связи с устройством"));
+        Controller().EnableNext(false);
+        FCheckFailure = ResultText(code);
+        return false;
+    }
+    Check(d.ReadSerialNumber());
+    const QString serial = d.SerialNumber().trimmed();
+    const QString name = d.UDescription().trimmed();
+    lblInfo->setText(tr("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
+    Controller().KKTName = name;
+    Controller().KKTSN = serial;
+    Controller().EnableNext(true);
+    FCheckedIP = edtIP->text();
+    FCheckedPort = edtTCPPort->text();
+    return true;
 }
 
 void TfmTCPParams::btnCheckConnectionClick()
 {
-    CallHandler([this] {
-        Tambrel::TQuorin &d = Driver();
-        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-        d.setConnectionType(6); // TCP socket
-        d.setProtocolType(0);
-        d.setComputerName(edtIP->text());
-        d.setUseIPAddress(false);
-        d.setTCPPort(StrToInt(edtTCPPort->text()));
-        d.setTCPConnectionTimeout(2000);
-        if (d.GetECRStatus() != 0) {
-            lblInfo->setText(tr("Нет связи с устройством"));
-            Controller().EnableNext(false);
-            return;
-        }
-        Check(d.ReadSerialNumber());
-        const QString serial = d.SerialNumber().trimmed();
-        const QString name = d.UDescription().trimmed();
-        lblInfo->setText(tr("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
-        Controller().KKTName = name;
-        Controller().KKTSN = serial;
-        Controller().EnableNext(true);
-    });
+    CallHandler([this] { CheckConnection(); });
 }
 
 void TfmTCPParams::StopSearch()
@@ -156,6 +197,8 @@ void TfmTCPParams::StopSearch()
 
 void TfmTCPParams::Next()
 {
+    if (!AddressChecked() && !CheckConnection())
+        throw tessarin::Exception(tr("Нет связи с устройством") + QStringLiteral("\r\n") + FCheckFailure);
     Driver().Disconnect();
     Controller().NextPageClass = PageClasses::SelectWorkType();
     StopSearch();

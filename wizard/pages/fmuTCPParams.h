@@ -35,7 +35,9 @@ public:
 
     TTCPDeviceSearch *Search() const { return FSearch; }
 
-    // Leaving the page by any way stops the announcement listener and forgets the devices it found.
+    // Goes on to the register at the address shown; one that no check has found yet is checked first (the
+    // check points the driver at it and names it for the following pages). Leaving the page by any way
+    // stops the announcement listener and forgets the devices it found.
     void Next() override;
     void Prev() override;
     void Home() override;
@@ -49,10 +51,20 @@ protected:
 
 private:
     void DeviceFound(TTCPSearchItem *item);
+    // A found register chosen in the list (click, selection, Enter): its address and port into the edits,
+    // and "Далее >" available.
     void ListViewClick();
     void StopSearch();
+    // The connection check: true when a register answered at the address shown.
+    bool CheckConnection();
+    // The address shown is where the last successful check found a register, and the driver still points
+    // there (no other connection was chosen since).
+    bool AddressChecked() const;
 
     TTCPDeviceSearch *FSearch = nullptr;
+    QString FCheckedIP;   // where the last successful check found a register
+    QString FCheckedPort;
+    QString FCheckFailure; // the driver's answer when the last check found no register
 };
 
 } // namespace orvelle
