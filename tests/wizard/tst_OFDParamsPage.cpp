@@ -108,6 +108,7 @@ private Q_SLOTS:
         TRegParams &p = Controller().RegParams;
         p.OFDName = QStringLiteral("Выбранный ОФД");
         p.OFDPort = 7001;
+        m_device->setTableValue(18, 1, 12, QStringLiteral("7704211201"));
         TestWizardHost host;
         TfmOFDParams page;
         Driver().injectSequence(Method::ReadTable, {0, 0, 0, 93}); // the sender e-mail field is not there
@@ -118,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(page.edtOFDPort->text(), QStringLiteral("7001"));
         QCOMPARE(page.edtOFDName->text(), QStringLiteral("Выбранный ОФД"));
         QCOMPARE(page.edtOFDUrl->text(), QStringLiteral("www.ofd.example.test"));
-        QCOMPARE(page.edtINNOFD->text(), QStringLiteral("7700000001"));
+        QCOMPARE(page.edtINNOFD->text(), QStringLiteral("7704211201"));
         QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
         QCOMPARE(page.edtSenderEmail->text(), QString());
         // FFD 1.05: the marking-code server is not in use.
@@ -145,6 +146,77 @@ private Q_SLOTS:
         Driver().injectResult(Method::ReadTable, 0x5E);
         host.showPage(&page);
         QCOMPARE(m_errors.value(0), QStringLiteral("Ошибка 94, Некорректная операция"));
+        QVERIFY(!Driver().Connected());
+    }
+
+    // A value of the register that the page's own check would refuse is not offered: the field stays empty,
+    // the caret waits in it, and Next names it.
+    void registerValuesThatFailTheirCheckAreNotOffered_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("OFD INN, wrong check digit") << "edtINNOFD" << 18 << 12 << QVariant("7700000001") << ""
+                                                    << "Введите значение \"ИНН ОФД\"!";
+        QTest::newRow("OFD INN") << "edtINNOFD" << 18 << 12 << QVariant("7704211201") << "7704211201" << "";
+        QTest::newRow("e-mail without @") << "edtSenderEmail" << 18 << 15 << QVariant("cheki.takt.test") << ""
+                                          << "Введите значение \"E-mail отправителя\"!";
+        QTest::newRow("e-mail") << "edtSenderEmail" << 18 << 15 << QVariant("cheki@takt.test") << "cheki@takt.test" << "";
+        QTest::newRow("no marking-code server") << "edtServerKM" << 19 << 5 << QVariant("") << ""
+                                                << "Введите значение \"Сервер KM\"!";
+        QTest::newRow("marking-code port 0") << "edtPortKM" << 19 << 6 << QVariant(qlonglong(0)) << ""
+                                             << "Введите значение \"Порт сервера KM\"!";
+    }
+    void registerValuesThatFailTheirCheckAreNotOffered()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, table);
+        QFETCH(int, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Controller().RegParams.FFD = 4;
+        Controller().RegParams.ServerKM.clear(); // nothing chosen yet: the register's server is offered
+        Controller().RegParams.PortKM = 0;
+        // Every other value of the register passes its check.
+        m_device->setTableValue(18, 1, 12, QStringLiteral("7704211201"));
+        m_device->setTableValue(18, 1, 15, QStringLiteral("cheki@takt.test"));
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.takt.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2020)));
+        m_device->setTableValue(table, 1, field, value);
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        auto *target = page.findChild<QLineEdit *>(edit);
+        QVERIFY(target);
+        QCOMPARE(target->text(), shown);
+        if (!message.isEmpty())
+            QCOMPARE(page.focusWidget(), target);
+        page.edtOFDName->setFocus();
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        if (!message.isEmpty())
+            QCOMPARE(page.focusWidget(), target);
+    }
+
+    // The OFD connection setup reads the register's format first; when that read fails, the error is shown
+    // and the rest of the page is still set up from the register.
+    void failedFormatReadStillSetsUpThePage()
+    {
+        Controller().IsOFDSettingMode = true;
+        Controller().RegParams.FFD = NotChosen;
+        Driver().injectResult(Method::GetDeviceMetrics, 0x5E);
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Ошибка 94, Некорректная операция")});
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("ofd.example.test"));
+        QCOMPARE(page.edtOFDUrl->text(), QStringLiteral("www.ofd.example.test"));
+        QCOMPARE(page.DefRegParams().OFDUrl, QStringLiteral("www.ofd.example.test"));
+        QVERIFY(!page.edtServerKM->isEnabled());
         QVERIFY(!Driver().Connected());
     }
 

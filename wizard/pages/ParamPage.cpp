@@ -1,7 +1,9 @@
 #include "ParamPage.h"
 
+#include "Exceptions.h"
 #include "untController.h"
 
+#include <QLineEdit>
 #include <QShowEvent>
 
 namespace orvelle {
@@ -42,6 +44,18 @@ void TParamPage::SetDefaults() {}
 void TParamPage::UpdateObject() {}
 void TParamPage::Home() {}
 void TParamPage::FormShow() {}
+
+void TParamPage::RefuseInput(QWidget *control, const QString &message)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    throw tessarin::Exception(message);
+}
+
+void TParamPage::RequireInput(QLineEdit *edit, const QString &name)
+{
+    if (edit->text().isEmpty())
+        RefuseInput(edit, tr("Введите значение \"%1\"!").arg(name));
+}
 
 void TParamPage::showEvent(QShowEvent *event)
 {

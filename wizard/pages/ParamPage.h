@@ -27,6 +27,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace orvelle {
 
 class TParamPages;
@@ -70,6 +72,12 @@ protected:
     // The page's show handler: runs each time the page becomes the shown page. Exceptions are shown to the
     // user and do not leave the handler.
     virtual void FormShow();
+
+    // Input checks of Next: the control at fault takes the focus, then the message is raised (so the user
+    // reads which value to correct and types it where the caret already is).
+    [[noreturn]] static void RefuseInput(QWidget *control, const QString &message);
+    // An empty edit fails with "Введите значение "<name>"!".
+    static void RequireInput(QLineEdit *edit, const QString &name);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

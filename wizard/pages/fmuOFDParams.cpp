@@ -35,6 +35,11 @@ const QString kPreferredOperator = QStringLiteral("Vendra");
 constexpr int kFirstItemData = 1000;
 constexpr int kFFD12 = 4;
 
+QString ValidOrEmpty(const QString &value, bool (*valid)(const QString &))
+{
+    return valid(value) ? value : QString();
+}
+
 int IntOrZero(const QString &text)
 {
     bool ok = false;
@@ -154,9 +159,12 @@ void TfmOFDParams::FormShow()
 
     // The OFD connection setup chose no format: the register's own tells whether the marking-code server
     // belongs to its settings.
+    // A failed read is shown, and the page is set up all the same (without the marking-code server).
     if (Controller().IsOFDSettingMode && p.FFD == NotChosen) {
-        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        p.FFD = ReadFFD();
+        CallHandler([&p] {
+            const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+            p.FFD = ReadFFD();
+        });
     }
     const bool km = p.FFD == kFFD12;
     for (QWidget *w : {static_cast<QWidget *>(edtServerKM), static_cast<QWidget *>(edtPortKM),
@@ -166,6 +174,17 @@ void TfmOFDParams::FormShow()
     ReadFromKKT();
     SaveDefParams();
     cbTemplate->setMaxVisibleItems(qMax(1, cbTemplate->count()));
+    FocusFirstEmpty();
+}
+
+void TfmOFDParams::FocusFirstEmpty()
+{
+    for (QLineEdit *edit : {edtOFDServer, edtOFDPort, edtOFDName, edtOFDUrl, edtINNOFD, edtTaxOfficeURL, edtServerKM,
+                            edtPortKM, edtSenderEmail})
+        if (edit->isEnabled() && edit->text().isEmpty()) {
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void TfmOFDParams::ReadFromKKT()
@@ -178,13 +197,18 @@ void TfmOFDParams::ReadFromKKT()
     }
     edtOFDName->setText(!p.OFDName.isEmpty() ? p.OFDName : ReadTableStr(18, 1, 10));
     edtOFDUrl->setText(!p.OFDUrl.isEmpty() ? p.OFDUrl : ReadTableStr(18, 1, 11));
-    edtINNOFD->setText(!p.OFDINN.isEmpty() ? p.OFDINN : ReadTableStr(18, 1, 12));
+    // The register's values that this page's own checks would refuse are not offered: the field stays
+    // empty, and the check of Next names it.
+    edtINNOFD->setText(!p.OFDINN.isEmpty() ? p.OFDINN : ValidOrEmpty(ReadTableStr(18, 1, 12).trimmed(), IsValidINN));
     edtTaxOfficeURL->setText(!p.TaxOfficeURL.isEmpty() ? p.TaxOfficeURL : TaxServiceURL);
     if (p.FFD == kFFD12 && p.ServerKM.isEmpty())
-        edtServerKM->setText(ReadTableStr(19, 1, 5));
-    if (p.FFD == kFFD12 && p.PortKM == 0)
-        edtPortKM->setText(QString::number(ReadTableInt(19, 1, 6)));
-    edtSenderEmail->setText(!p.SenderEmail.isEmpty() ? p.SenderEmail : ReadTableStrOpt(18, 1, 15));
+        edtServerKM->setText(ReadTableStr(19, 1, 5).trimmed());
+    if (p.FFD == kFFD12 && p.PortKM == 0) {
+        const int port = ReadTableInt(19, 1, 6);
+        edtPortKM->setText(port > 0 ? QString::number(port) : QString());
+    }
+    edtSenderEmail->setText(!p.SenderEmail.isEmpty() ? p.SenderEmail
+                                                     : ValidOrEmpty(ReadTableStrOpt(18, 1, 15).trimmed(), IsValidSenderEmail));
 }
 
 void TfmOFDParams::SaveDefParams()
@@ -212,7 +236,7 @@ void TfmOFDParams::RestoreDefParams()
     edtINNOFD->setText(d.OFDINN);
     edtTaxOfficeURL->setText(d.TaxOfficeURL);
     edtServerKM->setText(d.ServerKM);
-    edtPortKM->setText(QString::number(d.PortKM));
+    edtPortKM->setText(d.PortKM > 0 ? QString::number(d.PortKM) : QString());
     edtSenderEmail->setText(d.SenderEmail);
 }
 
@@ -294,18 +318,14 @@ void TfmOFDParams::btnSaveFileClick()
 void TfmOFDParams::Validate()
 {
     const TRegParams &p = Controller().RegParams;
-    auto required = [this](QLineEdit *edit, const QString &name) {
-        if (edit->text().isEmpty())
-            throw tessarin::Exception(tr("Введите значение \"%1\"!").arg(name));
-    };
     if (p.OFDEnabled) {
-        required(edtOFDServer, tr("Сервер ОФД"));
-        required(edtOFDPort, tr("Порт сервера ОФД"));
+        RequireInput(edtOFDServer, tr("Сервер ОФД"));
+        RequireInput(edtOFDPort, tr("Порт сервера ОФД"));
     }
-    required(edtOFDName, tr("Имя ОФД"));
-    required(edtOFDUrl, tr("URL ОФД"));
-    required(edtINNOFD, tr("ИНН ОФД"));
-    required(edtTaxOfficeURL, tr("URL налог. органа"));
+    RequireInput(edtOFDName, tr("Имя ОФД"));
+    RequireInput(edtOFDUrl, tr("URL ОФД"));
+    RequireInput(edtINNOFD, tr("ИНН ОФД"));
+    RequireInput(edtTaxOfficeURL, tr("URL налог. органа"));
     if (edtTaxOfficeURL->text() != TaxServiceURL) {
         const auto answer = tessarin::Prompts::Message(
             this, QMessageBox::Warning, tr("Внимание!"),
@@ -313,15 +333,15 @@ void TfmOFDParams::Validate()
                 + tr("Продолжить?"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
-            throw tessarin::Exception(tr("Исправьте URL налогового органа"));
+            RefuseInput(edtTaxOfficeURL, tr("Исправьте URL налогового органа"));
     }
     if (p.FFD == kFFD12) {
-        required(edtServerKM, tr("Сервер KM"));
-        required(edtPortKM, tr("Порт сервера KM"));
+        RequireInput(edtServerKM, tr("Сервер KM"));
+        RequireInput(edtPortKM, tr("Порт сервера KM"));
     }
-    required(edtSenderEmail, tr("E-mail отправителя"));
+    RequireInput(edtSenderEmail, tr("E-mail отправителя"));
     if (!IsValidSenderEmail(edtSenderEmail->text()))
-        throw tessarin::Exception(tr("Введен некорректный E-mail отправителя"));
+        RefuseInput(edtSenderEmail, tr("Введен некорректный E-mail отправителя"));
 }
 
 void TfmOFDParams::CheckINNOFD()
@@ -330,10 +350,10 @@ void TfmOFDParams::CheckINNOFD()
     try {
         valid = CheckINN(edtINNOFD->text().trimmed());
     } catch (const tessarin::Exception &) {
-        throw tessarin::Exception(tr("Ошибка в ИНН ОФД"));
+        RefuseInput(edtINNOFD, tr("Ошибка в ИНН ОФД"));
     }
     if (!valid)
-        throw tessarin::Exception(tr("ИНН ОФД не валидный!"));
+        RefuseInput(edtINNOFD, tr("ИНН ОФД не валидный!"));
 }
 
 void TfmOFDParams::SaveToKKT()

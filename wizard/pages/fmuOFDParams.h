@@ -71,6 +71,8 @@ protected:
 
 private:
     void FillTemplateList();
+    // The caret goes to the first field in use that the user still has to fill.
+    void FocusFirstEmpty();
     // The OFD connection setup writes what the page collected straight into the register.
     void WriteToDevice();
 

@@ -61,30 +61,26 @@ void TfmUserParams::LoadUserValues()
 
 void TfmUserParams::ValidateUser()
 {
-    auto required = [this](QLineEdit *edit, const QString &name) {
-        if (edit->text().isEmpty())
-            throw tessarin::Exception(tr("Введите значение \"%1\"!").arg(name));
-    };
     const bool noPlace = edtAddress->text().isEmpty() && edtPaymentPlace->text().isEmpty();
-    required(edtUser, tr("Наименование организации"));
-    required(edtOperator, tr("Имя оператора"));
+    RequireInput(edtUser, tr("Наименование организации"));
+    RequireInput(edtOperator, tr("Имя оператора"));
     if (!noPlace)
-        required(edtAddress, tr("Адрес организации"));
+        RequireInput(edtAddress, tr("Адрес организации"));
     if (Controller().RegParams.FFD > 1) {
         if (!noPlace && edtPaymentPlace->text().isEmpty()) {
             const auto answer = tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание"),
                                                            tr("Не введено место расчета\r\nПродолжить?\r\n"),
                                                            QMessageBox::Ok | QMessageBox::Cancel);
             if (answer != QMessageBox::Ok)
-                required(edtPaymentPlace, tr("Место расчетов"));
+                RequireInput(edtPaymentPlace, tr("Место расчетов"));
         }
-        required(edtSenderEmail, tr("E-mail отправителя"));
+        RequireInput(edtSenderEmail, tr("E-mail отправителя"));
         if (!IsValidSenderEmail(edtSenderEmail->text()))
-            throw tessarin::Exception(tr("Введен некорректный E-mail отправителя"));
+            RefuseInput(edtSenderEmail, tr("Введен некорректный E-mail отправителя"));
     }
     const QString cashierINN = edtCashierINN->text();
     if (!cashierINN.isEmpty() && !IsValidINN(cashierINN))
-        throw tessarin::Exception(tr("Введен невалидный \"ИНН кассира\" !"));
+        RefuseInput(edtCashierINN, tr("Введен невалидный \"ИНН кассира\" !"));
 }
 
 void TfmUserParams::Next()
