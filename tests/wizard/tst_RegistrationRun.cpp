@@ -243,6 +243,49 @@ private Q_SLOTS:
         QCOMPARE(m_device->fn.documents.size(), 1);
     }
 
+    // Back from the result to the preview, "Далее >" makes no second fiscal document unasked: the question
+    // defaults to No, which goes on to the result; Yes registers again; a new work asks nothing.
+    void secondRegistrationIsAskedFirst()
+    {
+        collectData(true, false);
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmFiscalizationBefore page;
+        host.showPage(&page);
+        page.Next();
+        QCOMPARE(m_device->fn.documents.size(), 1);
+        QVERIFY(prompts.messages.isEmpty());
+
+        // Back from the result page.
+        page.hide();
+        host.showPage(&page);
+        Controller().NextPageClass = TPageClass();
+        page.Next();
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, QStringLiteral("Регистрация ККТ уже выполнена.\r\nВыполнить регистрацию еще раз?"));
+        QCOMPARE(prompts.messages.first().defaultButton, QMessageBox::No);
+        QCOMPARE(m_device->fn.documents.size(), 1);
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationInfo"));
+
+        // Yes: the user wants a second document (here a re-registration with changed details).
+        Controller().RegParams.FirstTime = false;
+        prompts.buttons << QMessageBox::Yes;
+        page.Next();
+        QCOMPARE(prompts.messages.size(), 2);
+        QCOMPARE(prompts.messages.last().text,
+                 QStringLiteral("Перерегистрация ККТ уже выполнена.\r\nВыполнить перерегистрацию еще раз?"));
+        QCOMPARE(m_device->fn.documents.size(), 2);
+
+        // A new work (the work selection clears the data) registers without the question.
+        Controller().ClearRegParams();
+        collectData(false, false);
+        page.hide();
+        host.showPage(&page);
+        page.Next();
+        QCOMPARE(prompts.messages.size(), 2);
+        QCOMPARE(m_device->fn.documents.size(), 3);
+    }
+
     // ---- the result ----
 
     void resultReadBack_data()

@@ -32,6 +32,7 @@ void TController::ClearRegParams()
     p.ReasonCode = NotChosen;
     p.FFD = NotChosen;
     p.OFDPort = 0;
+    RegistrationDone = false;
 }
 
 void TController::Next()

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FormKit.h"
+#include "Prompts.h"
 #include "slip.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -70,11 +71,27 @@ void TfmFiscalizationBefore::Next()
 {
     if (!FPreviewReady)
         throw tessarin::EAbort();
+    TController &c = Controller();
+    // Back from the result of this work's registration: running it again would make a second fiscal
+    // document, so the user is asked first; "No" (the default) goes on to the result as it stands.
+    if (c.RegistrationDone && !ConfirmRepeat()) {
+        c.NextPageClass = TPageClass("TfmFiscalizationInfo");
+        return;
+    }
     {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        RegisterKKT(Controller().RegParams);
+        RegisterKKT(c.RegParams);
     }
-    Controller().NextPageClass = TPageClass("TfmFiscalizationInfo");
+    c.RegistrationDone = true;
+    c.NextPageClass = TPageClass("TfmFiscalizationInfo");
+}
+
+bool TfmFiscalizationBefore::ConfirmRepeat()
+{
+    const QString text = Controller().RegParams.FirstTime
+        ? tr("Регистрация ККТ уже выполнена.\r\nВыполнить регистрацию еще раз?")
+        : tr("Перерегистрация ККТ уже выполнена.\r\nВыполнить перерегистрацию еще раз?");
+    return tessarin::Prompts::Question(this, tr("Внимание!"), text, true);
 }
 
 } // namespace orvelle

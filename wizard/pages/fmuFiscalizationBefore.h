@@ -32,6 +32,9 @@ protected:
     void FormShow() override;
 
 private:
+    // The question before this work's registration runs a second time; true for "Yes".
+    bool ConfirmRepeat();
+
     std::unique_ptr<TSlip> FSlip;
     bool FPreviewReady = false;
 };
