@@ -90,6 +90,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, j4);
         Controller().J4Mode = j4;
+        // The cashier the cashier page wrote, apart from the registration's (table 18).
+        m_device->setTableValue(2, 30, 2, QStringLiteral("Старший кассир Петрова"));
         TestWizardHost host;
         TfmCloseFN page;
         host.showPage(&page);
@@ -118,7 +120,8 @@ private Q_SLOTS:
         QCOMPARE(r.RNM, Controller().RegParams.RNM);
         QCOMPARE(r.KKTSerial, m_device->serialNumber);
         QCOMPARE(r.FNSerial, m_device->fn.serial);
-        QCOMPARE(r.Cashier, QStringLiteral("Иванова А."));
+        QCOMPARE(r.Cashier, QStringLiteral("Старший кассир Петрова")); // who closed, not who registered
+        QCOMPARE(m_device->tableValue(18, 1, 8).toString(), QStringLiteral("Иванова А."));
         QCOMPARE(r.CashierINN, QString());
         QCOMPARE(r.FFD, 2);
         QCOMPARE(r.SessionNumber, m_device->sessionNumber);

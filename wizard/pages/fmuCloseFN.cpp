@@ -78,7 +78,9 @@ void TfmCloseFN::ReadJ4Params()
     r.RNM = ReadTableStr(18, 1, 3).trimmed();
     r.KKTSerial = ReadTableStr(18, 1, 1).trimmed();
     r.FFD = ReadFFD();
-    r.Cashier = ReadTableStr(18, 1, 8).trimmed();
+    // The cashier who closed: the one the cashier page wrote (the system administrator's name), not the one
+    // of the registration.
+    r.Cashier = ReadTableStr(2, 30, 2).trimmed();
     r.CashierINN.clear();
     r.FNSerial = ReadTableStr(18, 1, 4).trimmed();
     Check(d.FNGetStatus());
