@@ -9,6 +9,7 @@
 #include "WizardPageHost.h"
 #include "fmuKKTParamsJ4.h"
 #include "fmuOpenRegParamsJ4.h"
+#include "fmuReasonCodes.h"
 #include "fmuRegParamsJ4.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -283,13 +284,92 @@ private Q_SLOTS:
         page.edtCashierPosition->setText(QStringLiteral("кассир"));
         page.cbbReasonCode->setCurrentIndex(2);
         page.cbbFFD->setCurrentIndex(1);
+        page.edtServerKM->setText(QStringLiteral("km.vasilek.test"));
+        page.edtPortKM->setText(QStringLiteral("2021"));
+        page.edtReasonCodes->setText(QStringLiteral("2"));
+        tessarin::TTestPrompts prompts;
+        prompts.defaultButton = [](const tessarin::TMessageRequest &) { return QMessageBox::Ok; };
         page.Next();
         QCOMPARE(p.FFD, 4);
         QCOMPARE(p.ReasonCode, reason);
-        QCOMPARE(p.ReasonCodesEx, 0u);
+        QCOMPARE(p.ReasonCodesEx, firstTime ? 0u : 2u);
         page.cbbFFD->setCurrentIndex(0);
         page.Next();
         QCOMPARE(p.FFD, 2);
+        QCOMPARE(p.ReasonCodesEx, 0u);
+    }
+
+    // FFD 1.2 in the customer edition asks what the ordinary road asks: the marking-code server (the
+    // register's offered), at least one extended reason for a re-registration, and the firmware question.
+    void ffd12AsOnTheOrdinaryRoad_data()
+    {
+        QTest::addColumn<bool>("firstTime");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("reasons");
+        QTest::addColumn<int>("firmwareAnswer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no server") << false << "" << "2021" << "1" << int(QMessageBox::Ok)
+                                   << "Введите значение \"Сервер KM\"!" << "edtServerKM";
+        QTest::newRow("no port") << false << "km.vasilek.test" << "" << "1" << int(QMessageBox::Ok)
+                                 << "Введите значение \"Порт сервера KM\"!" << "edtPortKM";
+        QTest::newRow("no reason") << false << "km.vasilek.test" << "2021" << "0" << int(QMessageBox::Ok)
+                                   << TfmReasonCodes::NoCodeChosenText() << "edtReasonCodes";
+        QTest::newRow("firmware doubted") << false << "km.vasilek.test" << "2021" << "1" << int(QMessageBox::Cancel)
+                                          << "<abort>" << "";
+        QTest::newRow("re-registration") << false << "km.vasilek.test" << "2021" << "1" << int(QMessageBox::Ok) << "" << "";
+        QTest::newRow("first registration") << true << "km.vasilek.test" << "2021" << "0" << int(QMessageBox::Ok) << "" << "";
+    }
+    void ffd12AsOnTheOrdinaryRoad()
+    {
+        QFETCH(bool, firstTime);
+        QFETCH(QString, server);
+        QFETCH(QString, port);
+        QFETCH(QString, reasons);
+        QFETCH(int, firmwareAnswer);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = firstTime;
+        p.NewFN = false;
+        p.ServerKM = QStringLiteral("km.earlier.test"); // of an earlier work
+        p.PortKM = 1;
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.register.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2020)));
+        tessarin::TTestPrompts prompts;
+        prompts.buttons << QMessageBox::StandardButton(firmwareAnswer);
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        host.showPage(&page);
+        QVERIFY(!page.edtServerKM->isEnabled());
+        QCOMPARE(page.edtReasonCodes->isVisibleTo(&page), !firstTime);
+        page.cbbFFD->setCurrentIndex(1);
+        QVERIFY(page.edtServerKM->isEnabled());
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.register.test"));
+        QCOMPARE(page.edtPortKM->text(), QStringLiteral("2020"));
+        QVERIFY(!Driver().Connected());
+        page.edtCashierName->setText(QStringLiteral("Петрова А.В."));
+        page.edtCashierPosition->setText(QStringLiteral("кассир"));
+        page.edtServerKM->setText(server);
+        page.edtPortKM->setText(port);
+        page.edtReasonCodes->setText(reasons);
+        page.edtCashierName->setFocus();
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        if (!focused.isEmpty())
+            QCOMPARE(page.focusWidget(), page.findChild<QLineEdit *>(focused));
+        // The firmware question comes last, after the fields are complete.
+        QCOMPARE(prompts.log.filter(QStringLiteral("несовместима ФФД 1.2")).size(), focused.isEmpty() ? 1 : 0);
+        if (!message.isEmpty()) {
+            QCOMPARE(p.ServerKM, QStringLiteral("km.earlier.test"));
+            QCOMPARE(p.FFD, int(NotChosen));
+            return;
+        }
+        QCOMPARE(p.FFD, 4);
+        QCOMPARE(p.ServerKM, server);
+        QCOMPARE(p.PortKM, 2021);
+        QCOMPARE(p.ReasonCodesEx, reasons.toUInt());
+        QVERIFY(!Driver().Connected());
     }
 };
 

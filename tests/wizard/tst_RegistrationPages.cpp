@@ -15,13 +15,17 @@
 #include "fmuWorkMode.h"
 #include "untDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -644,6 +648,34 @@ private Q_SLOTS:
         page.btnSelectReasonCodesClick(); // closed without OK: the edit stays
         QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
         QCOMPARE(prompts.log, (QStringList{QStringLiteral("Dialog: fmReasonCodes"), QStringLiteral("Dialog: fmReasonCodes")}));
+    }
+
+    // The wheel over the list scrolls it up and down, with Shift sideways, as over the button panel.
+    void reasonCodesWheel()
+    {
+        TfmReasonCodes dialog;
+        dialog.resize(400, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QScrollBar *v = dialog.ScrollBox->verticalScrollBar();
+        QScrollBar *h = dialog.ScrollBox->horizontalScrollBar();
+        QVERIFY(v->maximum() > 120 && h->maximum() > 60);
+        auto wheel = [&](QWidget *over, int delta, Qt::KeyboardModifiers modifiers) {
+            const QPoint at = over->rect().center();
+            QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(over, &event);
+        };
+        QWidget *list = dialog.ScrollBox->viewport();
+        wheel(list, -120, Qt::NoModifier);
+        QCOMPARE(v->value(), 120);
+        QCOMPARE(h->value(), 0);
+        wheel(list, -60, Qt::ShiftModifier);
+        QCOMPARE(h->value(), 60);
+        QCOMPARE(v->value(), 120);
+        wheel(&dialog, 60, Qt::ShiftModifier); // over the dialog's own panel
+        QCOMPARE(h->value(), 0);
+        QCOMPARE(v->value(), 120);
     }
 };
 

@@ -48,23 +48,28 @@ void TfmFFD::FormShow()
     cbbFFD->setCurrentIndex(index < 0 ? 0 : index);
 }
 
+bool TfmFFD::ConfirmFirmware(QWidget *page, int code)
+{
+    Tambrel::TQuorin &d = Driver();
+    Check(d.GetDeviceMetrics());
+    if (d.UModel() == kModelWithoutFirmwareCheck || NewModelParam())
+        return true;
+    Check(d.GetECRStatus());
+    const QString version = d.ECRSoftVersion();
+    if (FirmwareKnowsFFD12(version) || code != kFFD12)
+        return true;
+    return tessarin::Prompts::Message(
+               page, QMessageBox::Warning, tr("Внимание!"),
+               tr("Установленная в ККТ версия прошивки\r\nскорее всего несовместима ФФД 1.2\r\nВы уверены, что хотите продолжить?"),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
 void TfmFFD::Next()
 {
     const int code = cbbFFD->currentData().toInt();
-    Tambrel::TQuorin &d = Driver();
-    Check(d.GetDeviceMetrics());
-    if (d.UModel() != kModelWithoutFirmwareCheck && !NewModelParam()) {
-        Check(d.GetECRStatus());
-        const QString version = d.ECRSoftVersion();
-        if (!FirmwareKnowsFFD12(version) && code == kFFD12) {
-            const auto answer = tessarin::Prompts::Message(
-                this, QMessageBox::Warning, tr("Внимание!"),
-                tr("Установленная в ККТ версия прошивки\r\nскорее всего несовместима ФФД 1.2\r\nВы уверены, что хотите продолжить?"),
-                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-            if (answer != QMessageBox::Ok)
-                throw tessarin::EAbort();
-        }
-    }
+    if (!ConfirmFirmware(this, code))
+        throw tessarin::EAbort();
     Controller().RegParams.FFD = code;
     Controller().NextPageClass = TPageClass("TfmOFDParams");
 }

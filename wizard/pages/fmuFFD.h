@@ -22,6 +22,10 @@ public:
 
     void Next() override;
 
+    // Reads the register's model and firmware version and, for FFD 1.2 on a firmware unlikely to support
+    // it, asks whether to go on; false when the user cancels.
+    static bool ConfirmFirmware(QWidget *page, int code);
+
 protected:
     void FormShow() override;
 };

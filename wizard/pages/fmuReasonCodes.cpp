@@ -1,16 +1,21 @@
 #include "fmuReasonCodes.h"
 
+#include "Exceptions.h"
 #include "FormKit.h"
+#include "Prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace orvelle {
 
@@ -81,6 +86,9 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent)
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidget(content);
     ScrollBox->setWidgetResizable(true);
+    // Over the list the wheel scrolls as over the rest of the dialog (the scroll box's own handling would turn
+    // Shift + wheel into a page step down).
+    ScrollBox->viewport()->installEventFilter(this);
 
     btnOk = kit::Button(this, "btnOk", tr("OK"));
     btnOk->setDefault(true);
@@ -128,6 +136,38 @@ quint32 TfmReasonCodes::GetCode() const
     return value;
 }
 
+quint32 TfmReasonCodes::CodeFromText(const QString &text)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    if (!ok)
+        throw tessarin::Exception(tr("'%1' - недопустимое целое значение").arg(text));
+    if (value > 0xFFFFFFFFull)
+        throw tessarin::Exception(tr("Расширенные коды причин изменения сведений о ККТ - 32-битная маска: значение %1 "
+                                     "слишком велико").arg(text));
+    return quint32(value);
+}
+
+void TfmReasonCodes::SelectInto(QWidget *page, QLineEdit *edit)
+{
+    const quint32 value = CodeFromText(edit->text());
+    std::unique_ptr<TfmReasonCodes> own;
+    TfmReasonCodes *dialog = fmReasonCodes();
+    if (!dialog) {
+        own = std::make_unique<TfmReasonCodes>(page);
+        dialog = own.get();
+    }
+    dialog->SetCode(value);
+    if (tessarin::Prompts::Exec(*dialog) == QDialog::Accepted)
+        edit->setText(QString::number(dialog->GetCode()));
+}
+
+QString TfmReasonCodes::NoCodeChosenText()
+{
+    return tr("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
+              "Если причины нет в списке, укажите \"32. Иные причины\"");
+}
+
 void TfmReasonCodes::btnOkClick()
 {
     accept();
@@ -135,7 +175,22 @@ void TfmReasonCodes::btnOkClick()
 
 void TfmReasonCodes::wheelEvent(QWheelEvent *event)
 {
-    // Over the dialog's own panel the wheel scrolls the list too; sideways while Shift is held.
+    // Over the dialog's own panel the wheel scrolls the list too.
+    ScrollByWheel(event);
+}
+
+bool TfmReasonCodes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ScrollBox->viewport() && event->type() == QEvent::Wheel) {
+        ScrollByWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmReasonCodes::ScrollByWheel(QWheelEvent *event)
+{
+    // Sideways while Shift is held, else up and down.
     const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     QScrollBar *bar = (event->modifiers() & Qt::ShiftModifier) ? ScrollBox->horizontalScrollBar() : ScrollBox->verticalScrollBar();
     bar->setValue(bar->value() - delta);

@@ -7,6 +7,7 @@
 #include <QList>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -30,13 +31,26 @@ public:
     // The box of a bit (nullptr for a bit without a box).
     QCheckBox *Box(int bit) const;
 
+    // The pages' edit of the extended reason codes (the work-mode page's and the customer edition's):
+    // the mask typed, a 32-bit value; raises tessarin::Exception for a text that is no number or too long
+    // a value.
+    static quint32 CodeFromText(const QString &text);
+    // Opens the dialog (the program block's, else one of its own) on the edit's mask; OK puts the mask
+    // chosen into the edit.
+    static void SelectInto(QWidget *page, QLineEdit *edit);
+    // The message when a re-registration with FFD 1.2 names no extended reason.
+    static QString NoCodeChosenText();
+
 public Q_SLOTS:
     void btnOkClick();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ScrollByWheel(QWheelEvent *event);
+
     QList<QCheckBox *> FBoxes; // each box's "Tag" property is its bit
 };
 

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace orvelle {
 
@@ -28,12 +29,27 @@ public:
     QComboBox *cbbFFD = nullptr;
     QLabel *lblReasonCode = nullptr;
     QComboBox *cbbReasonCode = nullptr;
+    // FFD 1.2: the marking-code server, and the extended reasons of a re-registration.
+    QLabel *lblServerKM = nullptr;
+    QLineEdit *edtServerKM = nullptr;
+    QLabel *lblPortKM = nullptr;
+    QLineEdit *edtPortKM = nullptr;
+    QLabel *lblReasonCodesEx = nullptr;
+    QLineEdit *edtReasonCodes = nullptr;
+    QPushButton *btnSelectReasonCodes = nullptr;
     QLabel *lbl1 = nullptr;
 
     void Next() override;
 
+public Q_SLOTS:
+    void cbbFFDChange();
+    void btnSelectReasonCodesClick();
+
 protected:
     void FormShow() override;
+
+private:
+    bool FFD12() const;
 };
 
 } // namespace orvelle

@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include <memory>
-
 namespace orvelle {
 
 namespace kit = tessarin::kit;
@@ -247,32 +245,9 @@ void TfmWorkMode::cbTimeZoneChange()
     cbTimeZone->setToolTip(TimeZoneHint(cbTimeZone->currentIndex()));
 }
 
-quint32 TfmWorkMode::ReasonCodesValue() const
-{
-    const QString text = edtReasonCodes->text();
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok)
-        throw tessarin::Exception(tr("'%1' - недопустимое целое значение").arg(text));
-    if (value > 0xFFFFFFFFull)
-        throw tessarin::Exception(tr("Расширенные коды причин изменения сведений о ККТ - 32-битная маска: значение %1 "
-                                     "слишком велико").arg(text));
-    return quint32(value);
-}
-
 void TfmWorkMode::btnSelectReasonCodesClick()
 {
-    const quint32 value = ReasonCodesValue();
-    // The dialog the program block created; a page shown without it (tests) uses one of its own.
-    std::unique_ptr<TfmReasonCodes> own;
-    TfmReasonCodes *dialog = fmReasonCodes();
-    if (!dialog) {
-        own = std::make_unique<TfmReasonCodes>(this);
-        dialog = own.get();
-    }
-    dialog->SetCode(value);
-    if (tessarin::Prompts::Exec(*dialog) == QDialog::Accepted)
-        edtReasonCodes->setText(QString::number(dialog->GetCode()));
+    TfmReasonCodes::SelectInto(this, edtReasonCodes);
 }
 
 bool TfmWorkMode::CheckOSUSupport()
@@ -303,10 +278,9 @@ void TfmWorkMode::Next()
     if (tax == 0)
         throw tessarin::Exception(tr("Внимание!\r\nВыберите систему налогообложения"));
     // A first registration has no reasons (the edit is not in use then).
-    const quint32 reasons = p.FirstTime ? 0 : ReasonCodesValue();
+    const quint32 reasons = p.FirstTime ? 0 : TfmReasonCodes::CodeFromText(edtReasonCodes->text());
     if (p.FFD == 4 && !p.FirstTime && reasons == 0)
-        throw tessarin::Exception(tr("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
-                                     "Если причины нет в списке, укажите \"32. Иные причины\""));
+        RefuseInput(edtReasonCodes, TfmReasonCodes::NoCodeChosenText());
     if (!CheckOSUSupport())
         throw tessarin::EAbort();
     const int zone = cbTimeZone->currentIndex();

@@ -60,8 +60,6 @@ protected:
 private:
     void UpdateAutomatNumber();
     bool CheckOSUSupport();
-    // The extended reason codes typed: a 32-bit mask; a longer value is refused.
-    quint32 ReasonCodesValue() const;
     void SetTaxBits(int value);
     void SetWorkModeBits(int value);
     void SetWorkModeExBits(int value, bool ffd12);
