@@ -15,5 +15,21 @@
         <source>Будет произведена перерегистрация ККТ со следующими параметрами:</source>
         <translation>The register will be re-registered with these parameters:</translation>
     </message>
+    <message>
+        <source>Регистрация ККТ уже выполнена.<byte value="xd"/>
+Выполнить регистрацию еще раз?</source>
+        <translation>The register is registered already.<byte value="xd"/>
+Register it once more?</translation>
+    </message>
+    <message>
+        <source>Перерегистрация ККТ уже выполнена.<byte value="xd"/>
+Выполнить перерегистрацию еще раз?</source>
+        <translation>The register is re-registered already.<byte value="xd"/>
+Re-register it once more?</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
 </context>
 </TS>

@@ -80,10 +80,6 @@
         <translation>Save template</translation>
     </message>
     <message>
-        <source>Введите значение &quot;%1&quot;!</source>
-        <translation>Enter a value for &quot;%1&quot;!</translation>
-    </message>
-    <message>
         <source>Сервер ОФД</source>
         <translation>OFD server</translation>
     </message>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>ФИО кассира:</source>
-        <translation>Cashier's full name:</translation>
+        <translation>Cashier&apos;s full name:</translation>
     </message>
     <message>
         <source>Должность кассира:</source>
-        <translation>Cashier's position:</translation>
+        <translation>Cashier&apos;s position:</translation>
     </message>
     <message>
         <source>ИНН кассира:</source>
@@ -53,15 +53,39 @@
     </message>
     <message>
         <source>Введите ФИО кассира!</source>
-        <translation>Enter the cashier's full name!</translation>
+        <translation>Enter the cashier&apos;s full name!</translation>
     </message>
     <message>
         <source>Введите должность кассира!</source>
-        <translation>Enter the cashier's position!</translation>
+        <translation>Enter the cashier&apos;s position!</translation>
     </message>
     <message>
         <source>Некорректный ИНН кассира!</source>
         <translation>Invalid cashier INN!</translation>
+    </message>
+    <message>
+        <source>Сервер КМ:</source>
+        <translation>Marking-code server:</translation>
+    </message>
+    <message>
+        <source>Порт сервера КМ:</source>
+        <translation>Marking-code server port:</translation>
+    </message>
+    <message>
+        <source>Расширенн. коды причин изменения сведений о ККТ:</source>
+        <translation>Extended reason codes of register data changes:</translation>
+    </message>
+    <message>
+        <source>Выбрать коды...</source>
+        <translation>Choose codes...</translation>
+    </message>
+    <message>
+        <source>Сервер KM</source>
+        <translation>Marking-code server</translation>
+    </message>
+    <message>
+        <source>Порт сервера KM</source>
+        <translation>Marking-code server port</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Cashier&apos;s INN*:</translation>
     </message>
     <message>
-        <source>Введите значение &quot;%1&quot;!</source>
-        <translation>Enter a value for &quot;%1&quot;!</translation>
-    </message>
-    <message>
         <source>Наименование организации</source>
         <translation>Organisation name</translation>
     </message>

@@ -320,14 +320,6 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>Choose the time zone if needed</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; - недопустимое целое значение</source>
-        <translation>&apos;%1&apos; is not a valid integer</translation>
-    </message>
-    <message>
-        <source>Расширенные коды причин изменения сведений о ККТ - 32-битная маска: значение %1 слишком велико</source>
-        <translation>The extended reason codes are a 32-bit mask: the value %1 is too large</translation>
-    </message>
-    <message>
         <source>Текущая прошивка ККТ <byte value="xd"/>
 не поддерживает следующие параметры: <byte value="xd"/>
  ККТ в обществ. питании,<byte value="xd"/>
@@ -364,16 +356,6 @@ Continue anyway?</translation>
 Выберите систему налогообложения</source>
         <translation>Attention!<byte value="xd"/>
 Choose a tax system</translation>
-    </message>
-    <message>
-        <source>Внимание!<byte value="xd"/>
-Не выбрана ни один из расширенных кодов<byte value="xd"/>
-причин изменения сведений о ККТ.<byte value="xd"/>
-Если причины нет в списке, укажите &quot;32. Иные причины&quot;</source>
-        <translation>Attention!<byte value="xd"/>
-No extended reason code<byte value="xd"/>
-of register data changes is chosen.<byte value="xd"/>
-If the reason is not listed, choose &quot;32. Other reasons&quot;</translation>
     </message>
 </context>
 </TS>
