@@ -76,16 +76,19 @@ void ResetLanguageCache()
 
 void InstallTranslations(QCoreApplication &app, const QString &program)
 {
-    // The program's own texts are written in Russian; English comes from the embedded catalogues.
+    // The program's own texts are written in Russian; English comes from the embedded catalogues: the
+    // program's and those of the formats library, which both programs share.
     if (GetLanguage() == kEnglish) {
-        const QDir catalogues(QStringLiteral(":/i18n/") + program);
-        const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-        for (const QString &file : files) {
-            auto *translator = new QTranslator(&app);
-            if (translator->load(catalogues.filePath(file)))
-                QCoreApplication::installTranslator(translator);
-            else
-                delete translator;
+        for (const QString &folder : {program, QStringLiteral("formats")}) {
+            const QDir catalogues(QStringLiteral(":/i18n/") + folder);
+            const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+            for (const QString &file : files) {
+                auto *translator = new QTranslator(&app);
+                if (translator->load(catalogues.filePath(file)))
+                    QCoreApplication::installTranslator(translator);
+                else
+                    delete translator;
+            }
         }
         return;
     }

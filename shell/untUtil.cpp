@@ -5,6 +5,7 @@
 #include "LangUtils.h"
 #include "RadioGroup.h"
 #include "SecretStore.h"
+#include "TypedNumbers.h"
 #include "untPages.h"
 #include "untTypes.h"
 
@@ -254,89 +255,11 @@ QString FieldError(const QString &separator, const QString &fieldName)
     return GetRes(kFieldMessage) + separator + QLatin1Char('"') + fieldName + QLatin1Char('"');
 }
 
-// A NUL or another control character (C0, DEL, C1) in typed text: such a text is never a number, even where
-// a conversion would stop at it ("12\0 99" is not 12).
-bool HasControlCharacter(QStringView text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
-// An amount in hundredths: the decimal text [sign] digits [. digits] [e|E [sign] digits], taken exactly as
-// written (no binary floating value in between), rounded to hundredths half away from zero. Empty when the
-// text is no such number or its exact value lies beyond +-limit (checked before rounding).
-std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    QString digits; // all mantissa digits, the point left out
-    qsizetype intDigits = 0;
-    while (i < n && isDigit(text[i])) {
-        digits += text[i++];
-        ++intDigits;
-    }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && isDigit(text[i]))
-            digits += text[i++];
-    }
-    if (digits.isEmpty())
-        return std::nullopt;
-    qint64 exponent = 0;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-            expNegative = text[i++] == QLatin1Char('-');
-        const qsizetype expStart = i;
-        while (i < n && isDigit(text[i]) && i - expStart < 6)
-            exponent = exponent * 10 + text[i++].digitValue();
-        if (i == expStart)
-            return std::nullopt;
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != n)
-        return std::nullopt;
-    // The decimal point stands after `point` digits of `digits` (before the first when negative).
-    const qint64 point = qint64(intDigits) + exponent;
-    auto digitAt = [&digits](qint64 k) { return k >= 0 && k < digits.size() ? digits.at(k).digitValue() : 0; };
-    // The whole part, compared with the limit digit by digit so that no length overflows.
-    qint64 whole = 0;
-    for (qint64 k = 0; k < point; ++k) {
-        if (whole == 0 && k >= digits.size())
-            break; // only zeros follow
-        whole = whole * 10 + digitAt(k);
-        if (whole > limit)
-            return std::nullopt;
-    }
-    bool fraction = false; // any non-zero digit after the point
-    for (qint64 k = qMax<qint64>(point, 0); k < digits.size(); ++k)
-        fraction = fraction || digitAt(k) != 0;
-    if (whole == limit && fraction)
-        return std::nullopt;
-    qint64 cents = whole * 100 + digitAt(point) * 10 + digitAt(point + 1);
-    if (digitAt(point + 2) >= 5) // the third decimal decides: half and more goes away from zero
-        ++cents;
-    return negative ? -cents : cents;
-}
-
 } // namespace
 
 Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName)
 {
-    // The largest amount a device takes, either way.
-    constexpr qint64 kMaxAmount = 10995116277;
-    QString text = Text;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    text.remove(QLatin1Char(' '));
-    const std::optional<qint64> cents = ParseAmountCents(text, kMaxAmount);
+    const std::optional<qint64> cents = TypedAmountCents(Text);
     if (!cents)
         throw Exception(FieldError(QStringLiteral("\r\n"), FieldName));
     return Tambrel::Currency::fromRaw(*cents * (Tambrel::Currency::Scale / 100));
@@ -344,39 +267,11 @@ Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName)
 
 void CheckIntStr(const QString &Text, const QString &FieldName)
 {
-    if (Text.size() > 1024 || HasControlCharacter(Text))
+    if (!IsIntFieldText(Text))
         throw Exception(FieldError(QStringLiteral(" "), FieldName));
 }
 
-int StrToInt(const QString &Text)
-{
-    // Leading blanks are allowed, as the run-time library's conversion allows them; a control character
-    // anywhere makes the text no integer.
-    int start = 0;
-    while (start < Text.size() && Text.at(start) == QLatin1Char(' '))
-        ++start;
-    bool ok = false;
-    const int value = HasControlCharacter(Text) ? 0 : QStringView(Text).mid(start).toInt(&ok, 10);
-    if (!ok)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid integer value")).arg(Text));
-    return value;
-}
-
 // ---- conversions --------------------------------------------------------------------------------------
-
-QByteArray StrToHex(const QByteArray &Data, bool AddBlank)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QByteArray result;
-    result.reserve(Data.size() * (AddBlank ? 3 : 2));
-    for (char c : Data) {
-        const auto b = quint8(c);
-        result.append(digits[b >> 4]).append(digits[b & 0x0F]);
-        if (AddBlank)
-            result.append(' ');
-    }
-    return result;
-}
 
 QString IntToHex(int Value, int Digits)
 {
@@ -386,41 +281,6 @@ QString IntToHex(int Value, int Digits)
 QString GetBitStr(qint64 Value, int Bit)
 {
     return BoolToYesNo(TestBit(Value, Bit));
-}
-
-quint8 Char866To1251(quint8 C)
-{
-    if (C < 0x80)
-        return C;
-    if (C <= 0xAF) // А..Я а..п
-        return quint8(C + 0x40);
-    if (C <= 0xDF) // box drawing
-        return '?';
-    if (C <= 0xEF) // р..я
-        return quint8(C + 0x10);
-    static const quint8 upper[16] = {
-        0xA8, 0xB8, // Ё ё
-        0xAA, 0xBA, // Є є
-        0xAF, 0xBF, // Ї ї
-        0xA1, 0xA2, // Ў ў
-        0xB0,       // °
-        '?',        // ∙
-        0xB7,       // ·
-        '?',        // √
-        0xB9,       // №
-        0xA4,       // ¤
-        '?',        // ■
-        0xA0,       // no-break space
-    };
-    return upper[C - 0xF0];
-}
-
-QByteArray Str866To1251(const QByteArray &Text)
-{
-    QByteArray result(Text);
-    for (char &c : result)
-        c = char(Char866To1251(quint8(c)));
-    return result;
 }
 
 quint8 EncodeTCPPort(quint16 Port)
@@ -463,14 +323,10 @@ double StrToFloat(const QString &Text)
 
 qint64 StrToInt64(const QString &Text)
 {
-    int start = 0;
-    while (start < Text.size() && Text.at(start) == QLatin1Char(' '))
-        ++start;
-    bool ok = false;
-    const qint64 value = QStringView(Text).mid(start).toLongLong(&ok, 10);
-    if (!ok)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid integer value")).arg(Text));
-    return value;
+    const std::optional<qint64> value = TypedInt64(Text);
+    if (!value)
+        throw Exception(NotAnIntegerMessage(Text));
+    return *value;
 }
 
 } // namespace tessarin

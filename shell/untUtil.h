@@ -3,7 +3,9 @@
 // conversions that several pages share.
 
 #include "BinUtils.h"
+#include "CodePages.h"
 #include "Currency.h"
+#include "TypedNumbers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,19 +50,14 @@ Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName);
 // Refuses a text longer than 1024 characters or holding a control character (NUL included):
 // "Некорректное значение в поле "<field>"".
 void CheckIntStr(const QString &Text, const QString &FieldName);
-// Text to a 32-bit integer (leading blanks allowed); anything else, a text with a control character (NUL
-// included) too, raises the integer-conversion error.
-int StrToInt(const QString &Text);
+// StrToInt, a text to a 32-bit integer: TypedNumbers.h.
 
 // ---- conversions --------------------------------------------------------------------------------------
-// Every byte as two upper-case hex digits, each followed by a blank when AddBlank is set.
-QByteArray StrToHex(const QByteArray &Data, bool AddBlank);
+// StrToHex: BinUtils.h; Char866To1251, Str866To1251: CodePages.h.
 // The value in upper-case hex, zero-padded to at least Digits digits; a negative value shows as its 32-bit
 // two's complement (-1 gives "FFFFFFFF").
 QString IntToHex(int Value, int Digits);
 QString GetBitStr(qint64 Value, int Bit); // "[да]" / "[нет]" for TestBit
-quint8 Char866To1251(quint8 C);
-QByteArray Str866To1251(const QByteArray &Text);
 quint8 EncodeTCPPort(quint16 Port);
 quint16 DecodeTCPPort(quint8 Value);
 QString GetINN(const QString &Text);          // the text, or "не задан"

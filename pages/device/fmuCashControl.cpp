@@ -2,8 +2,8 @@
 
 #include "AnsiText.h"
 #include "FormKit.h"
+#include "ListenerData.h"
 #include "Prompts.h"
-#include "untUtil.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -64,6 +64,8 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
         kit::Stretched(Memo),
     }.attachTo(this);
 
+    // A socket failure that no OnError takes reaches the application's error handler.
+    SetSocketEventBoundary(&CallHandler);
     FUDPServer = new TUDPServer(this);
     FTCPServer = new TTCPServer(this);
     FTCPServer->MaxClients = kMaxClients;
@@ -193,41 +195,7 @@ void TfmCashControl::btnSaveDataClick()
 
 QString TfmCashControl::GetLineData(const QByteArray &S) const
 {
-    return Tambrel::ansiToText(chbCP866->isChecked() ? Str866To1251(S) : S);
-}
-
-int TfmCashControl::LineCount(const QString &Data)
-{
-    int count = 0;
-    qsizetype i = 0;
-    qsizetype start = 0;
-    while (i < Data.size()) {
-        const QChar c = Data.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            ++count;
-            if (c == QLatin1Char('\r') && i + 1 < Data.size() && Data.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < Data.size())
-        ++count;
-    return count;
-}
-
-// A chunk as memo text: it starts on a new line after what is there (unless nothing is); its own line breaks
-// split it into lines; a last line break ends its last line.
-QString TfmCashControl::ChunkText(const QString &Data, bool First)
-{
-    QString text = Data;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    if (!First)
-        text.prepend(QLatin1Char('\n'));
-    return text;
+    return ListenerText(S, chbCP866->isChecked());
 }
 
 // Only the new text is added (the memo is never rewritten); the memo drops its oldest lines past its limit.
@@ -263,8 +231,8 @@ void TfmCashControl::ServerData(QObject *Sender, TSocket Socket)
         return;
     const QString line = GetLineData(data);
     if (chbShowData->isChecked())
-        FPendingText += ChunkText(line, FPendingText.isEmpty() && Memo->document()->isEmpty());
-    FLineCount += LineCount(line);
+        FPendingText += ListenerChunkText(line, FPendingText.isEmpty() && Memo->document()->isEmpty());
+    FLineCount += ListenerLineCount(line);
     FCountPending = true;
     ScheduleFlush();
 }

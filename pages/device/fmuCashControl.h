@@ -25,9 +25,7 @@ public:
     static constexpr int kMaxMemoLines = 10000;
     static constexpr int kMaxClients = 64;
 
-    // Lines in a chunk of data: CR LF, CR or LF end a line; a last line without a break counts.
-    static int LineCount(const QString &Data);
-    static QString ChunkText(const QString &Data, bool First);
+    // The text of a received chunk, from code page 866 when its box is ticked (ListenerData.h).
     QString GetLineData(const QByteArray &S) const;
 
     TTCPServer *TCPServer() const { return FTCPServer; }

@@ -13,10 +13,6 @@ class QRadioButton;
 
 namespace tessarin {
 
-// A comma-delimited list in which blanks also separate items; double quotes enclose an item (a doubled
-// quote inside stands for one). Items are trimmed.
-QStringList SplitTagList(const QString &Text);
-
 class TfmFNAgent : public TPage
 {
     Q_OBJECT

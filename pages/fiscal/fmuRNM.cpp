@@ -1,8 +1,7 @@
 #include "fmuRNM.h"
 
-#include "BinUtils.h"
 #include "FormKit.h"
-#include "StringUtils.h"
+#include "RNMUtil.h"
 #include "untDriver.h"
 
 #include <QLineEdit>
@@ -44,9 +43,8 @@ TfmRNM::TfmRNM(QWidget *AOwner) : TPage(AOwner)
 
 QString TfmRNM::GenerateRNM(const QString &Number, const QString &INN, const QString &Serial)
 {
-    using StringUtils::AddLeadingZeros;
-    const QString data = AddLeadingZeros(Number, 10) + AddLeadingZeros(INN, 12) + AddLeadingZeros(Serial, 20);
-    return AddLeadingZeros(Number, 10) + AddLeadingZeros(QString::number(CRCCITT16(data)), 6);
+    // Each part cut to its field: the registration number over the first 10, 12 and 20 characters.
+    return orvelle::MakeRNM(Number.left(10), INN.left(12), Serial.left(20));
 }
 
 void TfmRNM::CheckDigits(const QLineEdit *Edit, const QString &FieldName) const

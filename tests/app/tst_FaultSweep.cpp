@@ -36,8 +36,8 @@
 #include "untController.h"
 
 // The wizard's units are reached through their own namespace; their headers share names with the bench's.
-#include "../../wizard/fmuMain.h"
-#include "../../wizard/untDriver.h"
+#include "../../wizard/pages/fmuMain.h"
+#include "../../wizard/engine/untDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // quotes (inner quotes doubled) splits back into its items, and so does a plain list of simple items.
 
 #include "FuzzSupport.h"
-#include "fmuFNAgent.h"
+#include "TagList.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // separator; an announcement in the registers' own format parses back to its fields.
 
 #include "FuzzSupport.h"
-#include "TCPDeviceSearch.h"
+#include "Announcement.h"
 
 using orvelle::ParseAnnouncement;
 using orvelle::TAnnouncement;

@@ -5,7 +5,6 @@
 #include "BinUtils.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
-#include "untUtil.h"
 
 using namespace tessarin;
 

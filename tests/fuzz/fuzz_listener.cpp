@@ -3,12 +3,11 @@
 // Properties: the single-byte text is lossless; a chunk's line count is the number of memo lines it makes
 // (none for nothing); the memo text holds no carriage return; an accepted port is 0 to 65535.
 
+#include "CodePages.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
-#include "AnsiText.h"
+#include "ListenerData.h"
 #include "WSockets.h"
-#include "fmuCashControl.h"
-#include "untUtil.h"
 
 #include <arpa/inet.h>
 
@@ -16,16 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const QByteArray &chunk : {bytes, tessarin::Str866To1251(bytes)}) {
-        const QString text = Tambrel::ansiToText(chunk);
-        FUZZ_CHECK(Tambrel::textToAnsi(text) == chunk);
-        const int lines = tessarin::TfmCashControl::LineCount(text);
-        const QString shown = tessarin::TfmCashControl::ChunkText(text, true);
+        const QString text = tessarin::AnsiBytesToText(chunk);
+        FUZZ_CHECK(tessarin::TextToAnsiBytes(text) == chunk);
+        const int lines = tessarin::ListenerLineCount(text);
+        const QString shown = tessarin::ListenerChunkText(text, true);
         FUZZ_CHECK(!shown.contains(QLatin1Char('\r')));
         if (text.isEmpty())
             FUZZ_CHECK(lines == 0);
         else
             FUZZ_CHECK(lines == int(shown.count(QLatin1Char('\n'))) + 1);
-        FUZZ_CHECK(tessarin::TfmCashControl::ChunkText(text, false) == QLatin1Char('\n') + shown);
+        FUZZ_CHECK(tessarin::ListenerChunkText(text, false) == QLatin1Char('\n') + shown);
     }
 
     tessarin::TUDPServer server;

@@ -6,10 +6,10 @@
 // file; a character converted to the OEM code page converts back to itself or becomes "?".
 
 #include "BinUtils.h"
+#include "CodePages.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
 #include "untFNNotificationArchive.h"
-#include "untUtil.h"
 
 #include <zlib.h>
 

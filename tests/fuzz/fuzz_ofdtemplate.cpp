@@ -5,13 +5,16 @@
 
 #include "Exceptions.h"
 #include "FuzzSupport.h"
-#include "fmuOFDParams.h"
+#include "OFDTemplate.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 #include <optional>
 
-using orvelle::TfmOFDParams;
+using orvelle::ParseTemplate;
+using orvelle::TemplateXml;
 using orvelle::TOFDTemplate;
 
 namespace {
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString name = QStringLiteral("template.xml");
     try {
-        TfmOFDParams::ParseTemplate(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), name);
+        ParseTemplate(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), name);
     } catch (const tessarin::Exception &e) {
         FUZZ_CHECK(e.message().contains(name));
     }
@@ -57,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (QString *field : {&values.OFDServer, &values.OFDPort, &values.OFDName, &values.OFDUrl, &values.INNOFD,
                            &values.TaxOfficeURL, &values.ServerKM, &values.PortKM, &values.SenderEmail})
         *field = value(in);
-    const std::optional<TOFDTemplate> read = TfmOFDParams::ParseTemplate(TfmOFDParams::TemplateXml(values), name);
+    const std::optional<TOFDTemplate> read = ParseTemplate(TemplateXml(values), name);
     FUZZ_CHECK(read.has_value());
     FUZZ_CHECK(*read == values);
     return 0;

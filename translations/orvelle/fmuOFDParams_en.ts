@@ -68,10 +68,6 @@
         <translation>Cannot open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Ошибка в шаблоне &quot;%1&quot; (строка %2, позиция %3): %4</source>
-        <translation>Error in the template &quot;%1&quot; (line %2, column %3): %4</translation>
-    </message>
-    <message>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
         <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Invalid value in field</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
         <source>не задан</source>
         <translation>not set</translation>
     </message>

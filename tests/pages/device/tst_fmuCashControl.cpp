@@ -84,22 +84,6 @@ private Q_SLOTS:
         QCOMPARE(memoLines(page.get()), (QStringList{"CashControl", "a", "b", "c", "d"}));
     }
 
-    void lineCounts_data()
-    {
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("no break") << "abc" << 1;
-        QTest::newRow("CR LF") << "a\r\nb\r\n" << 2;
-        QTest::newRow("CR and LF") << "a\rb\nc" << 3;
-        QTest::newRow("empty lines") << "\r\n\r\n" << 2;
-    }
-    void lineCounts()
-    {
-        QFETCH(QString, data);
-        QFETCH(int, lines);
-        QCOMPARE(TfmCashControl::LineCount(data), lines);
-    }
-
     // Cyrillic text in code page 866: shown right with the box ticked, as single-byte ANSI text without.
     void cp866()
     {

@@ -1,5 +1,5 @@
-// The agent page driven through its controls inside the main window: how list fields split, the tags of
-// each button in position and document mode, what is not sent, and a failing step.
+// The agent page driven through its controls inside the main window: the tags of each button in position
+// and document mode, what is not sent, and a failing step.
 #include "PageTestSupport.h"
 #include "fmuFNAgent.h"
 #include "fmuMain.h"
@@ -102,32 +102,6 @@ private Q_SLOTS:
         main.reset();
         FreeDriver();
         SetErrorHandler(nullptr);
-    }
-
-    void splitList_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("items");
-        QTest::newRow("comma and blank") << "+79990000001, +79990000002"
-                                         << QStringList{"+79990000001", "+79990000002"};
-        QTest::newRow("inner blanks split") << "+7 999 000" << QStringList{"+7", "999", "000"};
-        QTest::newRow("quoted stays whole") << "\"+7 999 000\"" << QStringList{"+7 999 000"};
-        QTest::newRow("doubled quote") << "\"a\"\"b\",c" << QStringList{"a\"b", "c"};
-        QTest::newRow("empty between commas") << "a,,b" << QStringList{"a", "", "b"};
-        QTest::newRow("comma at the end") << "a," << QStringList{"a", ""};
-        QTest::newRow("blanks around") << "  a  " << QStringList{"a"};
-        QTest::newRow("empty text") << "" << QStringList{};
-        QTest::newRow("control characters trimmed") << "\"\t+7001\x01\"" << QStringList{"+7001"};
-        QTest::newRow("no-break space kept") << QStringLiteral("\"\u00A0+7001\"")
-                                             << QStringList{QStringLiteral("\u00A0+7001")};
-        QTest::newRow("unclosed quote runs to the end") << "\"+7 001" << QStringList{"+7 001"};
-    }
-
-    void splitList()
-    {
-        QFETCH(QString, text);
-        QFETCH(QStringList, items);
-        QCOMPARE(SplitTagList(text), items);
     }
 
     // Each box sets its own bit; "Пл. агент" and "Агент" together give 68. Tag 1222 is bound to the position,

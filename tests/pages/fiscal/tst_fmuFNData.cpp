@@ -1,4 +1,4 @@
-// The fiscal documents page: the hex helpers, TLV sent and read (the document requested first, the bytes
+// The fiscal documents page: TLV sent and read (the document requested first, the bytes
 // decoding to the fields its text shows), documents as text and printed, the save dialog, and the document
 // list read in the background: progress on the event bus, completion, stop, leaving the page and closing it
 // while it reads, and driver sequences that other calls cannot split.
@@ -9,7 +9,6 @@
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "SequenceLock.h"
-#include "StringUtils.h"
 #include "fmuFNData.h"
 #include "fmuSelectFNDocumentRange.h"
 #include "sim/SimHandlers.h"
@@ -105,39 +104,6 @@ private Q_SLOTS:
     {
         closePage();
         QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 0);
-    }
-
-    void hexToStr_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("complete");
-        QTest::newRow("pairs") << "0A0B" << QByteArray("\x0A\x0B") << true;
-        QTest::newRow("blanks") << "0A 0B" << QByteArray("\x0A\x0B") << true;
-        QTest::newRow("single digits") << "A B" << QByteArray("\x0A\x0B") << true;
-        QTest::newRow("odd length") << "ABC" << QByteArray("\xAB\x0C") << true;
-        QTest::newRow("lines and lower case") << " ff\r\n1\t2 " << QByteArray("\xFF\x01\x02") << true;
-        QTest::newRow("bad pair") << "0A 0G 0B" << QByteArray("\x0A") << false;
-        QTest::newRow("empty") << "" << QByteArray() << true;
-    }
-    void hexToStr()
-    {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, complete);
-        bool done = !complete;
-        QCOMPARE(StringUtils::HexToStr(text, &done), bytes);
-        QCOMPARE(done, complete);
-        QCOMPARE(StringUtils::HexToStr(text), bytes);
-    }
-
-    void stringHelpers()
-    {
-        QCOMPARE(StrToHex(QByteArray("\x00\x1A\xFF", 3)), QByteArray("00 1A FF"));
-        QCOMPARE(StrToHex(QByteArray()), QByteArray());
-        QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("12"), 5), QStringLiteral("00012"));
-        QCOMPARE(StringUtils::AddLeadingZeros(QStringLiteral("123456"), 4), QStringLiteral("1234"));
-        QCOMPARE(StringUtils::AddLeadingZeros(QString(), 3), QStringLiteral("000"));
     }
 
     void documentTypeTexts_data()

@@ -1,0 +1,188 @@
+#include "J4File.h"
+
+#include "CodePages.h"
+#include "Exceptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace orvelle {
+
+namespace {
+
+QString FileError(const char *text, const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("J4File", text).arg(fileName, reason);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+QString GetAttr(const QStringList &lines, const QString &key)
+{
+    const QString head = key.toUpper() + QLatin1Char(':');
+    for (const QString &line : lines) {
+        if (!line.toUpper().startsWith(head))
+            continue;
+        QString value = line.mid(line.indexOf(QLatin1Char(':')) + 1);
+        if (value.startsWith(QLatin1Char(' ')))
+            value.remove(0, 1);
+        return value;
+    }
+    throw tessarin::Exception(QCoreApplication::translate("J4File", "Не найден атрибут файла: ") + key);
+}
+
+bool GetAttrBool(const QStringList &lines, const QString &key)
+{
+    return GetAttr(lines, key).trimmed() == QLatin1String("1");
+}
+
+int GetAttrInt(const QStringList &lines, const QString &key)
+{
+    const QString value = GetAttr(lines, key).trimmed();
+    bool ok = false;
+    const int n = value.toInt(&ok, 10);
+    if (!ok)
+        throw tessarin::Exception(QCoreApplication::translate("J4File", "Некорректное значение атрибута файла")
+                                  + QLatin1Char('"') + key + QStringLiteral("\": ") + value);
+    return n;
+}
+
+quint8 TaxSystemBit(int n)
+{
+    if (n < 0 || n > 5)
+        throw tessarin::Exception(QCoreApplication::translate("J4File", "Некорректная система налогообложения: ")
+                                  + QString::number(n));
+    return quint8(1u << n);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Files
+
+QStringList LoadTextLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw tessarin::Exception(FileError("Не удалось открыть файл \"%1\": %2", fileName, file.errorString()));
+    const QByteArray data = file.readAll();
+    QString text;
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(data.mid(3));
+    } else if (data.startsWith("\xFF\xFE")) {
+        QStringDecoder decode(QStringDecoder::Utf16LE);
+        text = decode(data.mid(2));
+    } else if (data.startsWith("\xFE\xFF")) {
+        QStringDecoder decode(QStringDecoder::Utf16BE);
+        text = decode(data.mid(2));
+    } else {
+        text = tessarin::AnsiBytesToText(data);
+    }
+    // Lines end at CR LF, CR or LF. Split by hand: a regular expression matches nothing in text that is not
+    // valid UTF-16 (a UTF-16 file with half of a surrogate pair alone), which would make the file one line.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    // A line break ends the last line; it does not begin another.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void SaveAnsiLines(const QString &fileName, const QStringList &lines)
+{
+    QByteArray data;
+    for (const QString &line : lines)
+        data += tessarin::TextToAnsiBytes(line) + "\r\n";
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw tessarin::Exception(FileError("Не удалось записать файл \"%1\": %2", fileName, file.errorString()));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writers
+
+QString J4DateTimeText(const QDateTime &value)
+{
+    return value.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+QStringList TJ4KKTParamsRec::Lines() const
+{
+    return {
+        QStringLiteral("Параметры ФР"),
+        QString(36, QLatin1Char('=')),
+        QStringLiteral("Код завода: ") + FactoryCode,
+        QStringLiteral("зав. номер ККТ: ") + KKTSerial,
+        QStringLiteral("Модель ККТ: ") + KKTModel,
+        QStringLiteral("зав. номер ФН: ") + FNSerial,
+        QStringLiteral("Модель ФН: ") + FNModel,
+        QStringLiteral("Версия модели: ") + KKTModelNumber,
+        QStringLiteral("Номер автомата: ") + AutomatNumber,
+        QStringLiteral("Производитель: КОРВАНА"),
+    };
+}
+
+void TJ4KKTParamsRec::SaveToFile(const QString &fileName) const
+{
+    SaveAnsiLines(fileName, Lines());
+}
+
+QStringList TJ4CloseFNRec::Lines() const
+{
+    return {
+        QStringLiteral("Отчёт о закрытии архива"),
+        QString(37, QLatin1Char('=')),
+        QStringLiteral("Тип документа: 3"),
+        QStringLiteral("наименование пользователя: ") + UserName,
+        QStringLiteral("адрес: ") + Address,
+        QStringLiteral("место расчетов: ") + PayPlace,
+        QStringLiteral("ИНН пользователя: ") + INN,
+        QStringLiteral("рег. номер ККТ: ") + RNM,
+        QStringLiteral("зав. номер ККТ: ") + KKTSerial,
+        QStringLiteral("версия ФФД: ") + QString::number(FFD),
+        QStringLiteral("номер смены: ") + QString::number(SessionNumber),
+        QStringLiteral("кассир: ") + Cashier,
+        QStringLiteral("ИНН кассира: ") + CashierINN,
+        QStringLiteral("зав. номер ФН: ") + FNSerial,
+        QStringLiteral("дата, время: ") + J4DateTimeText(DateTime),
+        QStringLiteral("порядковый номер ФД: ") + QString::number(DocNumber),
+        QStringLiteral("ФП документа: ") + FiscalSign,
+    };
+}
+
+void TJ4CloseFNRec::SaveToFile(const QString &fileName) const
+{
+    SaveAnsiLines(fileName, Lines());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// File names
+
+QString J4FileName(int docType, const QString &serial, const QDateTime &dateTime, const QString &factoryCode)
+{
+    QString name = QStringLiteral("%1_%2_%3_%4.txt")
+                       .arg(dateTime.toString(QStringLiteral("yyyyMMdd")))
+                       .arg(docType, 2, 10, QLatin1Char('0'))
+                       .arg(factoryCode, serial);
+    // The factory code is typed and the serial number comes from the device: neither may lead the proposed
+    // name into another folder.
+    for (QChar &c : name)
+        if (c < QLatin1Char(' ') || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
+} // namespace orvelle

@@ -1,0 +1,40 @@
+#pragma once
+// Numbers as a user types them: amounts and integers. The rules, and the integer conversion the test bench
+// and its socket servers raise errors with; the other conversions of the pages (the shell's GetSumm,
+// StrToInt64 and CheckIntStr, the wizard's StrToInt) call the rules and raise their own errors.
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace tessarin {
+
+// The largest amount a device takes, either way, in whole units.
+inline constexpr qint64 kMaxTypedAmount = 10995116277;
+
+// A NUL or another control character (C0, DEL, C1) in typed text: such a text is never a number, even where
+// a conversion would stop at it ("12\0 99" is not 12).
+bool HasControlCharacter(QStringView text);
+
+// An amount in hundredths: the decimal text [sign] digits [. digits] [e|E [sign] digits], taken exactly as
+// written (no binary floating value in between), rounded to hundredths half away from zero. Empty when the
+// text is no such number or its exact value lies beyond +-limit (checked before rounding).
+std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit);
+// An amount as typed: "," and "." both as the decimal point, blanks ignored, at most kMaxTypedAmount either
+// way; in hundredths.
+std::optional<qint64> TypedAmountCents(const QString &text);
+
+// A decimal integer with an optional sign, blanks around it allowed; no text with a control character.
+std::optional<int> TypedInt(QStringView text);
+// A text to a 32-bit integer by TypedInt; anything else raises tessarin::Exception with NotAnIntegerMessage.
+int StrToInt(const QString &Text);
+// The integer conversion's error: "'<text>' is not a valid integer value".
+QString NotAnIntegerMessage(const QString &Text);
+// A decimal 64-bit integer with an optional sign, blanks around it allowed.
+std::optional<qint64> TypedInt64(QStringView text);
+// Whether a text may stand in an integer field at all: at most 1024 characters and no control character.
+bool IsIntFieldText(QStringView text);
+
+} // namespace tessarin

@@ -1,0 +1,185 @@
+// The customer edition's parameter files: key lookup, the device parameters and closing report writers line
+// for line and byte for byte (Windows-1251, CR LF), files with a byte-order mark, and the proposed file names.
+#include "Exceptions.h"
+#include "J4File.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvelle;
+
+namespace {
+
+QByteArray cp1251(const QString &text)
+{
+    QStringEncoder encode("windows-1251");
+    return encode(text);
+}
+
+QString error(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_J4File : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    void writeBytes(const QString &fileName, const QByteArray &data)
+    {
+        QFile f(fileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QByteArray readBytes(const QString &fileName)
+    {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+private Q_SLOTS:
+    void getAttr_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("one blank removed") << "Порт: 7779" << "Порт" << "7779";
+        QTest::newRow("no blank") << "ПОРТ:7779" << "Порт" << "7779";
+        QTest::newRow("second blank stays") << "Порт:  7779" << "порт" << " 7779";
+        QTest::newRow("trailing blanks stay") << "Адрес: ул. Лесная  " << "Адрес" << "ул. Лесная  ";
+        QTest::newRow("Cyrillic in any case") << "АДРЕС: x" << "Адрес" << "x";
+        QTest::newRow("after the first colon") << "Сервер ОФД: host:7777" << "Сервер ОФД" << "host:7777";
+    }
+    void getAttr()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(GetAttr({QStringLiteral("Другое: 1"), line, QStringLiteral("Адрес: второй")}, key), value);
+    }
+
+    void keysAndValues()
+    {
+        // The colon must follow the key directly: "адрес сайта ФНС" is not "Адрес".
+        const QStringList lines{QStringLiteral("адрес сайта ФНС: www"), QStringLiteral("флаг: 1 "), QStringLiteral("нет: yes")};
+        QCOMPARE(error([&] { GetAttr(lines, QStringLiteral("Адрес")); }), QStringLiteral("Не найден атрибут файла: Адрес"));
+        QVERIFY(GetAttrBool(lines, QStringLiteral("Флаг")));
+        QVERIFY(!GetAttrBool(lines, QStringLiteral("нет")));
+        QCOMPARE(GetAttrInt({QStringLiteral("Порт:  7779 ")}, QStringLiteral("Порт")), 7779);
+        QCOMPARE(error([] { GetAttrInt({QStringLiteral("Порт: 77a")}, QStringLiteral("Порт")); }),
+                 QStringLiteral("Некорректное значение атрибута файла\"Порт\": 77a"));
+        QCOMPARE(TaxSystemBit(0), quint8(1));
+        QCOMPARE(TaxSystemBit(5), quint8(32));
+        QCOMPARE(error([] { TaxSystemBit(6); }), QStringLiteral("Некорректная система налогообложения: 6"));
+        QCOMPARE(error([] { TaxSystemBit(-1); }), QStringLiteral("Некорректная система налогообложения: -1"));
+    }
+
+    void readsFilesWithAByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("extra"); // lines after the two of the text
+        const QString text = QStringLiteral("Адрес: ул. Ёлочная\r\nПорт: 1\n");
+        QTest::newRow("windows-1251") << cp1251(text) << QStringList();
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QStringList();
+        QStringEncoder le(QStringEncoder::Utf16LE);
+        QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") + QByteArray(le(text)) << QStringList();
+        QStringEncoder be(QStringEncoder::Utf16BE);
+        QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") + QByteArray(be(text)) << QStringList();
+        // Half of a surrogate pair alone is not valid text, but the lines before it are still lines.
+        QTest::newRow("utf-16le, stray surrogate") << QByteArray("\xFF\xFE") + QByteArray(le(text)) + QByteArray("\x00\xDC", 2)
+                                                   << QStringList{QString(QChar(0xDC00))};
+    }
+    void readsFilesWithAByteOrderMark()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, extra);
+        const QString file = path("bom.txt");
+        writeBytes(file, data);
+        const QStringList lines = LoadTextLines(file);
+        QCOMPARE(lines, (QStringList{QStringLiteral("Адрес: ул. Ёлочная"), QStringLiteral("Порт: 1")} + extra));
+    }
+
+    void writesDeviceParametersAndClosingReport()
+    {
+        TJ4KKTParamsRec kkt;
+        kkt.FactoryCode = QStringLiteral("F1");
+        kkt.KKTSerial = QStringLiteral("0012345678");
+        kkt.KKTModel = QStringLiteral("КАССА-Ф 01");
+        kkt.FNSerial = QStringLiteral("9999078900012345");
+        kkt.FNModel = QStringLiteral("ФН-1.2 исп. 15");
+        kkt.KKTModelNumber = QStringLiteral("3");
+        kkt.AutomatNumber = QStringLiteral("A-17");
+        const QString file = path("kkt.txt");
+        kkt.SaveToFile(file);
+        const QStringList expected{
+            QStringLiteral("Параметры ФР"), QString(36, QLatin1Char('=')), QStringLiteral("Код завода: F1"),
+            QStringLiteral("зав. номер ККТ: 0012345678"), QStringLiteral("Модель ККТ: КАССА-Ф 01"),
+            QStringLiteral("зав. номер ФН: 9999078900012345"), QStringLiteral("Модель ФН: ФН-1.2 исп. 15"),
+            QStringLiteral("Версия модели: 3"), QStringLiteral("Номер автомата: A-17"), QStringLiteral("Производитель: КОРВАНА")};
+        // Windows-1251, no byte-order mark, CR LF after every line, the last one too.
+        QCOMPARE(readBytes(file), cp1251(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+        TJ4CloseFNRec close;
+        close.UserName = QStringLiteral("ООО \"Ромашка\"");
+        close.Address = QStringLiteral("г. Тверь");
+        close.PayPlace = QStringLiteral("Касса 3");
+        close.INN = QStringLiteral("7707083893");
+        close.RNM = QStringLiteral("0000000001008723");
+        close.KKTSerial = QStringLiteral("0012345678");
+        close.FFD = 4;
+        close.SessionNumber = 12;
+        close.Cashier = QStringLiteral("Иванова А.");
+        close.CashierINN = QStringLiteral("500100732259");
+        close.FNSerial = QStringLiteral("9999078900012345");
+        close.DateTime = QDateTime(QDate(2024, 2, 5), QTime(18, 30, 0));
+        close.DocNumber = 431;
+        close.FiscalSign = QStringLiteral("1103485672");
+        close.SaveToFile(file);
+        QCOMPARE(LoadTextLines(file),
+                 (QStringList{QStringLiteral("Отчёт о закрытии архива"), QString(37, QLatin1Char('=')),
+                              QStringLiteral("Тип документа: 3"), QStringLiteral("наименование пользователя: ООО \"Ромашка\""),
+                              QStringLiteral("адрес: г. Тверь"), QStringLiteral("место расчетов: Касса 3"),
+                              QStringLiteral("ИНН пользователя: 7707083893"), QStringLiteral("рег. номер ККТ: 0000000001008723"),
+                              QStringLiteral("зав. номер ККТ: 0012345678"), QStringLiteral("версия ФФД: 4"),
+                              QStringLiteral("номер смены: 12"), QStringLiteral("кассир: Иванова А."),
+                              QStringLiteral("ИНН кассира: 500100732259"), QStringLiteral("зав. номер ФН: 9999078900012345"),
+                              QStringLiteral("дата, время: 05.02.2024 18:30:00"), QStringLiteral("порядковый номер ФД: 431"),
+                              QStringLiteral("ФП документа: 1103485672")}));
+    }
+
+    void proposesFileNames()
+    {
+        const QDateTime date(QDate(2024, 2, 5), QTime(23, 59));
+        QCOMPARE(J4FileName(3, QStringLiteral("0012345678"), date, QStringLiteral("F1")),
+                 QStringLiteral("20240205_03_F1_0012345678.txt"));
+        QCOMPARE(J4FileName(1, QStringLiteral("77"), date, QStringLiteral("X")), QStringLiteral("20240205_01_X_77.txt"));
+        // A typed factory code cannot send the proposed file into another folder.
+        QCOMPARE(J4FileName(2, QStringLiteral("1/2"), date, QStringLiteral("../F:1")),
+                 QStringLiteral("20240205_02_.._F_1_1_2.txt"));
+    }
+
+    void unwritableFileIsReported()
+    {
+        const QString message = error([&] { SaveAnsiLines(path("no/such/folder/x.txt"), {QStringLiteral("a")}); });
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать файл")), qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_J4File)
+#include "tst_J4File.moc"

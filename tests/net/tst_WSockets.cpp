@@ -1,0 +1,297 @@
+// The socket library's servers over loopback: connect and send, a peer that resets, a port in use, port
+// "0" and service names, datagrams at and over the buffer's size, peek, reopening after close, sends that
+// end only when every byte went or with an error, and the error texts.
+#include "Exceptions.h"
+#include "WSockets.h"
+
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace tessarin;
+
+namespace {
+
+int portOf(TCustomWSocket &server) { return server.SocketToPort(server.LocalSocket()).toInt(); }
+
+// A client that resets its connection (linger 0) instead of closing it.
+void connectAndReset(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    linger l{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    ::close(fd);
+}
+
+// Records the failures that reach the program's event boundary (what the test bench would show) while it
+// lives.
+class ShownErrors
+{
+public:
+    ShownErrors()
+    {
+        m_previous = SetSocketEventBoundary([this](const std::function<void()> &handling) {
+            try {
+                handling();
+            } catch (const Exception &e) {
+                messages.append(e.message());
+            }
+        });
+    }
+    ~ShownErrors() { SetSocketEventBoundary(m_previous); }
+    QStringList messages;
+
+private:
+    TEventBoundary m_previous;
+};
+
+} // namespace
+
+class tst_WSockets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tcpConnectAndSend()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        QCOMPARE(server.SocketState(), ssListening);
+        QVERIFY(portOf(server) > 0);
+        QByteArray received;
+        TSocket accepted = INVALID_SOCKET;
+        server.OnAccept = [&](QObject *sender, TSocket s) {
+            QCOMPARE(sender, &server);
+            accepted = s;
+        };
+        server.OnData = [&](QObject *, TSocket s) { received += server.Read(s); };
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QVERIFY(client.waitForConnected(3000));
+        QTRY_COMPARE(server.Clients().Count(), 1);
+        QCOMPARE(server.PeerToAddress(accepted), QStringLiteral("127.0.0.1"));
+        QCOMPARE(server.PeerToPort(accepted).toInt(), int(client.localPort()));
+        client.write("CashControl\r\n");
+        QTRY_COMPARE(received, QByteArray("CashControl\r\n"));
+
+        // Peek leaves the data queued for the next read.
+        server.OnData = [&](QObject *, TSocket s) {
+            if (server.Peek(s) == "abc")
+                received = server.Read(s);
+        };
+        client.write("abc");
+        QTRY_COMPARE(received, QByteArray("abc"));
+
+        // What the server sends arrives whole.
+        const QByteArray big(300000, 'z');
+        server.Write(accepted, big);
+        QByteArray back;
+        QTRY_VERIFY_WITH_TIMEOUT((back += client.readAll()).size() == big.size(), 5000);
+
+        server.Close();
+        QCOMPARE(server.SocketState(), ssClosed);
+        QCOMPARE(server.Clients().Count(), 0);
+    }
+
+    // Reads are at most one buffer (2048 bytes) per event; the rest comes with the next ones.
+    void tcpReadsAtMostOneBuffer()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        QList<int> chunks;
+        server.OnData = [&](QObject *, TSocket s) { chunks.append(int(server.Read(s).size())); };
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QVERIFY(client.waitForConnected(3000));
+        client.write(QByteArray(5000, 'x'));
+        QTRY_COMPARE(std::accumulate(chunks.begin(), chunks.end(), 0), 5000);
+        for (int n : chunks)
+            QVERIFY(n <= 2048);
+    }
+
+    // A reset connection ends like a closed one: OnClose, the client removed, no error raised.
+    void peerReset()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        ShownErrors errors;
+        int closes = 0;
+        server.OnClose = [&](QObject *, TSocket) { ++closes; };
+        server.OnData = [&](QObject *, TSocket s) { server.Read(s); };
+        connectAndReset(portOf(server));
+        QTRY_COMPARE(closes, 1);
+        QCOMPARE(server.Clients().Count(), 0);
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    void portInUse()
+    {
+        TTCPServer first;
+        first.Port = QStringLiteral("0");
+        first.Open();
+        TTCPServer second;
+        second.Port = QString::number(portOf(first));
+        try {
+            second.Open();
+            QFAIL("opened a port in use");
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Address already in use"));
+            QCOMPARE(e.Code(), 10048);
+        }
+        QCOMPARE(second.SocketState(), ssClosed);
+        QCOMPARE(second.LastError(), 10048);
+    }
+
+    void ports_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("value"); // -1: refused
+        QTest::newRow("number") << "4000" << 4000;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("service name") << "http" << 80;
+        QTest::newRow("not a number") << "40a0" << -1;
+        QTest::newRow("too large") << "65536" << -1;
+        QTest::newRow("negative") << "-1" << -1;
+    }
+    void ports()
+    {
+        QFETCH(QString, port);
+        QFETCH(int, value);
+        TTCPServer server;
+        sockaddr_in addr{};
+        try {
+            QVERIFY(server.GetAnySockAddrIn(port, addr));
+            QCOMPARE(int(ntohs(addr.sin_port)), value);
+            QCOMPARE(addr.sin_addr.s_addr, htonl(INADDR_ANY));
+        } catch (const Exception &) {
+            QCOMPARE(value, -1);
+        }
+    }
+
+    void reopenAfterClose()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        server.Port = QString::number(portOf(server));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(server.Port.toInt()));
+        QVERIFY(client.waitForConnected(3000));
+        QTRY_COMPARE(server.Clients().Count(), 1);
+        server.Close();
+        server.Open();
+        QCOMPARE(server.SocketState(), ssListening);
+        server.Open(); // listening already: nothing happens
+        QCOMPARE(server.SocketState(), ssListening);
+
+        TUDPServer udp;
+        udp.Port = QStringLiteral("0");
+        udp.Open();
+        udp.Port = QString::number(portOf(udp));
+        udp.Close();
+        udp.Close();
+        udp.Open();
+        QCOMPARE(udp.SocketState(), ssListening);
+    }
+
+    // A datagram over the 2048-byte buffer is reported as too long (and taken off), not cut.
+    void datagrams()
+    {
+        TUDPServer server;
+        server.Port = QStringLiteral("0");
+        server.Address = QStringLiteral("127.0.0.1");
+        server.Open();
+        QList<QByteArray> received;
+        QStringList errors;
+        QString sender;
+        server.OnData = [&](QObject *, TSocket s) {
+            sockaddr_in from{};
+            try {
+                received.append(server.Read(s, from));
+                sender = server.SockAddrInToAddress(from);
+            } catch (const ESocketError &e) {
+                errors.append(e.message());
+            }
+        };
+        QUdpSocket client;
+        const quint16 port = quint16(portOf(server));
+        client.writeDatagram(QByteArray(2048, 'a'), QHostAddress::LocalHost, port);
+        client.writeDatagram(QByteArray(2049, 'b'), QHostAddress::LocalHost, port);
+        client.writeDatagram("after", QHostAddress::LocalHost, port);
+        QTRY_COMPARE(received.size() + errors.size(), 3);
+        QCOMPARE(received[0], QByteArray(2048, 'a'));
+        QCOMPARE(errors, QStringList{"Message too long"});
+        QCOMPARE(server.LastError(), 10040);
+        QCOMPARE(received[1], QByteArray("after"));
+        QCOMPARE(sender, QStringLiteral("127.0.0.1"));
+    }
+
+    // A send ends when every byte went, or with an error: a peer that takes nothing makes it fail.
+    void sendGivesUpOnlyWithAnError()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        TSocket accepted = INVALID_SOCKET;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(portOf(server)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        server.SendTimeout = 100;
+        try {
+            server.Write(accepted, QByteArray(64 * 1024 * 1024, 'q'));
+            QFAIL("a send the peer never took was reported as done");
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10060);
+        }
+        ::close(fd);
+    }
+
+    void errorTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10004") << 10004 << "Interrupted system call";
+        QTest::newRow("10035") << 10035 << "Operation would block";
+        QTest::newRow("10048") << 10048 << "Address already in use";
+        QTest::newRow("10059") << 10059 << "Too many references:can't splice";
+        QTest::newRow("10093") << 10093 << "Winsock not initialized";
+        QTest::newRow("11004") << 11004 << "Valid name, no data record of requested type";
+        QTest::newRow("other") << 12 << "Not a Winsock error";
+    }
+    void errorTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(TCustomWSocket::ErrorText(code), text);
+    }
+
+    void systemErrorsMapped()
+    {
+        QCOMPARE(ErrnoToWSAError(EADDRINUSE), 10048);
+        QCOMPARE(ErrnoToWSAError(EWOULDBLOCK), 10035);
+        QCOMPARE(ErrnoToWSAError(ECONNRESET), 10054);
+        QCOMPARE(ErrnoToWSAError(EMSGSIZE), 10040);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WSockets)
+#include "tst_WSockets.moc"

@@ -1,0 +1,255 @@
+// The customer edition's registration files in the wizard's registration record: the registration parameter
+// file read field by field and the registration report line for line and byte for byte (Windows-1251, CR LF).
+#include "Exceptions.h"
+#include "J4File.h"
+#include "J4RegParams.h"
+#include "untRegParams.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvelle;
+
+namespace {
+
+QByteArray cp1251(const QString &text)
+{
+    QStringEncoder encode("windows-1251");
+    return encode(text);
+}
+
+QString error(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const tessarin::Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// A registration parameter file as a customer prepares it: every value distinct, keys in mixed case and order.
+QStringList paramFile()
+{
+    return {
+        QStringLiteral("НАИМЕНОВАНИЕ ПОЛЬЗОВАТЕЛЯ: ООО \"Ромашка\"  "),
+        QStringLiteral("адрес: г. Тверь, ул. Лесная, 5"),
+        QStringLiteral("ИНН пользователя: 7707083893"),
+        QStringLiteral("рег. номер ККТ: 0000000001008723"),
+        QStringLiteral("системы налогообложения: 2"),
+        QStringLiteral("признак банковского агента: 1"),
+        QStringLiteral("признак банковского субагента: 0"),
+        QStringLiteral("признак платежного агента: 1 "),
+        QStringLiteral("признак платежного субагента: yes"),
+        QStringLiteral("автономный режим: 0"),
+        QStringLiteral("признак АС БСО: 1"),
+        QStringLiteral("признак шифрования: 1"),
+        QStringLiteral("автоматический режим: 0"),
+        QStringLiteral("признак услуги: 0"),
+        QStringLiteral("признак расчетов в интернете: 1"),
+        QStringLiteral("признак лотереи: 1"),
+        QStringLiteral("признак развозной торговли: 0"),
+        QStringLiteral("признак продажи подакцизных товаров: 1"),
+        QStringLiteral("признак проведения игр: 0"),
+        QStringLiteral("признак платежный терминал: 1"),
+        QStringLiteral("признак установки принтера в автомате: 1"),
+        QStringLiteral("место расчетов: Касса 3"),
+        QStringLiteral("наименование ОФД: ООО \"Такт\""),
+        QStringLiteral("ИНН ОФД: 7704211201"),
+        QStringLiteral("Сервер ОФД: ofd.takt.test"),
+        QStringLiteral("ПОРТ:7779"),
+    };
+}
+
+TRegParams registered(bool firstTime)
+{
+    TRegParams p;
+    p.FirstTime = firstTime;
+    p.NewFN = false;
+    p.User = QStringLiteral("ООО \"Ромашка\"");
+    p.Address = QStringLiteral("г. Тверь, ул. Лесная, 5");
+    p.INN = QStringLiteral("7707083893");
+    p.RNM = QStringLiteral("0000000001008723");
+    p.KKTSerial = QStringLiteral("0000000000012345");
+    p.TaxSystem = 0x24; // bits 2 and 5: the lowest gives the code
+    p.LotterySign = true;
+    p.GameSign = false;
+    p.Agent = 0x05;     // bank agent and payment agent
+    p.DeliveryTradeSign = true;
+    p.PayTerminalSign = false;
+    p.ExciseSign = true;
+    p.DocType = firstTime ? 1 : 2;
+    p.WorkMode = 0x1A;  // autonomous, services, BSO
+    p.AutomatNumber = QStringLiteral("A-17");
+    p.OFDINN = QStringLiteral("7704211201");
+    p.ReasonCode = 3;
+    p.PrinterInAutomat = true;
+    p.PayPlace = QStringLiteral("Касса 3");
+    p.TaxOfficeURL = QStringLiteral("www.nalog.example");
+    p.SenderEmail = QStringLiteral("cheki@romashka.test");
+    p.OFDName = QStringLiteral("ООО \"Такт\"");
+    p.VersionKKT = QStringLiteral("001");
+    p.FFD = 4;
+    p.FNSerial = QStringLiteral("9999078900012345");
+    p.DateTime = QDateTime(QDate(2024, 2, 5), QTime(9, 7, 3));
+    p.DocNumber = 17;
+    p.FiscalSign = QStringLiteral("3052619841");
+    p.Cashier = QStringLiteral("Иванова А.");
+    return p;
+}
+
+} // namespace
+
+class tst_J4RegParams : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    void writeBytes(const QString &fileName, const QByteArray &data)
+    {
+        QFile f(fileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QByteArray readBytes(const QString &fileName)
+    {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+private Q_SLOTS:
+    void loadsRegistrationParameters()
+    {
+        const QString file = path("params.txt");
+        QByteArray data;
+        for (const QString &line : paramFile())
+            data += cp1251(line) + "\r\n";
+        writeBytes(file, data);
+
+        TRegParams p;
+        p.Agent = 0xF0;    // replaced, not added to
+        p.WorkMode = 0xC0;
+        p.WorkModeEx = 0x81; // not in the file: kept
+        p.LoadFromJ4File(file);
+        QCOMPARE(p.User, QStringLiteral("ООО \"Ромашка\"  "));
+        QCOMPARE(p.Address, QStringLiteral("г. Тверь, ул. Лесная, 5"));
+        QCOMPARE(p.INN, QStringLiteral("7707083893"));
+        QCOMPARE(p.RNM, QStringLiteral("0000000001008723"));
+        QCOMPARE(p.TaxSystem, quint8(0x04));
+        QCOMPARE(p.Agent, quint8(0x05));
+        QCOMPARE(p.WorkMode, quint8(0x31)); // encryption, BSO, internet
+        QCOMPARE(p.WorkModeEx, quint8(0x81));
+        QVERIFY(p.LotterySign);
+        QVERIFY(!p.DeliveryTradeSign);
+        QVERIFY(p.ExciseSign);
+        QVERIFY(!p.GameSign);
+        QVERIFY(p.PayTerminalSign);
+        QVERIFY(p.PrinterInAutomat);
+        QCOMPARE(p.PayPlace, QStringLiteral("Касса 3"));
+        QCOMPARE(p.OFDName, QStringLiteral("ООО \"Такт\""));
+        QCOMPARE(p.OFDINN, QStringLiteral("7704211201"));
+        QCOMPARE(p.OFDServer, QStringLiteral("ofd.takt.test"));
+        QCOMPARE(p.OFDPort, 7779);
+    }
+
+    void loadingStopsAtTheFirstBadKey_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing key") << 5 << "" << "Не найден атрибут файла: Признак банковского агента";
+        QTest::newRow("bad tax number") << 4 << "системы налогообложения: 7" << "Некорректная система налогообложения: 7";
+        QTest::newRow("bad port") << 25 << "Порт: 7779x" << "Некорректное значение атрибута файла\"Порт\": 7779x";
+    }
+    void loadingStopsAtTheFirstBadKey()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
+        QStringList lines = paramFile();
+        lines[line] = replacement;
+        const QString file = path("bad.txt");
+        SaveAnsiLines(file, lines);
+        TRegParams p;
+        QCOMPARE(error([&] { p.LoadFromJ4File(file); }), message);
+        // Fields read before the failing key keep their new values.
+        QCOMPARE(p.RNM, QStringLiteral("0000000001008723"));
+        QCOMPARE(error([&] { p.LoadFromJ4File(path("missing.txt")); }).startsWith(QStringLiteral("Не удалось открыть файл")), true);
+    }
+
+    void writesRegistrationReport()
+    {
+        const QStringList reregistration{
+            QStringLiteral("Отчёт о регистрации"),
+            QString(36, QLatin1Char('=')),
+            QStringLiteral("наименование пользователя: ООО \"Ромашка\""),
+            QStringLiteral("адрес: г. Тверь, ул. Лесная, 5"),
+            QStringLiteral("ИНН пользователя: 7707083893"),
+            QStringLiteral("рег. номер ККТ: 0000000001008723"),
+            QStringLiteral("зав. номер ККТ: 0000000000012345"),
+            QStringLiteral("системы налогообложения: 2"),
+            QStringLiteral("признак лотереи: 1"),
+            QStringLiteral("признак проведения игр: 0"),
+            QStringLiteral("признак банковского агента: 1"),
+            QStringLiteral("признак банковского субагента: 0"),
+            QStringLiteral("признак платежного агента: 1"),
+            QStringLiteral("признак платежного субагента: 0"),
+            QStringLiteral("признак развозной торговли: 1"),
+            QStringLiteral("признак платежный терминал: 0"),
+            QStringLiteral("признак продажи подакцизных товаров: 1"),
+            QStringLiteral("Тип документа: 2"),
+            QStringLiteral("автономный режим: 1"),
+            QStringLiteral("признак услуги: 1"),
+            QStringLiteral("признак шифрования: 0"),
+            QStringLiteral("признак расчетов в интернете: 0"),
+            QStringLiteral("автоматический режим: 0"),
+            QStringLiteral("номер автомата: A-17"),
+            QStringLiteral("ИНН ОФД: 7704211201"),
+            QStringLiteral("Код причины перерегистрации: 3"),
+            QStringLiteral("признак установки принтера в автомате: 1"),
+            QStringLiteral("признак АС БСО: 1"),
+            QStringLiteral("место расчетов: Касса 3"),
+            // What the registration wrote into the register, not constants of the program.
+            QStringLiteral("адрес сайта ФНС: www.nalog.example"),
+            QStringLiteral("адрес электронной почты отправителя чека: cheki@romashka.test"),
+            QStringLiteral("наименование ОФД: ООО \"Такт\""),
+            QStringLiteral("версия ККТ: 001"),
+            QStringLiteral("версия ФФД ККТ: 4"),
+            QStringLiteral("версия ФФД: 4"),
+            QStringLiteral("зав. номер ФН: 9999078900012345"),
+            QStringLiteral("дата, время: 05.02.2024 09:07:03"),
+            QStringLiteral("порядковый номер ФД: 17"),
+            QStringLiteral("ФП документа: 3052619841"),
+            QStringLiteral("кассир: Иванова А."),
+        };
+        QCOMPARE(J4RegReportLines(registered(false)), reregistration);
+
+        QStringList first = reregistration;
+        first.removeAt(25);
+        first[17] = QStringLiteral("Тип документа: 1");
+        const QString file = path("report.txt");
+        registered(true).SaveJ4Report(file);
+        QCOMPARE(readBytes(file), cp1251(first.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        QCOMPARE(first.size(), 39);
+
+        // A new fiscal storage is a re-registration too; no tax system gives an empty code.
+        TRegParams p = registered(true);
+        p.NewFN = true;
+        p.TaxSystem = 0xC0;
+        const QStringList lines = J4RegReportLines(p);
+        QCOMPARE(lines.size(), 40);
+        QCOMPARE(lines.at(7), QStringLiteral("системы налогообложения: "));
+    }
+
+};
+
+QTEST_GUILESS_MAIN(tst_J4RegParams)
+#include "tst_J4RegParams.moc"

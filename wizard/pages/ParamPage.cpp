@@ -1,0 +1,143 @@
+#include "ParamPage.h"
+
+#include "untController.h"
+
+#include <QShowEvent>
+
+namespace orvelle {
+
+// ---------------------------------------------------------------------------------------------------------
+// TParamPage
+
+TParamPage::TParamPage(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    hide();
+}
+
+TParamPage::~TParamPage()
+{
+    SetOwner(nullptr);
+}
+
+void TParamPage::SetOwner(TParamPages *owner)
+{
+    if (FOwner)
+        FOwner->Remove(this);
+    if (owner)
+        owner->Add(this);
+}
+
+int TParamPage::Index() const
+{
+    return FOwner ? FOwner->IndexOf(this) : -1;
+}
+
+QString TParamPage::GetInfo() const { return {}; }
+void TParamPage::CloseEvent() {}
+void TParamPage::Next() {}
+void TParamPage::Prev() {}
+void TParamPage::UpdatePage() {}
+void TParamPage::SetDefaults() {}
+void TParamPage::UpdateObject() {}
+void TParamPage::Home() {}
+void TParamPage::FormShow() {}
+
+void TParamPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A visit begins when the page itself is shown after it was hidden; the window around it coming back
+    // (restored, or hidden and shown again) continues the visit and runs nothing.
+    if (event->spontaneous() || !FVisitPending)
+        return;
+    FVisitPending = false;
+    CallHandler([this] { FormShow(); });
+}
+
+void TParamPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Only the page's own hiding ends its visit, not its window's.
+    if (isHidden())
+        FVisitPending = true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TParamPages
+
+TParamPages::~TParamPages()
+{
+    // Each page leaves the registry while it is destroyed.
+    while (!FList.isEmpty())
+        delete FList.first();
+}
+
+int TParamPages::Add(TParamPage *page)
+{
+    FList.append(page);
+    page->FOwner = this;
+    return FList.size() - 1;
+}
+
+void TParamPages::Remove(TParamPage *page)
+{
+    page->FOwner = nullptr;
+    FList.removeOne(page);
+}
+
+int TParamPages::IndexOf(const TParamPage *page) const
+{
+    return FList.indexOf(const_cast<TParamPage *>(page));
+}
+
+TParamPage *TParamPages::PageByClass(const TPageClass &pageClass) const
+{
+    const int index = PageIndexByClass(pageClass);
+    return index < 0 ? nullptr : FList.at(index);
+}
+
+int TParamPages::PageIndexByClass(const TPageClass &pageClass) const
+{
+    for (int i = 0; i < FList.size(); ++i)
+        if (pageClass.matches(FList.at(i)))
+            return i;
+    return -1;
+}
+
+int TParamPages::PageIndexByTag(int tag) const
+{
+    for (int i = 0; i < FList.size(); ++i)
+        if (FList.at(i)->Tag == tag)
+            return i;
+    return -1;
+}
+
+void TParamPages::CloseEvent()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->CloseEvent();
+}
+
+void TParamPages::UpdatePage()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->UpdatePage();
+}
+
+void TParamPages::UpdateObject()
+{
+    for (TParamPage *page : QList<TParamPage *>(FList))
+        page->UpdateObject();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The controller's page lookup (declared with the controller, which knows the registry only by name)
+
+TParamPage *TController::FindPageByClass(const TPageClass &pageClass) const
+{
+    if (!FHost || !FHost->Pages())
+        return nullptr;
+    return FHost->Pages()->PageByClass(pageClass);
+}
+
+} // namespace orvelle
