@@ -43,6 +43,29 @@ W *named(W *w, const char *name)
     return w;
 }
 
+// The filter of an edit, and its typing limit: a line edit checks its validator when the user changes the
+// text and refuses a change it calls invalid, but keeps a text set by the program whatever the validator says.
+class TTypingValidator : public QRegularExpressionValidator
+{
+public:
+    TTypingValidator(const QString &Filter, int Limit, QLineEdit *Edit)
+        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Edit),
+          FLimit(Limit), FEdit(Edit)
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        // A text longer than the limit (set by the program) may still be shortened.
+        if (FLimit > 0 && input.size() > FLimit && input.size() > FEdit->text().size())
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+
+private:
+    int FLimit;
+    QLineEdit *FEdit;
+};
+
 } // namespace
 
 // ---- controls -----------------------------------------------------------------------------------------
@@ -52,7 +75,9 @@ QLineEdit *Edit(QWidget *parent, const char *name, const EditOptions &options)
     auto *e = named(new QLineEdit(options.text, parent), name);
     if (options.maxLength > 0)
         e->setMaxLength(options.maxLength);
-    if (!options.filter.isEmpty())
+    if (options.typingLimit > 0)
+        e->setValidator(new TTypingValidator(options.filter, options.typingLimit, e));
+    else if (!options.filter.isEmpty())
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(options.filter), e));
     e->setReadOnly(options.readOnly);
     if (!options.placeholder.isEmpty())
