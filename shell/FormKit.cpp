@@ -45,25 +45,24 @@ W *named(W *w, const char *name)
 
 // The filter of an edit, and its typing limit: a line edit checks its validator when the user changes the
 // text and refuses a change it calls invalid, but keeps a text set by the program whatever the validator says.
+// (A longer text the program set is not acceptable input, so the edit lets the user change it freely.)
 class TTypingValidator : public QRegularExpressionValidator
 {
 public:
-    TTypingValidator(const QString &Filter, int Limit, QLineEdit *Edit)
-        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Edit),
-          FLimit(Limit), FEdit(Edit)
+    TTypingValidator(const QString &Filter, int Limit, QObject *Parent)
+        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Parent),
+          FLimit(Limit)
     {
     }
     State validate(QString &input, int &pos) const override
     {
-        // A text longer than the limit (set by the program) may still be shortened.
-        if (FLimit > 0 && input.size() > FLimit && input.size() > FEdit->text().size())
+        if (input.size() > FLimit)
             return Invalid;
         return QRegularExpressionValidator::validate(input, pos);
     }
 
 private:
     int FLimit;
-    QLineEdit *FEdit;
 };
 
 } // namespace

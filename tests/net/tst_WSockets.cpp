@@ -382,6 +382,7 @@ private Q_SLOTS:
         QTcpSocket idle, busy, late;
         idle.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(accepted.size(), 1);
+        const QString idlePort = QString::number(idle.localPort());
         busy.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(accepted.size(), 2);
         late.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
@@ -392,8 +393,9 @@ private Q_SLOTS:
             QTest::qWait(60);
         }
         QTRY_COMPARE(accepted.size(), 3);
-        QCOMPARE(closed, QStringList{QString::number(idle.localPort())});
+        QCOMPARE(closed, QStringList{idlePort});
         QCOMPARE(server.Clients().Count(), 2);
+        QTRY_VERIFY(late.state() == QAbstractSocket::ConnectedState);
         QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
         QVERIFY(server.Clients().IndexOf(accepted.at(1)) >= 0); // the busy one stays
         QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);

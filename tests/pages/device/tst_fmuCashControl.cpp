@@ -154,10 +154,10 @@ private Q_SLOTS:
         QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Отключен %1; клиентов: 0").arg(peer));
         auto second = connectClient();
         QVERIFY(second);
-        QTRY_VERIFY(label("lblStatus")->text().endsWith(QLatin1String("; клиентов: 1")));
+        const quint16 secondPort = second->localPort();
+        QTRY_VERIFY(label("lblStatus")->text().endsWith(QStringLiteral("; клиентов: 1")));
         second->disconnectFromHost();
-        QTRY_COMPARE(label("lblStatus")->text(),
-                     QStringLiteral("Отключен 127.0.0.1:%1; клиентов: 0").arg(second->localPort()));
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Отключен 127.0.0.1:%1; клиентов: 0").arg(secondPort));
     }
 
     // Data faster than the screen takes it: each update adds a bounded share to the memo, what waits is
@@ -255,8 +255,8 @@ private Q_SLOTS:
             lines += QByteArray::number(i) + "\r\n";
         clients.front()->write(lines);
         QTRY_VERIFY_WITH_TIMEOUT(count() >= 1 + TfmCashControl::kMaxMemoLines + 500, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499), 10000);
         QVERIFY(control<QPlainTextEdit>(page.get(), "Memo")->document()->blockCount() <= TfmCashControl::kMaxMemoLines);
-        QCOMPARE(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499));
         QVERIFY(errors.messages.isEmpty());
     }
 

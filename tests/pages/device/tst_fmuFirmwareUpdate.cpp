@@ -8,10 +8,12 @@
 #include "fmuLoader.h"
 #include "fmuSDCard.h"
 #include "sim/SimDevice.h"
+#include "untUtil.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -262,8 +264,9 @@ private Q_SLOTS:
         click(&page, "btnWriteLoader");
         Tambrel::TQuorin::setCreationFailure(std::nullopt);
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(errors.messages.first().contains(QLatin1String("Класс не зарегистрирован")));
-        QVERIFY(buttonsEnabled(&page));
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("Класс не зарегистрирован")), qPrintable(errors.messages.first()));
+        for (const char *name : {"btnWriteLoader", "btnWriteFirmware", "btnFormatSDCard"})
+            QVERIFY2(control<QPushButton>(&page, name)->isEnabled(), name);
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
         QVERIFY(!DriverSequenceLock().heldByCurrentThread());
         bool taken = false;
