@@ -126,7 +126,7 @@ class Reader
 public:
     [[noreturn]] static void fail(const QString &where, const QString &what)
     {
-        throw StateError{tr("%1: %2").arg(where, what)};
+        throw StateError{QStringLiteral("%1: %2").arg(where, what)};
     }
     [[noreturn]] static void missing(const QString &where) { fail(where, tr("нет значения нужного типа")); }
     [[noreturn]] static void outOfRange(const QString &where) { fail(where, tr("значение вне допустимого")); }
