@@ -112,6 +112,8 @@ struct MemoOptions
     bool fixedFont = true; // reports line their columns up with blanks
     bool wrap = false;
     int maxBlocks = 0;     // 0: no limit; else the oldest lines go
+    int maxLength = 0;     // 0: no limit; else typing, pasting and dropping stop at so many characters (text
+                           // the program sets, a file read into the memo, is kept whole)
 };
 QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options = {});
 
