@@ -4,6 +4,23 @@
 
 namespace tessarin {
 
+namespace {
+
+// A half of a surrogate pair on its own (what a decoder makes of some malformed input) is no character: it
+// becomes the replacement character, as it would when the text is written.
+void ReplaceLoneSurrogates(QString &Text)
+{
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c.isHighSurrogate() && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            Text[i] = QChar::ReplacementCharacter;
+    }
+}
+
+} // namespace
+
 TTextFileContent DecodeTextFile(const QByteArray &Data)
 {
     TTextFileContent content;
@@ -12,10 +29,14 @@ TTextFileContent DecodeTextFile(const QByteArray &Data)
     if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(Data)) {
         format.Encoding = *bom;
         format.Bom = true;
-        QStringDecoder decoder(*bom); // the mark itself is left out
+        // The mark itself is left out; a sequence cut off at the end is read as a replacement character.
+        QStringDecoder decoder(*bom, QStringConverter::Flag::Stateless);
         text = decoder.decode(Data);
+        ReplaceLoneSurrogates(text);
     } else {
-        QStringDecoder utf8(QStringConverter::Utf8);
+        // Stateless: a sequence cut off at the end makes the text no UTF-8 (a file of the code page that ends
+        // in a letter would otherwise lose it).
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         text = utf8.decode(Data);
         if (utf8.hasError()) {
             format.Ansi = true;
@@ -45,7 +66,10 @@ QByteArray EncodeTextFile(const QString &Text, const TTextFileFormat &Format)
             return bytes;
         return text.toUtf8();
     }
-    QStringEncoder encoder(Format.Encoding, Format.Bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    // The mark is the character U+FEFF in the file's encoding (written also before an empty text).
+    if (Format.Bom)
+        text.prepend(QChar(QChar::ByteOrderMark));
+    QStringEncoder encoder(Format.Encoding);
     return encoder.encode(text);
 }
 

@@ -315,7 +315,7 @@ private:
 
 QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options)
 {
-    auto *m = named(options.maxLength > 0 ? new TLimitedMemo(parent, options.maxLength) : new QPlainTextEdit(parent), name);
+    auto *m = named(options.typingLimit > 0 ? new TLimitedMemo(parent, options.typingLimit) : new QPlainTextEdit(parent), name);
     m->setReadOnly(options.readOnly);
     if (options.fixedFont)
         m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -24,7 +24,7 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *AOwner) : TPage(AOwner)
     setWindowTitle(tr("Реквизиты"));
 
     seAttributeNumber = kit::Spin(this, "seAttributeNumber", INT_MIN, INT_MAX, 1);
-    memAttribute = kit::Memo(this, "memAttribute", {.fixedFont = false, .wrap = true, .maxLength = kMaxValue});
+    memAttribute = kit::Memo(this, "memAttribute", {.fixedFont = false, .wrap = true, .typingLimit = kMaxValue});
     memAttribute->setPlainText(QStringLiteral("test1"));
 
     auto *btnPrintAttribute = kit::Button(this, "btnPrintAttribute", tr("Печать реквизита"));

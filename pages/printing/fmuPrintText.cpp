@@ -58,7 +58,7 @@ TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
         kit::Edit(this, "edtStringForPrinting", {.text = tr("Строка для печати"), .maxLength = kMaxText});
     edtStringForPrinting->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     seFontType = kit::Spin(this, "seFontType", 1, 9, 1);
-    Memo = kit::Memo(this, "Memo", {.maxLength = kMaxText});
+    Memo = kit::Memo(this, "Memo", {.typingLimit = kMaxText});
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList verse;

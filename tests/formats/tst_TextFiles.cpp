@@ -33,6 +33,9 @@ private Q_SLOTS:
         const QByteArray ansi("\xCF\xF0\xE8\xE2\xE5\xF2\xA0\xEC\xE8\xF0\r\n\xE4\xE0\r\n");
         QTest::newRow("Windows code page, CR LF") << ansi << QString::fromUtf8("Привет\u00A0мир\nда")
                                                   << format(true, utf8, false, true, true);
+        // A letter of the code page at the very end would start a UTF-8 sequence that never ends.
+        QTest::newRow("Windows code page, a letter at the end") << QByteArray("text \xE0") << QString::fromUtf8("text а")
+                                                                << format(true, utf8, false, false, false);
         QTest::newRow("UTF-8, LF, no break at the end") << QByteArray("строка 1\nстрока 2") << "строка 1\nстрока 2"
                                                         << format(false, utf8, false, false, false);
         QTest::newRow("UTF-8 with its mark")
@@ -43,6 +46,7 @@ private Q_SLOTS:
                                                  << format(false, QStringConverter::Utf16BE, true, false, false);
         QTest::newRow("empty lines kept") << QByteArray("\n\na\n\n") << "\n\na\n" << format(false, utf8, false, false, true);
         QTest::newRow("empty file") << QByteArray() << "" << format(false, utf8, false, false, false);
+        QTest::newRow("a mark alone") << QByteArray("\xEF\xBB\xBF") << "" << format(false, utf8, true, false, false);
     }
     void readAndWriteBack()
     {
