@@ -27,6 +27,14 @@ private Q_SLOTS:
         QCOMPARE(ListenerLineCount(data), lines);
     }
 
+    // A chunk as memo text: its own breaks split it, a last break ends it, and after earlier text it starts
+    // a line of its own.
+    void chunkText()
+    {
+        QCOMPARE(ListenerChunkText(QStringLiteral("a\r\nb\rc\n"), true), QStringLiteral("a\nb\nc"));
+        QCOMPARE(ListenerChunkText(QStringLiteral("d"), false), QStringLiteral("\nd"));
+    }
+
     // The backlog keeps the newest lines in order, each chunk on lines of its own, and never more lines than
     // its bound: what it drops is what a memo of that many lines would drop anyway.
     void backlog()
@@ -40,6 +48,11 @@ private Q_SLOTS:
         QCOMPARE(backlog.Take(2), QStringLiteral("a\nb"));
         QCOMPARE(backlog.Take(10), QStringLiteral("c"));
         QVERIFY(backlog.IsEmpty());
+
+        // Exactly as many lines as it keeps: nothing dropped.
+        backlog.Add(QStringLiteral("a\nb\nc\nd\ne"));
+        QVERIFY(!backlog.TakeOverflow());
+        QCOMPARE(backlog.Take(100), QStringLiteral("a\nb\nc\nd\ne"));
 
         backlog.Add(QStringLiteral("1\n2\n3\n4"));
         backlog.Add(QStringLiteral("5\n6\n7"));
