@@ -147,6 +147,42 @@ private Q_SLOTS:
         QCOMPARE(drv.DocumentNumber(), int(d->fn.lastDocumentNumber()));
     }
 
+    // None of the storage's documents sent yet (a register that was offline): the first one is held back
+    // until it is due like every other, and goes with the rest once it is.
+    void storageSentFromItsFirstDocument_data()
+    {
+        QTest::addColumn<qint64>("age");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("none due") << qint64(0) << 0;
+        QTest::newRow("all due") << qint64(60001) << -1;
+    }
+    void storageSentFromItsFirstDocument()
+    {
+        QFETCH(qint64, age);
+        QFETCH(int, sent);
+        SimDevice &d = *SimWorld::instance().defaultDevice();
+        d.ofdLink.sendDelayMs = OFDLink::kNever;
+        {
+            TQuorin drv(TQuorin::simulatorClassId());
+            sellOne(drv); // a session and a receipt
+        }
+        std::lock_guard lock(d.mutex);
+        d.ofdLink.sendDelayMs = 60000;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(d.fn.documents.size() >= 2);
+        for (FNDocument &doc : d.fn.documents) {
+            doc.sentToOFD = false;
+            doc.madeAtMs = now - age;
+        }
+        exchangeWithOFD(d);
+        const int expected = sent < 0 ? int(d.fn.documents.size()) : sent;
+        int count = 0;
+        for (const FNDocument &doc : d.fn.documents)
+            count += doc.sentToOFD ? 1 : 0;
+        QCOMPARE(count, expected);
+        QCOMPARE(d.fn.documents.first().sentToOFD, expected > 0);
+    }
+
     // A notification leaving the queue while the program reads them: the reading goes on with the next one.
     void notificationSentWhileBeingRead()
     {

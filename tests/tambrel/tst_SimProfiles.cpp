@@ -73,6 +73,8 @@ std::shared_ptr<SimDevice> richRegister()
     d->fn.okpKeysPending = 3;
     d->softVersion = QStringLiteral("D.2");
     d->fn.warningFlags = 5;
+    d->fn.documents.first().workMode = 0x21;
+    d->fn.documents.first().workModeEx = 0x44;
     FNDocument &doc = d->fn.documents.last();
     doc.tlv = QByteArray::fromHex("0C04070061626364");
     doc.sentToOFD = false;
@@ -196,6 +198,23 @@ private Q_SLOTS:
             QCOMPARE(d->serialNumber, profileIdentity().serialNumber);
             QCOMPARE(table18(*d, 2), profileIdentity().inn);
             QCOMPARE(table18(*d, 3), profileIdentity().registrationNumber);
+        } else {
+            // Nobody's register yet: no INN, registration number or user's details of a former owner.
+            QVERIFY(d->inn.isEmpty());
+            QVERIFY(d->registrationNumber.isEmpty());
+            for (int field : {2, 3, 7, 8, 9, 14})
+                QVERIFY2(table18(*d, field).isEmpty(), qPrintable(QString::number(field)));
+        }
+        // What the wizard offers from the register, each value in its own field; the OFD is set up on
+        // every register, the user's details on a registered one.
+        QCOMPARE(table18(*d, 10), QStringLiteral("ООО \"ОФД-Пример\""));
+        QCOMPARE(table18(*d, 12), profileIdentity().ofdINN);
+        QCOMPARE(d->tableValue(19, 1, 1).toString().trimmed(), QStringLiteral("ofd.ofd-primer.example"));
+        if (serialWritten) {
+            QCOMPARE(table18(*d, 7), QStringLiteral("ООО \"Ромашка\""));
+            QCOMPARE(table18(*d, 8), QStringLiteral("Иванова А. П."));
+            QCOMPARE(table18(*d, 9), QStringLiteral("г. Тверь, ул. Лесная, д. 5"));
+            QCOMPARE(table18(*d, 14), QStringLiteral("Торговый зал, касса 1"));
         }
     }
 
@@ -245,6 +264,7 @@ private Q_SLOTS:
     {
         QVERIFY(!makeProfileDevice(QStringLiteral("registred")));
         QVERIFY(!findProfile(QString()));
+        QCOMPARE(profileNames(), QStringLiteral("factory-new, registered, fiscal-closed, new-storage"));
     }
 
     // ---- the state file ----------------------------------------------------------------------------------
