@@ -317,6 +317,7 @@ void TfmMain::FormCreate()
 {
     FPages = new TPages;
     PageNotifier().OnChange = [this](QObject *Sender, TChangeType ChangeType) { PagesChanged(Sender, ChangeType); };
+    PageNotifier().OnStatus = [this](const QString &Text) { ShowStatus(Text); };
     CreatePages();
     InitializePages();
     LoadParams();
@@ -338,6 +339,7 @@ TfmMain::~TfmMain()
     }
     // From here on nothing may reach the driver again: no status panel, no password field events.
     PageNotifier().OnChange = nullptr;
+    PageNotifier().OnStatus = nullptr;
     edtPassword->removeEventFilter(this);
     edtPassword->blockSignals(true);
     ListBox->blockSignals(true);
@@ -409,6 +411,9 @@ void TfmMain::ShowPage(TPage *Page, const QString &Text)
     pnlSite->setWidgetResizable(true); // the scroll bars follow the page shown
     FPage = Page;
     UpdateListBox();
+    // A group shown while a page's operation runs (the user looks around meanwhile): the status line says
+    // which one runs, as the other pages' buttons do not start anything until it ends.
+    TPage::ShowRunningPage();
     if (Page)
         Page->UpdatePage();
 }
@@ -454,29 +459,51 @@ void TfmMain::PagesChanged(QObject *Sender, TChangeType ChangeType)
     Q_UNUSED(Sender);
     try {
         if (ChangeType == ctStart) {
-            FTickCount.start();
-            edtInput->clear();
-            edtOutput->clear();
-            edtResult->clear();
-            edtTime->clear();
-            edtOperator->clear();
+            FCallsAtStart = DriverCalls();
+            for (QLineEdit *e : {edtInput, edtOutput, edtResult, edtTime, edtOperator})
+                e->clear();
+            // The driver's text for a success, for an operation that ends normally on a code.
+            if (FSuccessText.isEmpty() && DriverExists() && Driver().ResultCode() == 0)
+                FSuccessText = Driver().ResultCodeDescription();
             if (ProcessMessages)
                 ProcessMessages(kStartMessages);
         } else {
-            TDriver &driver = Driver();
-            const int code = driver.ResultCode();
-            const QString description = driver.ResultCodeDescription();
-            edtInput->setText(driver.ECRInput());
-            edtOutput->setText(driver.ECROutput());
-            edtResult->setText(QStringLiteral("(%1) %2").arg(code).arg(description));
-            const qint64 elapsed = FTickCount.isValid() ? FTickCount.elapsed() : 0;
-            edtTime->setText(QString::number(elapsed) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
-            edtOperator->setText(QString::number(driver.OperatorNumber()));
-            UpdateCaption();
+            const TDriverCalls calls = DriverCalls();
+            const bool succeeded = PageNotifier().Succeeded();
+            // An operation that made no driver call (a file opened, the driver's version read) shows nothing
+            // of the command before it.
+            if (calls.Count != FCallsAtStart.Count || succeeded) {
+                TDriver &driver = Driver();
+                int code = driver.ResultCode();
+                QString description = driver.ResultCodeDescription();
+                if (code == 0) {
+                    FSuccessText = description;
+                } else if (succeeded) {
+                    code = 0;
+                    description = FSuccessText.isEmpty() ? GetRes(QT_TRANSLATE_NOOP("Res", "Ошибок нет")) : FSuccessText;
+                }
+                edtInput->setText(driver.ECRInput());
+                edtOutput->setText(driver.ECROutput());
+                edtResult->setText(QStringLiteral("(%1) %2").arg(code).arg(description));
+                // The time the driver's calls took, not the operation's (a question to the user is no part of it).
+                const qint64 ms = (calls.Nanoseconds - FCallsAtStart.Nanoseconds + 500000) / 1000000;
+                edtTime->setText(QString::number(ms) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
+                edtOperator->setText(QString::number(driver.OperatorNumber()));
+            }
+            if (DriverExists())
+                UpdateCaption();
         }
     } catch (...) {
         // The panel keeps what was written so far; the operation's own outcome stands.
     }
+}
+
+void TfmMain::ShowStatus(const QString &Text)
+{
+    for (QLineEdit *e : {edtInput, edtOutput, edtTime, edtOperator})
+        e->clear();
+    edtResult->setText(Text);
+    edtResult->setCursorPosition(0);
 }
 
 // ---- caption -------------------------------------------------------------------------------------------
@@ -518,6 +545,7 @@ void TfmMain::UpdateCaption()
 
 void TfmMain::btnPropertiesClick()
 {
+    TPage::CheckNoRunningPage();
     Driver().ShowProperties();
     edtPassword->setText(QString::number(Driver().Password()));
     if (FPage)
@@ -526,6 +554,7 @@ void TfmMain::btnPropertiesClick()
 
 void TfmMain::miShowPropertiesClick()
 {
+    TPage::CheckNoRunningPage();
     Driver().ShowProperties();
 }
 
@@ -725,6 +754,7 @@ void TfmMain::LoadParams()
         place.Height = read("MPHeigth");
         place.Top = read("MPTop");
         place.Left = read("MPLeft");
+        place.Maximized = read("MPMaximized").value_or(0) != 0;
     }
     PlaceWindow(place);
     FStateApplied = true;
@@ -841,6 +871,9 @@ void TfmMain::PlaceWindow(const TWindowPlace &Place)
         rect.moveCenter(area.center());
     FitRectToScreen(rect, area);
     move(rect.topLeft());
+    // A window closed maximised comes back maximised, over the normal place above.
+    if (Place.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfmMain::SaveParams()
@@ -854,10 +887,14 @@ void TfmMain::SaveParams()
     if (FStateApplied) {
         settings->setValue(QStringLiteral("PageIndex"), ListBox->currentRow());
         settings->setValue(QStringLiteral("TabIndex"), GetTabIndex());
-        settings->setValue(QStringLiteral("MPWidth"), width());
-        settings->setValue(QStringLiteral("MPHeigth"), height());
-        settings->setValue(QStringLiteral("MPTop"), y());
-        settings->setValue(QStringLiteral("MPLeft"), x());
+        // A maximised window keeps its normal place (the frame's offset as it is now) and the mark.
+        const bool maximized = isMaximized();
+        const QRect normal = maximized ? normalGeometry().translated(pos() - geometry().topLeft()) : QRect(pos(), size());
+        settings->setValue(QStringLiteral("MPWidth"), normal.width());
+        settings->setValue(QStringLiteral("MPHeigth"), normal.height());
+        settings->setValue(QStringLiteral("MPTop"), normal.top());
+        settings->setValue(QStringLiteral("MPLeft"), normal.left());
+        settings->setValue(QStringLiteral("MPMaximized"), maximized ? 1 : 0);
     }
     settings->sync();
 }

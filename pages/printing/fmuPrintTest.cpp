@@ -1,6 +1,7 @@
 #include "fmuPrintTest.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "PageLoops.h"
 #include "untDriver.h"
@@ -89,11 +90,21 @@ TfmPrintTest::TfmPrintTest(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnFonts, this, &TfmPrintTest::btnFontsClick);
 }
 
-// Leaving the page (or closing the window) ends a running loop.
+// Leaving the page (or closing the window) ends a running loop; leaving it for another page is said in the
+// status line when the loop has ended.
 void TfmPrintTest::hideEvent(QHideEvent *Event)
 {
+    if (btnStopPrintWithLock->isEnabled() || btnStopSpeedPrintTest->isEnabled())
+        FStoppedOnLeaving = window()->isVisible();
     StopFlag = true;
     TPage::hideEvent(Event);
+}
+
+void TfmPrintTest::NoteIfStoppedOnLeaving()
+{
+    if (FStoppedOnLeaving)
+        NoteStoppedOnLeaving();
+    FStoppedOnLeaving = false;
 }
 
 void TfmPrintTest::btnStopClick() { StopFlag = true; }
@@ -103,6 +114,7 @@ void TfmPrintTest::btnStartPrintWithLockClick()
     btnStopPrintWithLock->setEnabled(true);
     btnStartPrintWithLock->setEnabled(false);
     StopFlag = false;
+    FStoppedOnLeaving = false;
     FPasses = 0;
     FErrors = 0;
     FStartMs = QDateTime::currentMSecsSinceEpoch();
@@ -123,6 +135,7 @@ void TfmPrintTest::FinishLockLoop()
     }
     btnStopPrintWithLock->setEnabled(false);
     btnStartPrintWithLock->setEnabled(true);
+    NoteIfStoppedOnLeaving();
 }
 
 void TfmPrintTest::LockPass()
@@ -133,6 +146,9 @@ void TfmPrintTest::LockPass()
     }
     // Whatever ends a pass early (no driver object) ends the loop.
     auto failed = qScopeGuard([this] { FinishLockLoop(); });
+    // Messages run between the lines of a pass, so that the window answers and "Прервать" or the window's
+    // close end the pass after the line in print; no other page's operation starts meanwhile.
+    TPageLoop loop(this, nullptr, nullptr, false);
     TDriver &d = Driver();
     ++FPasses;
     int rc = -1;
@@ -152,13 +168,15 @@ void TfmPrintTest::LockPass()
         d.setStringForPrinting(QString(31, QLatin1Char('-')));
         rc = d.PrintString();
         d.WaitForPrinting();
-        for (int n = 1; n <= 10; ++n) {
+        for (int n = 1; n <= 10 && loop.Pump() && !StopFlag; ++n) {
             d.setStringForPrinting(tr("%1: Строка для печати(ID:%2)").arg(n).arg(pid));
             rc = d.PrintString();
             d.WaitForPrinting();
             if (rc != 0)
                 break;
         }
+        if (loop.Stopped())
+            StopFlag = true;
         d.setCutType(true);
         d.FeedDocument();
         d.CutCheck();
@@ -185,34 +203,38 @@ void TfmPrintTest::LockPass()
 
 void TfmPrintTest::btnStartSpeedPrintTestClick()
 {
-    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest, btnStopPrintWithLock});
-    btnStopSpeedPrintTest->setEnabled(true);
-    double speed = 0;
-    StopFlag = false;
-    lblSpeedPrinting->clear();
-    QCoreApplication::processEvents();
-    const int count = sePrintCount->value();
-    QElapsedTimer start;
-    start.start();
-    TDriver &d = Driver();
-    d.setFontType(1);
-    d.setUseReceiptRibbon(true);
-    d.setUseJournalRibbon(false);
-    for (int i = 1; i <= count && !StopFlag; ++i) {
-        d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Строка ")).arg(i));
-        if (d.PrintString() != 0)
-            break;
-        const qint64 elapsed = start.elapsed();
-        if (elapsed > 0)
-            speed = i * 1000.0 / elapsed;
-        lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
-        QCoreApplication::processEvents();
+    {
+        TPageLoop loop(this, btnStopSpeedPrintTest);
+        double speed = 0;
+        StopFlag = false;
+        FStoppedOnLeaving = false;
+        lblSpeedPrinting->clear();
+        loop.Pump();
+        const int count = sePrintCount->value();
+        QElapsedTimer start;
+        start.start();
+        TDriver &d = Driver();
+        d.setFontType(1);
+        d.setUseReceiptRibbon(true);
+        d.setUseJournalRibbon(false);
+        for (int i = 1; i <= count && !StopFlag; ++i) {
+            d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Строка ")).arg(i));
+            if (d.PrintString() != 0)
+                break;
+            const qint64 elapsed = start.elapsed();
+            if (elapsed > 0)
+                speed = i * 1000.0 / elapsed;
+            lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
+            if (!loop.Pump())
+                break;
+        }
     }
+    NoteIfStoppedOnLeaving();
 }
 
 void TfmPrintTest::btnFontsClick()
 {
-    const TButtonsDisabled frame(this, {btnStopPrintWithLock, btnStopSpeedPrintTest});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(false);

@@ -30,6 +30,7 @@ private:
     void LockPass();
     void ScheduleLockPass(int DelayMs);
     void FinishLockLoop();
+    void NoteIfStoppedOnLeaving();
 
     QPushButton *btnStartPrintWithLock;
     QPushButton *btnStopPrintWithLock;
@@ -44,6 +45,7 @@ private:
     QPushButton *btnStopSpeedPrintTest;
     QLabel *lblSpeedPrinting;
     bool StopFlag = false;
+    bool FStoppedOnLeaving = false; // a loop was running when the page was left for another
     int FPasses = 0;
     int FErrors = 0;
     qint64 FStartMs = 0;

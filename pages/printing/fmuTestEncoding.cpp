@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "Prompts.h"
 #include "untDriver.h"
 
@@ -125,7 +126,7 @@ void TfmTestEncoding::btnStopClick() { FStop = true; }
 
 void TfmTestEncoding::btnPrintClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setUseReceiptRibbon(true);
@@ -136,12 +137,14 @@ void TfmTestEncoding::btnPrintClick()
     btnStop->setEnabled(true);
     const QString text = Memo->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    TMessagePump pump(this);
     for (const QString &line : lines) {
         if (FStop)
             break;
         d.setStringForPrinting(line);
         Check(d.PrintStringWithFont());
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            FStop = true; // the window was closed
     }
 }
 
