@@ -98,7 +98,6 @@ public:
     struct TWindowPlace
     {
         std::optional<qint64> Width, Height, Left, Top;
-        bool Maximized = false;
     };
     static constexpr QSize kDefaultSize{745, 510};
     // Sizes and places the window: the stored size (or the design size), grown to what the group pages

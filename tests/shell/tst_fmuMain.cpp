@@ -560,16 +560,17 @@ private Q_SLOTS:
         w->edtPassword->setText(QStringLiteral("1"));
         w->edtPassword->blockSignals(false);
         g_calls.clear();
-        ModalCloser closer;
+        // The driver's dialog comes through the prompts, as the program's own dialogs do.
+        TTestPrompts prompts;
         QTest::mouseClick(w->btnProperties, Qt::LeftButton);
-        QCOMPARE(closer.texts, QStringList{QStringLiteral("fmQuorinProperties")});
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmQuorinProperties")});
         // Then the password in force, and the shown page refreshed.
         QCOMPARE(w->edtPassword->text(), QStringLiteral("7"));
         QCOMPARE(g_calls, QStringList{QStringLiteral("fmProbeA.UpdatePage")});
         // The menu item only opens the dialog.
         g_calls.clear();
         w->miShowProperties->trigger();
-        QCOMPARE(closer.texts.size(), 2);
+        QCOMPARE(prompts.log.size(), 2);
         QVERIFY(g_calls.isEmpty());
     }
 
@@ -672,28 +673,6 @@ private Q_SLOTS:
         QCOMPARE(w->pos(), QPoint(20, 30));
         QCOMPARE(Driver().Password(), 29);
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
-    }
-
-    // A window closed maximised keeps its normal place and comes back maximised.
-    void maximisedWindowComesBackMaximised()
-    {
-        {
-            auto w = Start();
-            w->resize(760, 540);
-            w->move(20, 30);
-            w->showMaximized();
-            QTRY_VERIFY(w->isMaximized());
-        }
-        {
-            auto s = OpenParamsKey();
-            QCOMPARE(s->value("MPMaximized").toInt(), 1);
-            QCOMPARE(StoredGeometry().size(), QSize(760, 540));
-        }
-        auto w = Start();
-        QTRY_VERIFY(w->isMaximized());
-        w->showNormal();
-        QTRY_VERIFY(!w->isMaximized());
-        QCOMPARE(w->size(), QSize(760, 540));
     }
 
     // While a page's operation runs on the GUI thread, the user may look at other groups: the status line
