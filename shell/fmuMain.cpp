@@ -474,17 +474,16 @@ void TfmMain::PagesChanged(QObject *Sender, TChangeType ChangeType)
             // of the command before it.
             if (calls.Count != FCallsAtStart.Count || succeeded) {
                 TDriver &driver = Driver();
-                int code = driver.ResultCode();
-                QString description = driver.ResultCodeDescription();
-                if (code == 0) {
-                    FSuccessText = description;
+                TCallResult result = PageNotifier().OperationResult(driver);
+                if (result.Code == 0) {
+                    FSuccessText = result.Description;
                 } else if (succeeded) {
-                    code = 0;
-                    description = FSuccessText.isEmpty() ? GetRes(QT_TRANSLATE_NOOP("Res", "Ошибок нет")) : FSuccessText;
+                    result.Code = 0;
+                    result.Description = FSuccessText.isEmpty() ? GetRes(QT_TRANSLATE_NOOP("Res", "Ошибок нет")) : FSuccessText;
                 }
-                edtInput->setText(driver.ECRInput());
-                edtOutput->setText(driver.ECROutput());
-                edtResult->setText(QStringLiteral("(%1) %2").arg(code).arg(description));
+                edtInput->setText(result.Input);
+                edtOutput->setText(result.Output);
+                edtResult->setText(QStringLiteral("(%1) %2").arg(result.Code).arg(result.Description));
                 // The time the driver's calls took, not the operation's (a question to the user is no part of it).
                 const qint64 ms = (calls.Nanoseconds - FCallsAtStart.Nanoseconds + 500000) / 1000000;
                 edtTime->setText(QString::number(ms) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
@@ -725,6 +724,9 @@ void TfmMain::SetDefaults()
         }
     };
     walk(this);
+    // Then the pages' own starting values, where the first item is not one.
+    for (int i = 0; i < FPages->Count(); ++i)
+        FPages->Items(i)->LoadDefaults();
 }
 
 void TfmMain::LoadParams()

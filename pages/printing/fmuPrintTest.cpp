@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -90,6 +89,26 @@ TfmPrintTest::TfmPrintTest(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnFonts, this, &TfmPrintTest::btnFontsClick);
 }
 
+// The lock loop runs outside the page frame, beside the other tests: whatever else runs and ends, "Начать"
+// stays disabled and "Прервать" enabled while the loop runs, and "Начать" comes back only when neither runs.
+void TfmPrintTest::EnableButtons(bool Value)
+{
+    if (Value) {
+        --FFramesOpen;
+        TPage::EnableButtons(true);
+    } else {
+        TPage::EnableButtons(false); // may refuse to start (another page's run): nothing opened then
+        ++FFramesOpen;
+    }
+    UpdateLockButtons();
+}
+
+void TfmPrintTest::UpdateLockButtons()
+{
+    btnStartPrintWithLock->setEnabled(!FLockRunning && FFramesOpen <= 0);
+    btnStopPrintWithLock->setEnabled(FLockRunning);
+}
+
 // Leaving the page (or closing the window) ends a running loop; leaving it for another page is said in the
 // status line when the loop has ended.
 void TfmPrintTest::hideEvent(QHideEvent *Event)
@@ -111,13 +130,15 @@ void TfmPrintTest::btnStopClick() { StopFlag = true; }
 
 void TfmPrintTest::btnStartPrintWithLockClick()
 {
-    btnStopPrintWithLock->setEnabled(true);
-    btnStartPrintWithLock->setEnabled(false);
+    if (FLockRunning)
+        return;
+    FLockRunning = true;
+    UpdateLockButtons();
     StopFlag = false;
     FStoppedOnLeaving = false;
     FPasses = 0;
     FErrors = 0;
-    FStartMs = QDateTime::currentMSecsSinceEpoch();
+    FStart.start();
     ScheduleLockPass(0);
 }
 
@@ -133,8 +154,8 @@ void TfmPrintTest::FinishLockLoop()
     } catch (...) {
         // No driver object: nothing to let go of.
     }
-    btnStopPrintWithLock->setEnabled(false);
-    btnStartPrintWithLock->setEnabled(true);
+    FLockRunning = false;
+    UpdateLockButtons();
     NoteIfStoppedOnLeaving();
 }
 
@@ -183,7 +204,7 @@ void TfmPrintTest::LockPass()
     }
     if (rc != 0)
         ++FErrors;
-    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - FStartMs;
+    const qint64 elapsed = FStart.elapsed();
     if (elapsed > 0) {
         lblRepCount->setText(QString::number(FPasses));
         lblErrCount->setText(QString::number(FErrors));
