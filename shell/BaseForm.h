@@ -6,8 +6,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <initializer_list>
-#include <vector>
 
 class QPushButton;
 
@@ -35,30 +33,18 @@ protected:
 };
 
 // A handler's frame: the form's buttons are disabled (on a page, the driver's sequence lock is held) while
-// the object lives, and enabled again when the handler ends, however it ends. Buttons that only a run
-// enables (a "Прервать" button; the handler enables it when its run starts) are given as RunOnly: they are
-// disabled again after the others come back.
+// the object lives, and given back the state they had when the handler ends, however it ends (a "Прервать"
+// button that the handler enables for its run is disabled again).
 class TButtonsDisabled
 {
 public:
     explicit TButtonsDisabled(TBaseForm *Form) : FForm(Form) { FForm->EnableButtons(false); }
-    TButtonsDisabled(TBaseForm *Form, std::initializer_list<QAbstractButton *> RunOnly)
-        : FForm(Form), FRunOnly(RunOnly)
-    {
-        FForm->EnableButtons(false);
-    }
-    ~TButtonsDisabled()
-    {
-        FForm->EnableButtons(true);
-        for (QAbstractButton *button : FRunOnly)
-            button->setEnabled(false);
-    }
+    ~TButtonsDisabled() { FForm->EnableButtons(true); }
     TButtonsDisabled(const TButtonsDisabled &) = delete;
     TButtonsDisabled &operator=(const TButtonsDisabled &) = delete;
 
 private:
     TBaseForm *FForm;
-    std::vector<QAbstractButton *> FRunOnly;
 };
 
 } // namespace tessarin

@@ -17,32 +17,63 @@ QString FormatNameValue(const QString &Name, const QString &Value, int Width)
     return Name.leftJustified(Width, QLatin1Char(' ')) + QStringLiteral(": ") + Value;
 }
 
-TMemoLines::TMemoLines(QPlainTextEdit *Memo, int LineWidth, int BoolWidth)
-    : FMemo(Memo), FLineWidth(LineWidth), FBoolWidth(BoolWidth)
+TMemoLines::TMemoLines(QPlainTextEdit *Memo, int LineWidth, int BoolWidth, int SeparatorWidth)
+    : FMemo(Memo), FLineWidth(LineWidth), FBoolWidth(BoolWidth), FSeparatorWidth(SeparatorWidth)
 {
 }
 
 void TMemoLines::Clear()
 {
     FMemo->clear();
+    FPending.clear();
+    FToTop = false;
     FHasLines = false;
 }
 
-// A text of several lines (CR LF or LF) adds them all. A memo's document always holds one block: the first line fills it (so that a report may start with an
-// empty line), every later line is a new block.
+// A text of several lines (CR LF or LF) adds them all.
 void TMemoLines::AddDirect(const QString &Text)
 {
     QString text = Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (FHeldBack)
+        FPending.append(text);
+    else
+        Write(text);
+}
+
+// A memo's document always holds one block: the first line fills it (so that a report may start with an
+// empty line), every later line is a new block.
+void TMemoLines::Write(const QString &Text)
+{
     if (!FHasLines && FMemo->document()->isEmpty()) {
-        FMemo->setPlainText(text);
+        FMemo->setPlainText(Text);
     } else {
         QTextCursor cursor(FMemo->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
-        cursor.insertText(text);
+        cursor.insertText(Text);
     }
     FHasLines = true;
+}
+
+void TMemoLines::HoldBack(bool Value)
+{
+    if (!Value)
+        Flush();
+    FHeldBack = Value;
+}
+
+void TMemoLines::Flush()
+{
+    if (!FPending.isEmpty()) {
+        const QString text = FPending.join(QLatin1Char('\n'));
+        FPending.clear();
+        Write(text);
+    }
+    if (FToTop) {
+        FToTop = false;
+        FMemo->moveCursor(QTextCursor::Start);
+    }
 }
 
 void TMemoLines::AddMemoLine(const QString &Text) { AddDirect(QLatin1Char(' ') + Text); }
@@ -56,9 +87,15 @@ void TMemoLines::AddLine(const QString &Name, const QString &Value) { AddLineWid
 
 void TMemoLines::AddBool(const QString &Name, bool Value) { AddLineWidth(Name, BoolToYesNo(Value), FBoolWidth); }
 
-void TMemoLines::AddSeparator() { AddMemoLine(QString(40, QLatin1Char('-'))); }
+void TMemoLines::AddSeparator() { AddMemoLine(QString(FSeparatorWidth, QLatin1Char('-'))); }
 
-void TMemoLines::ToTop() { FMemo->moveCursor(QTextCursor::Start); }
+void TMemoLines::ToTop()
+{
+    if (FHeldBack)
+        FToTop = true;
+    else
+        FMemo->moveCursor(QTextCursor::Start);
+}
 
 QStringList MemoTextLines(const QPlainTextEdit *Memo)
 {

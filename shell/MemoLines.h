@@ -19,26 +19,39 @@ namespace tessarin {
 QString FormatNameValue(const QString &Name, const QString &Value, int Width);
 
 // The lines of one report. AddLine and AddBool pad their names to the widths the page gives.
+//
+// Held back (a long listing on the GUI thread), the lines wait and reach the memo together when Flush is
+// called (when the listing lets window messages run, and at its end): one layout of the memo for many lines.
 class TMemoLines
 {
 public:
-    TMemoLines(QPlainTextEdit *Memo, int LineWidth, int BoolWidth);
+    TMemoLines(QPlainTextEdit *Memo, int LineWidth, int BoolWidth, int SeparatorWidth = 40);
 
     void Clear();
     void AddMemoLine(const QString &Text); // a blank, then the text
     void AddLineWidth(const QString &Name, const QString &Value, int Width);
     void AddLine(const QString &Name, const QString &Value);
     void AddBool(const QString &Name, bool Value); // "[да]" / "[нет]"
-    void AddSeparator();                           // 40 minus signs
+    void AddSeparator();                           // SeparatorWidth minus signs
     void AddDirect(const QString &Text);           // the text as it is, without the leading blank
     void ToTop();                                  // caret to the first character
     QPlainTextEdit *Memo() const { return FMemo; }
 
+    void HoldBack(bool Value);
+    // The lines held back reach the memo (and the caret the first character, when ToTop asked for it).
+    void Flush();
+
 private:
+    void Write(const QString &Text);
+
     QPlainTextEdit *FMemo;
     int FLineWidth;
     int FBoolWidth;
+    int FSeparatorWidth;
     bool FHasLines = false;
+    bool FHeldBack = false;
+    QStringList FPending;
+    bool FToTop = false;
 };
 
 // Holds the widget's repainting until the returned guard goes, so a report written line by line is repainted

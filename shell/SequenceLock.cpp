@@ -1,5 +1,10 @@
 #include "SequenceLock.h"
 
+#include "Tambrel_TLB.h"
+
+#include <atomic>
+#include <chrono>
+
 namespace tessarin {
 
 void TSequenceLock::lock()
@@ -60,6 +65,43 @@ TSequenceLock &DriverSequenceLock()
 {
     static TSequenceLock lock;
     return lock;
+}
+
+namespace {
+
+std::atomic<quint64> g_callCount{0};
+std::atomic<qint64> g_callNanoseconds{0};
+thread_local std::chrono::steady_clock::time_point g_callStart;
+
+class TDriverAccessGate : public Tambrel::AccessGate
+{
+public:
+    void enter() override { DriverSequenceLock().lock(); }
+    void leave() override { DriverSequenceLock().unlock(); }
+    void callStarted() override { g_callStart = std::chrono::steady_clock::now(); }
+    void callEnded() override
+    {
+        const auto took = std::chrono::steady_clock::now() - g_callStart;
+        g_callNanoseconds.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count(),
+                                    std::memory_order_relaxed);
+        g_callCount.fetch_add(1, std::memory_order_release);
+    }
+};
+
+} // namespace
+
+Tambrel::AccessGate &DriverAccessGate()
+{
+    static TDriverAccessGate gate;
+    return gate;
+}
+
+TDriverCalls DriverCalls()
+{
+    TDriverCalls calls;
+    calls.Count = g_callCount.load(std::memory_order_acquire);
+    calls.Nanoseconds = g_callNanoseconds.load(std::memory_order_relaxed);
+    return calls;
 }
 
 } // namespace tessarin

@@ -9,9 +9,15 @@
 // Waiting for a worker (TNotifyThread::Join) and handing work to the GUI thread (TNotifyThread::Synchronize)
 // release the waiting thread's hold until the wait ends, so that the worker, or the GUI thread, can go on.
 
+#include <QtGlobal>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+namespace Tambrel {
+class AccessGate;
+}
 
 namespace tessarin {
 
@@ -35,6 +41,19 @@ private:
 
 // The driver object's sequence lock.
 TSequenceLock &DriverSequenceLock();
+
+// The access gate of the driver object, the same in both programs: every property access and method call
+// takes the driver's sequence lock, and the method calls are counted and timed, so that whoever reports an
+// operation can tell whether it talked to the register and how long its calls took.
+Tambrel::AccessGate &DriverAccessGate();
+
+// The method calls of the driver object made so far (every thread), and the time they took.
+struct TDriverCalls
+{
+    quint64 Count = 0;
+    qint64 Nanoseconds = 0;
+};
+TDriverCalls DriverCalls();
 
 // Holds the driver's sequence lock for a scope: a worker's sequence of property writes, call and reads.
 class TDriverSequence

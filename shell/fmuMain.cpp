@@ -317,6 +317,7 @@ void TfmMain::FormCreate()
 {
     FPages = new TPages;
     PageNotifier().OnChange = [this](QObject *Sender, TChangeType ChangeType) { PagesChanged(Sender, ChangeType); };
+    PageNotifier().OnStatus = [this](const QString &Text) { ShowStatus(Text); };
     CreatePages();
     InitializePages();
     LoadParams();
@@ -338,6 +339,7 @@ TfmMain::~TfmMain()
     }
     // From here on nothing may reach the driver again: no status panel, no password field events.
     PageNotifier().OnChange = nullptr;
+    PageNotifier().OnStatus = nullptr;
     edtPassword->removeEventFilter(this);
     edtPassword->blockSignals(true);
     ListBox->blockSignals(true);
@@ -409,6 +411,9 @@ void TfmMain::ShowPage(TPage *Page, const QString &Text)
     pnlSite->setWidgetResizable(true); // the scroll bars follow the page shown
     FPage = Page;
     UpdateListBox();
+    // A group shown while a page's operation runs (the user looks around meanwhile): the status line says
+    // which one runs, as the other pages' buttons do not start anything until it ends.
+    TPage::ShowRunningPage();
     if (Page)
         Page->UpdatePage();
 }
@@ -454,28 +459,50 @@ void TfmMain::PagesChanged(QObject *Sender, TChangeType ChangeType)
     Q_UNUSED(Sender);
     try {
         if (ChangeType == ctStart) {
-            FTickCount.start();
-            edtInput->clear();
-            edtOutput->clear();
-            edtResult->clear();
-            edtTime->clear();
-            edtOperator->clear();
+            FCallsAtStart = DriverCalls();
+            for (QLineEdit *e : {edtInput, edtOutput, edtResult, edtTime, edtOperator})
+                e->clear();
+            // The driver's text for a success, for an operation that ends normally on a code.
+            if (FSuccessText.isEmpty() && DriverExists() && Driver().ResultCode() == 0)
+                FSuccessText = Driver().ResultCodeDescription();
             if (ProcessMessages)
                 ProcessMessages(kStartMessages);
         } else {
-            TDriver &driver = Driver();
-            const TCallResult result = PageNotifier().OperationResult(driver);
-            edtInput->setText(result.Input);
-            edtOutput->setText(result.Output);
-            edtResult->setText(QStringLiteral("(%1) %2").arg(result.Code).arg(result.Description));
-            const qint64 elapsed = FTickCount.isValid() ? FTickCount.elapsed() : 0;
-            edtTime->setText(QString::number(elapsed) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
-            edtOperator->setText(QString::number(driver.OperatorNumber()));
-            UpdateCaption();
+            const TDriverCalls calls = DriverCalls();
+            const bool succeeded = PageNotifier().Succeeded();
+            // An operation that made no driver call (a file opened, the driver's version read) shows nothing
+            // of the command before it.
+            if (calls.Count != FCallsAtStart.Count || succeeded) {
+                TDriver &driver = Driver();
+                TCallResult result = PageNotifier().OperationResult(driver);
+                if (result.Code == 0) {
+                    FSuccessText = result.Description;
+                } else if (succeeded) {
+                    result.Code = 0;
+                    result.Description = FSuccessText.isEmpty() ? GetRes(QT_TRANSLATE_NOOP("Res", "Ошибок нет")) : FSuccessText;
+                }
+                edtInput->setText(result.Input);
+                edtOutput->setText(result.Output);
+                edtResult->setText(QStringLiteral("(%1) %2").arg(result.Code).arg(result.Description));
+                // The time the driver's calls took, not the operation's (a question to the user is no part of it).
+                const qint64 ms = (calls.Nanoseconds - FCallsAtStart.Nanoseconds + 500000) / 1000000;
+                edtTime->setText(QString::number(ms) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
+                edtOperator->setText(QString::number(driver.OperatorNumber()));
+            }
+            if (DriverExists())
+                UpdateCaption();
         }
     } catch (...) {
         // The panel keeps what was written so far; the operation's own outcome stands.
     }
+}
+
+void TfmMain::ShowStatus(const QString &Text)
+{
+    for (QLineEdit *e : {edtInput, edtOutput, edtTime, edtOperator})
+        e->clear();
+    edtResult->setText(Text);
+    edtResult->setCursorPosition(0);
 }
 
 // ---- caption -------------------------------------------------------------------------------------------
@@ -517,6 +544,7 @@ void TfmMain::UpdateCaption()
 
 void TfmMain::btnPropertiesClick()
 {
+    TPage::CheckNoRunningPage();
     Driver().ShowProperties();
     edtPassword->setText(QString::number(Driver().Password()));
     if (FPage)
@@ -525,6 +553,7 @@ void TfmMain::btnPropertiesClick()
 
 void TfmMain::miShowPropertiesClick()
 {
+    TPage::CheckNoRunningPage();
     Driver().ShowProperties();
 }
 

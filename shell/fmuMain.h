@@ -2,9 +2,9 @@
 // The test bench's main window: the group list, the group pages, the status panel, the password field,
 // the menus, and the window's state kept between runs.
 
+#include "SequenceLock.h"
 #include "untPages.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QSize>
@@ -117,6 +117,8 @@ public:
     static constexpr QEventLoop::ProcessEventsFlags kStartMessages = QEventLoop::ExcludeUserInputEvents;
 
     void PagesChanged(QObject *Sender, TChangeType ChangeType);
+    // A note in the status line: the result field shows it, the other fields are cleared.
+    void ShowStatus(const QString &Text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -147,7 +149,8 @@ private:
     TGroupTable FGroups;
     TPage *FPage = nullptr;
     TPages *FPages = nullptr;
-    QElapsedTimer FTickCount;
+    TDriverCalls FCallsAtStart; // the driver's calls when the operation began
+    QString FSuccessText;       // the driver's description of a success, as it last gave it
     bool FStateApplied = false;
     int FListMinWidth = 14;
     int FListMaxWidth = 165;

@@ -86,6 +86,7 @@ void TfmTabbedPage::PageControlChanging(int OldIndex)
 
 void TfmTabbedPage::PageControlChange()
 {
+    TPage::ShowRunningPage();
     UpdatePage();
 }
 

@@ -68,22 +68,9 @@ void FreeDriver()
 
 // ---- TDriver -------------------------------------------------------------------------------------------
 
-namespace {
-
-// Every access of the driver object takes the driver's sequence lock.
-class TSequenceGate : public Tambrel::AccessGate
-{
-public:
-    void enter() override { DriverSequenceLock().lock(); }
-    void leave() override { DriverSequenceLock().unlock(); }
-};
-
-} // namespace
-
 TDriver::TDriver() : Tambrel::TQuorin()
 {
-    static TSequenceGate gate;
-    setAccessGate(&gate);
+    setAccessGate(&DriverAccessGate());
 }
 
 void TDriver::Check(int ResultCode)

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessarin {
 
 // ---- TPage ---------------------------------------------------------------------------------------------
@@ -22,40 +24,151 @@ TPage::TPage(QWidget *AOwner) : TBaseForm(AOwner)
     setWindowFlags(Qt::Widget);
 }
 
+namespace {
+
+// The pages whose operations run on the GUI thread, in the order they began (the last is the innermost).
+std::vector<TPage *> g_runningPages;
+
+void LeaveRunning(TPage *Page)
+{
+    const auto it = std::find(g_runningPages.rbegin(), g_runningPages.rend(), Page);
+    if (it != g_runningPages.rend())
+        g_runningPages.erase(std::next(it).base());
+}
+
+QString RunningText(const TPage *Page)
+{
+    return GetRes(QT_TRANSLATE_NOOP("Res", "Выполняется операция на странице \"%1\": дождитесь её окончания или прервите её"))
+        .arg(Page->windowTitle());
+}
+
+} // namespace
+
 TPage::~TPage()
 {
+    g_runningPages.erase(std::remove(g_runningPages.begin(), g_runningPages.end(), this), g_runningPages.end());
     SetOwner(nullptr);
+}
+
+TPage *TPage::RunningPage()
+{
+    return g_runningPages.empty() ? nullptr : g_runningPages.back();
+}
+
+void TPage::NoteStoppedOnLeaving() const
+{
+    PageNotifier().ShowStatus(GetRes(QT_TRANSLATE_NOOP("Res", "Работа на странице \"%1\" остановлена: страница закрыта"))
+                                  .arg(windowTitle()));
+}
+
+bool TPage::ShowRunningPage()
+{
+    TPage *running = RunningPage();
+    if (running)
+        PageNotifier().ShowStatus(RunningText(running));
+    return running;
+}
+
+void TPage::CheckNoRunningPage()
+{
+    if (ShowRunningPage())
+        throw EAbort();
 }
 
 void TPage::EnableButtons(bool Value)
 {
-    // The handler holds the driver object from the start of its operation to the end of it (the status
-    // panel's reading of the results included), so a worker's calls never come in between.
     if (!Value) {
+        CheckMayStart();
+        // The handler holds the driver object from the start of its operation to the end of it (the status
+        // panel's reading of the results included), so a worker's calls never come in between.
         DriverSequenceLock().lock();
         ++FSequenceHolds;
+        PageNotifier().DoChange(ctStart);
+        // Only push buttons change. The focus as the operation starts: disabling a focused button moves Qt's
+        // focus on to the next one.
+        const QWidget *focus = QApplication::focusWidget();
+        TFrame frame;
+        frame.Id = ++FLastFrameId;
+        ForEachPushButton(this, [this, focus, &frame](QPushButton *button) {
+            if (button == focus)
+                FButton = button;
+            frame.Buttons.emplace_back(button, button->isEnabled());
+            button->setEnabled(false);
+        });
+        FFrames.push_back(std::move(frame));
+        g_runningPages.push_back(this);
+        return;
     }
-    auto release = qScopeGuard([this, Value] {
-        if (Value && FSequenceHolds > 0) {
+    auto release = qScopeGuard([this] {
+        if (FSequenceHolds > 0) {
             --FSequenceHolds;
             DriverSequenceLock().unlock();
         }
     });
-    PageNotifier().DoChange(Value ? ctStop : ctStart);
-    // Only push buttons change. The focus as the operation starts: disabling a focused button moves Qt's
-    // focus on to the next one.
-    const QWidget *focus = QApplication::focusWidget();
-    ForEachPushButton(this, [this, Value, focus](QPushButton *button) {
-        if (!Value) {
-            if (button == focus)
-                FButton = button;
-            button->setEnabled(false);
-        } else {
-            button->setEnabled(true);
-            if (FButton == button)
-                button->setFocus();
+    PageNotifier().DoChange(ctStop);
+    // The operation the handler opened last (one that a worker carries on ends through its run).
+    for (size_t i = FFrames.size(); i-- > 0;)
+        if (!FFrames[i].Detached) {
+            LeaveRunning(this);
+            EndFrame(i);
+            return;
         }
-    });
+}
+
+void TPage::CheckMayStart()
+{
+    // Inside another page's operation (its loop lets window messages run) this one would interleave its
+    // driver sequence with that one's: it does not start.
+    if (TPage *running = RunningPage(); running && running != this) {
+        PageNotifier().ShowStatus(RunningText(running));
+        throw EAbort();
+    }
+}
+
+void TPage::BeginUnframedRun()
+{
+    CheckMayStart();
+    g_runningPages.push_back(this);
+}
+
+void TPage::EndUnframedRun()
+{
+    LeaveRunning(this);
+}
+
+int TPage::DetachFrame()
+{
+    if (FFrames.empty())
+        return 0;
+    TFrame &frame = FFrames.back();
+    if (!frame.Detached) {
+        frame.Detached = true;
+        LeaveRunning(this);
+    }
+    return frame.Id;
+}
+
+void TPage::EndFrame(size_t Index)
+{
+    TFrame frame = std::move(FFrames[Index]);
+    FFrames.erase(FFrames.begin() + std::ptrdiff_t(Index));
+    if (Index < FFrames.size()) {
+        // A later operation holds the buttons now: what it found was this one's doing, so it gives back
+        // what this one found.
+        auto &later = FFrames[Index].Buttons;
+        for (const auto &[button, enabled] : frame.Buttons)
+            for (auto &entry : later)
+                if (entry.first == button)
+                    entry.second = enabled;
+        return;
+    }
+    for (const auto &[button, enabled] : frame.Buttons) {
+        if (!button)
+            continue;
+        button->setEnabled(enabled);
+        if (enabled && FButton == button)
+            button->setFocus();
+    }
 }
 
 void TPage::SetScrolledContent(QLayout *layout)
@@ -121,17 +234,30 @@ void TPageRun::Start(const std::function<void()> &Prepare, std::function<void()>
     FThread->OnTerminate = [Finished = std::move(Finished)](TNotifyThread *) { CallHandler(Finished); };
     FRunning = true;
     FThread->start();
-    // The frame stays open until the run ends, without holding the driver.
+    // The frame stays open until the run ends, without holding the driver; the GUI thread goes on.
     failed.dismiss();
+    FFrame = FPage->DetachFrame();
+    --FPage->FSequenceHolds;
     DriverSequenceLock().unlock();
 }
 
-void TPageRun::Finish()
+bool TPageRun::Finish()
 {
+    if (!FRunning)
+        return false;
     FThread->Join();
     FRunning = false;
+    // The run's operation ends as a handler's does: holding the driver, the status panel filled, the buttons
+    // given back.
     DriverSequenceLock().lock();
-    FPage->EnableButtons(true);
+    auto release = qScopeGuard([] { DriverSequenceLock().unlock(); });
+    PageNotifier().DoChange(ctStop);
+    for (size_t i = 0; i < FPage->FFrames.size(); ++i)
+        if (FPage->FFrames[i].Id == FFrame) {
+            FPage->EndFrame(i);
+            break;
+        }
+    return true;
 }
 
 void TPageRun::RethrowFatalException() const
@@ -224,10 +350,20 @@ TCallResult TPageNotifier::OperationResult(Tambrel::TQuorin &Driver) const
 
 void TPageNotifier::DoChange(TChangeType ChangeType)
 {
-    if (ChangeType == ctStart)
+    if (ChangeType == ctStart) {
+        FSucceeded = false;
         FKept.reset();
+    }
     if (OnChange)
         OnChange(this, ChangeType);
+    if (ChangeType == ctStop)
+        FSucceeded = false;
+}
+
+void TPageNotifier::ShowStatus(const QString &Text)
+{
+    if (OnStatus)
+        OnStatus(Text);
 }
 
 TPageNotifier &PageNotifier()

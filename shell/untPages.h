@@ -12,6 +12,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
+
+class QPushButton;
 
 namespace Tambrel {
 class TQuorin;
@@ -31,9 +35,12 @@ public:
     explicit TPage(QWidget *AOwner = nullptr);
     ~TPage() override; // leaves its registry first
 
-    // Notifies first (ctStart / ctStop), then disables / enables every push button of the page, depth
-    // first, remembering the focused button and giving the focus back to it. From false to true the page
-    // holds the driver's sequence lock.
+    // Notifies first (ctStart / ctStop), then disables the page's push buttons / gives each the state it had
+    // when the operation began, depth first, remembering the focused button and giving the focus back to it.
+    // From false to true the page holds the driver's sequence lock. Operations of one page may nest; one
+    // page's operation does not start inside another page's operation that runs on the GUI thread (a loop
+    // that lets window messages run): the status line says which operation runs, and the handler ends
+    // silently (EAbort).
     void EnableButtons(bool Value) override;
     virtual void Initialize();
     virtual void UpdatePage();
@@ -49,6 +56,16 @@ public:
     // Nothing for 0; any other code ends the running handler silently (EAbort).
     static void Check(int ResultCode);
 
+    // The page whose operation runs on the GUI thread (the innermost one), nullptr when none does.
+    static TPage *RunningPage();
+    // The status line says that leaving the page stopped its run.
+    void NoteStoppedOnLeaving() const;
+    // When a page's operation runs on the GUI thread, the status line says so; true then.
+    static bool ShowRunningPage();
+    // Ends the handler silently (EAbort) when a page's operation runs on the GUI thread, after the status
+    // line has said so: for handlers outside the page frame that use the driver.
+    static void CheckNoRunningPage();
+
 protected:
     // Lays the page out as one scrolling panel ("ScrollBox" holding "pnlContent") with the given layout,
     // for pages whose controls need more room than the window gives.
@@ -57,8 +74,32 @@ protected:
     QPointer<QAbstractButton> FButton;
 
 private:
+    // One open operation of the page: the state of each button when it began; Detached while a worker
+    // carries it on (TPageRun) instead of a handler on the GUI thread.
+    struct TFrame
+    {
+        std::vector<std::pair<QPointer<QPushButton>, bool>> Buttons;
+        bool Detached = false;
+        int Id = 0;
+    };
+    // A loop of the page on the GUI thread outside the page frame (TPageLoop) counts as its operation:
+    // refused inside another page's, and no other page's starts while it lasts.
+    void BeginUnframedRun();
+    void EndUnframedRun();
+    // Refuses (EAbort, with the status line's note) an operation of this page inside another page's.
+    void CheckMayStart();
+    // The operation opened last leaves the GUI thread (a worker carries it on); its id for EndFrame.
+    int DetachFrame();
+    // Ends an operation: its buttons get their states back, or, while a later one is open, that one takes
+    // them over to give back when it ends.
+    void EndFrame(size_t Index);
+
     int FSequenceHolds = 0; // holds of the driver's sequence lock taken by EnableButtons(false)
+    std::vector<TFrame> FFrames;
+    int FLastFrameId = 0;
     friend class TPages;
+    friend class TPageRun;
+    friend class TPageLoop;
     TPages *FOwner = nullptr;
 };
 
@@ -85,8 +126,9 @@ public:
     // The run's end, called by its completion before anything of the run is read: the thread has ended
     // before anything else happens, so the run is over for everyone (freeing the driver object, a new run)
     // once the page's buttons are back. The frame opened when the run began ends here, holding the driver
-    // again as a frame's end does.
-    void Finish();
+    // again as a frame's end does. False, doing nothing, when the run has ended already (a page that ends
+    // a run at once, when it is left, gets its completion later all the same).
+    bool Finish();
     // Raises the exception that ended the worker again (nothing when there is none): called last by the
     // completion, it ends quietly on the silent abort and shows any other error.
     void RethrowFatalException() const;
@@ -96,6 +138,7 @@ public:
 private:
     TPage *FPage;
     bool FRunning = false;
+    int FFrame = 0; // the page's operation that the run carries on
     std::unique_ptr<TNotifyThread> FThread;
 };
 
@@ -152,6 +195,16 @@ public:
     TPageNotifyEvent OnChange;
     // An operation's start forgets a kept result.
     void DoChange(TChangeType ChangeType);
+    // A note for the status line (an operation refused because another one runs, a run stopped on its own).
+    std::function<void(const QString &Text)> OnStatus;
+    void ShowStatus(const QString &Text);
+
+    // The running operation ended normally although the driver's last call answered with a code (a loop
+    // that reads until the register has no more data): at its end the status panel shows success. Cleared
+    // when an operation starts.
+    void OperationSucceeded() { FSucceeded = true; }
+    bool Succeeded() const { return FSucceeded; }
+
     // Keeps the call just made as the running operation's own: at the operation's end the status panel shows
     // it in place of the driver's last call, unless that last call failed (steps that follow a print, such
     // as a paper cut, show only when they fail).
@@ -160,6 +213,7 @@ public:
     TCallResult OperationResult(Tambrel::TQuorin &Driver) const;
 
 private:
+    bool FSucceeded = false;
     std::optional<TCallResult> FKept;
 };
 

@@ -252,6 +252,27 @@ private:
     AccessGate *m_gate;
 };
 
+// Tells the gate (when there is one) of one method call.
+class CallHold
+{
+public:
+    explicit CallHold(AccessGate *gate) : m_gate(gate)
+    {
+        if (m_gate)
+            m_gate->callStarted();
+    }
+    ~CallHold()
+    {
+        if (m_gate)
+            m_gate->callEnded();
+    }
+    CallHold(const CallHold &) = delete;
+    CallHold &operator=(const CallHold &) = delete;
+
+private:
+    AccessGate *m_gate;
+};
+
 } // namespace
 
 void TQuorin::setAccessGate(AccessGate *gate)
@@ -276,15 +297,19 @@ void TQuorin::setProperty(Prop p, const QVariant &value)
     if (p == Prop::Connected) {
         // Writing Connected opens or closes the connection, as Connect and Disconnect do.
         const bool wanted = d->value(p).toBool();
-        if (wanted != bool(d->device))
+        if (wanted != bool(d->device)) {
+            CallHold call(d->gate.load());
             d->call(wanted ? Method::Connect : Method::Disconnect);
+        }
         d->store(Prop::Connected, bool(d->device));
     }
 }
 
 int TQuorin::call(Method m)
 {
-    GateHold gate(d->gate.load());
+    AccessGate *const host = d->gate.load();
+    GateHold gate(host);
+    CallHold call(host);
     std::lock_guard lock(d->mutex);
     return d->call(m);
 }

@@ -106,6 +106,10 @@ public:
     virtual ~AccessGate() = default;
     virtual void enter() = 0;
     virtual void leave() = 0;
+    // Around each method call (and each write of Connected, which connects or disconnects), inside enter() and
+    // leave(), on the calling thread: the host may count and time the calls.
+    virtual void callStarted() {}
+    virtual void callEnded() {}
 };
 
 class TQuorin

@@ -39,6 +39,7 @@ TfmCommand::TfmCommand(QWidget *AOwner) : TPage(AOwner)
     memOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btnSupportedCommands = kit::Button(this, "btnSupportedCommands", tr("Список неподдерживаемых команд"));
     btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false); // while the scan runs
     edtURL = kit::Edit(this, "edtURL");
     TntBitBtn1 = kit::Button(this, "TntBitBtn1", tr("Пинг"));
     edtPingResult = kit::Edit(this, "edtPingResult", {.readOnly = true});
@@ -89,6 +90,7 @@ void TfmCommand::btnSupportedCommandsClick()
     btnStop->setEnabled(true);
     memOut->clear();
     memOut->appendPlainText(GetRes(QT_TRANSLATE_NOOP("Res", "Неподдерживаемые команды")));
+    TMessagePump pump(this);
     for (int c = 0; c <= 0xFF; ++c) {
         if (c == kResetSettingsCode)
             continue;
@@ -103,10 +105,10 @@ void TfmCommand::btnSupportedCommandsClick()
             memOut->appendPlainText(QStringLiteral("Error: ") + IntToHex(r, 2));
             return;
         }
-        QCoreApplication::processEvents();
+        const bool windowShown = pump.Pump();
         if (!self)
             return;
-        if (FStopped) {
+        if (FStopped || !windowShown) {
             memOut->appendPlainText(UserAbortLine());
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "untDriver.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <chrono>
@@ -55,6 +55,8 @@ TfmConnectionTest::TfmConnectionTest(QWidget *AOwner) : TPage(AOwner)
     auto *lblNote = kit::Label(gbTest, "lblTestNote", tr("Тест печатает 100 строк и выдает общее время печати."));
     lblNote->setWordWrap(true);
     btnTestConnect = kit::Button(gbTest, "btnTestConnect", tr("Тест соединения"));
+    btnStopTestConnect = kit::Button(gbTest, "btnStopTestConnect", tr("Прервать"));
+    btnStopTestConnect->setEnabled(false);
     edtTime = kit::Edit(gbTest, "edtTime", {.readOnly = true});
 
     kit::Column{
@@ -77,7 +79,7 @@ TfmConnectionTest::TfmConnectionTest(QWidget *AOwner) : TPage(AOwner)
                 {lblNote},
                 {"lblTime", tr("Время теста, мс:"), edtTime},
             }),
-            kit::Buttons{btnTestConnect},
+            kit::Buttons{btnTestConnect, btnStopTestConnect},
         }),
         kit::Stretch{},
     }.attachScrolled(this);
@@ -222,18 +224,14 @@ void TfmConnectionTest::ThreadFinished()
     FRun.RethrowFatalException();
 }
 
+// The timed print test; its "Прервать" ends it between two lines (the paper is cut all the same).
 void TfmConnectionTest::btnTestConnectClick()
 {
-    EnableButtons(false);
-    // The frame gives every button back; a run of the loop keeps its own two as they were.
-    auto done = qScopeGuard([this] {
-        EnableButtons(true);
-        UpdateRunButtons();
-    });
+    TPageLoop loop(this, btnStopTestConnect);
     TDriver &d = Driver();
     d.setStringForPrinting(GetRes(QT_TRANSLATE_NOOP("Res", "Строка для печати")));
     const quint32 start = TickCount();
-    for (int i = 0; i < kPrintLines; ++i)
+    for (int i = 0; i < kPrintLines && loop.Pump(); ++i)
         if (d.PrintString() != 0)
             break;
     d.setCutType(true);

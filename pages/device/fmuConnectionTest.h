@@ -58,6 +58,7 @@ private:
     QPushButton *btnStop;
     QTimer *Timer;
     QPushButton *btnTestConnect;
+    QPushButton *btnStopTestConnect;
     QLineEdit *edtTime;
 
     // Written by the worker, read by the timer on the GUI thread.

@@ -1,6 +1,7 @@
 #include "fmuDBSession.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "Prompts.h"
 #include "untDriver.h"
@@ -31,6 +32,7 @@ TfmDBSession::TfmDBSession(QWidget *AOwner) : TfmDBBase(AOwner)
     auto *btnDBPrintKL = kit::Button(this, "btnDBPrintKL", tr("Распечатать контрольную ленту"));
     auto *btn1 = kit::Button(this, "btn1", tr("Суммы чеков за смену"));
     btnStopPrintKL = kit::Button(this, "btnStopPrintKL", tr("Прервать"));
+    btnStopPrintKL->setEnabled(false); // while a walk of the shift runs
 
     kit::Column{
         kit::Row{
@@ -75,13 +77,15 @@ int TfmDBSession::WalkSession(int (TDriver::*NextDocument)(), const std::functio
     if (d.DBQueryDocumentsInSession() != 0)
         return 0;
     int rc = 0;
+    TMessagePump pump(this);
     do {
         rc = (d.*NextDocument)();
         if (rc == 0) {
             ++found;
             OnDocument(d);
         }
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            FStopFlag = true; // the window was closed
     } while (rc == 0 && !FStopFlag);
     if (rc == kNoMoreDocuments)
         d.ClearResult();

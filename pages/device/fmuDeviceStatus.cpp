@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "Listing.h"
 #include "PrinterTypes.h"
 #include "untDriver.h"
 #include "untTypes.h"
@@ -33,11 +34,14 @@ TfmDeviceStatus::TfmDeviceStatus(QWidget *AOwner)
     QPushButton *btnTables = kit::Button(this, "btnTables", tr("Таблицы..."));
     QPushButton *btnErrorList = kit::Button(this, "btnErrorList", tr("Описания ошибок"));
     QPushButton *btnSerial = kit::Button(this, "btnSerial", tr("Заводской номер"));
+    // Stops the reports that take a call per line (model parameters, error texts).
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
 
     kit::Row{
         kit::Stretched(Memo),
         kit::Buttons{btnEcrStatus, btnShortEcrStatus, btnDeviceMetrics, btnResetPrinter, btnGetModelParams,
-                     btnDriverVersion, btnTables, btnErrorList, btnSerial},
+                     btnDriverVersion, btnTables, btnErrorList, btnSerial, btnStop},
     }.attachTo(this);
 
     BindClick(btnEcrStatus, this, &TfmDeviceStatus::btnEcrStatusClick);
@@ -295,22 +299,22 @@ void TfmDeviceStatus::btnResetPrinterClick()
 
 void TfmDeviceStatus::btnGetModelParamsClick()
 {
-    const TButtonsDisabled frame(this);
-    auto updates = HoldUpdates(Memo);
-    FLines.Clear();
-    TDriver &d = Driver();
-    if (d.GetDeviceMetrics() != 0)
-        return;
-    AddHeading(tr(" Параметры Модели:"));
-    const int count = d.ModelParamCount();
-    for (int i = 0; i < count; ++i) {
-        d.setModelParamIndex(i);
-        if (d.ReadModelParam() != 0)
-            break;
-        const QVariant value = d.ModelParamValue();
-        const QString text = value.typeId() == QMetaType::Bool ? BoolToYesNo(value.toBool()) : value.toString();
-        FLines.AddLineWidth(QStringLiteral("%1. %2").arg(d.ModelParamNumber(), 4).arg(d.ModelParamDescription()), text, 44);
-    }
+    RunListing(this, btnStop, FLines, [this](TPageLoop &Loop) {
+        TDriver &d = Driver();
+        if (d.GetDeviceMetrics() != 0)
+            return;
+        AddHeading(tr(" Параметры Модели:"));
+        const int count = d.ModelParamCount();
+        for (int i = 0; i < count; ++i) {
+            Loop.Step();
+            d.setModelParamIndex(i);
+            if (d.ReadModelParam() != 0)
+                break;
+            const QVariant value = d.ModelParamValue();
+            const QString text = value.typeId() == QMetaType::Bool ? BoolToYesNo(value.toBool()) : value.toString();
+            FLines.AddLineWidth(QStringLiteral("%1. %2").arg(d.ModelParamNumber(), 4).arg(d.ModelParamDescription()), text, 44);
+        }
+    });
 }
 
 void TfmDeviceStatus::btnDriverVersionClick()
@@ -338,19 +342,19 @@ void TfmDeviceStatus::btnTablesClick()
 
 void TfmDeviceStatus::btnErrorListClick()
 {
-    const TButtonsDisabled frame(this);
-    auto updates = HoldUpdates(Memo);
-    FLines.Clear();
-    TDriver &d = Driver();
-    if (d.GetDeviceMetrics() != 0)
-        return;
-    AddHeading(QLatin1Char(' ') + tr("Описания ошибок"));
-    for (int code = 0; code <= 255; ++code) {
-        d.setErrorCode(code);
-        if (d.ReadErrorDescription() != 0)
-            break;
-        FLines.AddDirect(QStringLiteral(" %1: %2").arg(IntToHex(code, 2), d.ErrorDescription()));
-    }
+    RunListing(this, btnStop, FLines, [this](TPageLoop &Loop) {
+        TDriver &d = Driver();
+        if (d.GetDeviceMetrics() != 0)
+            return;
+        AddHeading(QLatin1Char(' ') + tr("Описания ошибок"));
+        for (int code = 0; code <= 255; ++code) {
+            Loop.Step();
+            d.setErrorCode(code);
+            if (d.ReadErrorDescription() != 0)
+                break;
+            FLines.AddDirect(QStringLiteral(" %1: %2").arg(IntToHex(code, 2), d.ErrorDescription()));
+        }
+    });
 }
 
 // A failed read shows no serial: the driver's SerialNumber would still hold an older or typed value.

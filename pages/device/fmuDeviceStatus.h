@@ -39,6 +39,7 @@ private:
     void AddModeHeading(const QString &Title, const QString &ModeLine);
 
     QPlainTextEdit *Memo;
+    QPushButton *btnStop;
     TMemoLines FLines;
 };
 

@@ -2,6 +2,7 @@
 
 #include "BinUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
@@ -93,6 +94,9 @@ TfmExtendedService::TfmExtendedService(QWidget *AOwner) : TPage(AOwner)
                                                 &TfmExtendedService::bntEnableClassicPrintClick);
     QPushButton *bntEnableCompactPrint = button("bntEnableCompactPrint", tr("Включить компактную форму печати"),
                                                 &TfmExtendedService::bntEnableCompactPrintClick);
+    // Stops a print layout between two of its table writes.
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
 
     kit::Grid{
         {btnSetDFU, btnFormatSD},
@@ -106,6 +110,7 @@ TfmExtendedService::TfmExtendedService(QWidget *AOwner) : TPage(AOwner)
         {btnGetFwVersion, edtFwVersion},
         {btnFNOSUSupport, edtOSUSupport},
         {bntEnableClassicPrint, bntEnableCompactPrint},
+        {btnStop, nullptr},
     }
         .columnStretch(0, 1)
         .columnStretch(1, 1)
@@ -269,21 +274,25 @@ void TfmExtendedService::btnFNOSUSupportClick()
 }
 
 // Table 1 fields 16 and 29, table 17 fields 18 and 56, then the fonts of table 8 (field 1; 2 to 17; 18;
-// 19 to 23; 24). The first failing write ends the preset; earlier writes stay.
+// 19 to 23; 24). The first failing write ends the preset, and so does "Прервать"; earlier writes stay.
 void TfmExtendedService::WritePreset(const int (&Values)[4], int Font8Main, int Font8_18, int Font8Tail)
 {
-    const TButtonsDisabled frame(this);
-    SetTableValue(1, 16, Values[0]);
-    SetTableValue(1, 29, Values[1]);
-    SetTableValue(17, 18, Values[2]);
-    SetTableValue(17, 56, Values[3]);
-    SetTableValue(8, 1, 1);
+    TPageLoop loop(this, btnStop);
+    const auto write = [this, &loop](int Table, int Field, int Value) {
+        loop.Step();
+        SetTableValue(Table, Field, Value);
+    };
+    write(1, 16, Values[0]);
+    write(1, 29, Values[1]);
+    write(17, 18, Values[2]);
+    write(17, 56, Values[3]);
+    write(8, 1, 1);
     for (int f = 2; f <= 17; ++f)
-        SetTableValue(8, f, Font8Main);
-    SetTableValue(8, 18, Font8_18);
+        write(8, f, Font8Main);
+    write(8, 18, Font8_18);
     for (int f = 19; f <= 23; ++f)
-        SetTableValue(8, f, Font8Main);
-    SetTableValue(8, 24, Font8Tail);
+        write(8, f, Font8Main);
+    write(8, 24, Font8Tail);
 }
 
 void TfmExtendedService::bntEnableClassicPrintClick() { WritePreset({1, 4, 0, 0}, 1, 2, 5); }

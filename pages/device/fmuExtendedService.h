@@ -62,6 +62,7 @@ private:
     QComboBox *cbLogSettings;
     QLineEdit *edtFwVersion;
     QLineEdit *edtOSUSupport;
+    QPushButton *btnStop; // while a print layout is written
 };
 
 } // namespace tessarin

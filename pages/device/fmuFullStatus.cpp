@@ -42,7 +42,9 @@ QString registerLine(int n, const QString &name, const QString &value)
 
 } // namespace
 
-TfmFullStatus::TfmFullStatus(QWidget *AOwner) : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true}))
+TfmFullStatus::TfmFullStatus(QWidget *AOwner)
+    : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true})),
+      FLines(Memo, kLineWidth, kBoolWidth, kSeparatorWidth)
 {
     setObjectName(QStringLiteral("fmFullStatus"));
     setWindowTitle(tr("Полное состояние"));
@@ -50,6 +52,7 @@ TfmFullStatus::TfmFullStatus(QWidget *AOwner) : TPage(AOwner), Memo(kit::Memo(th
     btnFullEcrStatus = kit::Button(this, "btnFullEcrStatus", tr("Получить"));
     btnSaveToFile = kit::Button(this, "btnSaveToFile", tr("Сохранить"));
     btnInterrupt = kit::Button(this, "btnInterrupt", tr("Прервать"));
+    btnInterrupt->setEnabled(false); // while a report is read
 
     kit::Row{
         kit::Stretched(Memo),
@@ -58,99 +61,22 @@ TfmFullStatus::TfmFullStatus(QWidget *AOwner) : TPage(AOwner), Memo(kit::Memo(th
 
     BindClick(btnFullEcrStatus, this, &TfmFullStatus::btnFullEcrStatusClick);
     BindClick(btnSaveToFile, this, &TfmFullStatus::btnSaveToFileClick);
-    BindClick(btnInterrupt, this, &TfmFullStatus::btnInterruptClick);
-}
-
-void TfmFullStatus::btnInterruptClick()
-{
-    FStopFlag = true;
-}
-
-void TfmFullStatus::Step()
-{
-    FPump.Pump([this] { Flush(); });
-    if (FStopFlag)
-        throw EListingAbort(UserAbortLine());
-}
-
-void TfmFullStatus::AddDirect(const QString &Text)
-{
-    FPending.append(Text);
-}
-
-void TfmFullStatus::AddMemoLine(const QString &Text)
-{
-    FPending.append(QLatin1Char(' ') + Text);
-}
-
-void TfmFullStatus::AddLine(const QString &Name, const QString &Value)
-{
-    AddMemoLine(FormatNameValue(Name, Value, kLineWidth));
-}
-
-void TfmFullStatus::AddBool(const QString &Name, bool Value)
-{
-    AddMemoLine(FormatNameValue(Name, BoolToYesNo(Value), kBoolWidth));
-}
-
-// The lines written since the last time go into the memo at once: one layout of the memo for many lines.
-void TfmFullStatus::Flush()
-{
-    if (!FPending.isEmpty()) {
-        const QString text = FPending.join(QLatin1Char('\n'));
-        FPending.clear();
-        if (!FHasLines) {
-            Memo->setPlainText(text);
-            FHasLines = true;
-        } else {
-            QTextCursor cursor(Memo->document());
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertBlock();
-            cursor.insertText(text);
-        }
-    }
-    if (FToTop) {
-        FToTop = false;
-        Memo->moveCursor(QTextCursor::Start);
-    }
-}
-
-// The caret goes to the first character when the lines written so far reach the memo.
-void TfmFullStatus::ToTop()
-{
-    FToTop = true;
-}
-
-void TfmFullStatus::AddSeparator()
-{
-    AddMemoLine(QString(kSeparatorWidth, QLatin1Char('-')));
 }
 
 void TfmFullStatus::AddHeading(const QString &Title)
 {
-    AddDirect(QString());
-    AddSeparator();
-    AddDirect(Title);
-    AddSeparator();
+    FLines.AddDirect(QString());
+    FLines.AddSeparator();
+    FLines.AddDirect(Title);
+    FLines.AddSeparator();
 }
 
 void TfmFullStatus::btnFullEcrStatusClick()
 {
-    const TButtonsDisabled frame(this);
-    FStopFlag = false;
-    FPump = TMessagePump();
-    btnInterrupt->setEnabled(true);
-
-    Memo->clear();
-    FPending.clear();
-    FHasLines = false;
-    FToTop = false;
-    auto flush = qScopeGuard([this] { Flush(); });
-    AddDirect(QString());
-    AddSeparator();
-    AddDirect(tr(" Полное состояние"));
-    AddSeparator();
-    try {
+    RunListing(this, btnInterrupt, FLines, [this](TPageLoop &Loop) {
+        FLoop = &Loop;
+        auto done = qScopeGuard([this] { FLoop = nullptr; });
+        AddHeading(tr(" Полное состояние"));
         TDriver &d = Driver();
         AddFullStatus(d);
         AddShortStatus(d);
@@ -158,44 +84,39 @@ void TfmFullStatus::btnFullEcrStatusClick()
         AddTables(d);
         AddCashRegisters(d);
         AddOperationRegisters(d);
-        AddSeparator();
-        ToTop();
-    } catch (const EListingAbort &e) {
-        AddDirect(e.Line());
-    } catch (const EAbort &) {
-        AddDirect(SilentAbortLine());
-    }
+        FLines.AddSeparator();
+    });
 }
 
 void TfmFullStatus::AddDeviceFlags(TDriver &d, bool CapFN)
 {
-    AddSeparator();
+    FLines.AddSeparator();
     const int flags = d.ECRFlags();
-    AddLine(tr("Флаги"), QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
-    AddSeparator();
-    AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
-    AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
-    AddBool(tr("Бумага на входе в накопитель"), d.PresenterIn());
+    FLines.AddLine(tr("Флаги"), QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
+    FLines.AddSeparator();
+    FLines.AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
+    FLines.AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
+    FLines.AddBool(tr("Бумага на входе в накопитель"), d.PresenterIn());
     if (!CapFN)
-        AddBool(tr("ЭКЛЗ почти заполнена"), d.IsEKLZOverflow());
-    AddBool(tr("Денежный ящик открыт"), d.IsDrawerOpen());
-    AddBool(tr("Крышка корпуса поднята"), d.LidPositionSensor());
-    AddBool(tr("Рычаг термоголовки чека опущен"), d.ReceiptRibbonLever());
-    AddBool(tr("Рычаг термоголовки журнала опущен"), d.JournalRibbonLever());
-    AddBool(tr("Оптический датчик чека"), d.ReceiptRibbonOpticalSensor());
-    AddBool(tr("Оптический датчик журнала"), d.JournalRibbonOpticalSensor());
+        FLines.AddBool(tr("ЭКЛЗ почти заполнена"), d.IsEKLZOverflow());
+    FLines.AddBool(tr("Денежный ящик открыт"), d.IsDrawerOpen());
+    FLines.AddBool(tr("Крышка корпуса поднята"), d.LidPositionSensor());
+    FLines.AddBool(tr("Рычаг термоголовки чека опущен"), d.ReceiptRibbonLever());
+    FLines.AddBool(tr("Рычаг термоголовки журнала опущен"), d.JournalRibbonLever());
+    FLines.AddBool(tr("Оптический датчик чека"), d.ReceiptRibbonOpticalSensor());
+    FLines.AddBool(tr("Оптический датчик журнала"), d.JournalRibbonOpticalSensor());
     if (!CapFN)
-        AddBool(tr("ЭКЛЗ есть"), d.EKLZIsPresent());
-    AddBool(tr("2 знака после запятой в цене"), d.PointPosition());
-    AddBool(tr("Нижний датчик ПД"), d.SlipDocumentIsPresent());
-    AddBool(tr("Верхний датчик ПД"), d.SlipDocumentIsMoving());
-    AddBool(tr("Рулон чековой ленты"), d.ReceiptRibbonIsPresent());
-    AddBool(tr("Рулон контрольной ленты"), d.JournalRibbonIsPresent());
+        FLines.AddBool(tr("ЭКЛЗ есть"), d.EKLZIsPresent());
+    FLines.AddBool(tr("2 знака после запятой в цене"), d.PointPosition());
+    FLines.AddBool(tr("Нижний датчик ПД"), d.SlipDocumentIsPresent());
+    FLines.AddBool(tr("Верхний датчик ПД"), d.SlipDocumentIsMoving());
+    FLines.AddBool(tr("Рулон чековой ленты"), d.ReceiptRibbonIsPresent());
+    FLines.AddBool(tr("Рулон контрольной ленты"), d.JournalRibbonIsPresent());
 }
 
 void TfmFullStatus::AddFullStatus(TDriver &d)
 {
-    Step();
+    FLoop->Step();
     Check(d.GetDeviceMetrics());
     Check(d.GetECRStatus());
     d.setModelParamNumber(28);
@@ -204,103 +125,103 @@ void TfmFullStatus::AddFullStatus(TDriver &d)
     const bool capFN = d.CapFN();
 
     AddHeading(tr(" Запрос состояния:"));
-    AddDirect(tr(" Режим: "));
-    AddDirect(QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    AddSeparator();
-    AddLine(tr("Версия ПО"), d.ECRSoftVersion());
-    AddLine(tr("Сборка ПО"), QString::number(d.ECRBuild()));
-    AddLine(tr("Дата ПО"), DateTimeToStr(d.ECRSoftDate()));
+    FLines.AddDirect(tr(" Режим: "));
+    FLines.AddDirect(QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
+    FLines.AddSeparator();
+    FLines.AddLine(tr("Версия ПО"), d.ECRSoftVersion());
+    FLines.AddLine(tr("Сборка ПО"), QString::number(d.ECRBuild()));
+    FLines.AddLine(tr("Дата ПО"), DateTimeToStr(d.ECRSoftDate()));
     if (!capFN) {
-        AddSeparator();
-        AddLine(tr("Версия ПО ФП"), d.FMSoftVersion());
-        AddLine(tr("Сборка ПО ФП"), QString::number(d.FMBuild()));
-        AddLine(tr("Дата ПО ФП"), DateTimeToStr(d.FMSoftDate()));
+        FLines.AddSeparator();
+        FLines.AddLine(tr("Версия ПО ФП"), d.FMSoftVersion());
+        FLines.AddLine(tr("Сборка ПО ФП"), QString::number(d.FMBuild()));
+        FLines.AddLine(tr("Дата ПО ФП"), DateTimeToStr(d.FMSoftDate()));
     }
-    AddSeparator();
-    AddLine(tr("Подрежим"), QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
-    AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
-    AddLine(tr("Номер ККМ в зале"), QString::number(d.LogicalNumber()));
-    AddLine(tr("Номер документа"), QString::number(d.OpenDocumentNumber()));
-    AddLine(tr("Интерфейс подключения"), QString::number(d.PortNumber()));
+    FLines.AddSeparator();
+    FLines.AddLine(tr("Подрежим"), QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
+    FLines.AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
+    FLines.AddLine(tr("Номер ККМ в зале"), QString::number(d.LogicalNumber()));
+    FLines.AddLine(tr("Номер документа"), QString::number(d.OpenDocumentNumber()));
+    FLines.AddLine(tr("Интерфейс подключения"), QString::number(d.PortNumber()));
     if (!capFN) {
-        AddLine(tr("Количество фискализаций"), QString::number(d.RegistrationNumber()));
-        AddLine(tr("Осталось фискализаций"), QString::number(d.FreeRegistration()));
+        FLines.AddLine(tr("Количество фискализаций"), QString::number(d.RegistrationNumber()));
+        FLines.AddLine(tr("Осталось фискализаций"), QString::number(d.FreeRegistration()));
     }
-    AddLine(tr("Последняя закрытая смена"), QString::number(d.SessionNumber()));
+    FLines.AddLine(tr("Последняя закрытая смена"), QString::number(d.SessionNumber()));
     if (!capFN)
-        AddLine(tr("Свободных записей в ФП"), QString::number(d.FreeRecordInFM()));
-    AddLine(tr("Дата"), DateTimeToStr(d.Date()));
-    AddLine(tr("Время"), TimeToStr(d.Time()));
+        FLines.AddLine(tr("Свободных записей в ФП"), QString::number(d.FreeRecordInFM()));
+    FLines.AddLine(tr("Дата"), DateTimeToStr(d.Date()));
+    FLines.AddLine(tr("Время"), TimeToStr(d.Time()));
     if (!capFN)
-        AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
-    AddLine(tr("ИНН"), GetINN(d.INN()));
+        FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
+    FLines.AddLine(tr("ИНН"), GetINN(d.INN()));
     AddDeviceFlags(d, capFN);
-    AddSeparator();
+    FLines.AddSeparator();
     if (!capFN) {
         const int fmFlags = d.FMFlags();
-        AddLine(tr("Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlags, 2)).arg(fmFlags));
+        FLines.AddLine(tr("Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlags, 2)).arg(fmFlags));
         if (cashCore) {
             const int fmFlagsEx = d.FMFlagsEx();
-            AddLine(tr("Доп. Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlagsEx, 2)).arg(fmFlagsEx));
+            FLines.AddLine(tr("Доп. Флаги ФП"), QStringLiteral("%1h, %2").arg(IntToHex(fmFlagsEx, 2)).arg(fmFlagsEx));
         }
     }
-    AddSeparator();
+    FLines.AddSeparator();
     if (!capFN) {
-        AddBool(tr("24 часа в ФП кончились"), d.IsFM24HoursOver());
-        AddBool(tr("Смена в ФП открыта"), d.IsFMSessionOpen());
-        AddBool(tr("Последняя запись в ФП повреждена"), d.IsLastFMRecordCorrupted());
-        AddBool(tr("Батарея ФП заряжена более 80 %"), !d.IsBatteryLow());
-        AddBool(tr("Переполнение ФП"), d.FMOverflow());
-        AddBool(tr("ФП2 есть"), d.FM2IsPresent());
-        AddBool(tr("ФП1 есть"), d.FM1IsPresent());
+        FLines.AddBool(tr("24 часа в ФП кончились"), d.IsFM24HoursOver());
+        FLines.AddBool(tr("Смена в ФП открыта"), d.IsFMSessionOpen());
+        FLines.AddBool(tr("Последняя запись в ФП повреждена"), d.IsLastFMRecordCorrupted());
+        FLines.AddBool(tr("Батарея ФП заряжена более 80 %"), !d.IsBatteryLow());
+        FLines.AddBool(tr("Переполнение ФП"), d.FMOverflow());
+        FLines.AddBool(tr("ФП2 есть"), d.FM2IsPresent());
+        FLines.AddBool(tr("ФП1 есть"), d.FM1IsPresent());
     }
     if (cashCore) {
-        AddBool(tr("Режим АСПД"), d.IsASPDMode());
+        FLines.AddBool(tr("Режим АСПД"), d.IsASPDMode());
         if (!capFN) {
-            AddBool(tr("Повреждены 3 или более записей"), d.IsCorruptedFMRecords());
-            AddBool(tr("Повреждена запись фискализации"), d.IsCorruptedFiscalizationInfo());
+            FLines.AddBool(tr("Повреждены 3 или более записей"), d.IsCorruptedFMRecords());
+            FLines.AddBool(tr("Повреждена запись фискализации"), d.IsCorruptedFiscalizationInfo());
         }
     }
-    AddSeparator();
-    ToTop();
+    FLines.AddSeparator();
+    FLines.ToTop();
 }
 
 void TfmFullStatus::AddShortStatus(TDriver &d)
 {
-    Step();
+    FLoop->Step();
     Check(d.GetDeviceMetrics());
     Check(d.GetShortECRStatus());
     const bool capFN = d.CapFN();
     AddHeading(tr(" Краткий запрос состояния:"));
-    AddDirect(tr(" Режим: "));
-    AddDirect(QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
-    AddSeparator();
-    AddLine(tr("Подрежим"), QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
-    AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
-    AddLine(tr("Количество операций в чеке"), QString::number(d.QuantityOfOperations()));
-    AddLine(tr("Напряжение батареи, В"), number(d.BatteryVoltage()));
-    AddLine(tr("Напряжение источника, В"), number(d.PowerSourceVoltage()));
+    FLines.AddDirect(tr(" Режим: "));
+    FLines.AddDirect(QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()));
+    FLines.AddSeparator();
+    FLines.AddLine(tr("Подрежим"), QStringLiteral("%1, %2").arg(d.ECRAdvancedMode()).arg(d.ECRAdvancedModeDescription()));
+    FLines.AddLine(tr("Статус режима"), QString::number(d.ECRModeStatus()));
+    FLines.AddLine(tr("Количество операций в чеке"), QString::number(d.QuantityOfOperations()));
+    FLines.AddLine(tr("Напряжение батареи, В"), number(d.BatteryVoltage()));
+    FLines.AddLine(tr("Напряжение источника, В"), number(d.PowerSourceVoltage()));
     if (!capFN) {
-        AddLine(tr("Ошибка ФП"), QString::number(d.FMResultCode()));
-        AddLine(tr("Ошибка ЭКЛЗ"), QString::number(d.EKLZResultCode()));
+        FLines.AddLine(tr("Ошибка ФП"), QString::number(d.FMResultCode()));
+        FLines.AddLine(tr("Ошибка ЭКЛЗ"), QString::number(d.EKLZResultCode()));
     }
     AddDeviceFlags(d, capFN);
-    AddSeparator();
-    ToTop();
+    FLines.AddSeparator();
+    FLines.ToTop();
 }
 
 void TfmFullStatus::AddDeviceMetrics(TDriver &d)
 {
-    Step();
+    FLoop->Step();
     Check(d.GetDeviceMetrics());
     AddHeading(tr(" Параметры принтера:"));
-    AddDirect(tr(" Кодовая страница    : ") + QString::number(d.UCodePage()));
-    AddDirect(tr(" Описание устройства : ") + d.UDescription());
-    AddDirect(tr(" Версия протокола    : ") + QString::number(d.UMajorProtocolVersion()));
-    AddDirect(tr(" Подверсия протокола : ") + QString::number(d.UMinorProtocolVersion()));
-    AddDirect(tr(" Тип устройства      : ") + QString::number(d.UMajorType()));
-    AddDirect(tr(" Подтип устройства   : ") + QString::number(d.UMinorType()));
-    AddDirect(tr(" Модель устройства   : ") + QString::number(d.UModel()));
+    FLines.AddDirect(tr(" Кодовая страница    : ") + QString::number(d.UCodePage()));
+    FLines.AddDirect(tr(" Описание устройства : ") + d.UDescription());
+    FLines.AddDirect(tr(" Версия протокола    : ") + QString::number(d.UMajorProtocolVersion()));
+    FLines.AddDirect(tr(" Подверсия протокола : ") + QString::number(d.UMinorProtocolVersion()));
+    FLines.AddDirect(tr(" Тип устройства      : ") + QString::number(d.UMajorType()));
+    FLines.AddDirect(tr(" Подтип устройства   : ") + QString::number(d.UMinorType()));
+    FLines.AddDirect(tr(" Модель устройства   : ") + QString::number(d.UModel()));
 }
 
 // The walk ends normally where the register has no next table. A failure inside a table is an error: the
@@ -322,20 +243,20 @@ void TfmFullStatus::AddTables(TDriver &d)
 int TfmFullStatus::AddTable(TDriver &d, int Number, bool &AtStart)
 {
     AtStart = true;
-    Step();
+    FLoop->Step();
     d.setTableNumber(Number);
     int rc = d.GetTableStruct();
     if (rc != 0)
         return rc;
     int rows = d.RowNumber();
     int fields = d.FieldNumber();
-    AddDirect(QString());
-    AddSeparator();
+    FLines.AddDirect(QString());
+    FLines.AddSeparator();
     // One arg() call with every value: a table name holding "%3" is shown as it is.
-    AddDirect(tr(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4")
+    FLines.AddDirect(tr(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4")
                   .arg(QString::number(d.TableNumber()), d.TableName(), QString::number(rows), QString::number(fields)));
-    AddDirect(tr(" Ряд.Поле. Наименование:Значение"));
-    AddSeparator();
+    FLines.AddDirect(tr(" Ряд.Поле. Наименование:Значение"));
+    FLines.AddSeparator();
 
     AtStart = false;
     d.setTableNumber(Number);
@@ -346,7 +267,7 @@ int TfmFullStatus::AddTable(TDriver &d, int Number, bool &AtStart)
     fields = d.FieldNumber();
     for (int row = 1; row <= rows; ++row) {
         for (int field = 1; field <= fields; ++field) {
-            Step();
+            FLoop->Step();
             // Written again for each field: messages ran since the last step.
             d.setTableNumber(Number);
             d.setRowNumber(row);
@@ -358,39 +279,39 @@ int TfmFullStatus::AddTable(TDriver &d, int Number, bool &AtStart)
             rc = d.ReadTable();
             if (rc != 0)
                 return rc;
-            AddDirect(QStringLiteral(" %1.%2. %3:%4")
+            FLines.AddDirect(QStringLiteral(" %1.%2. %3:%4")
                                  .arg(row, 2, 10, QLatin1Char('0'))
                                  .arg(field, 2, 10, QLatin1Char('0'))
                                  .arg(name, d.ValueOfFieldString()));
         }
-        AddSeparator();
+        FLines.AddSeparator();
     }
     return 0;
 }
 
 void TfmFullStatus::AddCashRegisters(TDriver &d)
 {
-    AddDirect(QString());
-    AddDirect(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
-    AddDirect(QLatin1Char(' ') + QString(54, QLatin1Char('-')));
+    FLines.AddDirect(QString());
+    FLines.AddDirect(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+    FLines.AddDirect(QLatin1Char(' ') + QString(54, QLatin1Char('-')));
     for (int i = 0; i < kRegisterCount; ++i) {
-        Step();
+        FLoop->Step();
         d.setRegisterNumber(i);
         if (d.GetCashReg() != 0)
             throw EListingAbort(ErrorAbortLine(d.ResultCode(), d.ResultCodeDescription()));
-        AddDirect(registerLine(i, d.NameCashReg(), d.AmountToStr(d.ContentsOfCashRegister())));
+        FLines.AddDirect(registerLine(i, d.NameCashReg(), d.AmountToStr(d.ContentsOfCashRegister())));
     }
-    ToTop();
+    FLines.ToTop();
 }
 
 void TfmFullStatus::AddOperationRegisters(TDriver &d)
 {
     AddHeading(tr(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
     for (int i = 0; i < kRegisterCount; ++i) {
-        Step();
+        FLoop->Step();
         d.setRegisterNumber(i);
         Check(d.GetOperationReg());
-        AddDirect(registerLine(i, d.NameOperationReg(),
+        FLines.AddDirect(registerLine(i, d.NameOperationReg(),
                                       d.AmountToStr(Currency::fromUnits(d.ContentsOfOperationRegister()))));
     }
 }

@@ -4,9 +4,8 @@
 // text file.
 
 #include "Listing.h"
+#include "MemoLines.h"
 #include "untPages.h"
-
-#include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -27,11 +26,7 @@ public:
 private:
     void btnFullEcrStatusClick();
     void btnSaveToFileClick();
-    void btnInterruptClick();
 
-    // Lets pending messages run and honours a stop request; called before each driver step, so that the
-    // step's property writes, call and reads are never split by another handler.
-    void Step();
     void AddFullStatus(TDriver &d);
     void AddShortStatus(TDriver &d);
     void AddDeviceMetrics(TDriver &d);
@@ -42,25 +37,16 @@ private:
     void AddCashRegisters(TDriver &d);
     void AddOperationRegisters(TDriver &d);
     void AddDeviceFlags(TDriver &d, bool CapFN);
-    void AddSeparator();
     void AddHeading(const QString &Title);
-    // The report's lines ("%-*s: %s" with the widths 24 and 33; a memo line starts with a blank).
-    void AddDirect(const QString &Text);
-    void AddMemoLine(const QString &Text);
-    void AddLine(const QString &Name, const QString &Value);
-    void AddBool(const QString &Name, bool Value);
-    void Flush();
-    void ToTop();
 
     QPlainTextEdit *Memo;
     QPushButton *btnFullEcrStatus;
     QPushButton *btnSaveToFile;
     QPushButton *btnInterrupt;
-    QStringList FPending; // lines not in the memo yet
-    bool FHasLines = false;
-    bool FToTop = false;
-    TMessagePump FPump;
-    bool FStopFlag = false;
+    // The report's lines ("%-*s: %s" with the widths 24 and 33, separators of 52), held back while it is read.
+    TMemoLines FLines;
+    // The report's run, while it is read: each driver step begins with its Step().
+    TPageLoop *FLoop = nullptr;
 };
 
 } // namespace tessarin

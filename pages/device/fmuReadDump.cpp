@@ -2,7 +2,6 @@
 
 #include "AnsiText.h"
 #include "FormKit.h"
-#include "NotifyThread.h"
 #include "Prompts.h"
 #include "untDriver.h"
 #include "untUtil.h"
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace tessarin {
@@ -82,7 +80,7 @@ TfmReadDump::TfmReadDump(QWidget *AOwner) : TPage(AOwner)
 TfmReadDump::~TfmReadDump()
 {
     FStopFlag = true;
-    FThread.reset(); // waits for the worker
+    FRun.Free(); // waits for the worker
 }
 
 void TfmReadDump::Initialize()
@@ -119,7 +117,7 @@ int TfmReadDump::SelectedDeviceCode() const
 
 void TfmReadDump::btnDampRequestClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setDeviceCode(SelectedDeviceCode());
     if (d.DampRequest() == 0)
@@ -131,7 +129,7 @@ void TfmReadDump::btnDampRequestClick()
 void TfmReadDump::btnGetDataClick()
 {
     Memo->clear();
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     if (d.GetData() != 0) {
         edtBlockNumber->clear();
@@ -151,123 +149,79 @@ void TfmReadDump::btnGetDataClick()
 
 void TfmReadDump::btnInterruptDataStreamClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     Driver().InterruptDataStream();
 }
 
+// The download is one operation of the page frame carried on by a worker: every button of the page but
+// "Прервать" stays disabled until it ends, and the status panel then shows its last result. The worker holds
+// the driver for each block, so other pages' operations go on between blocks.
 void TfmReadDump::btnStartClick()
 {
-    EnableButtons(false);
+    FRun.Start(
+        [this] {
+            TDriver &d = Driver();
+            d.setDeviceCode(SelectedDeviceCode());
+            Check(d.DampRequest());
+            FCount = d.DataBlockNumber();
+            FReceived.clear();
+            FResultCode = 0;
+            FDescription.clear();
+            FStopFlag = false;
+            FBlockNumber = 0;
+            ProgressBar->setMaximum(qMax(FCount, 0));
+            ProgressBar->setValue(0);
+            lblCount->setText(tr("Получено блоков: %1").arg(0));
+        },
+        [this] { ThreadProc(); }, [this] { ThreadFinished(); });
     btnStop->setEnabled(true);
-    bool started = false;
-    auto done = qScopeGuard([this, &started] {
-        if (started)
-            return;
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-    });
-    TDriver &d = Driver();
-    d.setDeviceCode(SelectedDeviceCode());
-    if (d.DampRequest() != 0)
-        return;
-    FCount = d.DataBlockNumber();
-    FStopFlag = false;
-    // The worker holds the driver for each block: the handler lets go of it (the status panel shows the
-    // request) while every button of the page but "Прервать" stays disabled until the download ends.
-    started = true;
-    EnableButtons(true);
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setEnabled(false);
-    ReadData();
+    ProgressBar->show();
+    lblCount->show();
+    Timer->start();
 }
 
-void TfmReadDump::ReadData()
+void TfmReadDump::ThreadProc()
 {
-    try {
-        FDump.clear();
-        FStopFlag = false;
-        FBlockNumber = 0;
-        btnStop->setEnabled(true);
-        ProgressBar->setMaximum(qMax(FCount, 0));
-        ProgressBar->setValue(0);
-        ProgressBar->show();
-        lblCount->setText(tr("Получено блоков: %1").arg(0));
-        lblCount->show();
-        FThread.reset();
-        FThread.reset(TNotifyThread::CreateThread([this](TNotifyThread *sender) { ThreadProc(sender); }));
-        FDownloading = true;
-        FThread->start();
-        Timer->start();
-    } catch (...) {
-        const QString message = ErrorMessage(std::current_exception());
-        FDownloading = false;
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-        ProgressBar->hide();
-        lblCount->hide();
-        ShowError(message);
-    }
-}
-
-void TfmReadDump::ThreadProc(TNotifyThread *Sender)
-{
-    QByteArray received;
-    int resultCode = 0;
-    QString description;
-    QString error;
-    try {
-        for (int i = 1; i <= FCount; ++i) {
-            if (FStopFlag)
-                break;
-            QByteArray block;
-            {
-                TDriverSequence sequence;
-                TDriver &d = Driver();
-                resultCode = d.GetData();
-                if (resultCode != 0)
-                    description = d.ResultCodeDescription();
-                else
-                    block = Tambrel::textToAnsi(d.DataBlock());
-            }
-            if (resultCode != 0)
-                break;
-            received.append(block);
-            FBlockNumber = i;
-        }
-        // Every block read, or stopped: the register ends its stream.
-        if (resultCode == 0) {
+    for (int i = 1; i <= FCount; ++i) {
+        if (FStopFlag)
+            break;
+        QByteArray block;
+        {
             TDriverSequence sequence;
-            Driver().InterruptDataStream();
+            TDriver &d = Driver();
+            FResultCode = d.GetData();
+            if (FResultCode != 0)
+                FDescription = d.ResultCodeDescription();
+            else
+                block = Tambrel::textToAnsi(d.DataBlock());
         }
-    } catch (...) {
-        error = ErrorMessage(std::current_exception());
+        if (FResultCode != 0)
+            break;
+        FReceived.append(block);
+        FBlockNumber = i;
     }
-    try {
-        Sender->Synchronize([this, received, resultCode, description, error] {
-            OnCompleted(received, resultCode, description);
-            if (!error.isEmpty())
-                ShowError(error);
-        });
-    } catch (...) {
-        // Nothing leaves the worker.
+    // Every block read, or stopped: the register ends its stream.
+    if (FResultCode == 0) {
+        TDriverSequence sequence;
+        Driver().InterruptDataStream();
     }
 }
 
-void TfmReadDump::OnCompleted(const QByteArray &Received, int ResultCode, const QString &Description)
+// The end of a download, on the GUI thread: the dump is handed over only now, when the worker no longer
+// touches it.
+void TfmReadDump::ThreadFinished()
 {
     Timer->stop();
-    // The dump is handed over only now, when the worker no longer touches it.
-    FDump = Received;
-    FDownloading = false;
+    if (!FRun.Finish())
+        return;
+    FDump = FReceived;
     UpdateProgress();
-    EnableButtons(true);
-    btnStart->setEnabled(true);
-    btnStop->setEnabled(false);
     ProgressBar->hide();
     lblCount->hide();
-    if (ResultCode != 0)
+    FRun.RethrowFatalException();
+    if (FResultCode != 0)
         Prompts::Message(this, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                         tr("Ошибка %1: %2\n\r").arg(ResultCode).arg(Description), QMessageBox::Ok);
+                         tr("Ошибка %1: %2\n\r").arg(FResultCode).arg(FDescription), QMessageBox::Ok);
 }
 
 // "Прервать" ends the download after the block in progress; the page's buttons come back, and the dump is

@@ -6,7 +6,6 @@
 #include "untPages.h"
 
 #include <atomic>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,8 +16,6 @@ class QPushButton;
 class QTimer;
 
 namespace tessarin {
-
-class TNotifyThread;
 
 class TfmReadDump : public TPage
 {
@@ -32,7 +29,7 @@ public:
 
     // The dump of the last completed download.
     const QByteArray &Dump() const { return FDump; }
-    bool Downloading() const { return FDownloading; }
+    bool Downloading() const { return FRun.Running(); }
 
 private:
     void btnDampRequestClick();
@@ -43,10 +40,8 @@ private:
     void btnViewDataClick();
     void btnSaveDumpClick();
     void TimerTimer();
-    void ReadData();
-    void ThreadProc(TNotifyThread *Sender);
-    // The end of a download, on the GUI thread: the worker hands over what it read.
-    void OnCompleted(const QByteArray &Received, int ResultCode, const QString &Description);
+    void ThreadProc();
+    void ThreadFinished();
     void UpdateProgress();
     int SelectedDeviceCode() const;
 
@@ -69,8 +64,11 @@ private:
     int FCount = 0;
     std::atomic<bool> FStopFlag{false};
     std::atomic<int> FBlockNumber{0};
-    bool FDownloading = false;
-    std::unique_ptr<TNotifyThread> FThread;
+    // The worker's: read by the GUI thread once the run has ended.
+    QByteArray FReceived;
+    int FResultCode = 0;
+    QString FDescription;
+    TPageRun FRun{this};
 };
 
 } // namespace tessarin

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "Prompts.h"
 #include "fmuExtendedService.h"
 #include "untDriver.h"
@@ -84,7 +85,8 @@ void TfmSDCard::WriteFile(const QString &FileName, int FileType)
     lblLoading->setText(tr("Загрузка: 0%"));
     Progress->setValue(0);
     lblSuccess->setVisible(false);
-    QCoreApplication::processEvents();
+    TMessagePump pump(this);
+    pump.Pump();
 
     d.setFileType(FileType);
     const QByteArray data = ReadFileData(FileName);
@@ -107,7 +109,8 @@ void TfmSDCard::WriteFile(const QString &FileName, int FileType)
         lblLoading->setText(tr("Загрузка: ") + QString::number(position) + QLatin1Char('%'));
         if (FStopFlag)
             throw Exception(tr("Операция отменена"));
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            throw EAbort(); // the window was closed
     }
     // Registers other than the oldest loader take the end of a longer file as one more, empty block.
     if (!oldLoader && data.size() > minSize) {

@@ -171,7 +171,7 @@ void TfmFNArchive::btnReadLastDocClick()
 
 void TfmFNArchive::btnReadFNArchiveClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     Check(Driver().FNGetStatus());
     const int first = seFirstDocumentNumber->value();
     const int last = seLastDocumentNumber->value();

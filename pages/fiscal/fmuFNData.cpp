@@ -6,7 +6,6 @@
 #include "FileUtils.h"
 #include "FormKit.h"
 #include "MemoLines.h"
-#include "NotifyThread.h"
 #include "Prompts.h"
 #include "SequenceLock.h"
 #include "StringUtils.h"
@@ -116,14 +115,9 @@ TfmFNData::TfmFNData(QWidget *AOwner) : TPage(AOwner)
 
 TfmFNData::~TfmFNData()
 {
-    // Stop flag, no completion, the worker's end, no more progress, and only then the list goes.
+    // Stop flag, the worker's end (no completion), no more progress, and only then the list goes.
     FStopFlag = true;
-    ++FRun;
-    if (FThread) {
-        FThread->OnTerminate = nullptr;
-        FThread->Join();
-        FThread.reset();
-    }
+    FReader.Free();
     TEventBus::Default().Unsubscribe(this);
 }
 
@@ -320,44 +314,34 @@ void TfmFNData::btnUpdateDocumentsClick()
         FStopFlag = true; // the reader stops before its next document
         return;
     }
-    EnableButtons(false);
-    auto done = qScopeGuard([this] { EnableButtons(true); });
-    TDriver &d = Driver();
-    if (const int code = d.FNGetStatus())
-        throw Exception(tr("Не удалось запросить статус ФН: (%1) %2").arg(code).arg(d.ResultCodeDescription()));
-    FLastDocumentNumber = d.DocumentNumber();
-    if (!QuerySelectFNDocumentRange(FFirstDocumentNumber, FLastDocumentNumber, this))
-        return;
-
-    lvDocuments->clear();
-    {
-        std::lock_guard<std::mutex> lock(FDocumentsLock);
-        FDocuments.clear();
-    }
-    FInReadingState = true;
-    FStopFlag = false;
-    UpdateReadingState(QString());
-
-    FThread.reset(); // the previous worker has ended
-    const quint64 run = ++FRun;
-    const int first = FFirstDocumentNumber;
-    const int last = FLastDocumentNumber;
-    FThread.reset(TNotifyThread::CreateThread(
-        [this, first, last](TNotifyThread *thread) { ThreadReadingDocumentsProc(thread, first, last); }));
-    FThread->OnTerminate = [this, run](TNotifyThread *) { CallHandler([this, run] { FinishReadingDocumentsProc(run); }); };
-    FThread->start();
-
-    // The frame stays open until the read ends, without holding the driver: the worker holds it for each
-    // document, and other pages' operations wait for one document at most.
-    done.dismiss();
-    DriverSequenceLock().unlock();
+    // The read is one operation of the page frame carried on by a worker, which holds the driver for each
+    // document: other pages' operations wait for one document at most.
+    FReader.Start(
+        [this] {
+            TDriver &d = Driver();
+            if (const int code = d.FNGetStatus())
+                throw Exception(tr("Не удалось запросить статус ФН: (%1) %2").arg(code).arg(d.ResultCodeDescription()));
+            FLastDocumentNumber = d.DocumentNumber();
+            if (!QuerySelectFNDocumentRange(FFirstDocumentNumber, FLastDocumentNumber, this))
+                throw EAbort();
+            lvDocuments->clear();
+            {
+                std::lock_guard<std::mutex> lock(FDocumentsLock);
+                FDocuments.clear();
+            }
+            FInReadingState = true;
+            FStopFlag = false;
+            UpdateReadingState(QString());
+        },
+        [this] { ThreadReadingDocumentsProc(FFirstDocumentNumber, FLastDocumentNumber); },
+        [this] { FinishReadingDocumentsProc(); });
     btnUpdateDocuments->setEnabled(true);
 }
 
-void TfmFNData::ThreadReadingDocumentsProc(TNotifyThread *Thread, int First, int Last)
+void TfmFNData::ThreadReadingDocumentsProc(int First, int Last)
 {
     for (int n = First; n <= Last; ++n) {
-        if (FStopFlag || Thread->Terminated())
+        if (FStopFlag)
             break;
         TDocumentRec rec;
         try {
@@ -376,19 +360,14 @@ void TfmFNData::ThreadReadingDocumentsProc(TNotifyThread *Thread, int First, int
     }
 }
 
-void TfmFNData::FinishReadingDocumentsProc(quint64 Run)
+void TfmFNData::FinishReadingDocumentsProc()
 {
-    if (Run != FRun || !FInReadingState)
+    if (!FReader.Finish())
         return;
-    if (FThread)
-        FThread->Join();
     FInReadingState = false;
     FStopFlag = false;
     UpdateReadingState(QString());
     UpdateDocumentsView();
-    // The frame opened when the read began ends here, holding the driver again as a frame's end does.
-    DriverSequenceLock().lock();
-    EnableButtons(true);
     if (lvDocuments->topLevelItemCount() > 0)
         lvDocuments->setCurrentItem(lvDocuments->topLevelItem(0)); // reads it as text
 }
@@ -398,14 +377,16 @@ void TfmFNData::StopReading()
     if (!FInReadingState)
         return;
     FStopFlag = true;
-    if (FThread)
-        FThread->Join();
-    FinishReadingDocumentsProc(FRun);
+    FinishReadingDocumentsProc();
 }
 
 void TfmFNData::UpdateObject()
 {
+    // Leaving the page ends the list's read; the status line says so.
+    if (!FInReadingState)
+        return;
     StopReading();
+    NoteStoppedOnLeaving();
 }
 
 void TfmFNData::OnReadEvent(const QString &Message)

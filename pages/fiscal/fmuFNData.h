@@ -26,7 +26,6 @@ class QTreeWidget;
 
 namespace tessarin {
 
-class TNotifyThread;
 
 // One listed document.
 struct TDocumentRec
@@ -76,8 +75,8 @@ private:
     void ReadTLVDoc();
     void PrintDocument(int DocumentNumber);
 
-    void ThreadReadingDocumentsProc(TNotifyThread *Thread, int First, int Last);
-    void FinishReadingDocumentsProc(quint64 Run);
+    void ThreadReadingDocumentsProc(int First, int Last);
+    void FinishReadingDocumentsProc();
     void StopReading();
     void OnReadEvent(const QString &Message);
     void UpdateReadingState(const QString &Message);
@@ -100,14 +99,13 @@ private:
     QPushButton *btnSave;
     QSplitter *Splitter;
 
-    std::unique_ptr<TNotifyThread> FThread;
     bool FInReadingState = false;
     std::atomic<bool> FStopFlag{false};
     std::mutex FDocumentsLock;
     QList<TDocumentRec> FDocuments; // filled by the worker under the lock
     int FFirstDocumentNumber = 1;
     int FLastDocumentNumber = 0;
-    quint64 FRun = 0;               // the list read the completion belongs to
+    TPageRun FReader{this}; // the list's read
 };
 
 } // namespace tessarin

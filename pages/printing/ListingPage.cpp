@@ -1,55 +1,28 @@
 #include "ListingPage.h"
 
 #include "FormKit.h"
-#include "MemoLines.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace tessarin {
 
-TListingPage::TListingPage(QWidget *AOwner) : TPage(AOwner)
+TListingPage::TListingPage(QWidget *AOwner)
+    : TPage(AOwner), Memo(kit::Memo(this, "Memo", {.readOnly = true})), FLines(Memo, 0, 0)
 {
-    Memo = kit::Memo(this, "Memo", {.readOnly = true});
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btnStop = kit::Button(this, "btnStop", tr("Прервать"));
     btnStop->setEnabled(false);
-    BindClick(btnStop, this, &TListingPage::btnStopClick);
 }
 
-void TListingPage::btnStopClick()
+void TListingPage::RunListing(const QString &Heading, const std::function<void(TPageLoop &Loop)> &Body)
 {
-    FStopFlag = true;
-}
-
-void TListingPage::TestStop()
-{
-    if (FStopFlag)
-        throw EListingAbort(UserAbortLine());
-}
-
-void TListingPage::AddLine(const QString &Text)
-{
-    Memo->appendPlainText(Text);
-}
-
-void TListingPage::RunListing(const QString &Heading, const std::function<void()> &Body)
-{
-    const TButtonsDisabled frame(this, {btnStop});
-    btnStop->setEnabled(true);
-    FStopFlag = false;
-    FPump = TMessagePump();
-    // The heading: an empty line, the text, a blank and 54 hyphens.
-    Memo->setPlainText(QLatin1Char('\n') + Heading + QStringLiteral("\n ") + QString(54, QLatin1Char('-')));
-    try {
-        Body();
-        Memo->moveCursor(QTextCursor::Start);
-    } catch (const EListingAbort &e) {
-        AddLine(e.Line());
-    } catch (const EAbort &) {
-        AddLine(SilentAbortLine());
-    }
+    tessarin::RunListing(this, btnStop, FLines, [this, &Heading, &Body](TPageLoop &Loop) {
+        FLines.AddDirect(QString());
+        FLines.AddDirect(Heading);
+        FLines.AddDirect(QLatin1Char(' ') + QString(54, QLatin1Char('-')));
+        Body(Loop);
+    });
 }
 
 } // namespace tessarin

@@ -1,8 +1,9 @@
 #pragma once
-// A page that lists registers into a memo on the GUI thread: "Прервать" stops the listing between two
-// registers, and a listing that ends early says why in its last line.
+// A page that lists registers into a memo on the GUI thread, in the shell's listing frame: "Прервать" stops
+// the listing between two registers, and a listing that ends early says why in its last line.
 
 #include "Listing.h"
+#include "MemoLines.h"
 #include "untPages.h"
 
 #include <functional>
@@ -19,22 +20,16 @@ public:
     explicit TListingPage(QWidget *AOwner = nullptr);
 
 protected:
-    // The listing frame: buttons disabled but "Прервать", the memo cleared with the heading, the body, the
-    // caret to the start; an abort adds its line; finally the buttons back and "Прервать" disabled.
-    void RunListing(const QString &Heading, const std::function<void()> &Body);
-    // Called before each register: ends the listing when "Прервать" was pressed.
-    void TestStop();
-    // Called after each register: lets pending messages run.
-    void RegisterDone() { FPump.Pump(); }
-    void AddLine(const QString &Text);
-    void btnStopClick();
+    // The listing frame: the heading (an empty line, the text, a blank and 54 hyphens), then the body, which
+    // calls Loop.Step() before each register.
+    void RunListing(const QString &Heading, const std::function<void(TPageLoop &Loop)> &Body);
+    void AddLine(const QString &Text) { FLines.AddDirect(Text); }
 
     QPlainTextEdit *Memo;
     QPushButton *btnStop;
 
 private:
-    TMessagePump FPump;
-    bool FStopFlag = false;
+    TMemoLines FLines;
 };
 
 } // namespace tessarin

@@ -15,12 +15,11 @@ constexpr int kModeReceiptOpen = 8;
 
 TReceiptRun::TReceiptRun(TPage *Page, QAbstractButton *StopButton) : FDriver(tessarin::Driver())
 {
-    if (!StopButton) {
-        FFrame.emplace(Page);
-        return;
-    }
-    FFrame.emplace(Page, std::initializer_list<QAbstractButton *>{StopButton});
-    StopButton->setEnabled(true);
+    // The frame gives every button back as it found it: the stop button, enabled for the run only, ends
+    // disabled again.
+    FFrame.emplace(Page);
+    if (StopButton)
+        StopButton->setEnabled(true);
 }
 
 TReceiptRun::~TReceiptRun()

@@ -52,25 +52,24 @@ bool TfmCashTotalizer::IsCountRegister(int Number)
 
 void TfmCashTotalizer::btnReadAllClick()
 {
-    RunListing(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"), [this] {
+    RunListing(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"), [this](TPageLoop &Loop) {
         TDriver &d = Driver();
         for (int n = 0; n < kCashCount; ++n) {
-            TestStop();
+            Loop.Step();
             d.setRegisterNumber(n);
             if (d.GetCashReg() != 0)
                 throw EListingAbort(ErrorAbortLine(d.ResultCode(), d.ResultCodeDescription()));
             AddLine(registerLine(n, d.NameCashReg(), d.AmountToStr(d.ContentsOfCashRegister())));
-            RegisterDone();
         }
     });
 }
 
 void TfmCashTotalizer::btnReadExCashRegClick()
 {
-    RunListing(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ (К):"), [this] {
+    RunListing(tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ (К):"), [this](TPageLoop &Loop) {
         TDriver &d = Driver();
         for (int n = kExFirst; n <= kExLast; ++n) {
-            TestStop();
+            Loop.Step();
             d.setRegisterNumber(n);
             if (d.GetCashRegEx() != 0)
                 throw EListingAbort(ErrorAbortLine(d.ResultCode(), d.ResultCodeDescription()));
@@ -78,14 +77,13 @@ void TfmCashTotalizer::btnReadExCashRegClick()
             const QString value = IsCountRegister(n) ? QString::number(std::llround(contents.toDouble()))
                                                      : d.AmountToStr(contents);
             AddLine(registerLine(n, d.NameCashRegEx(), value));
-            RegisterDone();
         }
     });
 }
 
 void TfmCashTotalizer::btnReadFNCountersClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     Check(Driver().FNCountersSync());
 }
 

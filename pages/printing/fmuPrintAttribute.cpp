@@ -1,6 +1,7 @@
 #include "fmuPrintAttribute.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "untDriver.h"
 
 #include <QPlainTextEdit>
@@ -29,6 +30,8 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *AOwner) : TPage(AOwner)
 
     auto *btnPrintAttribute = kit::Button(this, "btnPrintAttribute", tr("Печать реквизита"));
     auto *btnPrintAttributes = kit::Button(this, "btnPrintAttributes", tr("Печать реквизитов"));
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
 
     kit::Row{
         kit::Stretched(kit::Form{
@@ -36,7 +39,7 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *AOwner) : TPage(AOwner)
              kit::Row{seAttributeNumber, kit::Stretch{}}.noMargins()},
             {"lblAttributeValue", tr("Значение реквизита:"), memAttribute},
         }),
-        kit::Buttons{btnPrintAttribute, btnPrintAttributes},
+        kit::Buttons{btnPrintAttribute, btnPrintAttributes, btnStop},
     }.attachTo(this);
 
     BindClick(btnPrintAttribute, this, &TfmPrintAttribute::btnPrintAttributeClick);
@@ -57,9 +60,9 @@ void TfmPrintAttribute::btnPrintAttributeClick()
 // Every attribute number with a blank value; the register's answers are not looked at.
 void TfmPrintAttribute::btnPrintAttributesClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this, btnStop);
     TDriver &d = Driver();
-    for (int number = 0; number <= kLastAttribute; ++number) {
+    for (int number = 0; number <= kLastAttribute && loop.Pump(); ++number) {
         d.setAttributeNumber(number);
         d.setAttributeValue(QStringLiteral(" "));
         d.PrintAttribute();

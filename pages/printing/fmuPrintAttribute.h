@@ -4,6 +4,7 @@
 #include "untPages.h"
 
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace tessarin {
@@ -20,6 +21,7 @@ public:
 private:
     QSpinBox *seAttributeNumber;
     QPlainTextEdit *memAttribute;
+    QPushButton *btnStop; // while every attribute is printed
 };
 
 } // namespace tessarin

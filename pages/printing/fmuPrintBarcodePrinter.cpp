@@ -1,6 +1,7 @@
 #include "fmuPrintBarcodePrinter.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "PrintCommands.h"
 #include "untDriver.h"
 
@@ -76,6 +77,8 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *AOwner) : TPage(AOwner)
     chbPrintMaxWidth = kit::Check(this, "chbPrintMaxWidth", tr("Печатать максимальную ширину"), true);
     btnPrintBarcode = kit::Button(this, "btnPrintBarcode", tr("Печать штрихкода средствами принтера"));
     btnPrintAllBarcodes = kit::Button(this, "btnPrintAllBarcodes", tr("Печатать все штрих-коды"));
+    btnStop = kit::Button(this, "btnStop", tr("Прервать"));
+    btnStop->setEnabled(false);
 
     kit::Row{
         kit::Stretched(kit::Column{
@@ -91,7 +94,7 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *AOwner) : TPage(AOwner)
             },
             kit::Stretch{},
         }),
-        kit::Buttons{btnPrintBarcode, btnPrintAllBarcodes},
+        kit::Buttons{btnPrintBarcode, btnPrintAllBarcodes, btnStop},
     }.attachTo(this);
 
     BindClick(btnPrintBarcode, this, &TfmPrintBarcodePrinter::btnPrintBarcodeClick);
@@ -152,12 +155,16 @@ void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
     PrintMaxWidthLine();
 }
 
+// "Прервать" ends the samples between two barcodes; the paper is cut as after the last one.
 void TfmPrintBarcodePrinter::btnPrintAllBarcodesClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this, btnStop);
     WriteCommonParams();
-    for (const TBarcodeParams &b : SampleBarcodes())
+    for (const TBarcodeParams &b : SampleBarcodes()) {
+        if (!loop.Pump())
+            break;
         PrintBarcode(b);
+    }
     CutPaper();
     PrintMaxWidthLine();
 }

@@ -55,6 +55,7 @@ private:
     QComboBox *cbBarcodeType;
     QCheckBox *chbCutPaper, *chbPrintMaxWidth;
     QPushButton *btnPrintBarcode, *btnPrintAllBarcodes;
+    QPushButton *btnStop; // while every sample barcode is printed
 };
 
 } // namespace tessarin

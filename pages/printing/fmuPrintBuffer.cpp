@@ -1,6 +1,7 @@
 #include "fmuPrintBuffer.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "untDriver.h"
 
 #include <QComboBox>
@@ -106,12 +107,14 @@ void TfmPrintBuffer::btnReadPrintBufferClick()
     Driver().setPrintBufferFormat(cbPrintBufferFormat->currentIndex());
     Check(Driver().ReadPrintBufferLineNumber());
     const int count = Driver().PrintBufferLineNumber();
+    TMessagePump pump(this);
     for (int i = 0; i < count && !FStopFlag; ++i) {
         Driver().setLineNumber(i);
         Check(Driver().ReadPrintBufferLine());
         const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
         Memo->appendPlainText(QStringLiteral("%1: %2").arg(number, Driver().StringForPrinting()));
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            FStopFlag = true; // the window was closed
     }
 }
 

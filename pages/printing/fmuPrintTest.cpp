@@ -1,6 +1,7 @@
 #include "fmuPrintTest.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "PageLoops.h"
 #include "untDriver.h"
@@ -92,8 +93,13 @@ TfmPrintTest::TfmPrintTest(QWidget *AOwner) : TPage(AOwner)
 // stays disabled and "Прервать" enabled while the loop runs, and "Начать" comes back only when neither runs.
 void TfmPrintTest::EnableButtons(bool Value)
 {
-    FFramesOpen += Value ? -1 : 1;
-    TPage::EnableButtons(Value);
+    if (Value) {
+        --FFramesOpen;
+        TPage::EnableButtons(true);
+    } else {
+        TPage::EnableButtons(false); // may refuse to start (another page's run): nothing opened then
+        ++FFramesOpen;
+    }
     UpdateLockButtons();
 }
 
@@ -103,11 +109,21 @@ void TfmPrintTest::UpdateLockButtons()
     btnStopPrintWithLock->setEnabled(FLockRunning);
 }
 
-// Leaving the page (or closing the window) ends a running loop.
+// Leaving the page (or closing the window) ends a running loop; leaving it for another page is said in the
+// status line when the loop has ended.
 void TfmPrintTest::hideEvent(QHideEvent *Event)
 {
+    if (btnStopPrintWithLock->isEnabled() || btnStopSpeedPrintTest->isEnabled())
+        FStoppedOnLeaving = window()->isVisible();
     StopFlag = true;
     TPage::hideEvent(Event);
+}
+
+void TfmPrintTest::NoteIfStoppedOnLeaving()
+{
+    if (FStoppedOnLeaving)
+        NoteStoppedOnLeaving();
+    FStoppedOnLeaving = false;
 }
 
 void TfmPrintTest::btnStopClick() { StopFlag = true; }
@@ -119,6 +135,7 @@ void TfmPrintTest::btnStartPrintWithLockClick()
     FLockRunning = true;
     UpdateLockButtons();
     StopFlag = false;
+    FStoppedOnLeaving = false;
     FPasses = 0;
     FErrors = 0;
     FStart.start();
@@ -139,6 +156,7 @@ void TfmPrintTest::FinishLockLoop()
     }
     FLockRunning = false;
     UpdateLockButtons();
+    NoteIfStoppedOnLeaving();
 }
 
 void TfmPrintTest::LockPass()
@@ -149,6 +167,9 @@ void TfmPrintTest::LockPass()
     }
     // Whatever ends a pass early (no driver object) ends the loop.
     auto failed = qScopeGuard([this] { FinishLockLoop(); });
+    // Messages run between the lines of a pass, so that the window answers and "Прервать" or the window's
+    // close end the pass after the line in print; no other page's operation starts meanwhile.
+    TPageLoop loop(this, nullptr, nullptr, false);
     TDriver &d = Driver();
     ++FPasses;
     int rc = -1;
@@ -168,13 +189,15 @@ void TfmPrintTest::LockPass()
         d.setStringForPrinting(QString(31, QLatin1Char('-')));
         rc = d.PrintString();
         d.WaitForPrinting();
-        for (int n = 1; n <= 10; ++n) {
+        for (int n = 1; n <= 10 && loop.Pump() && !StopFlag; ++n) {
             d.setStringForPrinting(tr("%1: Строка для печати(ID:%2)").arg(n).arg(pid));
             rc = d.PrintString();
             d.WaitForPrinting();
             if (rc != 0)
                 break;
         }
+        if (loop.Stopped())
+            StopFlag = true;
         d.setCutType(true);
         d.FeedDocument();
         d.CutCheck();
@@ -201,34 +224,38 @@ void TfmPrintTest::LockPass()
 
 void TfmPrintTest::btnStartSpeedPrintTestClick()
 {
-    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest});
-    btnStopSpeedPrintTest->setEnabled(true);
-    double speed = 0;
-    StopFlag = false;
-    lblSpeedPrinting->clear();
-    QCoreApplication::processEvents();
-    const int count = sePrintCount->value();
-    QElapsedTimer start;
-    start.start();
-    TDriver &d = Driver();
-    d.setFontType(1);
-    d.setUseReceiptRibbon(true);
-    d.setUseJournalRibbon(false);
-    for (int i = 1; i <= count && !StopFlag; ++i) {
-        d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Строка ")).arg(i));
-        if (d.PrintString() != 0)
-            break;
-        const qint64 elapsed = start.elapsed();
-        if (elapsed > 0)
-            speed = i * 1000.0 / elapsed;
-        lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
-        QCoreApplication::processEvents();
+    {
+        TPageLoop loop(this, btnStopSpeedPrintTest);
+        double speed = 0;
+        StopFlag = false;
+        FStoppedOnLeaving = false;
+        lblSpeedPrinting->clear();
+        loop.Pump();
+        const int count = sePrintCount->value();
+        QElapsedTimer start;
+        start.start();
+        TDriver &d = Driver();
+        d.setFontType(1);
+        d.setUseReceiptRibbon(true);
+        d.setUseJournalRibbon(false);
+        for (int i = 1; i <= count && !StopFlag; ++i) {
+            d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Строка ")).arg(i));
+            if (d.PrintString() != 0)
+                break;
+            const qint64 elapsed = start.elapsed();
+            if (elapsed > 0)
+                speed = i * 1000.0 / elapsed;
+            lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
+            if (!loop.Pump())
+                break;
+        }
     }
+    NoteIfStoppedOnLeaving();
 }
 
 void TfmPrintTest::btnFontsClick()
 {
-    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(false);

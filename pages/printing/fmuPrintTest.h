@@ -34,6 +34,7 @@ private:
     void LockPass();
     void ScheduleLockPass(int DelayMs);
     void FinishLockLoop();
+    void NoteIfStoppedOnLeaving();
     void UpdateLockButtons();
 
     QPushButton *btnStartPrintWithLock;
@@ -49,6 +50,7 @@ private:
     QPushButton *btnStopSpeedPrintTest;
     QLabel *lblSpeedPrinting;
     bool StopFlag = false;
+    bool FStoppedOnLeaving = false; // a loop was running when the page was left for another
     int FPasses = 0;
     int FErrors = 0;
     QElapsedTimer FStart; // the loop's statistics go by a clock that never jumps

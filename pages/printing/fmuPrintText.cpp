@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "Prompts.h"
 #include "TextFiles.h"
@@ -197,12 +198,14 @@ void TfmPrintText::btnPrintClick()
     FStop = false;
     btnStop->setEnabled(true);
     const QStringList lines = MemoTextLines(Memo);
+    TMessagePump pump(this);
     for (const QString &line : lines) {
         if (FStop)
             break;
         Driver().setStringForPrinting(line);
         Check(Driver().PrintStringWithFont());
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            FStop = true; // the window was closed
     }
 }
 

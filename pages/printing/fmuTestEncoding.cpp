@@ -3,6 +3,7 @@
 #include "CharTables.h"
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "Prompts.h"
 #include "TextFiles.h"
@@ -91,7 +92,7 @@ void TfmTestEncoding::btnStopClick() { FStop = true; }
 
 void TfmTestEncoding::btnPrintClick()
 {
-    const TButtonsDisabled frame(this, {btnStop});
+    const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setUseReceiptRibbon(true);
@@ -101,12 +102,14 @@ void TfmTestEncoding::btnPrintClick()
     FStop = false;
     btnStop->setEnabled(true);
     const QStringList lines = MemoTextLines(Memo);
+    TMessagePump pump(this);
     for (const QString &line : lines) {
         if (FStop)
             break;
         d.setStringForPrinting(line);
         Check(d.PrintStringWithFont());
-        QCoreApplication::processEvents();
+        if (!pump.Pump())
+            FStop = true; // the window was closed
     }
 }
 

@@ -43,13 +43,13 @@ int TfmWorkTotalizer::JoinHalves(int Low, int High)
 
 void TfmWorkTotalizer::btnReadAllClick()
 {
-    RunListing(tr(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"), [this] {
+    RunListing(tr(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"), [this](TPageLoop &Loop) {
         TDriver &d = Driver();
         const bool capFN = d.CapFN();
         const auto &pairs = capFN ? kPairsFN : kPairsOld;
         int lowHalves[3] = {0, 0, 0};
         for (int n = 0; n < kRegisterCount; ++n) {
-            TestStop();
+            Loop.Step();
             d.setRegisterNumber(n);
             if (d.GetOperationReg() != 0) {
                 if (d.ResultCode() == kNoSuchRegister)
@@ -66,7 +66,6 @@ void TfmWorkTotalizer::btnReadAllClick()
                     line += QStringLiteral(" (Total: %1)").arg(JoinHalves(lowHalves[i], contents));
             }
             AddLine(line);
-            RegisterDone();
         }
     });
 }

@@ -8,7 +8,8 @@
 //  - "busy" (80) from every method, always,
 //  - "busy" from every method twice (80, then 75), then answers,
 //  - the driver object failing to be created,
-//  - each method it called failing alone (0x33).
+//  - each method it called failing alone (0x33),
+//  - one call in ten failing at random with assorted codes.
 // After each click: the program is alive, the click ended (a watchdog names the page, button and fault of
 // a click that does not), every push button enabled before is enabled again (a page whose own logic keeps
 // one disabled marks it with the property "sweepSkipEnabled"), and a failure the driver reported is shown:
@@ -16,8 +17,15 @@
 // page reports a failure in words of its own marks it with "sweepSkipCode"; one whose handler goes on past a
 // failing call on purpose names that method in the string list "sweepToleratedCalls"). Questions are
 // answered "No"/"Cancel", file dialogs cancelled (a button marked "sweepOpenFile" is given a file of
-// 0x7001 bytes to open, so that its work on the file meets the faults too), dialogs rejected. Buttons that start work in the
-// background are stopped by their page's stop button when it has one.
+// 0x7001 bytes to open, so that its work on the file meets the faults too), dialogs rejected. Buttons that
+// start work in the background are stopped by their page's stop button when it has one. With no work
+// running, no stop button of the page is enabled.
+//
+// The buttons whose handlers make many calls on a working register are clicked again on a slow register
+// (every command takes 200 ms): the window keeps taking events (no handler holds the GUI thread for more
+// than about a second) and the run stops when its page's stop button is clicked; and, in a window opened
+// anew, with the window closed while the run goes on: the run stops, the program ends within a few seconds
+// of the close, and no worker is left. These two kinds run only with SWEEP_SLOW=1.
 //
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
 // parallel).
@@ -32,6 +40,7 @@
 #include "fmuTabbedPage.h"
 #include "untDriver.h"
 #include "untUtil.h"
+#include "NotifyThread.h"
 
 #include "ComportUtils.h"
 #include "ParamPage.h"
@@ -44,6 +53,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,6 +67,7 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using Tambrel::Method;
@@ -69,6 +80,22 @@ namespace {
 constexpr int kErrorCode = 0x33;
 constexpr int kBusy = 80;
 constexpr int kFNBusy = 75;
+// The codes of the random failures: one call in kRandomShare fails with one of them.
+constexpr int kRandomCodes[] = {0x01, 0x02, 0x03, kErrorCode, 0x45, 0x4A, 0x73, kBusy};
+constexpr int kRandomShare = 10;
+// The slow register: every command takes this long. A handler that makes kManyCalls calls or more on a
+// working register could hold the GUI thread for longer than kHoldLimitMs on it, so its button is clicked
+// on the slow register too; the GUI thread may go without taking events for kHoldLimitMs at most (five
+// slow calls, and some room).
+constexpr int kSlowLatencyUs = 200000;
+constexpr int kManyCalls = 6;
+constexpr qint64 kHoldLimitMs = 1200;
+// The slow run's stop button is clicked this long after the click; the window is closed this long after the
+// click in the close kind, and the program must have ended this long after the close.
+constexpr int kStopAfterMs = 500;
+constexpr int kShownWorkStopAfterMs = 3000;
+constexpr int kCloseAfterMs = 500;
+constexpr qint64 kEndLimitMs = 5000;
 // A click that has not ended after this long hangs (a bound on a hang, not a speed goal).
 constexpr int kClickLimitSeconds = 120;
 const char *const kSkipEnabled = "sweepSkipEnabled";
@@ -181,12 +208,13 @@ private:
 
 // ---- the faults -------------------------------------------------------------------------------------------
 
-enum class Fault { None, ErrorEverywhere, BusyForever, BusyThenAnswer, NoDriver, ErrorAlone };
+enum class Fault { None, ErrorEverywhere, BusyForever, BusyThenAnswer, NoDriver, ErrorAlone, Random, Slow };
 
 struct FaultCase
 {
     Fault fault = Fault::None;
     Method method = Method(0); // ErrorAlone
+    uint seed = 0;             // Random
 
     QString name() const
     {
@@ -197,11 +225,13 @@ struct FaultCase
         case Fault::BusyThenAnswer: return QStringLiteral("busy %1, %2, then answers").arg(kBusy).arg(kFNBusy);
         case Fault::NoDriver: return QStringLiteral("driver object not created");
         case Fault::ErrorAlone: return QStringLiteral("error %1 from %2 alone").arg(kErrorCode).arg(Tambrel::methodName(method));
+        case Fault::Random: return QStringLiteral("one call in %1 failing at random (seed %2)").arg(kRandomShare).arg(seed);
+        case Fault::Slow: return QStringLiteral("every command taking %1 ms").arg(kSlowLatencyUs / 1000);
         }
         return {};
     }
     // The code the program must show after the click, 0 when none is required.
-    int expectedCode(const QStringList &calls) const
+    int expectedCode(const QList<Tambrel::JournalEntry> &calls) const
     {
         if (calls.isEmpty())
             return 0;
@@ -212,15 +242,28 @@ struct FaultCase
         case Fault::ErrorAlone:
             // Shown when the failing call was the operation's last one (a handler may go on past a call
             // whose failure it tolerates).
-            return calls.last() == QLatin1String(Tambrel::methodName(method)) ? kErrorCode : 0;
+            return calls.last().method == QLatin1String(Tambrel::methodName(method)) ? kErrorCode : 0;
+        case Fault::Random:
+            // The same rule: the last call's failure is the operation's.
+            return calls.last().result;
         default: return 0;
         }
+    }
+    // The method whose failure the program must show, for the buttons that tolerate some.
+    QString failingMethod(const QList<Tambrel::JournalEntry> &calls) const
+    {
+        if (fault == Fault::ErrorAlone)
+            return QLatin1String(Tambrel::methodName(method));
+        if (fault == Fault::Random && !calls.isEmpty())
+            return calls.last().method;
+        return QString();
     }
 };
 
 void inject(TQuorin &driver, const FaultCase &c)
 {
     driver.clearFaults();
+    QRandomGenerator random(c.seed);
     for (const Tambrel::MethodInfo &m : Tambrel::methods()) {
         switch (c.fault) {
         case Fault::ErrorEverywhere: driver.injectResult(m.id, kErrorCode, -1); break;
@@ -230,12 +273,28 @@ void inject(TQuorin &driver, const FaultCase &c)
             if (m.id == c.method)
                 driver.injectResult(m.id, kErrorCode, -1);
             break;
+        case Fault::Random: {
+            // Enough answers for the longest run; after them every call works.
+            QList<int> codes(600, 0);
+            for (int &code : codes)
+                if (random.bounded(kRandomShare) == 0)
+                    code = kRandomCodes[random.bounded(int(std::size(kRandomCodes)))];
+            driver.injectSequence(m.id, codes);
+            break;
+        }
         default: break;
         }
     }
 }
 
-QList<FaultCase> faultCases(const QStringList &cleanCalls)
+// The slow register and the close mid-run run only with SWEEP_SLOW=1: several pages' handlers still hold the
+// GUI thread on a slow register (kept out of the default run until they take events).
+bool slowKinds()
+{
+    return qEnvironmentVariableIntValue("SWEEP_SLOW") == 1;
+}
+
+QList<FaultCase> faultCases(const QStringList &cleanCalls, uint seed)
 {
     QList<FaultCase> cases{{Fault::ErrorEverywhere}, {Fault::BusyForever}, {Fault::BusyThenAnswer}, {Fault::NoDriver}};
     QStringList seen;
@@ -246,16 +305,45 @@ QList<FaultCase> faultCases(const QStringList &cleanCalls)
         if (const auto m = Tambrel::findMethod(call))
             cases.append({Fault::ErrorAlone, *m});
     }
+    if (!cleanCalls.isEmpty())
+        cases.append({Fault::Random, Method(0), seed});
+    if (cleanCalls.size() >= kManyCalls && slowKinds())
+        cases.append({Fault::Slow});
     return cases;
 }
 
-QStringList calls(const TQuorin &driver)
+QStringList methodNames(const QList<Tambrel::JournalEntry> &calls)
 {
     QStringList names;
-    for (const Tambrel::JournalEntry &e : driver.journal())
+    for (const Tambrel::JournalEntry &e : calls)
         names.append(e.method);
     return names;
 }
+
+void setLatency(int microseconds)
+{
+    Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = microseconds;
+}
+
+// The longest time the GUI thread went without taking events while it watched: a timer of the GUI thread
+// notes when it fires.
+class HoldWatch
+{
+public:
+    HoldWatch()
+    {
+        m_since.start();
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        m_timer.start();
+    }
+    qint64 longest() { return qMax(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 // ---- the buttons of a page ---------------------------------------------------------------------------------
 
@@ -302,15 +390,46 @@ struct Program
     std::function<void()> freeDriver;
     std::function<void()> createDriver;
     std::function<void()> showPage;
-    // The code the program shows for the last operation; -1 when it shows none.
-    std::function<int()> shownCode;
+    // Whether the program shows the code for the last operation; otherwise the code it shows, 0 for a
+    // failure shown without that code, -1 when it shows none.
+    std::function<int(int code)> shownCode;
     std::function<void()> clearShown;
     QWidget *page = nullptr;
     QString pageName;
+    // The page the program shows now (the wizard moves on to another page).
+    std::function<QWidget *()> currentPage;
     // Extra buttons that act on the page from outside it (the wizard's navigation).
     QList<QPointer<QPushButton>> extraButtons;
     // The file that a button marked kOpenFile opens (the queue of file answers before its click).
     std::function<void(const QString &fileName)> answerFiles;
+};
+
+// Clicks the enabled stop buttons of a page (but the button clicked) once a time has passed, also while a
+// handler runs its loop on the GUI thread: the loop takes the click at its next step.
+class Stopper
+{
+public:
+    Stopper(const std::function<QList<QWidget *>()> &pages, QPushButton *clicked, int afterMs)
+    {
+        m_since.start();
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, pages, clicked = QPointer<QPushButton>(clicked), afterMs] {
+            if (m_stopped || m_since.elapsed() < afterMs)
+                return;
+            for (QWidget *page : pages())
+                for (QPushButton *b : pageButtons(page))
+                    if (b != clicked && b->isEnabled() && isStopButton(b)) {
+                        b->click();
+                        m_stopped = true;
+                    }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    bool m_stopped = false;
 };
 
 // The file that buttons marked kOpenFile are given: more than the smallest file such pages take.
@@ -332,12 +451,16 @@ public:
     Sweep(Program &program, Watchdog &watchdog) : p(program), m_watchdog(watchdog) {}
 
     QStringList failures;
+    // The buttons (their place among the page's buttons) whose handlers make many calls.
+    QList<int> longButtons;
 
     void run()
     {
         p.showPage();
-        settle(nullptr);
-        QList<QPointer<QPushButton>> buttons = pageButtons(p.page) + p.extraButtons;
+        settle();
+        checkStopButtons(QStringLiteral("page %1 as shown").arg(p.pageName));
+        const QList<QPointer<QPushButton>> pageOwn = pageButtons(p.page);
+        QList<QPointer<QPushButton>> buttons = pageOwn + p.extraButtons;
         // The buttons the page offers when shown; they must be offered again after each click.
         for (const QPointer<QPushButton> &b : buttons) {
             if (!b || !b->isEnabled())
@@ -350,14 +473,16 @@ public:
         for (const QPointer<QPushButton> &b : std::as_const(m_clickable)) {
             if (!b)
                 continue;
-            const QStringList clean = click(b, {Fault::None});
-            for (const FaultCase &c : faultCases(clean))
+            const QStringList clean = methodNames(click(b, {Fault::None}));
+            if (clean.size() >= kManyCalls && pageOwn.contains(b) && slowKinds())
+                longButtons.append(int(pageOwn.indexOf(b)));
+            for (const FaultCase &c : faultCases(clean, qHash(p.pageName + b->objectName())))
                 click(b, c);
         }
     }
 
 private:
-    QStringList click(const QPointer<QPushButton> &button, const FaultCase &c)
+    QList<Tambrel::JournalEntry> click(const QPointer<QPushButton> &button, const FaultCase &c)
     {
         const QString where = QStringLiteral("page %1, button %2, %3").arg(p.pageName, buttonName(button), c.name());
         setAction(where);
@@ -365,7 +490,7 @@ private:
         // comes back to it.
         p.createDriver();
         p.showPage();
-        settle(nullptr);
+        settle();
         if (!button || !button->isEnabled())
             return {}; // the page offers it no more after an earlier click: reported there
 
@@ -379,16 +504,30 @@ private:
             p.driver().clearJournal();
             inject(p.driver(), c);
         }
+        std::optional<HoldWatch> hold;
+        std::optional<Stopper> stopper;
+        if (c.fault == Fault::Slow) {
+            setLatency(kSlowLatencyUs);
+            hold.emplace();
+            stopper.emplace([this] { return QList<QWidget *>{p.page, p.currentPage()}; }, button, kStopAfterMs);
+        }
         m_watchdog.arm();
         button->click();
-        settle(button);
+        settle();
         m_watchdog.disarm();
+        if (c.fault == Fault::Slow) {
+            const qint64 longest = hold->longest();
+            stopper.reset();
+            setLatency(0);
+            if (longest > kHoldLimitMs)
+                failures.append(where + QStringLiteral(": the window took no events for %1 ms").arg(longest));
+        }
 
-        QStringList made;
+        QList<Tambrel::JournalEntry> made;
         if (c.fault == Fault::NoDriver) {
             TQuorin::setCreationFailure(std::nullopt);
         } else {
-            made = calls(p.driver());
+            made = p.driver().journal();
             p.driver().clearFaults();
         }
         if (!m_failedButtons.contains(button)) {
@@ -401,27 +540,45 @@ private:
                 m_failedButtons.append(button);
             }
         }
+        checkStopButtons(where);
         // A failing Disconnect need not be shown: the programs let go of the device whatever it answers.
         // A button whose page reports a failure in words of its own ("no connection") says so with the
         // property "sweepSkipCode".
-        while (!made.isEmpty() && made.last() == QLatin1String("Disconnect"))
-            made.removeLast();
-        const bool tolerated = c.fault == Fault::ErrorAlone
-            && button->property(kToleratedCalls).toStringList().contains(QLatin1String(Tambrel::methodName(c.method)));
-        if (const int code = button->property(kSkipCode).toBool() || tolerated ? 0 : c.expectedCode(made); code != 0) {
-            const int shown = p.shownCode();
-            if (shown != code)
+        QList<Tambrel::JournalEntry> shown = made;
+        while (!shown.isEmpty() && shown.last().method == QLatin1String("Disconnect"))
+            shown.removeLast();
+        const bool tolerated = button->property(kToleratedCalls).toStringList().contains(c.failingMethod(shown));
+        if (const int code = button->property(kSkipCode).toBool() || tolerated ? 0 : c.expectedCode(shown); code != 0) {
+            const int found = p.shownCode(code);
+            if (found != code)
                 failures.append(where + QStringLiteral(": shows %1 instead of code %2 (calls: %3)")
-                                            .arg(shown < 0 ? QStringLiteral("no code") : QString::number(shown))
+                                            .arg(found < 0 ? QStringLiteral("no code") : QString::number(found))
                                             .arg(code)
-                                            .arg(made.join(QLatin1Char(' '))));
+                                            .arg(methodNames(shown).join(QLatin1Char(' '))));
         }
         return made;
     }
 
-    // Lets the page finish what the click started: events run until every button offered before is
-    // offered again; work that goes on in the background is stopped by the page's stop button.
-    void settle(QPushButton *clicked)
+    // With no work running, no stop button of the page is enabled.
+    void checkStopButtons(const QString &where)
+    {
+        if (tessarin::TNotifyThread::RunningCount() > 0 || m_stopButtonFailed)
+            return;
+        QStringList enabled;
+        for (QPushButton *b : pageButtons(p.page))
+            if (b->isEnabled() && PageTest::isRunStopButton(b))
+                enabled.append(buttonName(b));
+        if (!enabled.isEmpty()) {
+            failures.append(where + QStringLiteral(": enabled with nothing running: ") + enabled.join(QStringLiteral(", ")));
+            m_stopButtonFailed = true;
+        }
+    }
+
+    // Lets the program finish what the click started: events run until every button offered before is
+    // offered again and no worker runs any more (their completions run on the GUI thread afterwards); work
+    // that goes on in the background is stopped by the stop button of the page (or of the page the program
+    // moved on to).
+    void settle()
     {
         QElapsedTimer waited;
         waited.start();
@@ -435,14 +592,21 @@ private:
             // A worker still running holds the driver object (it cannot be freed for the next case): a
             // slow machine gets the time it needs for the run to see its stop.
             const bool workersDone = tessarin::TNotifyThread::RunningCount() == 0;
-            if ((allBack || waited.elapsed() > 5000) && (workersDone || waited.elapsed() > 60000))
+            if ((allBack || waited.elapsed() > 5000) && (workersDone || waited.elapsed() > 60000)) {
+                QCoreApplication::processEvents(); // the completions of workers that have just ended
                 return;
-            if (!stopped && waited.elapsed() > 500) {
-                for (QPushButton *b : pageButtons(p.page))
-                    if (b != clicked && b->isEnabled() && isStopButton(b)) {
-                        b->click();
-                        stopped = true;
-                    }
+            }
+            // Work that a page starts by itself when shown (the wizard's connection checks, marked
+            // sweepSkipEnabled) is given longer to end on its own: stopped early on a slow machine, it would
+            // show its stop instead of the failure that the click met.
+            if (!stopped) {
+                for (QWidget *page : {p.page, p.currentPage()})
+                    for (QPushButton *b : pageButtons(page))
+                        if (b->isEnabled() && isStopButton(b)
+                            && waited.elapsed() > (b->property(kSkipEnabled).toBool() ? kShownWorkStopAfterMs : kStopAfterMs)) {
+                            b->click();
+                            stopped = true;
+                        }
             }
             QThread::msleep(10);
         }
@@ -453,7 +617,37 @@ private:
     QList<QPointer<QPushButton>> m_clickable;
     QList<QPointer<QPushButton>> m_offered;
     QList<QPointer<QPushButton>> m_failedButtons;
+    bool m_stopButtonFailed = false;
 };
+
+// Clicks the button on the slow register and closes the window while the run goes on; then ends the
+// program (EndProgram destroys the window, as the program does once its event loop has returned). The
+// run must stop, the program end within kEndLimitMs of the close, and no worker be left.
+QStringList closeMidRun(Watchdog &watchdog, QWidget *window, QPushButton *button, const QString &where,
+                        const std::function<void()> &EndProgram)
+{
+    setAction(where);
+    setLatency(kSlowLatencyUs);
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(kCloseAfterMs, window, [window, &sinceClose] {
+        sinceClose.start();
+        window->close();
+    });
+    watchdog.arm();
+    button->click();
+    while (!sinceClose.isValid())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EndProgram();
+    watchdog.disarm();
+    const qint64 took = sinceClose.elapsed();
+    setLatency(0);
+    QStringList failures;
+    if (took > kEndLimitMs)
+        failures.append(where + QStringLiteral(": the program ended %1 ms after the window's close").arg(took));
+    if (const int left = tessarin::TNotifyThread::RunningCount(); left > 0)
+        failures.append(where + QStringLiteral(": %1 worker(s) still running after the program's end").arg(left));
+    return failures;
+}
 
 bool inShard(int index)
 {
@@ -530,6 +724,8 @@ private Q_SLOTS:
         orvelle::SetBusyRetry({3, 0});
         // No serial port to search.
         orvelle::TSerialPorts::SetPortSource([] { return QList<orvelle::TSystemSerialPort>(); });
+        // The close kind closes the program's only window; the sweep goes on.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
     }
     void cleanupTestCase()
     {
@@ -571,24 +767,31 @@ private Q_SLOTS:
             return QMessageBox::NoButton;
         };
         PageTest::ShownErrors errors;
+        auto pageOf = [group, tab](const TessarinWindow &window) {
+            return window.group(group)->PageControl()->widget(tab)->findChild<tessarin::TPage *>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        auto show = [group, tab](const TessarinWindow &window) {
+            window.window->ListBox->setCurrentRow(group);
+            window.group(group)->PageControl()->setCurrentIndex(tab);
+        };
+        QStringList failures;
+        QList<int> longButtons;
+        {
         TessarinWindow w;
-        tessarin::TfmTabbedPage *tabbed = w.group(group);
         Program program;
-        program.page = tabbed->PageControl()->widget(tab)->findChild<tessarin::TPage *>(QString(), Qt::FindDirectChildrenOnly);
+        program.page = pageOf(w);
         QVERIFY(program.page);
         program.pageName = QStringLiteral("%1 (group %2)").arg(program.page->objectName()).arg(group + 1);
         program.driver = [] () -> TQuorin & { return tessarin::Driver(); };
         program.freeDriver = [] { tessarin::FreeDriver(); };
         program.createDriver = [] { tessarin::Driver(); };
-        program.showPage = [&] {
-            w.window->ListBox->setCurrentRow(group);
-            tabbed->PageControl()->setCurrentIndex(tab);
-        };
-        program.shownCode = [&] { return codeOfPanel(w.window->edtResult->text()); };
+        program.showPage = [&] { show(w); };
+        program.shownCode = [&](int) { return codeOfPanel(w.window->edtResult->text()); };
         program.clearShown = [&] {
             w.window->edtResult->clear();
             errors.messages.clear();
         };
+        program.currentPage = [&] { return program.page; };
         program.answerFiles = [&prompts](const QString &fileName) {
             prompts.files.clear();
             if (!fileName.isEmpty())
@@ -596,8 +799,21 @@ private Q_SLOTS:
         };
         Sweep sweep(program, *m_watchdog);
         sweep.run();
-        if (!sweep.failures.isEmpty())
-            QFAIL(qPrintable(QLatin1Char('\n') + sweep.failures.join(QLatin1Char('\n'))));
+        failures = sweep.failures;
+        longButtons = sweep.longButtons;
+        }
+        // The long runs again, each in a window opened anew and closed while the run goes on.
+        for (int index : std::as_const(longButtons)) {
+            auto w = std::make_unique<TessarinWindow>();
+            show(*w);
+            QPushButton *button = pageButtons(pageOf(*w)).value(index);
+            QVERIFY(button);
+            const QString where = QStringLiteral("page %1 (group %2), button %3, window closed mid-run")
+                                      .arg(pageOf(*w)->objectName()).arg(group + 1).arg(buttonName(button));
+            failures += closeMidRun(*m_watchdog, w->window.get(), button, where, [&w] { w.reset(); });
+        }
+        if (!failures.isEmpty())
+            QFAIL(qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
     }
 
     void wizardPages_data()
@@ -623,6 +839,8 @@ private Q_SLOTS:
         QStringList messages;
         const orvelle::TErrorHandler previous =
             orvelle::SetErrorHandler([&messages](const QString &m) { messages.append(m); });
+        QStringList failures;
+        QList<int> longButtons;
         {
             orvelle::TfmMain w;
             w.show();
@@ -655,29 +873,40 @@ private Q_SLOTS:
                             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
                     }
             };
-            program.shownCode = [&] {
+            program.shownCode = [&](int code) {
                 // The wizard's error box, or the status line of a page that reports its background work
                 // there (the connection checks).
                 QStringList shown = messages;
                 if (orvelle::TParamPage *current = w.Pages()->GetItem(w.PageIndex()))
                     if (auto *status = current->findChild<QLabel *>(QStringLiteral("lblStatus")))
-                        if (codeOfMessages({status->text()}, kErrorCode) > 0 || codeOfMessages({status->text()}, kBusy) > 0)
+                        if (codeOfMessages({status->text()}, code) > 0)
                             shown.append(status->text());
-                return codeOfMessages(shown, kErrorCode) == kErrorCode ? kErrorCode
-                     : codeOfMessages(shown, kBusy) == kBusy          ? kBusy
-                     : shown.isEmpty()                                ? -1
-                                                                      : 0;
+                return codeOfMessages(shown, code);
             };
             program.clearShown = [&] { messages.clear(); };
+            program.currentPage = [&w] { return static_cast<QWidget *>(w.Pages()->GetItem(w.PageIndex())); };
             program.extraButtons = {w.btnNext, w.btnPrev};
             Sweep sweep(program, *m_watchdog);
             sweep.run();
-            if (!sweep.failures.isEmpty()) {
-                orvelle::SetErrorHandler(previous);
-                QFAIL(qPrintable(QLatin1Char('\n') + sweep.failures.join(QLatin1Char('\n'))));
-            }
+            failures = sweep.failures;
+            longButtons = sweep.longButtons;
+        }
+        // The long runs again, each in a window opened anew and closed while the run goes on.
+        for (int button : std::as_const(longButtons)) {
+            auto w = std::make_unique<orvelle::TfmMain>();
+            w->show();
+            orvelle::CreateDriver();
+            orvelle::Controller().CurrentPage = w->Pages()->GetItem(index);
+            w->ShowPage(index);
+            QPushButton *b = pageButtons(w->Pages()->GetItem(index)).value(button);
+            QVERIFY(b);
+            const QString where = QStringLiteral("page %1, button %2, window closed mid-run")
+                                      .arg(QString::fromLatin1(w->Pages()->GetItem(index)->metaObject()->className()), buttonName(b));
+            failures += closeMidRun(*m_watchdog, w.get(), b, where, [&w] { w.reset(); });
         }
         orvelle::SetErrorHandler(previous);
+        if (!failures.isEmpty())
+            QFAIL(qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,6 +2,7 @@
 // the window's state across a restart, and a start on which the driver cannot be created.
 #include "Exceptions.h"
 #include "LangUtils.h"
+#include "Listing.h"
 #include "Prompts.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
@@ -98,7 +99,8 @@ public:
         ++runs;
         if (Body)
             Body();
-        Check(Driver().Beep());
+        if (CallsDriver)
+            Check(Driver().Beep());
     }
 
     QComboBox *cbMode;
@@ -106,6 +108,7 @@ public:
     QPlainTextEdit *Memo;
     QPushButton *btnRun;
     std::function<void()> Body;
+    bool CallsDriver = true;
     int runs = 0, depth = 0, maxDepth = 0;
 };
 
@@ -317,13 +320,52 @@ private Q_SLOTS:
         Driver().injectResult(Tambrel::Method::Beep, 0x50);
         QTest::mouseClick(page->btnRun, Qt::LeftButton);
 
-        // An error before the driver answered: shown, and the panel still shows the driver's current result.
+        // An error before the driver was called: shown, and the panel shows nothing of the command before.
         page->Body = [] { throw Exception(QStringLiteral("Некорректное значение")); };
         QTest::mouseClick(page->btnRun, Qt::LeftButton);
         QCOMPARE(errors, QStringList{QStringLiteral("Некорректное значение")});
-        QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
-        QVERIFY(w->edtTime->text().endsWith(QStringLiteral(" мс")));
+        for (QLineEdit *e : {w->edtResult, w->edtInput, w->edtOutput, w->edtTime, w->edtOperator})
+            QCOMPARE(e->text(), QString());
         QVERIFY(page->btnRun->isEnabled());
+    }
+
+    // An operation that reads the driver's properties (its version) or opens a file, but calls no method,
+    // leaves the panel empty instead of showing the command before as its own.
+    void operationWithoutDriverCallShowsNoStaleCommand()
+    {
+        auto w = Start();
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QVERIFY(!w->edtInput->text().isEmpty());
+        page->CallsDriver = false;
+        page->Body = [] { Driver().DriverVersion(); };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(page->runs, 2);
+        for (QLineEdit *e : {w->edtResult, w->edtInput, w->edtOutput, w->edtTime, w->edtOperator})
+            QCOMPARE(e->text(), QString());
+    }
+
+    // A loop that ends normally on its last call's code (no more data) shows success, in the driver's words.
+    void operationEndingNormallyOnACodeShowsSuccess()
+    {
+        auto w = Start();
+        TfmProbeA *page = Find<TfmProbeA>(*w);
+        page->CallsDriver = false;
+        page->Body = [] {
+            Driver().injectResult(Tambrel::Method::Beep, 8);
+            Driver().Beep();
+            PageNotifier().OperationSucceeded();
+        };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(!w->edtInput->text().isEmpty());
+        // The next operation that fails shows its code again.
+        page->Body = [] {
+            Driver().injectResult(Tambrel::Method::Beep, 8);
+            Driver().Beep();
+        };
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(8) %1").arg(Driver().ResultCodeDescription()));
     }
 
     void statusPanelFailureDoesNotDisturbTheOperation()
@@ -654,6 +696,30 @@ private Q_SLOTS:
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
     }
 
+    // While a page's operation runs on the GUI thread, the user may look at other groups: the status line
+    // names the running page, and the other pages' buttons and the driver's settings start nothing.
+    void otherPagesWaitForTheRunningOperation()
+    {
+        auto w = Start();
+        TfmProbeA *running = Find<TfmProbeA>(*w);
+        TfmProbeC *other = Find<TfmProbeC>(*w);
+        {
+            TPageLoop loop(running);
+            w->ListBox->setCurrentRow(1);
+            QVERIFY2(w->edtResult->text().contains(QStringLiteral("\"Запросы\"")), qPrintable(w->edtResult->text()));
+            w->edtResult->clear();
+            QTest::mouseClick(other->btnRun, Qt::LeftButton);
+            QCOMPARE(other->runs, 0);
+            QVERIFY(w->edtResult->text().contains(QStringLiteral("\"Запросы\"")));
+            ModalCloser closer;
+            QTest::mouseClick(w->btnProperties, Qt::LeftButton);
+            QVERIFY(closer.texts.isEmpty());
+        }
+        QTest::mouseClick(other->btnRun, Qt::LeftButton);
+        QCOMPARE(other->runs, 1);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+    }
+
     void storedIndexesOutOfRange_data()
     {
         QTest::addColumn<int>("page");
@@ -764,16 +830,20 @@ private Q_SLOTS:
     {
         auto w = Start();
         TfmProbeA *page = Find<TfmProbeA>(*w);
-        // An operation that takes a while and changes the connection settings on the way.
+        // An operation whose call takes a while, after a wait for the user, and that changes the connection
+        // settings on the way: the time is the call's.
         page->Body = [] {
-            QThread::msleep(40);
+            QThread::msleep(300);
+            Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = 40000;
+            Driver().Beep();
             Driver().setComNumber(7);
             Driver().setBaudRate(2);
         };
         QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = 0;
         const QStringList time = w->edtTime->text().split(QLatin1Char(' '));
         QCOMPARE(time.size(), 2);
-        QVERIFY2(time.at(0).toInt() >= 40, qPrintable(w->edtTime->text()));
+        QVERIFY2(time.at(0).toInt() >= 40 && time.at(0).toInt() < 300, qPrintable(w->edtTime->text()));
         QCOMPARE(time.at(1), QStringLiteral("мс"));
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" [Serial: COM7 Baudrate 9600]")));
     }

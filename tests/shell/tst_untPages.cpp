@@ -9,8 +9,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 using namespace tessarin;
 
@@ -220,9 +224,93 @@ private Q_SLOTS:
         page.EnableButtons(true);
         // The notifier ran before the buttons changed, both times.
         QCOMPARE(enabledAtNotify, (QList<bool>{true, false}));
-        // Every button comes back, also the one disabled by design.
-        for (QPushButton *b : {page.btnInner, page.btnRun, page.btnDisabled})
-            QVERIFY(b->isEnabled());
+        // Each button gets back the state it had: the one disabled by design stays disabled.
+        QVERIFY(page.btnInner->isEnabled());
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(!page.btnDisabled->isEnabled());
+    }
+
+    // A button the handler enables for its run (its "Прервать") is disabled again at the end; nested
+    // operations of one page give back what each found.
+    void frameGivesBackWhatItFound()
+    {
+        TfmButtons page;
+        {
+            const TButtonsDisabled run(&page);
+            page.btnDisabled->setEnabled(true);
+            {
+                const TButtonsDisabled inner(&page);
+                QVERIFY(!page.btnDisabled->isEnabled());
+            }
+            QVERIFY(page.btnDisabled->isEnabled());
+            QVERIFY(!page.btnRun->isEnabled());
+        }
+        QVERIFY(!page.btnDisabled->isEnabled());
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(page.btnInner->isEnabled());
+    }
+
+    // A worker's run ends while a later operation of its page holds the buttons: that one gives back what
+    // the run found when it ends, the run's stop button off.
+    void runEndingInsideALaterOperation()
+    {
+        TfmButtons page;
+        page.show();
+        TPageRun run(&page);
+        std::atomic<bool> go{false};
+        bool finished = false;
+        run.Start({}, [&go] { while (!go) QThread::msleep(1); }, [&run, &finished] { finished = run.Finish(); });
+        // A run carried by a worker holds no other page back.
+        QCOMPARE(TPage::RunningPage(), nullptr);
+        page.btnDisabled->setEnabled(true);
+        {
+            const TButtonsDisabled handler(&page);
+            go = true;
+            QTRY_VERIFY(finished);
+            QVERIFY(!page.btnRun->isEnabled());
+            QVERIFY(!run.Finish()); // once only
+        }
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(page.btnInner->isEnabled());
+        QVERIFY(!page.btnDisabled->isEnabled());
+    }
+
+    // While a page's operation runs on the GUI thread (its loop takes events), another page's does not start
+    // inside it: the status line names the running page; the running page's own operations nest.
+    void anotherPagesOperationWaitsForTheRunningOne()
+    {
+        TfmButtons a, b;
+        a.setWindowTitle(QStringLiteral("Полное состояние"));
+        QStringList notes;
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes << text; };
+        auto clean = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        int ranA = 0, ranB = 0;
+        CallHandler([&] {
+            const TButtonsDisabled frame(&a);
+            QCOMPARE(TPage::RunningPage(), &a);
+            CallHandler([&] {
+                const TButtonsDisabled inner(&b);
+                ++ranB;
+            });
+            CallHandler([&] {
+                const TButtonsDisabled inner(&a);
+                ++ranA;
+            });
+            QVERIFY_THROWS_EXCEPTION(EAbort, TPage::CheckNoRunningPage());
+        });
+        QCOMPARE(ranA, 1);
+        QCOMPARE(ranB, 0);
+        QCOMPARE(notes.size(), 2);
+        QVERIFY2(notes.at(0).contains(QStringLiteral("\"Полное состояние\"")), qPrintable(notes.at(0)));
+        // The refused operation changed nothing; once the first has ended, the other starts.
+        QVERIFY(b.btnRun->isEnabled());
+        QCOMPARE(TPage::RunningPage(), nullptr);
+        CallHandler([&] {
+            const TButtonsDisabled frame(&b);
+            ++ranB;
+        });
+        QCOMPARE(ranB, 1);
+        TPage::CheckNoRunningPage();
     }
 
     void enableButtonsGivesTheFocusBack()

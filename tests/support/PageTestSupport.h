@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -115,11 +116,20 @@ inline QStringList memoLines(QWidget *page, const char *name = "Memo")
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-// Every push button of the page is enabled (after an operation the frame gives them back).
+// A button that stops its page's own run ("Прервать"), not a command to the register: named btnStop...
+// or btnInterrupt.
+inline bool isRunStopButton(const QAbstractButton *b)
+{
+    static const QRegularExpression name(QStringLiteral("^btn(Stop\\w*|Interrupt)$"));
+    return name.match(b->objectName()).hasMatch();
+}
+
+// With nothing running (after an operation, the frame has given the buttons back): every push button of
+// the page is enabled, but the stop buttons, which are enabled only while their run runs.
 inline bool buttonsEnabled(QWidget *page)
 {
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
-        if (qobject_cast<QPushButton *>(b) && !b->isEnabled())
+        if (qobject_cast<QPushButton *>(b) && b->isEnabled() == isRunStopButton(b))
             return false;
     return true;
 }

@@ -439,5 +439,9 @@
         <source>Полная версия</source>
         <translation>Full version</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,9 @@ Switch it off after the FN is replaced.</translation>
         <source>, Неизвестное значение</source>
         <translation>, unknown value</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

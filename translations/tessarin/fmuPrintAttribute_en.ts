@@ -23,5 +23,9 @@
         <source>Значение реквизита:</source>
         <translation>Attribute value:</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

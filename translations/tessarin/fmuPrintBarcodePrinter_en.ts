@@ -47,5 +47,9 @@
         <source>Позиция HRI:</source>
         <translation>HRI position:</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

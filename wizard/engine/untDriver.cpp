@@ -62,19 +62,6 @@ bool DriverExists()
     return bool(g_driver);
 }
 
-namespace {
-
-// Every access of the wizard's driver object takes the driver's sequence lock, so a background task that
-// holds it for a sequence (TDriverSequence) is never interleaved with the pages' calls.
-class TSequenceGate : public Tambrel::AccessGate
-{
-public:
-    void enter() override { tessarin::DriverSequenceLock().lock(); }
-    void leave() override { tessarin::DriverSequenceLock().unlock(); }
-};
-
-} // namespace
-
 void CreateDriver()
 {
     if (g_driver)
@@ -84,8 +71,9 @@ void CreateDriver()
     } catch (const Tambrel::ComponentError &e) {
         throw tessarin::Exception(e.message());
     }
-    static TSequenceGate gate;
-    g_driver->setAccessGate(&gate);
+    // Every access takes the driver's sequence lock, so a background task that holds it for a sequence
+    // (TDriverSequence) is never interleaved with the pages' calls.
+    g_driver->setAccessGate(&tessarin::DriverAccessGate());
     g_driver->setOFDExchangeSuspended(true);
 }
 

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(int(m.count("GetData")), blocks + (interrupted ? 0 : 1));
         QCOMPARE(m.last() == "InterruptDataStream", interrupted);
         QCOMPARE(prompts.log, message.isEmpty() ? QStringList() : QStringList{message.arg(QGuiApplication::applicationDisplayName())});
-        QVERIFY(buttonsEnabled(page.get()) == false); // "Прервать" stays disabled
+        QVERIFY(buttonsEnabled(page.get()));
         for (const char *b : {"btnStart", "btnDampRequest", "btnGetData", "btnViewData", "btnSaveDump"})
             QVERIFY2(button(b)->isEnabled(), b);
         QVERIFY(!button("btnStop")->isEnabled());

@@ -248,19 +248,16 @@ private Q_SLOTS:
         QVERIFY(errors.isEmpty());
     }
 
-    // In document mode the supplier's INN button is disabled by the view, but any command gives it back
-    // and it still sends the INN bound to the position.
+    // In document mode the supplier's INN button is disabled by the view; a command gives every button the
+    // state it had, so it stays disabled.
     void supplierINNAfterDocumentModeCommand()
     {
         setDocumentMode();
         QVERIFY(!control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
         QVERIFY(!edit("edt1225")->isEnabled());
         click("btnFNSendAgentSign");
-        QVERIFY(control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
-        edit("edtSupplierINN")->setText(QStringLiteral("7711111111"));
-        Driver().clearJournal();
-        click("btnSendSupplierINN");
-        QCOMPARE(tagJournal(), QStringList{"FNSendTagOperation 1226 7711111111"});
+        QVERIFY(!control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
+        QVERIFY(control<QPushButton>(page, "btnFNSendAgentSign")->isEnabled());
     }
 
     void supplierDataByMode()

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
         click(page.get(), "btnReadLastDoc");
         QCOMPARE(c<QSpinBox>("seLastDocumentNumber")->value(), 15);
-        QVERIFY(c<QPushButton>("btnStop")->isEnabled()); // the frame gives every button back
+        QVERIFY(!c<QPushButton>("btnStop")->isEnabled()); // enabled only while a read runs
     }
 
     // The driver saves what it read under the chosen name, with the extension of the chosen filter once.

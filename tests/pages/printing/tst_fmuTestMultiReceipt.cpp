@@ -157,7 +157,7 @@ private Q_SLOTS:
         const QStringList m = methods();
         QCOMPARE(m.mid(m.size() - 2), (QStringList{"SysAdminCancelCheck", "UnlockPort"}));
         QVERIFY(!dev->receipt.open);
-        QVERIFY(buttonsEnabled(page.get()) == false); // "Прервать" rests disabled
+        QVERIFY(buttonsEnabled(page.get())); // "Прервать" rests disabled, the others are back
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
