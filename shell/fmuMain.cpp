@@ -756,6 +756,7 @@ void TfmMain::LoadParams()
         place.Height = read("MPHeigth");
         place.Top = read("MPTop");
         place.Left = read("MPLeft");
+        place.Maximized = read("MPMaximized").value_or(0) != 0;
     }
     PlaceWindow(place);
     FStateApplied = true;
@@ -872,6 +873,9 @@ void TfmMain::PlaceWindow(const TWindowPlace &Place)
         rect.moveCenter(area.center());
     FitRectToScreen(rect, area);
     move(rect.topLeft());
+    // A window closed maximised comes back maximised, over the normal place above.
+    if (Place.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfmMain::SaveParams()
@@ -885,10 +889,14 @@ void TfmMain::SaveParams()
     if (FStateApplied) {
         settings->setValue(QStringLiteral("PageIndex"), ListBox->currentRow());
         settings->setValue(QStringLiteral("TabIndex"), GetTabIndex());
-        settings->setValue(QStringLiteral("MPWidth"), width());
-        settings->setValue(QStringLiteral("MPHeigth"), height());
-        settings->setValue(QStringLiteral("MPTop"), y());
-        settings->setValue(QStringLiteral("MPLeft"), x());
+        // A maximised window keeps its normal place (the frame's offset as it is now) and the mark.
+        const bool maximized = isMaximized();
+        const QRect normal = maximized ? normalGeometry().translated(pos() - geometry().topLeft()) : QRect(pos(), size());
+        settings->setValue(QStringLiteral("MPWidth"), normal.width());
+        settings->setValue(QStringLiteral("MPHeigth"), normal.height());
+        settings->setValue(QStringLiteral("MPTop"), normal.top());
+        settings->setValue(QStringLiteral("MPLeft"), normal.left());
+        settings->setValue(QStringLiteral("MPMaximized"), maximized ? 1 : 0);
     }
     settings->sync();
 }

@@ -94,10 +94,11 @@ public:
     // Whether the remembered group, tab and geometry were applied at start (a failed restore leaves them).
     bool StateApplied() const { return FStateApplied; }
 
-    // The window's size and position at start, as stored (each may be missing).
+    // The window's size and position at start, as stored (each may be missing), and whether it was maximised.
     struct TWindowPlace
     {
         std::optional<qint64> Width, Height, Left, Top;
+        bool Maximized = false;
     };
     static constexpr QSize kDefaultSize{745, 510};
     // Sizes and places the window: the stored size (or the design size), grown to what the group pages

@@ -971,6 +971,47 @@ private Q_SLOTS:
         QCOMPARE(StoredGeometry(), expected);
     }
 
+    // A window closed maximised stores its normal place and the mark; it comes back maximised, and
+    // un-maximised it takes that place, kept on the screen.
+    void maximisedWindowComesBackMaximised_data()
+    {
+        QTest::addColumn<QRect>("normal");
+        QTest::addColumn<QRect>("expected");
+        const QRect a = Area();
+        const QRect on(a.left() + 20, a.top() + 30, 760, 540);
+        QTest::newRow("on the screen") << on << on;
+        QTest::newRow("off the screen") << QRect(a.right() + 400, a.bottom() + 300, 600, 400)
+                                        << QRect(a.right() + 1 - 600, a.bottom() + 1 - 400, 600, 400);
+    }
+    void maximisedWindowComesBackMaximised()
+    {
+        QFETCH(QRect, normal);
+        QFETCH(QRect, expected);
+        {
+            auto w = Start();
+            w->resize(normal.size());
+            w->move(normal.topLeft());
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized());
+            QTRY_VERIFY(w->size() != normal.size());
+        }
+        QCOMPARE(StoredGeometry(), normal);
+        QCOMPARE(OpenParamsKey()->value("MPMaximized").toInt(), 1);
+        {
+            auto w = Start();
+            QTRY_VERIFY(w->isMaximized());
+            w->showNormal();
+            QTRY_VERIFY(!w->isMaximized());
+            QTRY_COMPARE(Placed(*w), expected);
+        }
+        // Closed normal, it is stored without the mark and comes back normal.
+        QCOMPARE(StoredGeometry(), expected);
+        QCOMPARE(OpenParamsKey()->value("MPMaximized").toInt(), 0);
+        auto w = Start();
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(Placed(*w), expected);
+    }
+
     void englishInterfaceHasNoRussianText()
     {
         // "EN" stored: the program starts with the English catalogues.
