@@ -23,5 +23,9 @@
         <source>В ФН доступно %1 документов</source>
         <translation>The FN holds %1 documents</translation>
     </message>
+    <message>
+        <source>В ФН нет документов</source>
+        <translation>The FN holds no documents</translation>
+    </message>
 </context>
 </TS>
