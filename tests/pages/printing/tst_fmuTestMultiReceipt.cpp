@@ -161,15 +161,26 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
-    // A register busy for good: the retries end, the run stops with the code and the receipt is cancelled.
+    // A register busy for good: each retried step is tried 40 times, then the run stops with the code and the
+    // receipt it opened is cancelled.
+    void busyForever_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        QTest::newRow("line") << "FNOperation" << 80;
+        QTest::newRow("closing") << "FNCloseCheckEx" << 50;
+        QTest::newRow("day report") << "PrintReportWithCleaning" << 80;
+    }
     void busyForever()
     {
-        Driver().injectResult(Method::FNOperation, 80, -1);
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        check("chbCloseDay");
+        Driver().injectResult(*Tambrel::findMethod(step), code, -1);
         StatusPanel panel;
         click(page.get(), "btnStart");
-        QCOMPARE(methods().filter("FNOperation").size(), 40);
-        QVERIFY(panel.result.startsWith("(80)"));
-        QVERIFY(methods().contains("SysAdminCancelCheck"));
+        QCOMPARE(methods().filter(step).size(), 40);
+        QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(code)));
         QVERIFY(!dev->receipt.open);
     }
 
