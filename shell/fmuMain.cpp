@@ -359,6 +359,13 @@ void TfmMain::CreatePages()
         for (TPageFactory factory : group.Pages)
             AddTabItem(page, factory);
     }
+    // The list is wide enough for its longest group name.
+    ListBox->setFixedWidth(qMax(ListBox->width(), ListNamesWidth()));
+}
+
+int TfmMain::ListNamesWidth() const
+{
+    return ListBox->sizeHintForColumn(0) + 2 * ListBox->frameWidth();
 }
 
 TfmTabbedPage *TfmMain::AddTabbedPage(const QString &Caption)
@@ -432,7 +439,8 @@ void TfmMain::UpdateListBox()
 
 bool TfmMain::SplitterCanResize(int NewSize) const
 {
-    return NewSize <= 200;
+    // At most 200 pixels, or the width of the longest group name.
+    return NewSize <= qMax(200, ListNamesWidth());
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)

@@ -91,6 +91,7 @@ public:
     QString GetDefCaption() const;
     void UpdateListBox();
     bool SplitterCanResize(int NewSize) const;
+    int ListNamesWidth() const;
     // Whether the remembered group, tab and geometry were applied at start (a failed restore leaves them).
     bool StateApplied() const { return FStateApplied; }
 

@@ -147,7 +147,7 @@ void Tfm2DBarcode::CutPaper()
 
 void Tfm2DBarcode::btnOpenFileClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), QCoreApplication::applicationDirPath());
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"));
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);

@@ -86,7 +86,7 @@ void TfmPDF417::CutPaper()
 
 void TfmPDF417::btnOpenFileClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), QCoreApplication::applicationDirPath());
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"));
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);
