@@ -11,6 +11,16 @@ read = args[args.index('--read') + 1:]
 
 known = {}
 trees = []
+
+
+def finished_forms(translation):
+    """The translation's text, or its plural forms (numerus entries); None when it holds nothing."""
+    forms = translation.findall('numerusform')
+    if forms:
+        return [f.text for f in forms] if all(f.text for f in forms) else None
+    return translation.text or None
+
+
 for path in dict.fromkeys(write + read):
     tree = ET.parse(path)
     if path in write:
@@ -20,16 +30,24 @@ for path in dict.fromkeys(write + read):
         translation = message.find('translation')
         if source is None or translation is None:
             continue
-        if translation.get('type') in (None, 'vanished', 'obsolete') and translation.text:
-            known.setdefault(source, translation.text)
+        forms = finished_forms(translation)
+        if translation.get('type') in (None, 'vanished', 'obsolete') and forms:
+            known.setdefault((source, message.get('numerus') == 'yes'), forms)
 
 for path, tree in trees:
     changed = False
     for message in tree.iter('message'):
         source = message.findtext('source')
         translation = message.find('translation')
-        if translation is not None and translation.get('type') == 'unfinished' and source in known:
-            translation.text = known[source]
+        key = (source, message.get('numerus') == 'yes')
+        if translation is not None and translation.get('type') == 'unfinished' and key in known:
+            forms = known[key]
+            if isinstance(forms, list):
+                existing = translation.findall('numerusform')
+                for element, text in zip(existing, forms):
+                    element.text = text
+            else:
+                translation.text = forms
             del translation.attrib['type']
             changed = True
     if changed:

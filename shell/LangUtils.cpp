@@ -12,8 +12,6 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include <functional>
-
 namespace tessarin {
 
 namespace {
@@ -76,12 +74,11 @@ void ResetLanguageCache()
     cachedLanguage.clear();
 }
 
-QLocale InterfaceLocale(const QString &language)
+QLocale InterfaceLocale(const QString &language, const QLocale &system)
 {
     // The user's own forms when they are of the interface language; else that language's usual ones
-    // (day before month in both).
+    // (day before month in both, a four-digit year).
     const QLocale::Language wanted = language == kEnglish ? QLocale::English : QLocale::Russian;
-    const QLocale system = QLocale::system();
     if (system.language() == wanted)
         return system;
     return language == kEnglish ? QLocale(QLocale::English, QLocale::UnitedKingdom)
@@ -94,7 +91,7 @@ void InstallTranslations(QCoreApplication &app, const QString &program)
     // Dates, times and numbers, and the texts of Qt's own widgets (calendar, file dialog), in the forms
     // of the interface language.
     QLocale::setDefault(InterfaceLocale(language));
-    auto install = [&app](const std::function<bool(QTranslator &)> &load) {
+    auto install = [&app](const auto &load) {
         auto *translator = new QTranslator(&app);
         if (load(*translator))
             QCoreApplication::installTranslator(translator);

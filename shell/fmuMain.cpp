@@ -778,7 +778,7 @@ int SidewaysNeed(const QWidget *page)
 
 } // namespace
 
-QSize TfmMain::PagesNeed() const
+QSize TfmMain::PagesNeed(int Width) const
 {
     QSize need(0, 0);
     for (int i = 0; i < stkPages->count(); ++i) {
@@ -794,6 +794,8 @@ QSize TfmMain::PagesNeed() const
                 widestNeed = qMax(widestNeed, tabWidth + SidewaysNeed(tab));
             }
             pageNeed.rwidth() += widestNeed - widestTab;
+            // Its tabs take as many rows as the width of the page area needs.
+            pageNeed.setHeight(qMax(group->minimumHeight(), group->MinimumHeightAt(qMax(Width, pageNeed.width()))));
         } else {
             pageNeed.rwidth() += SidewaysNeed(page);
         }
@@ -811,7 +813,7 @@ QSize TfmMain::SizeForPages(const QSize &Size)
         w->layout()->activate();
     }
     const QSize room = pnlSite->maximumViewportSize();
-    const QSize need = PagesNeed();
+    const QSize need = PagesNeed(room.width());
     return QSize(size().width() + qMax(0, need.width() - room.width()),
                  size().height() + qMax(0, need.height() - room.height()));
 }

@@ -14,4 +14,10 @@ inline QString driverText(const char *text)
     return QCoreApplication::translate("Tambrel", text);
 }
 
+// A text of the component kept as a string (its source is the marked Russian text).
+inline QString driverText(const QString &text)
+{
+    return QCoreApplication::translate("Tambrel", text.toUtf8().constData());
+}
+
 } // namespace Tambrel

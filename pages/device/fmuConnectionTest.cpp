@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "MemoLines.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
@@ -156,7 +157,7 @@ void TfmConnectionTest::UpdateInfo()
     lblRepCount->setText(QString::number(repCount));
     lblErrCount->setText(QString::number(FErrCount.load()));
     lblTxSpeed->setText(QString::number(FSpeed.load()));
-    lblErrRate->setText(QString::asprintf("%.2f", FErrRate.load()));
+    lblErrRate->setText(FloatToStr2(FErrRate.load())); // the decimal separator of the locale
     lblTimeLeft->setText(QString::number(timeLeft / 1000));
     // Before the first command there is no time per command to show.
     lblCommandTime->setText(QString::number(repCount > 0 ? timeLeft / quint32(repCount) : 0));

@@ -151,7 +151,7 @@ void Tfm2DBarcode::btnOpenFileClick()
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);
-    edtStatus->setText(tr("Файл открыт, длина %1 байт").arg(FData.size()));
+    edtStatus->setText(tr("Файл открыт, длина %n байт", nullptr, int(FData.size())));
 }
 
 void Tfm2DBarcode::btnLoadBlockDataClick()

@@ -90,7 +90,7 @@ void TfmPDF417::btnOpenFileClick()
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);
-    edtStatus->setText(tr("Файл открыт, длина %1 байт").arg(FData.size()));
+    edtStatus->setText(tr("Файл открыт, длина %n байт", nullptr, int(FData.size())));
 }
 
 void TfmPDF417::btnPrintPDF417Click()
