@@ -310,6 +310,60 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(p.get()));
     }
 
+    // Every box of both pages stands for its own bit, under its own caption: ticked alone it makes that bit's
+    // value, and a value of that bit alone ticks it and no other box.
+    void everyBoxItsOwnBit()
+    {
+        const QStringList attributes = {
+            "(1048) Наименование пользователя", "(1009) Адрес расчетов", "(1178) Место расчетов",
+            "(1117) Эл. почта отправителя", "(1008) Тел. или адр. покупателя", "(1212) Признак предмета расчета",
+            "(1060) Не печатать сайт ФНС", " (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком",
+            " (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета", "(1227) Не печатать наименование покупателя",
+            " (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета",
+            " (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика", "(1229) Не печатать акциз",
+            "(1230) Не печатать код страны происхождения", "(1038, 1042) Печатать номер смены и номер чека в смене",
+            " (2106) Не печатать результат проверки КТ", "(1055) Печатать СНО на 6, 7 и 9 форматах чека",
+            "(1208) (ФФД 1.2) Не печатать меру количества предмета расчета", "(1228) (ФФД 1.2) Печатать ИНН покупателя"};
+        QList<std::pair<int, QString>> attributeBoxes;
+        for (int bit = 0; bit < attributes.size(); ++bit)
+            attributeBoxes.append({bit, attributes[bit]});
+        const QList<std::pair<int, QString>> formBoxes = {
+            {0, "Не формировать тег 1048  \"Наименование пользователя\""},
+            {1, "Не формировать тег 1018 \"ИНН пользователя\""},
+            {2, "Не формировать тег 1009 \"Адрес расчетов\""},
+            {3, "Не формировать тег 1187 \"Место расчетов\""},
+            {4, "Не формировать тег 1200 \"Сумма НДС за предмет расчета\""},
+            {5, "Не формировать автоматически тег 1212 \"Признак предмета расчета\" (только для ФФД 1.05)"},
+            {10, "Не формировать тег 1199 \"Ставка НДС\""},
+            {11, "Не формировать тег 1060 \"Адрес сайта ФНС\""},
+            {12, "Формировать тег 1200 \"Сумма НДС за предмет расчета\""}};
+        TfmPrintCheckAttributeParams attributePage;
+        TfmMinimizeEF formPage;
+        const struct
+        {
+            TTableBitsPage *page;
+            const char *prefix;
+            QList<std::pair<int, QString>> boxes;
+        } pages[] = {{&attributePage, "chkAttribute", attributeBoxes}, {&formPage, "chkBit", formBoxes}};
+        for (const auto &p : pages) {
+            const QList<QCheckBox *> all = p.page->findChildren<QCheckBox *>();
+            QCOMPARE(all.size(), p.boxes.size());
+            auto *edt = control<QLineEdit>(p.page, "edtValue");
+            for (const auto &[bit, caption] : p.boxes) {
+                auto *box = control<QCheckBox>(p.page, qPrintable(p.prefix + QString::number(bit)));
+                QCOMPARE(box->text(), caption);
+                box->click();
+                QCOMPARE(edt->text(), QString::number(1u << bit));
+                QCOMPARE(p.page->GetValue(), 1u << bit);
+                box->click();
+                p.page->SetValue(1u << bit);
+                for (QCheckBox *other : all)
+                    QCOMPARE(other->isChecked(), other == box);
+                p.page->SetValue(0);
+            }
+        }
+    }
+
     // A write before any read (boxes restored at start) reads the device's value first, so its unknown bits
     // stay.
     void bitPageWriteWithoutRead()
