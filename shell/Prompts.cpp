@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "Tambrel_TLB.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +18,9 @@ namespace {
 
 TPromptHandler *g_handler = nullptr;
 QString g_lastFolder; // the folder of the file last chosen in a file dialog; empty before the first
+
+// The driver component's own dialogs (its properties, its tables) are shown as the programs' own are.
+[[maybe_unused]] const bool g_componentDialogs = (Tambrel::TQuorin::setDialogRunner(&Prompts::Exec), true);
 
 bool Headless()
 {

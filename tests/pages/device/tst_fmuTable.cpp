@@ -2,6 +2,7 @@
 // memo and the value edit show, the question before initialising, export and import of all tables through a
 // file, and the bit-mask pages keeping the bits they have no box for.
 #include "PageTestSupport.h"
+#include "QuorinTablesDialog.h"
 #include "Prompts.h"
 #include "fmuMinimizeEF.h"
 #include "fmuPrintCheckAttributeParams.h"
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +138,36 @@ private Q_SLOTS:
         QCOMPARE(value()->text(), text);
         QCOMPARE(dev->tableValue(table, 1, field).toString(), stored.toString());
         QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(result)));
+    }
+
+    // "Редактирование таблиц..." opens the driver's table dialog over the page's window (the memo cleared);
+    // a value edited there reaches the register.
+    void tablesDialog()
+    {
+        set(2, 3, 2);
+        click(page.get(), "btnReadTable");
+        QVERIFY(!memoLines(page.get()).isEmpty());
+        Driver().clearJournal();
+        TTestPrompts prompts;
+        QWidget *parent = nullptr;
+        prompts.defaultDialog = [&parent](QDialog &dialog) {
+            parent = dialog.parentWidget();
+            auto &tables = static_cast<Tambrel::TQuorinTablesDialog &>(dialog);
+            tables.lbTables->setCurrentRow(1);
+            tables.seRow->setValue(3);
+            tables.grdFields->item(1, Tambrel::TQuorinTablesDialog::colValue)->setText(QStringLiteral("ПЕТРОВ"));
+            return int(QDialog::Rejected);
+        };
+        StatusPanel panel;
+        click(page.get(), "btnShowTablesDlg");
+        QCOMPARE(prompts.log, QStringList{"Dialog: fmQuorinTables"});
+        QCOMPARE(parent, page->window());
+        QVERIFY(memoLines(page.get()).isEmpty());
+        QCOMPARE(dev->tableValue(2, 3, 2).toString(), "ПЕТРОВ");
+        const auto journal = Driver().journal();
+        QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));
+        QCOMPARE(journal.last().written("ParentWnd").toInt(), int(page->window()->winId()));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
     }
 
     void initTables()
