@@ -960,26 +960,20 @@ private Q_SLOTS:
         QVERIFY(errors.isEmpty());
         collect(&w);
         TTestPrompts prompts;
-        prompts.dialogs << [&](QDialog &d) {
+        prompts.defaultDialog = [&](QDialog &d) {
             collect(&d);
-            return int(QDialog::Accepted);
+            // The driver's own settings dialog comes through the prompts too: its lists' items are read as well.
+            for (QComboBox *c : d.findChildren<QComboBox *>())
+                for (int i = 0; i < c->count(); ++i)
+                    texts << c->itemText(i);
+            return int(QDialog::Rejected);
         };
         w.miAbout->trigger();
         w.miEnglish->trigger();
+        w.miShowProperties->trigger();
         texts << prompts.log;
-        QCOMPARE(prompts.log.size(), 2);
-        // The driver's own settings dialog, its lists included.
-        {
-            ModalCloser closer;
-            closer.look = [&](QWidget *dialog) {
-                collect(dialog);
-                for (QComboBox *c : dialog->findChildren<QComboBox *>())
-                    for (int i = 0; i < c->count(); ++i)
-                        texts << c->itemText(i);
-            };
-            w.miShowProperties->trigger();
-            QCOMPARE(closer.texts, QStringList{QStringLiteral("fmQuorinProperties")});
-        }
+        QCOMPARE(prompts.log.size(), 3);
+        QVERIFY(prompts.log.last().endsWith(QStringLiteral("fmQuorinProperties")));
         QStringList russian;
         for (const QString &t : std::as_const(texts))
             if (t.contains(cyrillic))
