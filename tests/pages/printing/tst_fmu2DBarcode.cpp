@@ -192,8 +192,11 @@ private Q_SLOTS:
     {
         c<QCheckBox>("chbCutPaper")->setChecked(true);
         Driver().injectResult(Method::LoadAndPrint2DBarcode, 0x33);
+        StatusPanel panel;
         click(page.get(), "btnLoadAndPrint");
         QCOMPARE(methods(), (QStringList{"LoadAndPrint2DBarcode", "FeedDocument", "CutCheck"}));
+        // The print's failure shows, not the cut's success.
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
     void openFailure()

@@ -145,6 +145,38 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // The page's defaults print by every command. With the cut, the status panel shows the barcode's own
+    // result (its bytes, not the cut's), unless the cut fails.
+    void defaultsPrintByEveryCommand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("EAN-13") << "btnPrintBarcode";
+        QTest::newRow("line") << "btnPrintBarcodeLine";
+        QTest::newRow("graphics") << "btnPrintBarcodeGraph";
+    }
+    void defaultsPrintByEveryCommand()
+    {
+        QFETCH(QString, button);
+        QVERIFY(c<QCheckBox>("chbCutPaper")->isChecked());
+        StatusPanel panel;
+        c<QCheckBox>("chbCutPaper")->setChecked(false);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        const QString own = panel.input;
+        QVERIFY(!own.isEmpty());
+        c<QCheckBox>("chbCutPaper")->setChecked(true);
+        Driver().clearJournal();
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QVERIFY(Driver().ECRInput() != own);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(panel.input, own);
+        Driver().injectResult(Method::CutCheck, 0x50);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
+        QCOMPARE(panel.input, Driver().ECRInput());
+    }
+
     // A type the command cannot print: the register refuses it.
     void registerRefusesTheType()
     {
