@@ -8,6 +8,18 @@
 
 namespace tessarin {
 
+QString FileNamePart(const QString &Text)
+{
+    static const QString kNotInNames = QStringLiteral("/\\:*?\"<>|");
+    QString name = Text;
+    for (QChar &c : name)
+        if (c.unicode() < 32 || c.unicode() == 127 || kNotInNames.contains(c))
+            c = QLatin1Char('_');
+    if (!name.isEmpty() && name.count(QLatin1Char('.')) == name.size())
+        name.fill(QLatin1Char('_'));
+    return name;
+}
+
 QByteArray ReadFileData(const QString &fileName)
 {
     QFile file(fileName);

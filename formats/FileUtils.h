@@ -13,6 +13,11 @@ QByteArray ReadFileData(const QString &fileName);
 // tessarin::Exception naming the file and the reason when it cannot be written.
 void WriteFileData(const QString &fileName, const QByteArray &data);
 
+// Text from outside (a device's serial number, say) made fit to be a file name or part of one in a chosen
+// folder: folder separators, characters no file system takes in a name and control characters become '_',
+// and a text of dots alone (which would name a folder) becomes as many '_'.
+QString FileNamePart(const QString &Text);
+
 // A report's text saved as a UTF-8 text file ending with a line break.
 void SaveTextFile(const QString &fileName, const QString &text);
 

@@ -290,15 +290,21 @@ void PutTagUnixTime(TDriver &d, int Tag, const QDateTime &Value)
 
 } // namespace
 
-void TDriver::AddTagByte(int Tag, int Value)
+int TDriver::TagByteValue(int Tag, int Value)
 {
     if (Value < 0 || Value > 255)
         throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Значение %1 тега %2 вне диапазона байта (от 0 до 255)"))
                             .arg(Value)
                             .arg(Tag));
+    return Value;
+}
+
+void TDriver::AddTagByte(int Tag, int Value)
+{
+    const int value = TagByteValue(Tag, Value);
     setTagNumber(Tag);
     setTagType(ttByte);
-    setTagValueInt(Value);
+    setTagValueInt(value);
     Check(FNAddTag());
 }
 

@@ -98,6 +98,9 @@ public:
     // Fiscal tags: each helper writes TagNumber, TagType and the value property, calls one method and
     // checks its result. A byte tag takes 0..255; any other value raises tessarin::Exception unsent.
     void AddTagByte(int Tag, int Value);
+    // The value of a byte tag: 0 to 255, anything else refused with a message naming the tag (so that a
+    // page can check it before it opens the container the tag goes into).
+    static int TagByteValue(int Tag, int Value);
     void AddTagStr(int Tag, const QString &Value);
     void AddTagUnixTime(int Tag, const QDateTime &Value);
     void AddTagVLN(int Tag, const QString &Value);

@@ -1,6 +1,7 @@
 #include "fmuFNArchive.h"
 
 #include "AnsiText.h"
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "LangUtils.h"
 #include "Prompts.h"
@@ -226,7 +227,8 @@ void TfmFNArchive::btnGetNotificationCountClick()
     edtNotificationCount->setText(QString::number(d.NotificationCount()));
 }
 
-void TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int First, qint64 Count, bool All)
+qint64 TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int First, qint64 Count, bool All,
+                                      QString &Refusal)
 {
     lblPercent->setText(QStringLiteral("0%"));
     Progress->setValue(0);
@@ -234,20 +236,33 @@ void TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int First,
     TDriver &d = Driver();
     Check(d.FNBeginReadNotifications());
     Progress->setMinimum(0);
+    const qint64 stored = d.NotificationCount();
+    const qint64 firstStored = d.NotificationNumber();
     if (All) {
-        Count = d.NotificationCount();
-    } else if (First < d.NotificationNumber()) {
-        // The storage no longer holds the notifications below its first one.
-        Count -= qint64(d.NotificationNumber()) - First;
+        Count = stored;
+    } else {
+        // The storage no longer holds the notifications below its first one, nor any beyond its last.
+        if (First < firstStored)
+            Count -= firstStored - First;
+        Count = qMin(Count, firstStored + stored - qMax<qint64>(First, firstStored));
     }
     // Read and confirmed: two steps per notification.
     const qint64 total = qMax<qint64>(0, Count) * 2;
     Progress->setMaximum(ClampInt(total));
     if (Count <= 0)
-        return; // nothing to export
+        return 0; // nothing to export
     int number = 0;
     QByteArray data;
-    while (TfmFNKTN2::ReadNotification(number, data)) {
+    QString reason;
+    for (;;) {
+        const TfmFNKTN2::TNotificationRead read = TfmFNKTN2::ReadNotification(number, data, &reason);
+        if (read == TfmFNKTN2::TNotificationRead::NoMore)
+            break;
+        if (read == TfmFNKTN2::TNotificationRead::Refused) {
+            // The reading cannot go past a notification it cannot take.
+            Refusal = tr("Уведомление %1 не выгружено: %2").arg(number).arg(reason);
+            break;
+        }
         if (All || number >= First) {
             Archive.Add(number, data);
             Progress->setValue(Progress->value() + 1);
@@ -259,6 +274,7 @@ void TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int First,
             throw Exception(tr("Прервано пользователем"));
         ProcessMessages();
     }
+    return Count;
 }
 
 void TfmFNArchive::btnSaveNotificationsClick()
@@ -276,11 +292,26 @@ void TfmFNArchive::btnSaveNotificationsClick()
     const bool all = chkDownloadAll->isChecked();
 
     btnStop->setEnabled(true);
-    ReadNotifications(archive, first, count, all);
-    if (archive.Count() == 0)
+    QString refusal;
+    const qint64 expected = ReadNotifications(archive, first, count, all, refusal);
+    // Fewer notifications than the storage holds for the export is an error, never a success: the
+    // notifications read are saved and confirmed, and the message says how many of how many, and which
+    // notification stopped the reading.
+    QString shortfall;
+    if (archive.Count() != expected) {
+        QStringList lines;
+        if (!refusal.isEmpty())
+            lines << refusal;
+        lines << tr("Выгружено уведомлений: %1 из %2.").arg(archive.Count()).arg(expected);
+        shortfall = lines.join(QStringLiteral("\r\n"));
+    }
+    if (archive.Count() == 0) {
+        if (!shortfall.isEmpty())
+            throw Exception(shortfall);
         return;
-    const QString proposed = serial.trimmed() + QLatin1Char('_') + QString::number(archive.Items(0)->Number())
-                             + QLatin1Char('_') + QString::number(archive.Items(archive.Count() - 1)->Number());
+    }
+    const QString proposed = ProposedNotificationFileName(serial, archive.Items(0)->Number(),
+                                                          archive.Items(archive.Count() - 1)->Number());
     QString fileName = Prompts::SaveFileName(this, tr("Выгрузить уведомления"), proposed, tr("Все файлы (*)"),
                                              kNotificationSuffix);
     if (fileName.isEmpty())
@@ -302,7 +333,15 @@ void TfmFNArchive::btnSaveNotificationsClick()
             throw Exception(tr("Прервано пользователем"));
         ProcessMessages();
     }
+    if (!shortfall.isEmpty())
+        throw Exception(shortfall);
     Prompts::Information(this, ApplicationTitle(), tr("Файл успешно сохранен"));
+}
+
+QString TfmFNArchive::ProposedNotificationFileName(const QString &Serial, int First, int Last)
+{
+    return FileNamePart(Serial.trimmed()) + QLatin1Char('_') + QString::number(First) + QLatin1Char('_')
+           + QString::number(Last);
 }
 
 } // namespace tessarin

@@ -26,6 +26,9 @@ public:
     // "Arc_<serial, 16 digits>_<first, 2 digits>_<last, 2 digits>"; a serial number that is not a number
     // raises the conversion error.
     static QString GetDefaultFileName(const QString &Serial, int First, int Last);
+    // The name proposed for the notification archive: "<serial>_<first>_<last>", the serial number made
+    // fit for a file name in the chosen folder (no folder separators).
+    static QString ProposedNotificationFileName(const QString &Serial, int First, int Last);
     // The fiscal document format version byte from the device tables.
     static int GetFFDVersion();
     // The file filters of the storage archive: the first saves the export format, the second text.
@@ -43,8 +46,10 @@ private:
     void btnGetNotificationCountClick();
     void btnSaveNotificationsClick();
 
-    // Reads the notifications into the archive: all of them, or Count from number First on.
-    void ReadNotifications(TFNNotificationArchive &Archive, int First, qint64 Count, bool All);
+    // Reads the notifications into the archive: all of them, or Count from number First on (no more than
+    // the storage holds from there). Returns how many the archive should hold; when a notification cannot be
+    // read the reading stops there and Refusal names it.
+    qint64 ReadNotifications(TFNNotificationArchive &Archive, int First, qint64 Count, bool All, QString &Refusal);
     void ShowPercent(qint64 Done, qint64 Total);
     // Lets pending messages through between two items (the user may stop the export or use other pages);
     // a closed window ends the export quietly.

@@ -310,8 +310,9 @@ void TfmFNCheckAttributes::btnSendCustomerDataClick()
 void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 {
     const TButtonsDisabled frame(this);
-    // The identifier is read first: a bad one opens no container.
-    const int operationID = chkOperationID->isChecked() ? StrToInt(edtOperationID->text()) : 0;
+    // The identifier is read and checked first: a bad one opens no container.
+    const int operationID =
+        chkOperationID->isChecked() ? TDriver::TagByteValue(1271, StrToInt(edtOperationID->text())) : 0;
     TDriver &d = Driver();
     d.BeginSTLVTag(1270);
     if (chkOperationID->isChecked())
@@ -372,7 +373,7 @@ void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
     const TButtonsDisabled frame(this);
     // The typed values are read before anything is sent: a bad one opens no container.
     const qint64 kopecks = GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал.")).cents();
-    const int paymentSign = StrToInt(edtCashlessPaymentSign->text());
+    const int paymentSign = TDriver::TagByteValue(1236, StrToInt(edtCashlessPaymentSign->text()));
     TDriver &d = Driver();
     d.BeginSTLVTag(1235);
     d.setTagNumber(1082);

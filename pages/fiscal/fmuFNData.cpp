@@ -209,8 +209,13 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
     // The document of the number in the edit is requested first: the reads return the requested one.
     d.setDocumentNumber(number);
     Check(d.FNRequestFiscalDocumentTLV());
+    // The reads end with the length the request announced, so the last call is a read that delivered (the
+    // status panel shows the document read, not the storage's "no more data"); a storage that runs out
+    // earlier (code 8, or an empty chunk) ends them too.
+    const qint64 length = d.DataLength();
+    qint64 read = 0;
     QString text;
-    for (;;) {
+    while (read < length) {
         const int code = d.FNReadFiscalDocumentTLV();
         if (code == 8)
             break;
@@ -218,6 +223,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
         const QByteArray data = Tambrel::textToAnsi(d.TLVData());
         if (data.isEmpty())
             break;
+        read += data.size();
         text += QString::fromLatin1(StrToHex(data)) + QLatin1Char(' ');
         Memo->setPlainText(text);
     }

@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
 #include <memory>
 
 namespace tessarin {
@@ -120,9 +121,14 @@ int Mask(const QList<QCheckBox *> &Boxes)
     return value;
 }
 
-// The INN edit: digits and the point, and no typing beyond the length of the INN type. A text that is
+// The INN edit: digits only, and no typing beyond the length of the INN type. A text that is
 // already longer (the type was changed, or a result was read) stays as it is, so that the length check
 // reports it instead of the edit cutting it silently; it can be shortened.
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 class TINNValidator : public QValidator
 {
 public:
@@ -135,7 +141,7 @@ public:
     State validate(QString &input, int &) const override
     {
         for (const QChar c : input)
-            if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('.'))
+            if (!IsAsciiDigit(c))
                 return Invalid;
         if (input.size() > MaxLength && input.size() > FLength)
             return Invalid;
@@ -326,15 +332,23 @@ QString TfmFNFiscalization::TimeZoneHint(int Index)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-quint32 TfmFNFiscalization::ReasonCodeExValue(const QString &Text)
+std::optional<quint32> TfmFNFiscalization::TryReasonCodeExValue(const QString &Text)
 {
     const QString text = Text.trimmed();
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
     if (!ok || text.startsWith(QLatin1Char('+')) || value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return quint32(value);
+}
+
+quint32 TfmFNFiscalization::ReasonCodeExValue(const QString &Text)
+{
+    const std::optional<quint32> value = TryReasonCodeExValue(Text);
+    if (!value)
         throw Exception(tr("Коды причин изменения сведений о ККТ: \"%1\" не является числом от 0 до 4294967295")
                             .arg(Text));
-    return quint32(value);
+    return *value;
 }
 
 // ---- form -------------------------------------------------------------------------------------------------
@@ -424,9 +438,18 @@ bool TfmFNFiscalization::CheckAndQueryforOSU()
 
 void TfmFNFiscalization::CheckINN()
 {
+    const QString inn = edtINN->text();
     const int length = cbINNType->currentIndex() == 0 ? 12 : 10;
-    if (edtINN->text().length() != length)
+    if (inn.length() != length)
         throw Exception(length == 12 ? tr("Длина ИНН должна быть 12 символов") : tr("Длина ИНН должна быть 10 символов"));
+    if (!std::all_of(inn.begin(), inn.end(), IsAsciiDigit))
+        throw Exception(tr("ИНН должен состоять только из цифр"));
+}
+
+bool TfmFNFiscalization::WritesReasonCodes()
+{
+    TDriver &d = Driver();
+    return !d.IsModelType2() && d.ReadTableInt(17, 1, 17) > 2;
 }
 
 // ---- handlers ---------------------------------------------------------------------------------------------
@@ -459,12 +482,17 @@ void TfmFNFiscalization::BuildReport(bool Reregistration)
     // Every typed number is read before anything goes to the register: a bad one changes nothing there.
     const int taxType = StrToInt(edtTaxType->text());
     const int workMode = StrToInt(edtWorkMode->text());
-    const quint32 reasonCodeEx = ReasonCodeExValue(edtReasonCodeEx->text());
     const int timeZone = Reregistration ? -1 : cbTimeZone->currentIndex();
+    const QString reasonText = edtReasonCodeEx->text();
 
     const TButtonsDisabled frame(this);
     FLines.Clear();
     TDriver &d = Driver();
+    // The extended reason codes are read only where they are written (a model of the first family at FFD
+    // 1.1 or later): an unreadable field elsewhere is no reason to refuse the registration, and where it is
+    // written it is refused before the first write.
+    if (!TryReasonCodeExValue(reasonText) && WritesReasonCodes())
+        ReasonCodeExValue(reasonText);
     if (timeZone >= 0) {
         try {
             d.WriteTableInt(17, 1, 66, timeZone + 1);
@@ -496,7 +524,7 @@ void TfmFNFiscalization::BuildReport(bool Reregistration)
     if (!d.IsModelType2()) {
         d.WriteTableInt(table, 1, 21, Mask(FWorkModeExBoxes));
         if (d.ReadTableInt(17, 1, 17) > 2)
-            d.WriteTableInt(table, 1, 22, int(reasonCodeEx));
+            d.WriteTableInt(table, 1, 22, int(ReasonCodeExValue(reasonText)));
     }
     {
         const int timeout = d.Timeout();

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +33,8 @@ public:
     // The extended reason codes as typed: a decimal from 0 to 4294967295, anything else refused with a
     // message (never cut to 32 bits).
     static quint32 ReasonCodeExValue(const QString &Text);
+    // The same, without a message: nothing for a text that is not such a number.
+    static std::optional<quint32> TryReasonCodeExValue(const QString &Text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,7 +56,11 @@ private:
     void UpdateForm();
 
     bool CheckAndQueryforOSU();
+    // The INN: as many digits as its type needs, and nothing but digits.
     void CheckINN();
+    // Whether a registration writes the extended reason codes: a model of the first family working with a
+    // format above FFD 1.05 (device table 17, field 17).
+    static bool WritesReasonCodes();
     // Registration and re-registration share every step but the time zone, the reason and the report.
     void BuildReport(bool Reregistration);
     void AddResultLines(const QString &Title, const QString &INNOFD, int WorkModeEx, bool TrimINN);

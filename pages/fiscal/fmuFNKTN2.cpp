@@ -448,31 +448,39 @@ void TfmFNKTN2::AddCheckResult(int ReasonWidth)
     }
 }
 
-bool TfmFNKTN2::ReadNotification(int &Number, QByteArray &Data)
+TfmFNKTN2::TNotificationRead TfmFNKTN2::ReadNotification(int &Number, QByteArray &Data, QString *Reason)
 {
     TDriver &d = Driver();
     Data.clear();
     int size = 0;
+    const auto refused = [Reason](const QString &Why) {
+        if (Reason)
+            *Reason = Why;
+        return TNotificationRead::Refused;
+    };
+    const auto broken = [&refused] { return refused(tr("его блоки не составляют одно уведомление")); };
     for (;;) {
         const int rc = d.FNReadNotificationBlock();
         if (rc == 8)
-            return false;
+            return Data.isEmpty() ? TNotificationRead::NoMore : broken(); // the storage ended it early
         Check(rc);
         const int offset = d.DataOffset();
         if (Data.isEmpty()) {
-            if (offset != 0)
-                return false; // the storage is in the middle of a notification
             size = d.NotificationSize();
             Number = d.NotificationNumber();
+            if (offset != 0)
+                return refused(tr("чтение начато не с начала уведомления"));
+            if (size <= 0 || size > kMaxNotificationSize)
+                return refused(tr("размер %1 байт (допустимо от 1 до %2)").arg(size).arg(kMaxNotificationSize));
         } else if (offset != Data.size() || d.NotificationNumber() != Number || d.NotificationSize() != size) {
-            return false; // a block of another notification, or one missing
+            return broken(); // a block of another notification, or one missing
         }
         const QByteArray block = Tambrel::textToAnsi(d.DataBlock());
-        if (size <= 0 || size > kMaxNotificationSize || block.isEmpty() || Data.size() + block.size() > size)
-            return false;
+        if (block.isEmpty() || Data.size() + block.size() > size)
+            return broken();
         Data.append(block);
         if (Data.size() == size)
-            return true;
+            return TNotificationRead::Read;
     }
 }
 
@@ -650,7 +658,7 @@ void TfmFNKTN2::btnReadNotificationClick()
     memResult->clear();
     int number = 0;
     QByteArray data;
-    if (!ReadNotification(number, data)) {
+    if (ReadNotification(number, data) != TNotificationRead::Read) {
         // Nothing that belongs to a notification goes into the confirmation fields.
         Add(tr("Уведомление не прочитано: нет уведомления или чтение начато не с его начала"));
         return;

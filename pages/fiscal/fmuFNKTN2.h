@@ -54,10 +54,17 @@ public:
     static QString CheckItemLocalResultToStr(int Value);
     static QString KMServerCheckingStatusToStr(int Value);
 
-    // Reads one whole notification block by block (FNReadNotificationBlock). False when none is delivered:
-    // no more notifications (result 8), a first block that does not start the notification, or blocks that
-    // do not make up one notification. A result other than 0 and 8 ends the running handler (Check).
-    static bool ReadNotification(int &Number, QByteArray &Data);
+    // What reading one notification gave.
+    enum class TNotificationRead {
+        Read,    // a whole notification: its number and bytes
+        NoMore,  // the storage has no further notification (result 8 before any block)
+        Refused, // a notification that cannot be read whole: its size is 0 or beyond 65535 bytes, its first
+                 // block does not start it, or its blocks do not make it up; Number names it and Reason
+                 // says why
+    };
+    // Reads one whole notification block by block (FNReadNotificationBlock). A result other than 0 and 8
+    // ends the running handler (Check).
+    static TNotificationRead ReadNotification(int &Number, QByteArray &Data, QString *Reason = nullptr);
 
     void UpdateForm();
 

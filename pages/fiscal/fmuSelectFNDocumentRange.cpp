@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "Prompts.h"
+#include "untPages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,11 @@ void TfmSelectFNDocumentRange::udLastDocumentNumberChanging()
 
 bool QuerySelectFNDocumentRange(int &First, int &Last, QWidget *parent)
 {
+    if (Last < 1) {
+        // An empty storage: there is no range to offer, and document 1 is not there to read.
+        Prompts::Information(parent, ApplicationTitle(), TfmSelectFNDocumentRange::tr("В ФН нет документов"));
+        return false;
+    }
     TfmSelectFNDocumentRange dialog(parent);
     dialog.SetLast(Last);
     if (Prompts::Exec(dialog) != QDialog::Accepted)

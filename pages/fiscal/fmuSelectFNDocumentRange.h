@@ -34,7 +34,8 @@ private:
 };
 
 // Shows the dialog for the documents 1 to Last; on OK First and Last get the chosen range and the result
-// is true, on Cancel they stay as they were.
+// is true, on Cancel they stay as they were. With no documents (Last below 1) it says so instead, and the
+// result is false.
 bool QuerySelectFNDocumentRange(int &First, int &Last, QWidget *parent = nullptr);
 
 } // namespace tessarin

@@ -98,5 +98,13 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Уведомление %1 не выгружено: %2</source>
+        <translation>Notification %1 was not exported: %2</translation>
+    </message>
+    <message>
+        <source>Выгружено уведомлений: %1 из %2.</source>
+        <translation>Notifications exported: %1 of %2.</translation>
+    </message>
 </context>
 </TS>

@@ -626,5 +626,9 @@
         <source>Часовая зона места (адреса) расчетов</source>
         <translation>Time zone of the settlement place (address)</translation>
     </message>
+    <message>
+        <source>ИНН должен состоять только из цифр</source>
+        <translation>The INN must consist of digits only</translation>
+    </message>
 </context>
 </TS>

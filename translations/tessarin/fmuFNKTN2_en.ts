@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Res</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
-    </message>
-</context>
-<context>
     <name>tessarin::TfmFNKTN2</name>
     <message>
         <source>КТ 2</source>
@@ -521,6 +514,18 @@
     <message>
         <source>Данные:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>его блоки не составляют одно уведомление</source>
+        <translation>its blocks do not make up one notification</translation>
+    </message>
+    <message>
+        <source>чтение начато не с начала уведомления</source>
+        <translation>the reading did not start at the beginning of the notification</translation>
+    </message>
+    <message>
+        <source>размер %1 байт (допустимо от 1 до %2)</source>
+        <translation>its size is %1 bytes (1 to %2 allowed)</translation>
     </message>
 </context>
 </TS>

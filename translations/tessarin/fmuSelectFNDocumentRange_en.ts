@@ -26,5 +26,9 @@
             <numerusform>The FN holds %n documents</numerusform>
         </translation>
     </message>
+    <message>
+        <source>В ФН нет документов</source>
+        <translation>The FN holds no documents</translation>
+    </message>
 </context>
 </TS>

@@ -316,6 +316,48 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
+    // A byte tag's value beyond a byte (the operation's id takes three digits) is refused before its
+    // container is opened: nothing is left open on the receipt. 255 still goes.
+    void byteValueCheckedBeforeTheContainer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("operation id 256") << "btnSendOperationRequisite" << "edtOperationID" << "256"
+                                          << "Значение 256 тега 1271 вне диапазона байта (от 0 до 255)";
+        QTest::newRow("operation id 999") << "btnSendOperationRequisite" << "edtOperationID" << "999"
+                                          << "Значение 999 тега 1271 вне диапазона байта (от 0 до 255)";
+        QTest::newRow("operation id 255") << "btnSendOperationRequisite" << "edtOperationID" << "255" << "";
+        QTest::newRow("payment sign 256") << "btnSendCashlessPaymentInfo" << "edtCashlessPaymentSign" << "256"
+                                          << "Значение 256 тега 1236 вне диапазона байта (от 0 до 255)";
+    }
+    void byteValueCheckedBeforeTheContainer()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        TfmFNCheckAttributes page;
+        openReceipt(false);
+        Driver().clearJournal();
+        ShownErrors errors;
+        edit(&page, "edtCashlessSumm")->setText(QStringLiteral("10"));
+        edit(&page, "edtCashlessPaymentSign")->setText(QStringLiteral("1"));
+        edit(&page, qPrintable(field))->setText(value);
+        click(&page, qPrintable(button));
+        if (error.isEmpty()) {
+            QCOMPARE(errors.messages, QStringList());
+            QVERIFY(journal().contains(QStringLiteral("TagNumber=1271 TagType=0 TagValueInt=255 FNAddTag")));
+            QCOMPARE(dev->receipt.tags.size(), 1);
+        } else {
+            QCOMPARE(errors.messages, QStringList{error});
+            QCOMPARE(methods(), QStringList());
+            QVERIFY(dev->receipt.tags.isEmpty());
+        }
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     // Correction data: the type, the prescription's number only for a correction by prescription, the
     // date at midnight.
     void correctionData_data()

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(memoLines(data).contains(QStringLiteral("[1205] КОДЫ ПРИЧИН ИЗМ. СВЕДЕНИЙ О ККТ: 130")));
         click(data, "btnReadFiscalDocumentTLV");
         QVERIFY(memoLines(data).value(0).contains(QStringLiteral("B5 04 04 00 82 00 00 00"))); // tag 1205, 130
-        QCOMPARE(w.edtResult->text(), QStringLiteral("(8) Нет запрошенных данных")); // the read's end
+        QCOMPARE(w.edtResult->text(), QStringLiteral("(0) Ошибок нет")); // the whole document read
 
         // The register's registration number from its own number, INN and serial number.
         auto *rnm = show<TfmRNM>(w, 1);

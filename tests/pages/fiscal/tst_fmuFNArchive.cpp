@@ -315,8 +315,8 @@ private Q_SLOTS:
         // The storage holds 5..9.
         QTest::newRow("from 3, five: the three from 5") << "3" << "5" << QList<int>{5, 6, 7} << 3;
         QTest::newRow("from 6, two") << "6" << "2" << QList<int>{6, 7} << 3;
-        // The storage's "no more" ends the reading.
-        QTest::newRow("more than there are") << "8" << "10" << QList<int>{8, 9} << 6;
+        // No more than the storage holds from the first asked: nothing is read past its last.
+        QTest::newRow("more than there are") << "8" << "10" << QList<int>{8, 9} << 5;
         // A count that ends at 0 or below exports nothing, and reads nothing.
         QTest::newRow("from 1, two: all below the storage's first") << "1" << "2" << QList<int>{} << 0;
         QTest::newRow("count 0") << "5" << "0" << QList<int>{} << 0;
@@ -330,7 +330,9 @@ private Q_SLOTS:
         QFETCH(int, notificationsRead);
         notifications(5, 9);
         prompts->files = {path("part.bin")};
+        ShownErrors errors;
         exportNotifications(false, first, count);
+        QCOMPARE(errors.messages, QStringList());
         QList<int> confirmed;
         for (const Tambrel::JournalEntry &e : Driver().journal())
             if (e.method == "FNConfirmNotificationRead")
@@ -345,7 +347,94 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(path("part.bin")));
         } else {
             QCOMPARE(le32(readFile(path("part.bin")), 367), quint32(exported.size()));
+            QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Файл успешно сохранен");
+            QCOMPARE(percent(), QStringLiteral("100%"));
         }
+    }
+
+    // A notification the reader refuses (size 0 or beyond 65 535 bytes) stops the reading and is named; a
+    // storage that delivers fewer than it counted likewise. What was read is saved (the file's header counts
+    // what it holds) and confirmed, and the end is an error that says how many of how many, not a success.
+    void fewerThanCountedIsAnError_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<int>>("exported");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("second empty") << "empty 2" << QList<int>{1}
+                                      << "Уведомление 2 не выгружено: размер 0 байт (допустимо от 1 до 65535)\r\n"
+                                         "Выгружено уведомлений: 1 из 3.";
+        QTest::newRow("third too long") << "long 3" << QList<int>{1, 2}
+                                        << "Уведомление 3 не выгружено: размер 65536 байт (допустимо от 1 до 65535)\r\n"
+                                           "Выгружено уведомлений: 2 из 3.";
+        QTest::newRow("first empty") << "empty 1" << QList<int>{}
+                                     << "Уведомление 1 не выгружено: размер 0 байт (допустимо от 1 до 65535)\r\n"
+                                        "Выгружено уведомлений: 0 из 3.";
+        QTest::newRow("storage ends early") << "ends" << QList<int>{1, 2} << "Выгружено уведомлений: 2 из 3.";
+    }
+    void fewerThanCountedIsAnError()
+    {
+        QFETCH(QString, how);
+        QFETCH(QList<int>, exported);
+        QFETCH(QString, error);
+        dev->marking.blockSize = 0x10000; // every notification in one block
+        const QList<Tambrel::Sim::MarkingNotification> stored = dev->marking.notifications;
+        QCOMPARE(stored.size(), 3);
+        if (how.startsWith("empty"))
+            dev->marking.notifications[how.back().digitValue() - 1].data.clear();
+        if (how == "long 3")
+            dev->marking.notifications[2].data = QByteArray(0x10000, 'L');
+        if (how == "ends")
+            Driver().injectSequence(Method::FNReadNotificationBlock, {0, 0, 8});
+        prompts->files = {path("marks")};
+        ShownErrors errors;
+        exportNotifications(true);
+        QCOMPARE(errors.messages, QStringList{error});
+        QVERIFY(!prompts->log.join('\n').contains("Файл успешно сохранен"));
+        QCOMPARE(count("FNConfirmNotificationRead"), int(exported.size()));
+        QCOMPARE(dev->marking.notifications.size(), 3 - exported.size());
+        if (exported.isEmpty()) {
+            QVERIFY(prompts->requests.isEmpty());
+            QVERIFY(!QFile::exists(path("marks.crpt2")));
+        } else {
+            const QByteArray file = readFile(path("marks.crpt2"));
+            QCOMPARE(le32(file, 359), quint32(exported.first()));
+            QCOMPARE(le32(file, 363), quint32(exported.last()));
+            QCOMPARE(le32(file, 367), quint32(exported.size()));
+            int at = 375;
+            for (int number : exported) {
+                const QByteArray &data = stored.at(number - 1).data;
+                QCOMPARE(le16(file, at + 2), int(data.size()));
+                QCOMPARE(file.mid(at + 4, data.size()), data);
+                at += 4 + int(data.size());
+            }
+            QCOMPARE(at, int(file.size()));
+        }
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The proposed name keeps the serial number's characters but never leaves the chosen folder.
+    void proposedNameStaysInTheFolder_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("digits") << " 9999078900012345 " << "9999078900012345_5_9";
+        QTest::newRow("up and out") << "../../etc/x" << ".._.._etc_x_5_9";
+        QTest::newRow("absolute") << "/tmp/x" << "_tmp_x_5_9";
+        QTest::newRow("windows") << "..\\C:x" << ".._C_x_5_9";
+        QTest::newRow("dots alone") << ".." << "___5_9";
+        QTest::newRow("control") << QStringLiteral("A\tB") << "A_B_5_9";
+    }
+    void proposedNameStaysInTheFolder()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, name);
+        QCOMPARE(TfmFNArchive::ProposedNotificationFileName(serial, 5, 9), name);
+        QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
+        // From the register: what the dialog proposes.
+        dev->setTableValue(18, 1, 4, serial);
+        notifications(5, 9);
+        exportNotifications(true);
+        QCOMPARE(prompts->requests.value(0).directory, name);
     }
 
     // Nothing is confirmed unless the whole file was written.

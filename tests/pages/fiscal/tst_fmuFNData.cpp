@@ -150,12 +150,17 @@ private Q_SLOTS:
         addSession();
         c("edtDocumentNumber")->setText(QString::number(number));
         Driver().clearJournal();
+        StatusPanel panel;
         click(page.get(), "btnReadFiscalDocumentTLV");
         const QStringList journal = journalText();
         QCOMPARE(journal.value(0), QStringLiteral("DocumentNumber=%1 FNRequestFiscalDocumentTLV").arg(number));
         QCOMPARE(journal.last(), QStringLiteral("FNReadFiscalDocumentTLV"));
         const QByteArray bytes = QByteArray::fromHex(control<QPlainTextEdit>(page.get(), "Memo")->toPlainText().toLatin1());
-        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes, Tambrel::Sim::documentTLV(*dev, *dev->fn.find(quint32(number))));
+        // Read to the announced length: one read per tag and none that finds no more data, so the panel
+        // shows the read's success.
+        QCOMPARE(journal.size() - 1, int(Tambrel::Sim::documentTags(*dev, *dev->fn.find(quint32(number))).size()));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
 
         click(page.get(), "btnReadTLVDoc");
         const QStringList text = memoLines(page.get());
@@ -309,6 +314,23 @@ private Q_SLOTS:
         d.edtLastDocumentNumber->setValue(1);
         QCOMPARE(d.Last(), 3);
         QVERIFY(d.btnOK->isDefault());
+    }
+
+    // An empty storage has no range to offer: the page says so and reads nothing.
+    void emptyStorageReadsNothing()
+    {
+        {
+            std::lock_guard lock(dev->mutex);
+            dev->fn.documents.clear();
+        }
+        TTestPrompts prompts;
+        Driver().clearJournal();
+        click(page.get(), "btnUpdateDocuments");
+        QCOMPARE(prompts.log, QStringList{"Information: " + ApplicationTitle() + ": В ФН нет документов"});
+        QCOMPARE(methods(), QStringList{"FNGetStatus"});
+        QVERIFY(!page->InReadingState());
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // The list: progress posted per document, the rows, the first row selected and read as text.

@@ -148,8 +148,10 @@ private Q_SLOTS:
         QTest::keyClick(inn, Qt::Key_7);
         QTest::keyClick(inn, Qt::Key_8);
         QCOMPARE(inn->text(), QStringLiteral("1234567897"));
+        QTest::keyClick(inn, Qt::Key_Backspace);
         QTest::keyClick(inn, Qt::Key_A);
-        QCOMPARE(inn->text(), QStringLiteral("1234567897"));
+        QTest::keyClick(inn, Qt::Key_Period);
+        QCOMPARE(inn->text(), QStringLiteral("123456789"));
     }
 
     // Every property write before each call, in order, and the report's lines.
@@ -268,28 +270,50 @@ private Q_SLOTS:
         QVERIFY(errors.messages.first().contains(QStringLiteral("4294967296")));
     }
 
-    // The extended reason code is a 32-bit mask: a larger or signed value is refused before anything is sent.
-    void reasonCodeBeyond32BitsRefused_data()
+    // The extended reason code is a 32-bit mask, read only where it is written (first family, FFD above
+    // 1.05): there a larger, signed or missing value is refused before anything is written (time zone and
+    // automat number included); elsewhere the field is not looked at and the registration goes on.
+    void reasonCodeReadOnlyWhereWritten_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("2^32") << "4294967296";
-        QTest::newRow("negative") << "-1";
-        QTest::newRow("not a number") << "12x";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("2^32") << "4294967296" << kFirstFamily << 4 << true;
+        QTest::newRow("negative") << "-1" << kFirstFamily << 4 << true;
+        QTest::newRow("not a number") << "12x" << kFirstFamily << 3 << true;
+        QTest::newRow("empty") << "" << kFirstFamily << 4 << true;
+        QTest::newRow("empty, FFD 1.05") << "" << kFirstFamily << 2 << false;
+        QTest::newRow("not a number, second family") << "12x" << kSecondFamily << 4 << false;
     }
-    void reasonCodeBeyond32BitsRefused()
+    void reasonCodeReadOnlyWhereWritten()
     {
         QFETCH(QString, text);
+        QFETCH(int, model);
+        QFETCH(int, ffd);
+        QFETCH(bool, refused);
+        placeDevice(model, true);
+        dev->setTableValue(17, 1, 17, QVariant(qlonglong(ffd)));
         fillRegistrationData();
+        c<QComboBox>("cbTimeZone")->setCurrentIndex(2);
         c("edtReasonCodeEx")->setText(text);
         clearJournal();
         ShownErrors errors;
-        StatusPanel panel;
-        click(page.get(), "btnFNBuildReregistrationReport");
-        QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(errors.messages.first().startsWith(QStringLiteral("Коды причин изменения сведений о ККТ")));
-        QCOMPARE(methods(), QStringList());
-        QCOMPARE(panel.starts, 0);
+        click(page.get(), "btnFNFiscalization");
+        const QString journal = journalText().join('\n');
+        QCOMPARE(journal.contains("FieldNumber=22"), false);
+        if (refused) {
+            QCOMPARE(errors.messages.size(), 1);
+            QVERIFY(errors.messages.first().startsWith(QStringLiteral("Коды причин изменения сведений о ККТ")));
+            QVERIFY2(!journal.contains("WriteTable") && !journal.contains("Report"), qPrintable(journal));
+            QCOMPARE(dev->fn.documents.size(), 0);
+            QCOMPARE(dev->tableValue(24, 1, 1).toString(), QString());
+        } else {
+            QCOMPARE(errors.messages, QStringList());
+            QVERIFY(journal.contains("FieldNumber=66 ValueOfFieldInteger=3 WriteTable"));
+            QCOMPARE(dev->fn.documents.last().type, 1);
+        }
+        QVERIFY(buttonsEnabled(page.get()));
         QCOMPARE(ReasonCodeEx(QStringLiteral("4294967295")), 4294967295u);
     }
 
@@ -359,6 +383,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("legal entity, 12 digits") << 1 << "123456789012" << "Длина ИНН должна быть 10 символов";
         QTest::newRow("person, 10 digits") << 0 << "1234567890" << "Длина ИНН должна быть 12 символов";
+        QTest::newRow("legal entity, a point") << 1 << "77123.5678" << "ИНН должен состоять только из цифр";
+        QTest::newRow("person, a letter") << 0 << "77123456789O" << "ИНН должен состоять только из цифр";
     }
     void innCheck()
     {

@@ -127,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("graphics") << "btnPrintBarcodeGraph" << "PrintBarcodeGraph" << 1;
         QTest::newRow("bar as line") << "btnPrintBarcode" << "GetFontMetrics" << 2;
         QTest::newRow("bar as graphics") << "btnPrintBarcodeGraph" << "LoadLineData" << 2;
+        QTest::newRow("bar's line") << "btnPrintBarcode" << "PrintLine" << 3;
         QTest::newRow("feed") << "btnPrintBarcodeLine" << "FeedDocument" << 4;
     }
     void failureEndsTheHandler()
@@ -244,6 +245,16 @@ private Q_SLOTS:
         click(page.get(), "btnPrintBarcode");
         QCOMPARE(journalText(), QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=20 "
                                             "BarCode=123456 PrintBarcodeUsingPrinter"});
+    }
+
+    // A failing cut ends the handler before the bar, and its code shows.
+    void failingCutEndsTheHandler()
+    {
+        StatusPanel panel;
+        Driver().injectResult(Method::CutCheck, 0x50);
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
     }
 
     // Seventeen samples (no CODE32), each under a rule and its caption.

@@ -78,13 +78,14 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>(&page, "edtRegContent")->text(), contents);
     }
 
-    // Pairs of 16-bit halves joined into a signed 32-bit total; the list ends silently at code 51.
+    // Pairs of 16-bit halves joined into a signed 32-bit total (the second and third pair differ between
+    // registers with and without a fiscal storage); the list ends silently at code 51.
     void operationRegisters_data()
     {
         QTest::addColumn<bool>("capFN");
         QTest::addColumn<QList<int>>("pair");
-        QTest::newRow("with fiscal storage") << true << QList<int>{196, 197};
-        QTest::newRow("without") << false << QList<int>{195, 196};
+        QTest::newRow("with fiscal storage") << true << QList<int>{196, 197, 198, 199};
+        QTest::newRow("without") << false << QList<int>{195, 196, 197, 198};
     }
     void operationRegisters()
     {
@@ -106,6 +107,8 @@ private Q_SLOTS:
         r.operation[186] = 1;
         r.operation[pair[0]] = 0x0005;
         r.operation[pair[1]] = 0x8000;
+        r.operation[pair[2]] = 0x10007; // only its low half counts
+        r.operation[pair[3]] = 0x0003;
         r.operationCount = 220;
         TfmWorkTotalizer page;
         click(&page, "btnReadAll");
@@ -118,6 +121,9 @@ private Q_SLOTS:
         QCOMPARE(l.at(3 + pair[0]), opLine(pair[0], Tambrel::Sim::RegisterState::operationName(pair[0]), 5));
         QCOMPARE(l.at(3 + pair[1]), opLine(pair[1], Tambrel::Sim::RegisterState::operationName(pair[1]), 0x8000)
                                         + QStringLiteral(" (Total: %1)").arg(int(0x80000005u)));
+        QCOMPARE(l.at(3 + pair[2]), opLine(pair[2], Tambrel::Sim::RegisterState::operationName(pair[2]), 0x10007));
+        QCOMPARE(l.at(3 + pair[3]), opLine(pair[3], Tambrel::Sim::RegisterState::operationName(pair[3]), 3)
+                                        + QStringLiteral(" (Total: %1)").arg(0x30007));
         QCOMPARE(TfmWorkTotalizer::JoinHalves(0xFFFF, 1), 131071);
         QCOMPARE(Driver().journal().last().result, 51);
         QVERIFY(control<QPushButton>(&page, "btnReadAll")->isEnabled());
