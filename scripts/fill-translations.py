@@ -11,13 +11,25 @@ write = args[args.index('--write') + 1:args.index('--read')]
 read = args[args.index('--read') + 1:]
 
 
-
 def content(element):
     """The whole content of a source or translation: its text with the elements inside it (a carriage
     return is written as <byte value="xd"/>), so texts that differ after their first line stay apart."""
     if element is None:
         return None
     return (element.text or '', tuple((c.tag, tuple(sorted(c.attrib.items())), c.tail or '') for c in element))
+
+
+def finished(translation):
+    """Whether a translation holds its text, or every one of its plural forms (numerus entries)."""
+    forms = translation.findall('numerusform')
+    if forms:
+        return all(f.text for f in forms)
+    return bool(translation.text or len(translation))
+
+
+def key(message):
+    """A message is known by its whole source text and by whether it has plural forms."""
+    return (content(message.find('source')), message.get('numerus') == 'yes')
 
 
 known = {}
@@ -27,20 +39,19 @@ for path in dict.fromkeys(write + read):
     if path in write:
         trees.append((path, tree))
     for message in tree.iter('message'):
-        source = content(message.find('source'))
         translation = message.find('translation')
-        if source is None or translation is None:
+        if message.find('source') is None or translation is None:
             continue
-        if translation.get('type') in (None, 'vanished', 'obsolete') and (translation.text or len(translation)):
-            known.setdefault(source, translation)
+        if translation.get('type') in (None, 'vanished', 'obsolete') and finished(translation):
+            known.setdefault(key(message), translation)
 
 for path, tree in trees:
     changed = False
     for message in tree.iter('message'):
-        source = content(message.find('source'))
         translation = message.find('translation')
-        if translation is not None and translation.get('type') == 'unfinished' and source in known:
-            done = known[source]
+        k = key(message)
+        if translation is not None and translation.get('type') == 'unfinished' and k in known:
+            done = known[k]
             for child in list(translation):
                 translation.remove(child)
             translation.text = done.text

@@ -74,32 +74,46 @@ void ResetLanguageCache()
     cachedLanguage.clear();
 }
 
+QLocale InterfaceLocale(const QString &language, const QLocale &system)
+{
+    // The user's own forms when they are of the interface language; else that language's usual ones
+    // (day before month in both, a four-digit year).
+    const QLocale::Language wanted = language == kEnglish ? QLocale::English : QLocale::Russian;
+    if (system.language() == wanted)
+        return system;
+    return language == kEnglish ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 void InstallTranslations(QCoreApplication &app, const QString &program)
 {
-    // The program's own texts are written in Russian; English comes from the embedded catalogues: the
-    // program's and those of the formats library and the driver component, which both programs share.
-    if (GetLanguage() == kEnglish) {
-        for (const QString &folder : {program, QStringLiteral("formats"), QStringLiteral("tambrel")}) {
-            const QDir catalogues(QStringLiteral(":/i18n/") + folder);
-            const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-            for (const QString &file : files) {
-                auto *translator = new QTranslator(&app);
-                if (translator->load(catalogues.filePath(file)))
-                    QCoreApplication::installTranslator(translator);
-                else
-                    delete translator;
-            }
-        }
+    const QString language = GetLanguage();
+    // Dates, times and numbers, and the texts of Qt's own widgets (calendar, file dialog), in the forms
+    // of the interface language.
+    QLocale::setDefault(InterfaceLocale(language));
+    auto install = [&app](const auto &load) {
+        auto *translator = new QTranslator(&app);
+        if (load(*translator))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    // Qt's own texts (message box buttons, the file dialog): from Qt's catalogue of the language.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    install([&](QTranslator &t) {
+        return t.load(QLocale(language == kEnglish ? QLocale::English : QLocale::Russian), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), qtFolder);
+    });
+    // The program's own texts, those of the formats library (both programs share it) and those of the
+    // driver component are written in Russian; English comes from the embedded catalogues, one per unit.
+    if (language != kEnglish)
         return;
+    for (const QString &folder : {program, QStringLiteral("formats"), QStringLiteral("tambrel")}) {
+        const QDir catalogues(QStringLiteral(":/i18n/") + folder);
+        const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            install([&](QTranslator &t) { return t.load(catalogues.filePath(file)); });
     }
-    // Russian interface: Qt's own dialog texts (buttons of message boxes, file dialogs) in Russian too,
-    // when the system has Qt's Russian catalogue.
-    auto *qtTranslator = new QTranslator(&app);
-    if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTranslator);
-    else
-        delete qtTranslator;
 }
 
 } // namespace tessarin

@@ -3,8 +3,11 @@
 #include "Tambrel_TLB.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@ namespace tessarin {
 namespace {
 
 TPromptHandler *g_handler = nullptr;
+QString g_lastFolder; // the folder of the file last chosen in a file dialog; empty before the first
 
 // The driver component's own dialogs (its properties, its tables) are shown as the programs' own are.
 [[maybe_unused]] const bool g_componentDialogs = (Tambrel::TQuorin::setDialogRunner(&Prompts::Exec), true);
@@ -72,8 +76,9 @@ QString KindName(TFileDialogKind kind)
     return {};
 }
 
-QStringList RealFileDialog(const TFileRequest &r)
+QStringList RealFileDialog(TFileRequest r)
 {
+    r.directory = Prompts::StartPath(r.directory);
     switch (r.kind) {
     case TFileDialogKind::Open: {
         const QString f = QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
@@ -105,11 +110,19 @@ QStringList RealFileDialog(const TFileRequest &r)
 
 QStringList File(const TFileRequest &r)
 {
-    if (g_handler)
-        return g_handler->File(r);
-    if (Headless())
-        Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
-    return RealFileDialog(r);
+    QStringList chosen;
+    if (g_handler) {
+        chosen = g_handler->File(r);
+    } else {
+        if (Headless())
+            Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
+        chosen = RealFileDialog(r);
+    }
+    if (!chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
+        const QFileInfo first(chosen.constFirst());
+        g_lastFolder = r.kind == TFileDialogKind::Directory ? first.absoluteFilePath() : first.absolutePath();
+    }
+    return chosen;
 }
 
 } // namespace
@@ -189,6 +202,25 @@ QString ExistingDirectory(QWidget *parent, const QString &caption, const QString
 {
     const QStringList files = File({TFileDialogKind::Directory, caption, directory, {}, {}, parent});
     return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString StartPath(const QString &directory)
+{
+    // A path of its own (a folder, or a file in one) is where the page wants the dialog to start.
+    if (QFileInfo(directory).isAbsolute())
+        return directory;
+    QString folder = g_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    // A bare file name to propose is proposed in that folder.
+    return directory.isEmpty() ? folder : QDir(folder).filePath(directory);
+}
+
+void ForgetLastFolder()
+{
+    g_lastFolder.clear();
 }
 
 int Exec(QDialog &dialog)

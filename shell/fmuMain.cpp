@@ -361,6 +361,13 @@ void TfmMain::CreatePages()
         for (TPageFactory factory : group.Pages)
             AddTabItem(page, factory);
     }
+    // The list is wide enough for its longest group name.
+    ListBox->setFixedWidth(qMax(ListBox->width(), ListNamesWidth()));
+}
+
+int TfmMain::ListNamesWidth() const
+{
+    return ListBox->sizeHintForColumn(0) + 2 * ListBox->frameWidth();
 }
 
 TfmTabbedPage *TfmMain::AddTabbedPage(const QString &Caption)
@@ -437,7 +444,8 @@ void TfmMain::UpdateListBox()
 
 bool TfmMain::SplitterCanResize(int NewSize) const
 {
-    return NewSize <= 200;
+    // At most 200 pixels, or the width of the longest group name.
+    return NewSize <= qMax(200, ListNamesWidth());
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)
@@ -802,7 +810,7 @@ int SidewaysNeed(const QWidget *page)
 
 } // namespace
 
-QSize TfmMain::PagesNeed() const
+QSize TfmMain::PagesNeed(int Width) const
 {
     QSize need(0, 0);
     for (int i = 0; i < stkPages->count(); ++i) {
@@ -818,6 +826,8 @@ QSize TfmMain::PagesNeed() const
                 widestNeed = qMax(widestNeed, tabWidth + SidewaysNeed(tab));
             }
             pageNeed.rwidth() += widestNeed - widestTab;
+            // Its tabs take as many rows as the width of the page area needs.
+            pageNeed.setHeight(qMax(group->minimumHeight(), group->MinimumHeightAt(qMax(Width, pageNeed.width()))));
         } else {
             pageNeed.rwidth() += SidewaysNeed(page);
         }
@@ -835,7 +845,7 @@ QSize TfmMain::SizeForPages(const QSize &Size)
         w->layout()->activate();
     }
     const QSize room = pnlSite->maximumViewportSize();
-    const QSize need = PagesNeed();
+    const QSize need = PagesNeed(room.width());
     return QSize(size().width() + qMax(0, need.width() - room.width()),
                  size().height() + qMax(0, need.height() - room.height()));
 }

@@ -91,6 +91,7 @@ public:
     QString GetDefCaption() const;
     void UpdateListBox();
     bool SplitterCanResize(int NewSize) const;
+    int ListNamesWidth() const;
     // Whether the remembered group, tab and geometry were applied at start (a failed restore leaves them).
     bool StateApplied() const { return FStateApplied; }
 
@@ -105,8 +106,9 @@ public:
     // need, within the available area of its screen; the stored position (or the screen's centre), moved so
     // that the whole window is on that area.
     void PlaceWindow(const TWindowPlace &Place);
-    // The page area's size at which no group page scrolls, nor any of their scrolling panels sideways.
-    QSize PagesNeed() const;
+    // The page area's size at which no group page scrolls, nor any of their scrolling panels sideways, when
+    // the area is at least Width wide (a group's tabs take the rows that width needs).
+    QSize PagesNeed(int Width) const;
 
     // The password field's checks, also used for a paste.
     void CheckPasswordText(const QString &Text);

@@ -1,11 +1,16 @@
 #pragma once
-// A group page of the main window: the pages of one group as the tabs of one tab widget.
+// A group page of the main window: the pages of one group as the tabs of one tab widget, the tabs shown in
+// as many rows as the width needs.
 
 #include "untPages.h"
+
+#include <QRect>
 
 class QTabWidget;
 
 namespace tessarin {
+
+class TTabRows;
 
 class TfmTabbedPage : public TPage
 {
@@ -20,6 +25,10 @@ public:
     void SetActivePageIndex(int Index);
     // Adds a tab holding the page; the tab's caption is the page's caption. No page events.
     void AddPage(TPage *Page);
+    // The least height the group needs when it is that wide (its tabs take as many rows as the width needs).
+    int MinimumHeightAt(int Width) const;
+    // Where the tab of that index is shown, in the group page's coordinates.
+    QRect TabRect(int Index) const;
 
     void UpdatePage() override;
     void UpdateObject() override;
@@ -30,6 +39,7 @@ private:
     void CurrentChanged(int Index);
 
     QTabWidget *FPageControl;
+    TTabRows *FTabRows;
     int FLastIndex = -1;
     bool FSilent = false;
 };

@@ -1,5 +1,6 @@
 // The component's own settings: the properties dialog and the connection settings kept between runs.
 #include "QuorinPrivate.h"
+#include "DriverText.h"
 #include "sim/SimProfiles.h"
 
 #include <QComboBox>
@@ -77,54 +78,54 @@ void showPropertiesDialog(QuorinPrivate &q)
 {
     QDialog dlg;
     dlg.setObjectName(QStringLiteral("fmQuorinProperties"));
-    dlg.setWindowTitle(QStringLiteral("Свойства драйвера"));
+    dlg.setWindowTitle(driverText(QT_TRANSLATE_NOOP("Tambrel", "Свойства драйвера")));
     auto *form = new QFormLayout(&dlg);
 
     auto *cbConnectionType = new QComboBox(&dlg);
     cbConnectionType->setObjectName(QStringLiteral("cbConnectionType"));
     const std::pair<const char *, int> types[] = {
-        {"Локально", 0}, {"Сервер ККТ (TCP)", 1}, {"Сервер ККТ (DCOM)", 2}, {"TCP сокет", 6}};
+        {QT_TRANSLATE_NOOP("Tambrel", "Локально"), 0}, {QT_TRANSLATE_NOOP("Tambrel", "Сервер ККТ (TCP)"), 1}, {QT_TRANSLATE_NOOP("Tambrel", "Сервер ККТ (DCOM)"), 2}, {QT_TRANSLATE_NOOP("Tambrel", "TCP сокет"), 6}};
     for (const auto &[text, code] : types)
-        cbConnectionType->addItem(QString::fromUtf8(text), code);
+        cbConnectionType->addItem(driverText(text), code);
     cbConnectionType->setCurrentIndex(qMax(0, cbConnectionType->findData(q.value(Prop::ConnectionType).toInt())));
-    form->addRow(QStringLiteral("Тип подключения:"), cbConnectionType);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "Тип подключения:")), cbConnectionType);
 
     auto *seComNumber = new QSpinBox(&dlg);
     seComNumber->setObjectName(QStringLiteral("seComNumber"));
     seComNumber->setRange(1, 256);
     seComNumber->setValue(qBound(1, q.value(Prop::ComNumber).toInt(), 256));
-    form->addRow(QStringLiteral("COM-порт:"), seComNumber);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "COM-порт:")), seComNumber);
 
     auto *cbBaudRate = new QComboBox(&dlg);
     cbBaudRate->setObjectName(QStringLiteral("cbBaudRate"));
     for (int b : kBauds)
         cbBaudRate->addItem(QString::number(b));
     cbBaudRate->setCurrentIndex(qBound(0, q.value(Prop::BaudRate).toInt(), 9));
-    form->addRow(QStringLiteral("Скорость:"), cbBaudRate);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "Скорость:")), cbBaudRate);
 
     auto *edtIPAddress = new QLineEdit(q.value(Prop::UseIPAddress).toBool() ? q.value(Prop::IPAddress).toString()
                                                                           : q.value(Prop::ComputerName).toString(),
                                        &dlg);
     edtIPAddress->setObjectName(QStringLiteral("edtIPAddress"));
-    form->addRow(QStringLiteral("IP-адрес:"), edtIPAddress);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "IP-адрес:")), edtIPAddress);
 
     auto *seTCPPort = new QSpinBox(&dlg);
     seTCPPort->setObjectName(QStringLiteral("seTCPPort"));
     seTCPPort->setRange(0, 65535);
     seTCPPort->setValue(q.value(Prop::TCPPort).toInt());
-    form->addRow(QStringLiteral("TCP-порт:"), seTCPPort);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "TCP-порт:")), seTCPPort);
 
     auto *seTimeout = new QSpinBox(&dlg);
     seTimeout->setObjectName(QStringLiteral("seTimeout"));
     seTimeout->setRange(0, 100000);
     seTimeout->setValue(q.value(Prop::Timeout).toInt());
-    form->addRow(QStringLiteral("Таймаут, мс:"), seTimeout);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "Таймаут, мс:")), seTimeout);
 
     auto *edtPassword = new QLineEdit(QString::number(q.value(Prop::Password).toInt()), &dlg);
     edtPassword->setObjectName(QStringLiteral("edtPassword"));
     edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setValidator(new QIntValidator(0, 99999999, edtPassword));
-    form->addRow(QStringLiteral("Пароль оператора:"), edtPassword);
+    form->addRow(driverText(QT_TRANSLATE_NOOP("Tambrel", "Пароль оператора:")), edtPassword);
 
     // The simulated register: started again from a profile on request (its state so far is given up).
     auto *cbSimProfile = new QComboBox(&dlg);

@@ -1,4 +1,5 @@
 #include "Tambrel_TLB.h"
+#include "DriverText.h"
 
 #include "AnsiText.h"
 #include "QuorinPrivate.h"
@@ -184,7 +185,7 @@ TQuorin::TQuorin(const QString &classIdentifier)
             throw ComponentError(*g_creationFailure);
     }
     if (classIdentifier.compare(kSimulatorClassId, Qt::CaseInsensitive) != 0)
-        throw ComponentError(QStringLiteral("Класс не зарегистрирован"));
+        throw ComponentError(driverText(QT_TRANSLATE_NOOP("Tambrel", "Класс не зарегистрирован")));
     // The first driver object of a program finds the program's register: started from its profile or from
     // the state the last run left.
     Sim::SimWorld::instance().startOnce();

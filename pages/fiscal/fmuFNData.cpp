@@ -29,6 +29,9 @@ const char *const TfmFNData::kReadEvent = "ReadEvent";
 
 namespace {
 
+// The list's columns "№", "Дата", "Тип", "Сумма" at least; "ФП" fills the rest.
+constexpr int kColumnWidths[] = {45, 115, 130, 70};
+
 // Documents with an amount: receipts, forms and their corrections.
 bool HasSumm(int DocType)
 {
@@ -66,9 +69,8 @@ TfmFNData::TfmFNData(QWidget *AOwner) : TPage(AOwner)
     lvDocuments->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvDocuments->setSelectionMode(QAbstractItemView::SingleSelection);
     lvDocuments->header()->setStretchLastSection(true);
-    const int widths[] = {45, 115, 130, 70};
     for (int column = 0; column < 4; ++column)
-        lvDocuments->setColumnWidth(column, widths[column]);
+        lvDocuments->setColumnWidth(column, kColumnWidths[column]);
     btnUpdateDocuments = kit::Button(pnlDocuments, "btnUpdateDocuments", tr("Обновить список"));
     Memo = kit::Memo(pnlData, "Memo", {.wrap = true});
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -423,6 +425,11 @@ void TfmFNData::UpdateDocumentsView()
         item->setText(2, FNDocumentTypeToStr(rec));
         item->setText(3, HasSumm(rec.DocType) ? AmountToStr2(rec.DocSum) : QStringLiteral("-"));
         item->setText(4, rec.DocFS);
+    }
+    // The columns are at least as wide as the widest text they hold (the date and time, a type in English).
+    for (int column = 0; column < 4; ++column) {
+        lvDocuments->resizeColumnToContents(column);
+        lvDocuments->setColumnWidth(column, qMax(kColumnWidths[column], lvDocuments->columnWidth(column)));
     }
     lvDocuments->setUpdatesEnabled(true);
 }

@@ -50,7 +50,7 @@ void TfmSelectFNDocumentRange::SetLast(int Last)
     edtLastDocumentNumber->setRange(1, last);
     edtLastDocumentNumber->setValue(last);
     edtFirstDocumentNumber->setValue(1);
-    lblFNInfo->setText(tr("В ФН доступно %1 документов").arg(Last));
+    lblFNInfo->setText(tr("В ФН доступно %n документов", nullptr, Last));
 }
 
 int TfmSelectFNDocumentRange::First() const

@@ -147,11 +147,11 @@ void Tfm2DBarcode::CutPaper()
 
 void Tfm2DBarcode::btnOpenFileClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), QCoreApplication::applicationDirPath());
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"));
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);
-    edtStatus->setText(tr("Файл открыт, длина %1 байт").arg(FData.size()));
+    edtStatus->setText(tr("Файл открыт, длина %n байт", nullptr, int(FData.size())));
 }
 
 void Tfm2DBarcode::btnLoadBlockDataClick()

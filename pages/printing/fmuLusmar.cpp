@@ -95,7 +95,8 @@ TfmLusmar::TfmLusmar(QWidget *AOwner) : TPage(AOwner)
     edtClientPaymentID = kit::Edit(this, "edtClientPaymentID");
     edtCashRegisterCode = kit::Edit(this, "edtCashRegisterCode");
     kit::NoSave(edtCashRegisterCode);
-    memResult = kit::Memo(this, "memResult", {.readOnly = true});
+    // The processing's answers are long JSON lines: the log wraps them, so each is read whole.
+    memResult = kit::Memo(this, "memResult", {.readOnly = true, .wrap = true});
     pbQr = new TQrPaintBox(this);
     pbQr->setObjectName(QStringLiteral("pbQr"));
     pbQr->setMinimumSize(200, 200);
@@ -187,18 +188,18 @@ void TfmLusmar::ShowPaymentIDs()
 void TfmLusmar::LogStatus()
 {
     const int status = Driver().LusmarPayStatus();
-    Log(QStringLiteral("Pay status:%1 [%2]").arg(status).arg(StatusCodeToStr(status)));
+    Log(tr("Статус оплаты:%1 [%2]").arg(status).arg(StatusCodeToStr(status)));
 }
 
-void TfmLusmar::LogResponse(const QString &Caption)
+void TfmLusmar::LogResponse()
 {
-    Log(Caption + Driver().LusmarProcessingResponse());
+    Log(tr("Ответ процессинга: ") + Driver().LusmarProcessingResponse());
 }
 
 void TfmLusmar::btnCreatePayDataClick()
 {
     const TButtonsDisabled frame(this);
-    Log(QStringLiteral("CREATE PAY DATA"));
+    Log(tr("СОЗДАНИЕ ОПЛАТЫ"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
     ClearQr();
@@ -214,7 +215,7 @@ void TfmLusmar::btnCreatePayDataClick()
 void TfmLusmar::btnCreatePayDataByLinkClick()
 {
     const TButtonsDisabled frame(this);
-    Log(QStringLiteral("CREATE PAY DATA BY CODE"));
+    Log(tr("СОЗДАНИЕ ОПЛАТЫ ПО КАССОВОЙ ССЫЛКЕ"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
     ClearQr();
@@ -232,27 +233,28 @@ void TfmLusmar::btnCreatePayDataByLinkClick()
 void TfmLusmar::btnCheckStatusClick()
 {
     const TButtonsDisabled frame(this);
-    Log(QStringLiteral("STATUS"));
+    Log(tr("СТАТУС"));
     TDriver &d = Driver();
     Check(d.LusmarGetPayStatus());
     LogStatus();
-    Log(QStringLiteral("Is status final: ") + (d.LusmarIsStatusFinal() ? QStringLiteral("True") : QStringLiteral("False")));
+    Log(d.LusmarIsStatusFinal() ? tr("Статус окончательный: да") : tr("Статус окончательный: нет"));
     LogResponse();
 }
 
 void TfmLusmar::btnCancelClick()
 {
     const TButtonsDisabled frame(this);
-    Log(QStringLiteral("CANCEL"));
+    Log(tr("ОТМЕНА"));
     Check(Driver().LusmarCancel());
     LogStatus();
-    LogResponse(QStringLiteral("Processing respnose: "));
+    // The cancel's English line keeps its own spelling ("respnose").
+    Log(tr("Ответ процессинга: ", "cancel") + Driver().LusmarProcessingResponse());
 }
 
 void TfmLusmar::btnRefundClick()
 {
     const TButtonsDisabled frame(this);
-    Log(QStringLiteral("REFUND"));
+    Log(tr("ВОЗВРАТ"));
     TDriver &d = Driver();
     d.setLusmarServerPaymentID(edtServerPaymentID->text());
     d.setSumm1(GetSumm(edtSum->text(), QStringLiteral("Summ1")));

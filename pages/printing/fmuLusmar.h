@@ -70,7 +70,7 @@ private:
     void ClearQr();
     void ShowPaymentIDs();
     void LogStatus();
-    void LogResponse(const QString &Caption = QStringLiteral("Processing response: "));
+    void LogResponse();
 
     QString FQRCode;
     QString FQRAmount; // the amount the payment of the QR code was created with

@@ -86,11 +86,11 @@ void TfmPDF417::CutPaper()
 
 void TfmPDF417::btnOpenFileClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), QCoreApplication::applicationDirPath());
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"));
     if (fileName.isEmpty())
         return;
     FData = ReadFileData(fileName);
-    edtStatus->setText(tr("Файл открыт, длина %1 байт").arg(FData.size()));
+    edtStatus->setText(tr("Файл открыт, длина %n байт", nullptr, int(FData.size())));
 }
 
 void TfmPDF417::btnPrintPDF417Click()

@@ -178,6 +178,16 @@ QImage LoadPictureFile(const QString &FileName)
     return picture;
 }
 
+QString PictureFileFilter()
+{
+    QStringList patterns;
+    const auto formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QCoreApplication::translate("tessarin::TfmPrintImage", "Изображения (%1)").arg(patterns.join(QLatin1Char(' ')))
+           + QStringLiteral(";;") + QCoreApplication::translate("tessarin::TfmPrintImage", "Все файлы (*)");
+}
+
 // ---- the page -------------------------------------------------------------------------------------------
 
 namespace {
@@ -298,9 +308,7 @@ bool TfmPrintImage::ContinueExecution()
 void TfmPrintImage::btnOpenPictureClick()
 {
     const TButtonsDisabled frame(this);
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть изображение"),
-                                                   QCoreApplication::applicationDirPath(),
-                                                   QStringLiteral("Bitmaps (*.bmp)"));
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть изображение"), {}, PictureFileFilter());
     if (fileName.isEmpty())
         return;
     FPicture = LoadPictureFile(fileName);

@@ -105,5 +105,7 @@ private:
 
 // Loads a picture file (any format Qt reads); raises tessarin::Exception naming the file when it cannot.
 QImage LoadPictureFile(const QString &FileName);
+// The open dialogs' filter: every picture type Qt reads, then all files.
+QString PictureFileFilter();
 
 } // namespace tessarin

@@ -65,9 +65,8 @@ TfmPrintImage2::TfmPrintImage2(QWidget *AOwner) : TPage(AOwner)
 
 void TfmPrintImage2::btnOpenClick()
 {
-    const QString start = edtFileName->text().isEmpty() ? QCoreApplication::applicationDirPath() : edtFileName->text();
-    const QString fileName = Prompts::OpenFileName(this, tr("Открыть изображение"), start,
-                                                   QStringLiteral("Bitmaps (*.bmp)"));
+    const QString fileName = Prompts::OpenFileName(this, tr("Открыть изображение"), edtFileName->text(),
+                                                   PictureFileFilter());
     if (fileName.isEmpty())
         return;
     const QImage picture = LoadPictureFile(fileName);

@@ -2,6 +2,7 @@
 // loader version, the memory card that takes a loader or firmware file block by block and can be formatted,
 // and the authorization key.
 #include "SimHandlers.h"
+#include "../DriverText.h"
 
 #include "../AnsiText.h"
 #include "../QuorinPrivate.h"
@@ -43,9 +44,9 @@ void pollFirmwareUpdate(QuorinPrivate &q)
     if (f.status == kStatusRunning) {
         if (--f.ticksLeft <= 0) {
             f.status = kStatusDone;
-            f.message = QStringLiteral("Обновление прошивки завершено");
+            f.message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Обновление прошивки завершено"));
         } else {
-            f.message = QStringLiteral("Идет обновление прошивки: %1%")
+            f.message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Идет обновление прошивки: %1%"))
                             .arg(100 * (f.progressTicks - f.ticksLeft) / f.progressTicks);
         }
     }
@@ -62,13 +63,13 @@ void registerFirmware(HandlerTable &t)
             return Code::WrongMode;
         if (method < 0 || method > 1 || !QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
             f.status = kStatusFailed;
-            f.message = QStringLiteral("Файл прошивки не найден");
+            f.message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Файл прошивки не найден"));
             putStatus(c.q, f);
             return Code::InvalidParameter;
         }
         f.status = kStatusRunning;
         f.ticksLeft = f.progressTicks;
-        f.message = QStringLiteral("Идет обновление прошивки: 0%");
+        f.message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Идет обновление прошивки: 0%"));
         putStatus(c.q, f);
         return Code::Ok;
     });
@@ -76,7 +77,7 @@ void registerFirmware(HandlerTable &t)
         FirmwareState &f = c.device->maintenance.firmware;
         if (f.status == kStatusRunning) {
             f.status = kStatusCancelled;
-            f.message = QStringLiteral("Обновление прошивки прервано");
+            f.message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Обновление прошивки прервано"));
         }
         putStatus(c.q, f);
         return Code::Ok;

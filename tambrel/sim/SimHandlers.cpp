@@ -1,5 +1,7 @@
 #include "SimHandlers.h"
 
+#include "../DriverText.h"
+
 #include "../QuorinPrivate.h"
 
 #include <QHash>
@@ -77,49 +79,49 @@ const HandlerTable &handlers()
 
 QString resultCodeDescription(int code)
 {
-    static const QHash<int, QString> texts = {
-        {0, QStringLiteral("Ошибок нет")},
-        {-1, QStringLiteral("Нет связи")},
-        {-2, QStringLiteral("Порт недоступен")},
-        {-3, QStringLiteral("Некорректное значение параметра")},
-        {-13, QStringLiteral("Ошибка открытия файла")},
-        {-14, QStringLiteral("Неверный формат файла")},
-        {0x01, QStringLiteral("Неизвестная команда, неверный формат посылки или неизвестные параметры")},
-        {0x02, QStringLiteral("Неверное состояние ФН")},
-        {0x03, QStringLiteral("Ошибка ФН")},
-        {0x04, QStringLiteral("Ошибка КС")},
-        {0x05, QStringLiteral("Закончен срок эксплуатации ФН")},
-        {0x06, QStringLiteral("Архив ФН переполнен")},
-        {0x07, QStringLiteral("Неверные дата и/или время")},
-        {0x08, QStringLiteral("Нет запрошенных данных")},
-        {0x09, QStringLiteral("Некорректное значение параметров команды")},
-        {0x10, QStringLiteral("Превышение размеров TLV данных")},
-        {0x11, QStringLiteral("Нет транспортного соединения")},
-        {0x12, QStringLiteral("Исчерпан ресурс КС")},
-        {0x14, QStringLiteral("Исчерпан ресурс хранения")},
-        {0x16, QStringLiteral("Продолжительность смены более 24 часов")},
-        {0x33, QStringLiteral("Некорректные параметры в команде")},
-        {0x34, QStringLiteral("Нет данных")},
-        {0x37, QStringLiteral("Команда не поддерживается в данной реализации ККТ")},
-        {0x45, QStringLiteral("Cумма всех типов оплаты меньше итога чека")},
-        {0x46, QStringLiteral("Не хватает наличности в кассе")},
-        {0x4A, QStringLiteral("Открыт чек - операция невозможна")},
-        {0x4B, QStringLiteral("Буфер чека переполнен")},
-        {0x4D, QStringLiteral("Вносимая безналичной оплатой сумма больше суммы чека")},
-        {0x4E, QStringLiteral("Смена превысила 24 часа")},
-        {0x4F, QStringLiteral("Неверный пароль")},
-        {0x50, QStringLiteral("Идет печать результатов выполнения предыдущей команды")},
-        {0x5B, QStringLiteral("Переполнение диапазона")},
-        {0x5D, QStringLiteral("Таблица не определена")},
-        {0x5E, QStringLiteral("Некорректная операция")},
-        {0x5F, QStringLiteral("Отрицательный итог чека")},
-        {0x73, QStringLiteral("Команда не поддерживается в данном режиме")},
-        {0x93, QStringLiteral("Таблица или поле не поддерживаются")},
+    static const QHash<int, const char *> texts = {
+        {0, QT_TRANSLATE_NOOP("Tambrel", "Ошибок нет")},
+        {-1, QT_TRANSLATE_NOOP("Tambrel", "Нет связи")},
+        {-2, QT_TRANSLATE_NOOP("Tambrel", "Порт недоступен")},
+        {-3, QT_TRANSLATE_NOOP("Tambrel", "Некорректное значение параметра")},
+        {-13, QT_TRANSLATE_NOOP("Tambrel", "Ошибка открытия файла")},
+        {-14, QT_TRANSLATE_NOOP("Tambrel", "Неверный формат файла")},
+        {0x01, QT_TRANSLATE_NOOP("Tambrel", "Неизвестная команда, неверный формат посылки или неизвестные параметры")},
+        {0x02, QT_TRANSLATE_NOOP("Tambrel", "Неверное состояние ФН")},
+        {0x03, QT_TRANSLATE_NOOP("Tambrel", "Ошибка ФН")},
+        {0x04, QT_TRANSLATE_NOOP("Tambrel", "Ошибка КС")},
+        {0x05, QT_TRANSLATE_NOOP("Tambrel", "Закончен срок эксплуатации ФН")},
+        {0x06, QT_TRANSLATE_NOOP("Tambrel", "Архив ФН переполнен")},
+        {0x07, QT_TRANSLATE_NOOP("Tambrel", "Неверные дата и/или время")},
+        {0x08, QT_TRANSLATE_NOOP("Tambrel", "Нет запрошенных данных")},
+        {0x09, QT_TRANSLATE_NOOP("Tambrel", "Некорректное значение параметров команды")},
+        {0x10, QT_TRANSLATE_NOOP("Tambrel", "Превышение размеров TLV данных")},
+        {0x11, QT_TRANSLATE_NOOP("Tambrel", "Нет транспортного соединения")},
+        {0x12, QT_TRANSLATE_NOOP("Tambrel", "Исчерпан ресурс КС")},
+        {0x14, QT_TRANSLATE_NOOP("Tambrel", "Исчерпан ресурс хранения")},
+        {0x16, QT_TRANSLATE_NOOP("Tambrel", "Продолжительность смены более 24 часов")},
+        {0x33, QT_TRANSLATE_NOOP("Tambrel", "Некорректные параметры в команде")},
+        {0x34, QT_TRANSLATE_NOOP("Tambrel", "Нет данных")},
+        {0x37, QT_TRANSLATE_NOOP("Tambrel", "Команда не поддерживается в данной реализации ККТ")},
+        {0x45, QT_TRANSLATE_NOOP("Tambrel", "Cумма всех типов оплаты меньше итога чека")},
+        {0x46, QT_TRANSLATE_NOOP("Tambrel", "Не хватает наличности в кассе")},
+        {0x4A, QT_TRANSLATE_NOOP("Tambrel", "Открыт чек - операция невозможна")},
+        {0x4B, QT_TRANSLATE_NOOP("Tambrel", "Буфер чека переполнен")},
+        {0x4D, QT_TRANSLATE_NOOP("Tambrel", "Вносимая безналичной оплатой сумма больше суммы чека")},
+        {0x4E, QT_TRANSLATE_NOOP("Tambrel", "Смена превысила 24 часа")},
+        {0x4F, QT_TRANSLATE_NOOP("Tambrel", "Неверный пароль")},
+        {0x50, QT_TRANSLATE_NOOP("Tambrel", "Идет печать результатов выполнения предыдущей команды")},
+        {0x5B, QT_TRANSLATE_NOOP("Tambrel", "Переполнение диапазона")},
+        {0x5D, QT_TRANSLATE_NOOP("Tambrel", "Таблица не определена")},
+        {0x5E, QT_TRANSLATE_NOOP("Tambrel", "Некорректная операция")},
+        {0x5F, QT_TRANSLATE_NOOP("Tambrel", "Отрицательный итог чека")},
+        {0x73, QT_TRANSLATE_NOOP("Tambrel", "Команда не поддерживается в данном режиме")},
+        {0x93, QT_TRANSLATE_NOOP("Tambrel", "Таблица или поле не поддерживаются")},
     };
     auto it = texts.find(code);
     if (it != texts.end())
-        return *it;
-    return QStringLiteral("Неизвестная ошибка");
+        return driverText(*it);
+    return driverText(QT_TRANSLATE_NOOP("Tambrel", "Неизвестная ошибка"));
 }
 
 QVariant CallContext::get(Prop p) const { return q.value(p); }

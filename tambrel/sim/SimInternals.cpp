@@ -1,5 +1,6 @@
 // The simulated register's service state: dumps, font, totalizers, command latency.
 #include "SimInternals.h"
+#include "../DriverText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,19 +41,19 @@ int DumpState::blockCount(int unit) const
 QString DumpState::unitDescription(int unit)
 {
     switch (unit) {
-    case 0: return QStringLiteral("Стационарная проверка ФП");
-    case 1: return QStringLiteral("Накопитель ФП1");
-    case 2: return QStringLiteral("Накопитель ФП2");
-    case 3: return QStringLiteral("Часы");
-    case 4: return QStringLiteral("Энергонезависимая память");
-    case 5: return QStringLiteral("Процессор ФП / Память программ ФП");
-    case 6: return QStringLiteral("Память программ");
-    case 7: return QStringLiteral("Оперативная память");
-    case 8: return QStringLiteral("Образ файловой системы");
-    case 9: return QStringLiteral("Образ uLinux");
-    case 10: return QStringLiteral("Исполняемый файл ПО");
-    case 134: return QStringLiteral("Память программ КЯ");
-    default: return QStringLiteral("Неизвестное устройство");
+    case 0: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Стационарная проверка ФП"));
+    case 1: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопитель ФП1"));
+    case 2: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопитель ФП2"));
+    case 3: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Часы"));
+    case 4: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Энергонезависимая память"));
+    case 5: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Процессор ФП / Память программ ФП"));
+    case 6: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Память программ"));
+    case 7: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Оперативная память"));
+    case 8: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Образ файловой системы"));
+    case 9: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Образ uLinux"));
+    case 10: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Исполняемый файл ПО"));
+    case 134: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Память программ КЯ"));
+    default: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Неизвестное устройство"));
     }
 }
 
@@ -77,10 +78,10 @@ void afterCall(InternalsState &state, Method method, int code)
 
 namespace {
 
-const char *const kOperationKinds[] = {"Количество продаж", "Количество покупок", "Количество возвратов продаж",
-                                       "Количество возвратов покупок"};
-const char *const kCashKinds[] = {"Накопление продаж", "Накопление покупок", "Накопление возвратов продаж",
-                                  "Накопление возвратов покупок"};
+const char *const kOperationKinds[] = {QT_TRANSLATE_NOOP("Tambrel", "Количество продаж"), QT_TRANSLATE_NOOP("Tambrel", "Количество покупок"), QT_TRANSLATE_NOOP("Tambrel", "Количество возвратов продаж"),
+                                       QT_TRANSLATE_NOOP("Tambrel", "Количество возвратов покупок")};
+const char *const kCashKinds[] = {QT_TRANSLATE_NOOP("Tambrel", "Накопление продаж"), QT_TRANSLATE_NOOP("Tambrel", "Накопление покупок"), QT_TRANSLATE_NOOP("Tambrel", "Накопление возвратов продаж"),
+                                  QT_TRANSLATE_NOOP("Tambrel", "Накопление возвратов покупок")};
 
 // The extended registers that count operations (sorted).
 const int kCountRegisters[] = {4228, 4229, 4230, 4243, 4256, 4269, 4282, 4283, 4285, 4287, 4289, 4291, 4292, 4293,
@@ -112,47 +113,47 @@ RegisterState::RegisterState()
 QString RegisterState::operationName(int n)
 {
     if (n >= 0 && n < 64)
-        return QStringLiteral("%1 в %2 отдел").arg(QString::fromUtf8(kOperationKinds[n / 16])).arg(n % 16 + 1);
+        return driverText(QT_TRANSLATE_NOOP("Tambrel", "%1 в %2 отдел")).arg(driverText(kOperationKinds[n / 16])).arg(n % 16 + 1);
     switch (n) {
-    case 144: return QStringLiteral("Количество чеков продаж");
-    case 145: return QStringLiteral("Количество чеков покупок");
-    case 146: return QStringLiteral("Количество чеков возвратов продаж");
-    case 147: return QStringLiteral("Количество чеков возвратов покупок");
-    case 148: return QStringLiteral("Количество аннулированных чеков");
-    case 152: return QStringLiteral("Сквозной номер документа");
-    case 153: return QStringLiteral("Количество внесений денежных сумм за смену");
-    case 154: return QStringLiteral("Количество выплат денежных сумм за смену");
-    case 159: return QStringLiteral("Количество сменных отчетов с гашением");
-    case 185: return QStringLiteral("Количество ФД, младшие 16 бит");
-    case 186: return QStringLiteral("Количество ФД, старшие 16 бит");
-    case 196: return QStringLiteral("Количество чеков в ФН, младшие 16 бит");
-    case 197: return QStringLiteral("Количество чеков в ФН, старшие 16 бит");
-    case 198: return QStringLiteral("Количество подтвержденных ФД, младшие 16 бит");
-    case 199: return QStringLiteral("Количество подтвержденных ФД, старшие 16 бит");
-    default: return QStringLiteral("Операционный регистр %1").arg(n);
+    case 144: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков продаж"));
+    case 145: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков покупок"));
+    case 146: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков возвратов продаж"));
+    case 147: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков возвратов покупок"));
+    case 148: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество аннулированных чеков"));
+    case 152: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Сквозной номер документа"));
+    case 153: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество внесений денежных сумм за смену"));
+    case 154: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество выплат денежных сумм за смену"));
+    case 159: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество сменных отчетов с гашением"));
+    case 185: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество ФД, младшие 16 бит"));
+    case 186: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество ФД, старшие 16 бит"));
+    case 196: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков в ФН, младшие 16 бит"));
+    case 197: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество чеков в ФН, старшие 16 бит"));
+    case 198: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество подтвержденных ФД, младшие 16 бит"));
+    case 199: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество подтвержденных ФД, старшие 16 бит"));
+    default: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Операционный регистр %1")).arg(n);
     }
 }
 
 QString RegisterState::cashName(int n)
 {
     if (n >= 0 && n < 64)
-        return QStringLiteral("%1 в %2 отдел").arg(QString::fromUtf8(kCashKinds[n / 16])).arg(n % 16 + 1);
+        return driverText(QT_TRANSLATE_NOOP("Tambrel", "%1 в %2 отдел")).arg(driverText(kCashKinds[n / 16])).arg(n % 16 + 1);
     if (n >= 193 && n <= 208)
-        return QStringLiteral("Накопление оплат типом %1 за смену").arg(n - 192);
+        return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопление оплат типом %1 за смену")).arg(n - 192);
     switch (n) {
-    case 241: return QStringLiteral("Накопление наличности в кассе");
-    case 242: return QStringLiteral("Накопление внесений за смену");
-    case 243: return QStringLiteral("Накопление выплат за смену");
-    case 244: return QStringLiteral("Необнуляемая сумма");
-    default: return QStringLiteral("Денежный регистр %1").arg(n);
+    case 241: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопление наличности в кассе"));
+    case 242: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопление внесений за смену"));
+    case 243: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопление выплат за смену"));
+    case 244: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Необнуляемая сумма"));
+    default: return driverText(QT_TRANSLATE_NOOP("Tambrel", "Денежный регистр %1")).arg(n);
     }
 }
 
 QString RegisterState::cashExName(int n)
 {
     if (isCountRegister(n))
-        return QStringLiteral("Количество операций К%1").arg(n);
-    return QStringLiteral("Накопление К%1").arg(n);
+        return driverText(QT_TRANSLATE_NOOP("Tambrel", "Количество операций К%1")).arg(n);
+    return driverText(QT_TRANSLATE_NOOP("Tambrel", "Накопление К%1")).arg(n);
 }
 
 bool RegisterState::isCountRegister(int n)

@@ -3,6 +3,7 @@
 // key, the firmware update, the loader, the memory card and the ware base.
 
 #include "../Currency.h"
+#include "../DriverText.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -49,7 +50,7 @@ struct AuthKeyState
 struct FirmwareState
 {
     int status = 0;           // 0 idle, 1 in progress, 2 done, 3 failed, 4 cancelled
-    QString message = QStringLiteral("Нет обновления");
+    QString message = driverText(QT_TRANSLATE_NOOP("Tambrel", "Нет обновления"));
     int progressTicks = 3;    // status queries before an update in progress ends
     int ticksLeft = 0;
     QString loaderVersion = QStringLiteral("LDR 1.4.12");

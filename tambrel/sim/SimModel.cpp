@@ -1,5 +1,7 @@
 #include "SimModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Tambrel::Sim {
@@ -264,34 +266,68 @@ QList<TableDef> withReserveFields(QList<TableDef> tables)
     return tables;
 }
 
+// The descriptions are the component's texts: translated where they are given out.
 QList<ModelParam> buildParams()
 {
     auto b = [](int n, bool v, const char *d) { return ModelParam{n, QVariant(v), QString::fromUtf8(d)}; };
     auto i = [](int n, int v, const char *d) { return ModelParam{n, QVariant(v), QString::fromUtf8(d)}; };
     return {
-        b(1, false, "Датчик контрольной ленты"), b(2, false, "Оптический датчик контрольной ленты"),
-        b(3, false, "Рычаг контрольной ленты"), b(4, true, "Датчик чековой ленты"),
-        b(5, true, "Оптический датчик чековой ленты"), b(6, true, "Рычаг чековой ленты"),
-        b(7, false, "Верхний датчик ПД"), b(8, false, "Нижний датчик ПД"), b(9, true, "Датчик крышки"),
-        b(10, false, "Датчик переполнения ЭКЛЗ"), b(11, true, "Расчет налогов"), i(12, 0, "Поле расчета налогов"),
-        b(13, false, "Денежный ящик как презентер"), b(14, true, "Датчик денежного ящика"),
-        b(15, false, "Датчик бумаги на входе презентера"), b(16, false, "Датчик бумаги на выходе презентера"),
-        b(17, false, "Презентер"), b(18, false, "Команды презентера"), b(19, false, "Купюроприемник"),
-        b(20, false, "Подкладной документ"), b(21, true, "Нефискальный документ"), b(22, false, "Контрольная лента"),
-        b(23, false, "Налоговая клавиатура"), i(24, 48, "Ширина шрифта 1"), i(25, 57, "Ширина шрифта 2"),
-        b(26, false, "Обмен байтов в строке графики"), i(27, 1, "Первая линия графики"), b(28, false, "CashCore"),
-        i(29, 12, "Число цифр ИНН"), i(30, 16, "Число цифр РНМ"), i(31, 1, "Вариант исполнения"),
-        i(32, 16, "Идентификатор модели"),
-        b(34, false, "ЭКЛЗ"), b(35, true, "Отрезчик"), i(36, 0, "Пароль НИ по умолчанию"),
-        i(37, 30, "Пароль сист. администратора по умолчанию"), i(38, 16, "Длинный РНМ"), i(39, 16, "Длинный заводской номер"),
-        b(40, false, "Блокировка по паролю НИ"), b(41, true, "Ведущие нули ИНН"), b(42, true, "Ведущие нули РНМ"),
-        b(44, false, "Альтернативный протокол"), b(45, true, "Перенос нефискальных строк"),
-        b(46, true, "Перенос нефискальных строк со шрифтом"), b(47, true, "Перенос фискальных строк"),
-        b(48, true, "Перенос фискальных строк со шрифтом"), b(49, false, "Старший кассир"),
-        b(50, true, "Результат последней печати"), b(51, true, "Загрузка графики блоками"),
-        b(52, true, "Описание ошибок"), i(53, 256, "Максимальная длина команды"), b(54, true, "Флаги печати графики"),
-        i(55, 72, "Максимальная ширина линии"), b(57, false, "СКНО"), b(71, true, "ФН"),
-        i(72, 18, "Номер таблицы ФН"), i(73, 19, "Номер таблицы ОФД"), i(75, 24, "Номер таблицы встраиваемой техники"),
+        b(1, false, QT_TRANSLATE_NOOP("Tambrel", "Датчик контрольной ленты")),
+        b(2, false, QT_TRANSLATE_NOOP("Tambrel", "Оптический датчик контрольной ленты")),
+        b(3, false, QT_TRANSLATE_NOOP("Tambrel", "Рычаг контрольной ленты")),
+        b(4, true, QT_TRANSLATE_NOOP("Tambrel", "Датчик чековой ленты")),
+        b(5, true, QT_TRANSLATE_NOOP("Tambrel", "Оптический датчик чековой ленты")),
+        b(6, true, QT_TRANSLATE_NOOP("Tambrel", "Рычаг чековой ленты")),
+        b(7, false, QT_TRANSLATE_NOOP("Tambrel", "Верхний датчик ПД")),
+        b(8, false, QT_TRANSLATE_NOOP("Tambrel", "Нижний датчик ПД")),
+        b(9, true, QT_TRANSLATE_NOOP("Tambrel", "Датчик крышки")),
+        b(10, false, QT_TRANSLATE_NOOP("Tambrel", "Датчик переполнения ЭКЛЗ")),
+        b(11, true, QT_TRANSLATE_NOOP("Tambrel", "Расчет налогов")),
+        i(12, 0, QT_TRANSLATE_NOOP("Tambrel", "Поле расчета налогов")),
+        b(13, false, QT_TRANSLATE_NOOP("Tambrel", "Денежный ящик как презентер")),
+        b(14, true, QT_TRANSLATE_NOOP("Tambrel", "Датчик денежного ящика")),
+        b(15, false, QT_TRANSLATE_NOOP("Tambrel", "Датчик бумаги на входе презентера")),
+        b(16, false, QT_TRANSLATE_NOOP("Tambrel", "Датчик бумаги на выходе презентера")),
+        b(17, false, QT_TRANSLATE_NOOP("Tambrel", "Презентер")),
+        b(18, false, QT_TRANSLATE_NOOP("Tambrel", "Команды презентера")),
+        b(19, false, QT_TRANSLATE_NOOP("Tambrel", "Купюроприемник")),
+        b(20, false, QT_TRANSLATE_NOOP("Tambrel", "Подкладной документ")),
+        b(21, true, QT_TRANSLATE_NOOP("Tambrel", "Нефискальный документ")),
+        b(22, false, QT_TRANSLATE_NOOP("Tambrel", "Контрольная лента")),
+        b(23, false, QT_TRANSLATE_NOOP("Tambrel", "Налоговая клавиатура")),
+        i(24, 48, QT_TRANSLATE_NOOP("Tambrel", "Ширина шрифта 1")),
+        i(25, 57, QT_TRANSLATE_NOOP("Tambrel", "Ширина шрифта 2")),
+        b(26, false, QT_TRANSLATE_NOOP("Tambrel", "Обмен байтов в строке графики")),
+        i(27, 1, QT_TRANSLATE_NOOP("Tambrel", "Первая линия графики")),
+        b(28, false, QT_TRANSLATE_NOOP("Tambrel", "CashCore")),
+        i(29, 12, QT_TRANSLATE_NOOP("Tambrel", "Число цифр ИНН")),
+        i(30, 16, QT_TRANSLATE_NOOP("Tambrel", "Число цифр РНМ")),
+        i(31, 1, QT_TRANSLATE_NOOP("Tambrel", "Вариант исполнения")),
+        i(32, 16, QT_TRANSLATE_NOOP("Tambrel", "Идентификатор модели")),
+        b(34, false, QT_TRANSLATE_NOOP("Tambrel", "ЭКЛЗ")), b(35, true, QT_TRANSLATE_NOOP("Tambrel", "Отрезчик")),
+        i(36, 0, QT_TRANSLATE_NOOP("Tambrel", "Пароль НИ по умолчанию")),
+        i(37, 30, QT_TRANSLATE_NOOP("Tambrel", "Пароль сист. администратора по умолчанию")),
+        i(38, 16, QT_TRANSLATE_NOOP("Tambrel", "Длинный РНМ")),
+        i(39, 16, QT_TRANSLATE_NOOP("Tambrel", "Длинный заводской номер")),
+        b(40, false, QT_TRANSLATE_NOOP("Tambrel", "Блокировка по паролю НИ")),
+        b(41, true, QT_TRANSLATE_NOOP("Tambrel", "Ведущие нули ИНН")),
+        b(42, true, QT_TRANSLATE_NOOP("Tambrel", "Ведущие нули РНМ")),
+        b(44, false, QT_TRANSLATE_NOOP("Tambrel", "Альтернативный протокол")),
+        b(45, true, QT_TRANSLATE_NOOP("Tambrel", "Перенос нефискальных строк")),
+        b(46, true, QT_TRANSLATE_NOOP("Tambrel", "Перенос нефискальных строк со шрифтом")),
+        b(47, true, QT_TRANSLATE_NOOP("Tambrel", "Перенос фискальных строк")),
+        b(48, true, QT_TRANSLATE_NOOP("Tambrel", "Перенос фискальных строк со шрифтом")),
+        b(49, false, QT_TRANSLATE_NOOP("Tambrel", "Старший кассир")),
+        b(50, true, QT_TRANSLATE_NOOP("Tambrel", "Результат последней печати")),
+        b(51, true, QT_TRANSLATE_NOOP("Tambrel", "Загрузка графики блоками")),
+        b(52, true, QT_TRANSLATE_NOOP("Tambrel", "Описание ошибок")),
+        i(53, 256, QT_TRANSLATE_NOOP("Tambrel", "Максимальная длина команды")),
+        b(54, true, QT_TRANSLATE_NOOP("Tambrel", "Флаги печати графики")),
+        i(55, 72, QT_TRANSLATE_NOOP("Tambrel", "Максимальная ширина линии")),
+        b(57, false, QT_TRANSLATE_NOOP("Tambrel", "СКНО")), b(71, true, QT_TRANSLATE_NOOP("Tambrel", "ФН")),
+        i(72, 18, QT_TRANSLATE_NOOP("Tambrel", "Номер таблицы ФН")),
+        i(73, 19, QT_TRANSLATE_NOOP("Tambrel", "Номер таблицы ОФД")),
+        i(75, 24, QT_TRANSLATE_NOOP("Tambrel", "Номер таблицы встраиваемой техники")),
     };
 }
 

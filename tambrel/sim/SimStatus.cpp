@@ -1,6 +1,8 @@
 // Device status: long and short status, device metrics, serial number.
 #include "SimHandlers.h"
 
+#include "../DriverText.h"
+
 #include "../QuorinPrivate.h"
 
 namespace Tambrel::Sim {
@@ -8,31 +10,31 @@ namespace Tambrel::Sim {
 namespace {
 
 const char *const kModeTexts[] = {
-    "Принтер в рабочем режиме",
-    "Выдача данных",
-    "Открытая смена, 24 часа не кончились",
-    "Открытая смена, 24 часа кончились",
-    "Закрытая смена",
-    "Блокировка по неправильному паролю налогового инспектора",
-    "Ожидание подтверждения ввода даты",
-    "Разрешение изменения положения десятичной точки",
-    "Открытый документ",
-    "Режим разрешения технологического обнуления",
-    "Тестовый прогон",
-    "Печать полного фиск. отчета",
-    "Печать длинного отчета ЭКЛЗ",
-    "Работа с фискальным подкладным документом",
-    "Печать подкладного документа",
-    "Фискальный подкладной документ сформирован",
+    QT_TRANSLATE_NOOP("Tambrel", "Принтер в рабочем режиме"),
+    QT_TRANSLATE_NOOP("Tambrel", "Выдача данных"),
+    QT_TRANSLATE_NOOP("Tambrel", "Открытая смена, 24 часа не кончились"),
+    QT_TRANSLATE_NOOP("Tambrel", "Открытая смена, 24 часа кончились"),
+    QT_TRANSLATE_NOOP("Tambrel", "Закрытая смена"),
+    QT_TRANSLATE_NOOP("Tambrel", "Блокировка по неправильному паролю налогового инспектора"),
+    QT_TRANSLATE_NOOP("Tambrel", "Ожидание подтверждения ввода даты"),
+    QT_TRANSLATE_NOOP("Tambrel", "Разрешение изменения положения десятичной точки"),
+    QT_TRANSLATE_NOOP("Tambrel", "Открытый документ"),
+    QT_TRANSLATE_NOOP("Tambrel", "Режим разрешения технологического обнуления"),
+    QT_TRANSLATE_NOOP("Tambrel", "Тестовый прогон"),
+    QT_TRANSLATE_NOOP("Tambrel", "Печать полного фиск. отчета"),
+    QT_TRANSLATE_NOOP("Tambrel", "Печать длинного отчета ЭКЛЗ"),
+    QT_TRANSLATE_NOOP("Tambrel", "Работа с фискальным подкладным документом"),
+    QT_TRANSLATE_NOOP("Tambrel", "Печать подкладного документа"),
+    QT_TRANSLATE_NOOP("Tambrel", "Фискальный подкладной документ сформирован"),
 };
 
 const char *const kAdvancedModeTexts[] = {
-    "Бумага есть",
-    "Пассивное отсутствие бумаги",
-    "Активное отсутствие бумаги",
-    "После активного отсутствия бумаги",
-    "Фаза печати операции полных фискальных отчетов",
-    "Фаза печати операции",
+    QT_TRANSLATE_NOOP("Tambrel", "Бумага есть"),
+    QT_TRANSLATE_NOOP("Tambrel", "Пассивное отсутствие бумаги"),
+    QT_TRANSLATE_NOOP("Tambrel", "Активное отсутствие бумаги"),
+    QT_TRANSLATE_NOOP("Tambrel", "После активного отсутствия бумаги"),
+    QT_TRANSLATE_NOOP("Tambrel", "Фаза печати операции полных фискальных отчетов"),
+    QT_TRANSLATE_NOOP("Tambrel", "Фаза печати операции"),
 };
 
 // The mode follows the session and receipt state.
@@ -89,10 +91,10 @@ void fillModes(CallContext &c)
     }
     c.set(Prop::ECRFlags, ecrFlags);
     c.set(Prop::ECRMode, mode);
-    c.set(Prop::ECRModeDescription, QString::fromUtf8(kModeTexts[mode & 0x0F]));
+    c.set(Prop::ECRModeDescription, driverText(kModeTexts[mode & 0x0F]));
     c.set(Prop::ECRModeStatus, 0);
     c.set(Prop::ECRAdvancedMode, d.ecrAdvancedMode);
-    c.set(Prop::ECRAdvancedModeDescription, QString::fromUtf8(kAdvancedModeTexts[qBound(0, d.ecrAdvancedMode, 5)]));
+    c.set(Prop::ECRAdvancedModeDescription, driverText(kAdvancedModeTexts[qBound(0, d.ecrAdvancedMode, 5)]));
     c.set(Prop::QuantityOfOperations, d.receipt.positions);
 }
 
@@ -108,7 +110,7 @@ void putDeviceMetrics(CallContext &c)
     c.set(Prop::UModel, c.device->model.id);
     c.set(Prop::UDescription, c.device->model.name);
     c.set(Prop::UCodePage, 2);
-    c.set(Prop::UCodePageText, QStringLiteral("Русский"));
+    c.set(Prop::UCodePageText, driverText(QT_TRANSLATE_NOOP("Tambrel", "Русский")));
     c.set(Prop::ModelParamCount, int(c.device->model.params.size()));
 }
 

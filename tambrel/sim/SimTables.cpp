@@ -1,6 +1,7 @@
 // Device tables, model parameters and font metrics: all answered from the model's data.
 #include "SimHandlers.h"
 
+#include "../DriverText.h"
 #include "../QuorinPrivate.h"
 
 namespace Tambrel::Sim {
@@ -138,7 +139,7 @@ void registerTables(HandlerTable &t)
         if (!p)
             return Code::NotSupported;
         c.set(Prop::ModelParamValue, p->value);
-        c.set(Prop::ModelParamDescription, p->description);
+        c.set(Prop::ModelParamDescription, driverText(p->description));
         return Code::Ok;
     });
     t.add(Method::ReadModelParam, 0, [](CallContext &c) {
@@ -149,7 +150,7 @@ void registerTables(HandlerTable &t)
             return Code::InvalidCommandParam;
         c.set(Prop::ModelParamNumber, params[index].number);
         c.set(Prop::ModelParamValue, params[index].value);
-        c.set(Prop::ModelParamDescription, params[index].description);
+        c.set(Prop::ModelParamDescription, driverText(params[index].description));
         return Code::Ok;
     });
     t.add(Method::GetFontMetrics, 0x26, [](CallContext &c) {

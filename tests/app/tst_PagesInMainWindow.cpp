@@ -4,7 +4,9 @@
 // window, its pages and the start-up dialogs show is Russian (captions, buttons, labels, group and tab names,
 // menus, list items, hints) apart from the data the register gives (the status panel's fields, the reports).
 #include "GroupTable.h"
+#include "InterfaceLanguage.h"
 #include "LangUtils.h"
+#include "Prompts.h"
 #include "PageTestSupport.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
@@ -23,17 +25,21 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace tessarin;
+using PageTest::click;
+using PageTest::control;
+using PageTest::memoLines;
 
 namespace {
 
@@ -123,6 +129,8 @@ class tst_PagesInMainWindow : public QObject
     Q_OBJECT
 
 private:
+    std::optional<TInterfaceLanguage> FEnglish; // from the English check to the end of the English layout check
+
     std::unique_ptr<TfmMain> start()
     {
         auto w = std::make_unique<TfmMain>(GroupTable());
@@ -146,6 +154,23 @@ private:
                 check(page);
             }
         }
+    }
+
+    // Shows the page of that name as a user would: its group, then its tab.
+    static TPage *showPage(TfmMain &w, const char *name)
+    {
+        for (int row = 0; row < w.ListBox->count(); ++row) {
+            w.ListBox->setCurrentRow(row);
+            auto *group = qobject_cast<TfmTabbedPage *>(w.CurrentPage());
+            for (int tab = 0; group && tab < group->PageControl()->count(); ++tab) {
+                group->PageControl()->setCurrentIndex(tab);
+                if (group->ActivePage()->objectName() == QLatin1String(name)) {
+                    QApplication::processEvents();
+                    return group->ActivePage();
+                }
+            }
+        }
+        return nullptr;
     }
 
     // Buttons and report memos of the page lie inside the visible width of every scrolling area around them
@@ -197,10 +222,19 @@ private:
         QVERIFY2(w->width() <= kLargestOpening.width() && w->height() <= kLargestOpening.height(),
                  qPrintable(QStringLiteral("the window opens at %1 x %2").arg(w->width()).arg(w->height())));
         QStringList problems;
+        // The group list shows every group's name whole.
+        for (int row = 0; row < w->ListBox->count(); ++row) {
+            const QString name = w->ListBox->item(row)->text();
+            if (w->ListBox->fontMetrics().horizontalAdvance(name) > w->ListBox->viewport()->width())
+                problems << QStringLiteral("group list: \"%1\" cut").arg(name);
+        }
         int pages = 0;
         walkPages(*w, [&](TPage *page) {
             ++pages;
             checkFits(page, problems);
+            // Nor does the window's page area scroll up and down (a group's tabs take their rows).
+            if (w->pnlSite->verticalScrollBar()->isVisible())
+                problems << PathOf(page) + QStringLiteral(": the page area scrolls");
         });
         int listed = 0;
         for (const TGroupDef &group : GroupTable())
@@ -228,9 +262,7 @@ private Q_SLOTS:
     // language installed when it is first asked for.
     void englishInterface()
     {
-        SetLanguage(QStringLiteral("EN"));
-        ResetLanguageCache();
-        InstallTranslations(*qApp);
+        FEnglish.emplace(QStringLiteral("EN"));
 
         auto w = start();
         TfmExPayments2 exPayments2;
@@ -247,14 +279,57 @@ private Q_SLOTS:
         for (const QString &text : std::as_const(found))
             qWarning("Russian text in the English interface: %s", qUtf8Printable(text));
         QVERIFY2(found.isEmpty(), "Russian texts in the English interface (listed above)");
+
+        // What the driver gives and the pages make of it is English too: the status panel's result, decoded
+        // status values, dates in the English forms, the payment gateway's log, counts.
+        TPage *status = showPage(*w, "fmDeviceStatus");
+        QVERIFY(status);
+        click(status, "btnEcrStatus");
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) No errors"));
+        const QStringList statusLines = memoLines(status);
+        QVERIFY(statusLines.size() > 10);
+        QVERIFY2(!HasCyrillic(statusLines.join(QLatin1Char('\n'))), qPrintable(statusLines.join(QLatin1Char('\n'))));
+
+        TPage *fn = showPage(*w, "fmFN");
+        click(fn, "btnFNGetStatus");
+        const QString fnReport = memoLines(fn).join(QLatin1Char('\n'));
+        QVERIFY2(!HasCyrillic(fnReport), qPrintable(fnReport));
+        static const QRegularExpression englishDate(QStringLiteral("\\b\\d\\d/\\d\\d/\\d{4}\\b"));
+        QVERIFY2(fnReport.contains(englishDate), qPrintable(fnReport));
+
+        TPage *gateway = showPage(*w, "fmLusmar");
+        click(gateway, "btnCreatePayData");
+        click(gateway, "btnCancel");
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) No errors"));
+        const QStringList log = memoLines(gateway, "memResult");
+        QCOMPARE(log.size(), 5);
+        QCOMPARE(log.at(0), QStringLiteral("CREATE PAY DATA"));
+        QVERIFY(log.at(1).startsWith(QStringLiteral("Processing response: ")));
+        QCOMPARE(log.at(2), QStringLiteral("CANCEL"));
+        QVERIFY2(log.at(3).startsWith(QStringLiteral("Pay status:6 [")) && !HasCyrillic(log.at(3)), qPrintable(log.at(3)));
+        QVERIFY(log.at(4).startsWith(QStringLiteral("Processing respnose: ")));
+        click(gateway, "btnCancel"); // nothing left to cancel
+        QVERIFY2(w->edtResult->text().startsWith(QStringLiteral("(115) ")) && !HasCyrillic(w->edtResult->text()),
+                 qPrintable(w->edtResult->text()));
+
+        QTemporaryDir dir;
+        const QString oneByte = dir.filePath(QStringLiteral("one.bin"));
+        QFile file(oneByte);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1") == 1);
+        file.close();
+        TTestPrompts prompts;
+        prompts.files = {oneByte};
+        TPage *barcode = showPage(*w, "fm2DBarcode");
+        click(barcode, "btnOpenFile");
+        QCOMPARE(control<QLineEdit>(barcode, "edtStatus")->text(), QStringLiteral("File open, 1 byte long"));
     }
 
     void pagesFitInEnglish() { checkLayout(); }
 
     void pagesFitInRussian()
     {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-            QCoreApplication::removeTranslator(translator);
+        FEnglish.reset();
+        const TInterfaceLanguage russian(QStringLiteral("RU"));
         checkLayout();
     }
 };

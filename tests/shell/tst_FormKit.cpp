@@ -1,20 +1,26 @@
 // The form kit: named controls where the layout declaration puts them, labels that name their fields, and
-// the prompts that stand in for the user's answers.
+// the prompts that stand in for the user's answers; where file dialogs start; Qt's dialogs in Russian.
 #include "FormKit.h"
+#include "InterfaceLanguage.h"
 #include "Prompts.h"
 #include "RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessarin;
@@ -140,6 +146,76 @@ private Q_SLOTS:
         QCOMPARE(prompts.log.size(), 8);
         QCOMPARE(prompts.log.first(), QStringLiteral("Question: Внимание: Продолжить?"));
         QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: fmRange"));
+    }
+
+    // A file dialog starts in the folder of the file last chosen in any file dialog of the run, else in the
+    // user's documents folder (else the home folder); a start of the page's own (an absolute path) stays,
+    // and a bare file name to propose is proposed in that folder.
+    void fileDialogsStartInTheLastFolderUsed()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            Prompts::ForgetLastFolder();
+        });
+        Prompts::ForgetLastFolder();
+        QCOMPARE(Prompts::StartPath(QString()), home.path());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(Prompts::StartPath(QString()), documents);
+        QCOMPARE(Prompts::StartPath(QStringLiteral("report.txt")), documents + QStringLiteral("/report.txt"));
+        QCOMPARE(Prompts::StartPath(QStringLiteral("/srv/fw/upd_app.bin")), QStringLiteral("/srv/fw/upd_app.bin"));
+
+        const QString used = home.filePath(QStringLiteral("work/dumps"));
+        QVERIFY(QDir().mkpath(used));
+        TTestPrompts prompts;
+        prompts.files = {used + QStringLiteral("/dump.bin"), QString(), home.filePath(QStringLiteral("work"))};
+        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть")), used + QStringLiteral("/dump.bin"));
+        QCOMPARE(Prompts::StartPath(QString()), used);
+        QCOMPARE(Prompts::StartPath(QStringLiteral("report.txt")), used + QStringLiteral("/report.txt"));
+        // A cancelled dialog changes nothing; a chosen folder is itself the last folder used.
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить")), QString());
+        QCOMPARE(Prompts::StartPath(QString()), used);
+        QCOMPARE(Prompts::ExistingDirectory(nullptr, QStringLiteral("Папка")), home.filePath(QStringLiteral("work")));
+        QCOMPARE(Prompts::StartPath(QString()), home.filePath(QStringLiteral("work")));
+        // The handlers get the page's own start.
+        QCOMPARE(prompts.fileRequests.constFirst().directory, QString());
+        // A folder removed since: the documents folder again.
+        QVERIFY(QDir(home.filePath(QStringLiteral("work"))).removeRecursively());
+        QCOMPARE(Prompts::StartPath(QString()), documents);
+    }
+
+    // In the Russian interface Qt's own dialogs speak Russian: the buttons of a message box and the file
+    // dialog's captions and buttons.
+    void qtDialogsInRussian()
+    {
+        const TInterfaceLanguage russian(QStringLiteral("RU"));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Внимание"), QStringLiteral("Продолжить?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QStringList texts;
+        for (QAbstractButton *b : box.buttons())
+            texts << b->text().remove(QLatin1Char('&'));
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"OK", "Да", "Нет", "Отмена"})); // "OK" as the Russian system says it
+
+        QFileDialog dialog(nullptr, QStringLiteral("Открыть файл"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList english;
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text() + b->toolTip();
+            if (text.contains(latin))
+                english << w->objectName() + QStringLiteral(": ") + text;
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Перейти к:"));
     }
 };
 

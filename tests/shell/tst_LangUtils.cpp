@@ -1,7 +1,8 @@
 // Language choice in locale.ini (read once, cached), the per-user data folder, the yes/no texts, and the
-// English catalogue chosen by the stored language.
+// catalogues and the locale chosen by the stored language.
 #include "DriverTypes.h"
 #include "Exceptions.h"
+#include "InterfaceLanguage.h"
 #include "LangUtils.h"
 #include "PrinterTypes.h"
 #include "untTypes.h"
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 using namespace tessarin;
 
@@ -29,6 +29,10 @@ private Q_SLOTS:
     void setLanguageWriteFailureIsReported();
     void yesNo();
     void englishCatalogue();
+    void interfaceLocale_data();
+    void interfaceLocale();
+    void languageSetsLocaleAndQtTexts_data();
+    void languageSetsLocaleAndQtTexts();
 
 private:
     void writeIni(const QByteArray &content);
@@ -122,23 +126,66 @@ void tst_LangUtils::yesNo()
 
 void tst_LangUtils::englishCatalogue()
 {
-    SetLanguage(QStringLiteral("EN"));
-    ResetLanguageCache();
-    InstallTranslations(*QCoreApplication::instance());
-    const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>();
-    QVERIFY(!translators.isEmpty());
-
-    QCOMPARE(BoolToYesNo(true), QStringLiteral("[yes]"));
-    QCOMPARE(GetRes("Ошибка создания объекта драйвера: "), QStringLiteral("Driver object creation error: "));
-    QCOMPARE(FNFindDocumentTypeToStr(41), QStringLiteral("Correction strict reporting form"));
-    // The fiscal storage's error texts stay as they are.
-    QCOMPARE(GetFNErrorDescription(3), QStringLiteral("Отказ ФН"));
-
-    for (QTranslator *t : translators) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
+    {
+        const TInterfaceLanguage english(QStringLiteral("EN"));
+        QCOMPARE(BoolToYesNo(true), QStringLiteral("[yes]"));
+        QCOMPARE(GetRes("Ошибка создания объекта драйвера: "), QStringLiteral("Driver object creation error: "));
+        QCOMPARE(FNFindDocumentTypeToStr(41), QStringLiteral("Correction strict reporting form"));
+        // The fiscal storage's error texts stay as they are.
+        QCOMPARE(GetFNErrorDescription(3), QStringLiteral("Отказ ФН"));
     }
     QCOMPARE(BoolToYesNo(true), QStringLiteral("[да]"));
+}
+
+void tst_LangUtils::interfaceLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("date"); // 14 December 2026 as a short date
+    // The user's own forms where they are of the interface language, else the language's usual ones.
+    QTest::newRow("RU, no locale of the user's") << "RU" << "C" << "14.12.2026";
+    QTest::newRow("RU, English user") << "RU" << "en_US" << "14.12.2026";
+    QTest::newRow("EN, no locale of the user's") << "EN" << "C" << "14/12/2026";
+    QTest::newRow("EN, Russian user") << "EN" << "ru_RU" << "14/12/2026";
+    QTest::newRow("EN, American user") << "EN" << "en_US" << "12/14/26";
+}
+
+void tst_LangUtils::interfaceLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, system);
+    QFETCH(QString, date);
+    QCOMPARE(InterfaceLocale(language, QLocale(system)).toString(QDate(2026, 12, 14), QLocale::ShortFormat), date);
+}
+
+// The stored language sets the program's locale (dates, numbers) and Qt's own texts (dialog buttons, the
+// file dialog) at start; both go back with the catalogues.
+void tst_LangUtils::languageSetsLocaleAndQtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale::Language>("localeLanguage");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("RU") << "RU" << QLocale::Russian << "Отмена" << "Перейти к:";
+    QTest::newRow("EN") << "EN" << QLocale::English << "Cancel" << "Look in:";
+}
+
+void tst_LangUtils::languageSetsLocaleAndQtTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale::Language, localeLanguage);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
+    const QLocale before;
+    {
+        const TInterfaceLanguage interface(language);
+        QCOMPARE(QLocale(), InterfaceLocale(language));
+        QCOMPARE(QLocale().language(), localeLanguage);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    }
+    QCOMPARE(QLocale(), before);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_GUILESS_MAIN(tst_LangUtils)

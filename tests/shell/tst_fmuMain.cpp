@@ -1,6 +1,7 @@
 // The main window: groups and pages, the status panel, the caption, the password field, the language menu,
 // the window's state across a restart, and a start on which the driver cannot be created.
 #include "Exceptions.h"
+#include "InterfaceLanguage.h"
 #include "LangUtils.h"
 #include "Listing.h"
 #include "Prompts.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -40,9 +42,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 
 using namespace tessarin;
@@ -178,6 +180,7 @@ T *Find(TfmMain &w)
 struct ModalCloser
 {
     QStringList texts;
+    std::function<void(QWidget *)> look; // sees each dialog before it is closed
     QTimer timer;
     ModalCloser()
     {
@@ -188,6 +191,8 @@ struct ModalCloser
                     texts << box->windowTitle() + QLatin1Char('|') + box->text();
                 else
                     texts << m->objectName();
+                if (look)
+                    look(m);
                 static_cast<QDialog *>(m)->done(0);
             }
         });
@@ -655,6 +660,46 @@ private Q_SLOTS:
         QCOMPARE(w->GetTabIndex(), -1);
     }
 
+    // Tabs that do not fit one row wrap into rows, all inside the group's width (no scroll arrows), each one
+    // click away; the current tab's row lies next to the pages; the group asks for the room of its rows and
+    // its pages and no more.
+    void tabsWrapIntoRows()
+    {
+        TfmTabbedPage group;
+        const QStringList captions{"Расширенное", "Проверка связи", "ЛУ", "Поиск устройства", "Сервер печати",
+                                   "CashControl", "Презентер", "Принтер IBM", "Команда", "CashCore", "Тест", "Связь"};
+        for (const QString &caption : captions)
+            group.AddPage(new TfmProbe(nullptr, "fmProbe", caption));
+        const int width = 420;
+        group.resize(width, group.MinimumHeightAt(width));
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QVERIFY(!group.PageControl()->tabBar()->isVisible());
+        QSet<int> rowTops;
+        int bottom = 0;
+        for (int i = 0; i < captions.size(); ++i) {
+            const QRect tab = group.TabRect(i);
+            QVERIFY(tab.isValid() && tab.left() >= 0 && tab.right() < width);
+            rowTops << tab.top();
+            bottom = qMax(bottom, tab.bottom());
+        }
+        QVERIFY(rowTops.size() > 1);
+        QCOMPARE(group.TabRect(0).bottom(), bottom); // the current tab's row is the last
+        for (int i : {11, 4, 0, 7}) {
+            const QPoint centre = group.TabRect(i).center();
+            QWidget *rows = group.childAt(centre);
+            QVERIFY(rows);
+            QTest::mouseClick(rows, Qt::LeftButton, {}, rows->mapFrom(&group, centre));
+            QCOMPARE(group.PageControl()->currentIndex(), i);
+            QCOMPARE(group.TabRect(i).bottom(), bottom);
+        }
+        QTest::qWait(0);
+        // The page gets its room, and the hidden one-row bar of Qt's tab widget is not asked for on top.
+        TPage *page = group.ActivePage();
+        const int spare = page->height() - page->minimumSizeHint().height();
+        QVERIFY2(spare >= 0 && spare < group.TabRect(0).height(), qPrintable(QString::number(spare)));
+    }
+
     void restartRestoresTheWindow()
     {
         {
@@ -1015,18 +1060,7 @@ private Q_SLOTS:
     void englishInterfaceHasNoRussianText()
     {
         // "EN" stored: the program starts with the English catalogues.
-        SetLanguage(QStringLiteral("EN"));
-        ResetLanguageCache();
-        InstallTranslations(*qApp);
-        auto cleanup = qScopeGuard([] {
-            const auto translators = qApp->findChildren<QTranslator *>();
-            for (QTranslator *t : translators) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            QFile::remove(GetLanguageParamsFileName());
-            ResetLanguageCache();
-        });
+        const TInterfaceLanguage english(QStringLiteral("EN"));
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList texts;
         auto collect = [&texts](QWidget *root) {
@@ -1058,14 +1092,20 @@ private Q_SLOTS:
         QVERIFY(errors.isEmpty());
         collect(&w);
         TTestPrompts prompts;
-        prompts.dialogs << [&](QDialog &d) {
+        prompts.defaultDialog = [&](QDialog &d) {
             collect(&d);
-            return int(QDialog::Accepted);
+            // The driver's own settings dialog comes through the prompts too: its lists' items are read as well.
+            for (QComboBox *c : d.findChildren<QComboBox *>())
+                for (int i = 0; i < c->count(); ++i)
+                    texts << c->itemText(i);
+            return int(QDialog::Rejected);
         };
         w.miAbout->trigger();
         w.miEnglish->trigger();
+        w.miShowProperties->trigger();
         texts << prompts.log;
-        QCOMPARE(prompts.log.size(), 2);
+        QCOMPARE(prompts.log.size(), 3);
+        QVERIFY(prompts.log.last().endsWith(QStringLiteral("fmQuorinProperties")));
         QStringList russian;
         for (const QString &t : std::as_const(texts))
             if (t.contains(cyrillic))

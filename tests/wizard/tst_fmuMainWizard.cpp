@@ -2,6 +2,7 @@
 // the connection pages driven through their controls, and the page flow forward and back.
 #include "ComportUtils.h"
 #include "Exceptions.h"
+#include "InterfaceLanguage.h"
 #include "LangUtils.h"
 #include "LogFile.h"
 #include "TestEnvironment.h"
@@ -24,11 +25,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QUdpSocket>
 
@@ -611,17 +610,7 @@ private Q_SLOTS:
     // register's model name is data).
     void englishInterfaceShowsNoRussian()
     {
-        tessarin::SetLanguage(QStringLiteral("EN"));
-        tessarin::ResetLanguageCache();
-        tessarin::InstallTranslations(*QCoreApplication::instance(), QStringLiteral("orvelle"));
-        const auto restore = qScopeGuard([] {
-            for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-                QCoreApplication::removeTranslator(t);
-                delete t;
-            }
-            tessarin::SetLanguage(QStringLiteral("RU"));
-            tessarin::ResetLanguageCache();
-        });
+        const TInterfaceLanguage english(QStringLiteral("EN"), QStringLiteral("orvelle"));
         TSerialPorts::SetPortSource([] { return QList<TSystemSerialPort>{{QStringLiteral("ttyS0"), QString(), QString()}}; });
         openWindow();
         QStringList seen;

@@ -135,9 +135,12 @@
         <source>ЕГАИС</source>
         <translation>EGAIS</translation>
     </message>
-    <message>
-        <source>Файл открыт, длина %1 байт</source>
-        <translation>File open, %1 bytes long</translation>
+    <message numerus="yes">
+        <source>Файл открыт, длина %n байт</source>
+        <translation>
+            <numerusform>File open, %n byte long</numerusform>
+            <numerusform>File open, %n bytes long</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

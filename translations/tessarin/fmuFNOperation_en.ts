@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>21. Взносы на ОПС ИП</source>
-        <translation>21. Pension insurance contributions (sole proprietor)</translation>
+        <translation>21. Pension contributions (sole proprietor)</translation>
     </message>
     <message>
         <source>22. Взносы на ОПС</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>23. Взносы на ОМС ИП</source>
-        <translation>23. Medical insurance contributions (sole proprietor)</translation>
+        <translation>23. Medical contributions (sole proprietor)</translation>
     </message>
     <message>
         <source>24. Взносы на ОМС</source>

@@ -71,9 +71,12 @@
         <source>Выравнивание:</source>
         <translation>Alignment:</translation>
     </message>
-    <message>
-        <source>Файл открыт, длина %1 байт</source>
-        <translation>File open, %1 bytes long</translation>
+    <message numerus="yes">
+        <source>Файл открыт, длина %n байт</source>
+        <translation>
+            <numerusform>File open, %n byte long</numerusform>
+            <numerusform>File open, %n bytes long</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -101,5 +101,13 @@
         <source>Максимальная длина команды устройства (%1 байт) не вмещает ни одной строки графики: нужно не менее 50 байт</source>
         <translation>The device&apos;s maximum command length (%1 bytes) holds no graphics line: at least 50 bytes are needed</translation>
     </message>
+    <message>
+        <source>Изображения (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 </TS>

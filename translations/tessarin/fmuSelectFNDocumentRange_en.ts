@@ -19,9 +19,12 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>В ФН доступно %1 документов</source>
-        <translation>The FN holds %1 documents</translation>
+    <message numerus="yes">
+        <source>В ФН доступно %n документов</source>
+        <translation>
+            <numerusform>The FN holds %n document</numerusform>
+            <numerusform>The FN holds %n documents</numerusform>
+        </translation>
     </message>
     <message>
         <source>В ФН нет документов</source>

@@ -115,8 +115,8 @@ QString ReportDateTime(const QDateTime &value)
 {
     if (!value.isValid())
         return QString();
-    const QLocale locale = QLocale::system();
-    return locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+    // The short date of the interface language (the default locale).
+    return QLocale().toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
          + value.time().toString(QStringLiteral("HH:mm:ss"));
 }
 

@@ -352,6 +352,12 @@ private Q_SLOTS:
         QCOMPARE(row->text(4), QString::number(receipt.fiscalSign));
         QCOMPARE(list()->topLevelItem(0)->text(2), QStringLiteral("откр. смены №1"));
         QCOMPARE(list()->topLevelItem(0)->text(3), QStringLiteral("-"));
+        // Every column but the last (which fills the rest) shows its widest text whole.
+        for (int column = 0; column < 4; ++column)
+            for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+                const QString text = list()->topLevelItem(i)->text(column);
+                QVERIFY2(list()->columnWidth(column) > list()->fontMetrics().horizontalAdvance(text), qPrintable(text));
+            }
         // The first row is selected and read as text.
         QCOMPARE(list()->currentItem(), list()->topLevelItem(0));
         QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("2"));
