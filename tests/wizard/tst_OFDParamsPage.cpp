@@ -196,6 +196,32 @@ private Q_SLOTS:
         QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
     }
 
+    // A template nested deeper than any real one, or larger, is refused with a message, quickly, and the
+    // edits keep what they held.
+    void hostileTemplatesRefused()
+    {
+        QByteArray deep;
+        for (int i = 0; i < 20000; ++i)
+            deep += "<a>";
+        writeTemplate(QStringLiteral("deep.xml"), "<OFDParams><OFDServer>" + deep);
+        writeTemplate(QStringLiteral("large.xml"),
+                      templateXml(QStringLiteral("l.test"), QStringLiteral("1")) + QByteArray(kMaxTemplateSize, ' '));
+
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "deep", "large"}));
+        const QString shownServer = page.edtOFDServer->text();
+        page.cbTemplate->setCurrentIndex(1);
+        page.cbTemplate->setCurrentIndex(2);
+        QCOMPARE(m_errors.size(), 2);
+        QVERIFY2(m_errors.at(0).contains(QStringLiteral("не прочитан: элементы вложены глубже 32 уровней")),
+                 qPrintable(m_errors.at(0)));
+        QVERIFY2(m_errors.at(1).contains(QStringLiteral("не прочитан: файл больше 64 КБ")), qPrintable(m_errors.at(1)));
+        QVERIFY(m_errors.at(1).contains(QStringLiteral("large.xml")));
+        QCOMPARE(page.edtOFDServer->text(), shownServer);
+    }
+
     void templateSavedAndOpened()
     {
         tessarin::TTestPrompts prompts;
