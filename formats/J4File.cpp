@@ -2,10 +2,10 @@
 
 #include "CodePages.h"
 #include "Exceptions.h"
+#include "FileUtils.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace orvelle {
@@ -113,10 +113,7 @@ void SaveAnsiLines(const QString &fileName, const QStringList &lines)
     QByteArray data;
     for (const QString &line : lines)
         data += tessarin::TextToAnsiBytes(line) + "\r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw tessarin::Exception(
-            FileError(QT_TRANSLATE_NOOP("J4File", "Не удалось записать файл \"%1\": %2"), fileName, file.errorString()));
+    tessarin::WriteFileData(fileName, data);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include "BinUtils.h"
 #include "Exceptions.h"
+#include "FileUtils.h"
 
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -70,10 +70,7 @@ QByteArray TFNNotificationArchive::FileData() const
 
 void TFNNotificationArchive::SaveToFile(const QString &FileName) const
 {
-    const QByteArray data = FileData();
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(FileName, file.errorString()));
+    WriteFileData(FileName, FileData());
 }
 
 } // namespace tessarin

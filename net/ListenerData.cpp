@@ -2,6 +2,8 @@
 
 #include "CodePages.h"
 
+#include <utility>
+
 namespace tessarin {
 
 QString ListenerText(const QByteArray &Data, bool FromCP866)
@@ -40,5 +42,35 @@ QString ListenerChunkText(const QString &Data, bool First)
         text.prepend(QLatin1Char('\n'));
     return text;
 }
+
+void TListenerBacklog::Add(const QString &Data)
+{
+    const QStringList lines = ListenerChunkText(Data, true).split(QLatin1Char('\n'));
+    const qsizetype room = FMaxLines - FLines.size();
+    if (lines.size() > room) {
+        FOverflow = true;
+        const qsizetype drop = qMin(FLines.size(), lines.size() - room);
+        FLines.remove(0, drop);
+    }
+    // A chunk of more lines than the whole backlog keeps only its last ones.
+    const qsizetype skip = qMax<qsizetype>(0, lines.size() - FMaxLines);
+    FLines.append(lines.mid(skip));
+}
+
+QString TListenerBacklog::Take(int Count)
+{
+    const qsizetype n = qMin<qsizetype>(Count, FLines.size());
+    const QString text = FLines.mid(0, n).join(QLatin1Char('\n'));
+    FLines.remove(0, n);
+    return text;
+}
+
+void TListenerBacklog::Clear()
+{
+    FLines.clear();
+    FOverflow = false;
+}
+
+bool TListenerBacklog::TakeOverflow() { return std::exchange(FOverflow, false); }
 
 } // namespace tessarin

@@ -3,6 +3,7 @@
 #include "TypedNumbers.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <utility>
 
@@ -542,10 +543,16 @@ int TCustomWSocket::SocketReadBufferFrom(TSocket Socket, char *Buffer, int Size,
 
 // ---- TTCPServer ----------------------------------------------------------------------------------------
 
-TTCPServer::TTCPServer(QObject *AOwner) : TCustomWSocket(AOwner)
+TTCPServer::TTCPServer(QObject *AOwner) : TCustomWSocket(AOwner), FAcceptRetry(new QTimer(this))
 {
     FProtocol = IPPROTO_TCP;
     FType = SOCK_STREAM;
+    FClock.start();
+    FAcceptRetry->setSingleShot(true);
+    connect(FAcceptRetry, &QTimer::timeout, this, [this] {
+        if (FLocalSocket != INVALID_SOCKET)
+            SetAccepting(true);
+    });
 }
 
 TTCPServer::~TTCPServer()
@@ -596,6 +603,10 @@ void TTCPServer::Close()
         }
     }
     FClients.Clear();
+    FClientInfo.clear();
+    FAcceptRetry->stop();
+    FAcceptDelay = 0;
+    FAcceptFailing = false;
     SocketClose(FLocalSocket);
     if (FLocalSocket == INVALID_SOCKET)
         FSocketState = ssClosed;
@@ -603,12 +614,13 @@ void TTCPServer::Close()
         throw Exception(error);
 }
 
-// A client waits: accept it, watch it for data and for its close; beyond the limit it is closed at once.
-// False when no client waits any more.
+// A client waits: accept it and watch it for data and for its close. False when no client waits any more,
+// or none can be taken now.
 bool TTCPServer::OpenConnection()
 {
-    // At the limit, the clients that come wait in the system's queue until one leaves.
-    if (MaxClients > 0 && FClients.Count() >= MaxClients) {
+    // At the limit, the clients that come wait in the system's queue until one leaves or an idle one is let
+    // go for them.
+    if (MaxClients > 0 && FClients.Count() >= MaxClients && !DropIdleClient()) {
         SetAccepting(false);
         if (OnLimit)
             OnLimit(this);
@@ -623,8 +635,18 @@ bool TTCPServer::OpenConnection()
             return false;
         if (error == 10053)
             return true;
+        // The connection stays waiting (no free descriptor, no memory): asking again at once would fail
+        // again at once, forever. The waiting is watched again after a growing pause, or as soon as a
+        // client leaves; the failure is told once, not at every try.
+        FAcceptDelay = qBound(kAcceptRetryFirst, FAcceptDelay * 2, kAcceptRetryLast);
+        RetryAccepting(FAcceptDelay);
+        if (FAcceptFailing)
+            return false;
+        FAcceptFailing = true;
         SocketError(error);
     }
+    FAcceptFailing = false;
+    FAcceptDelay = 0;
 
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_OOBINLINE, &one, sizeof one);
@@ -632,10 +654,43 @@ bool TTCPServer::OpenConnection()
         ::close(fd);
         return true;
     }
+    FClientInfo.insert(fd, {SockAddrInToAddress(peer), SockAddrInToPort(peer), FClock.elapsed()});
     Watch(fd, [this](TSocket s) { HandleEvent([this, s] { SocketEvent(s); }); });
     if (OnAccept)
         OnAccept(this, fd);
     return true;
+}
+
+// Lets the client go that has been idle the longest, when it has been idle for IdleLimit; otherwise the
+// waiting is looked at again when the first client could become idle enough.
+bool TTCPServer::DropIdleClient()
+{
+    if (IdleLimit <= 0)
+        return false;
+    TSocket idlest = INVALID_SOCKET;
+    qint64 since = 0;
+    for (auto it = FClientInfo.cbegin(); it != FClientInfo.cend(); ++it)
+        if (idlest == INVALID_SOCKET || it->LastActive < since) {
+            idlest = it.key();
+            since = it->LastActive;
+        }
+    if (idlest == INVALID_SOCKET)
+        return false;
+    const qint64 idle = FClock.elapsed() - since;
+    if (idle < IdleLimit) {
+        RetryAccepting(int(IdleLimit - idle) + 1);
+        return false;
+    }
+    if (OnClose)
+        OnClose(this, idlest);
+    Disconnect(idlest);
+    return true;
+}
+
+void TTCPServer::RetryAccepting(int Delay)
+{
+    SetAccepting(false);
+    FAcceptRetry->start(Delay);
 }
 
 // Data waits, or the peer has closed (a read of nothing) or reset the connection.
@@ -653,6 +708,8 @@ void TTCPServer::SocketEvent(TSocket Socket)
             CloseConnection(Socket, error);
         return;
     }
+    if (auto it = FClientInfo.find(Socket); it != FClientInfo.end())
+        it->LastActive = FClock.elapsed();
     if (OnData)
         OnData(this, Socket);
     else
@@ -681,8 +738,12 @@ void TTCPServer::Disconnect(TSocket Socket)
     if (FClients.IndexOf(Socket) < 0)
         return;
     FClients.Delete(Socket);
-    if (FLocalSocket != INVALID_SOCKET)
+    FClientInfo.remove(Socket);
+    // A descriptor and a place are free: the waiting connections are looked at again.
+    if (FLocalSocket != INVALID_SOCKET) {
+        FAcceptRetry->stop();
         SetAccepting(true);
+    }
     try {
         SocketClose(Socket);
     } catch (const ESocketError &) {

@@ -10,6 +10,7 @@
 #include "Exceptions.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -21,6 +22,7 @@
 #include <netinet/in.h>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace tessarin {
 
@@ -184,24 +186,50 @@ public:
     void Disconnect(TSocket Socket);
 
     const TClientList &Clients() const { return FClients; }
+    // The peer's address and port of an accepted client as they were when it came (also once the peer has
+    // reset the connection and the system no longer tells them); empty for a socket that is no client.
+    QString ClientAddress(TSocket Socket) const { return FClientInfo.value(Socket).Address; }
+    QString ClientPort(TSocket Socket) const { return FClientInfo.value(Socket).Port; }
     QString Port;
     // The local address to listen on; empty: every interface.
     QString Address;
     // Most clients at a time (0: no limit); beyond it new clients wait in the system's queue until one
     // leaves, and OnLimit says that the limit is reached.
     int MaxClients = 0;
+    // At the limit, a client that has sent nothing for this long (ms) is let go for one that waits, the
+    // longest idle first (the peer closes as for Disconnect; OnClose says so); 0: clients stay until they
+    // leave.
+    int IdleLimit = 0;
     TOnData OnData;
     TOnAccept OnAccept;
     TOnClose OnClose;
     std::function<void(QObject *Sender)> OnLimit;
 
 private:
+    struct TClientInfo
+    {
+        QString Address;
+        QString Port;
+        qint64 LastActive = 0; // FClock's time of the last data or of the accept
+    };
+
     bool OpenConnection();
+    bool DropIdleClient();
     void SetAccepting(bool Value);
+    void RetryAccepting(int Delay);
     void SocketEvent(TSocket Socket);
     void CloseConnection(TSocket Socket, int Error);
 
     TClientList FClients;
+    QHash<TSocket, TClientInfo> FClientInfo;
+    QElapsedTimer FClock;
+    // Waiting connections are looked at again after a pause: when no client is idle enough to make room, or
+    // while accepting fails (no free descriptor); a failing accept is reported once until one succeeds.
+    static constexpr int kAcceptRetryFirst = 50;  // ms
+    static constexpr int kAcceptRetryLast = 2000; // ms
+    QTimer *FAcceptRetry;
+    int FAcceptDelay = 0;
+    bool FAcceptFailing = false;
 };
 
 class TUDPServer : public TCustomWSocket

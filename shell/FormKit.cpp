@@ -43,6 +43,28 @@ W *named(W *w, const char *name)
     return w;
 }
 
+// The filter of an edit, and its typing limit: a line edit checks its validator when the user changes the
+// text and refuses a change it calls invalid, but keeps a text set by the program whatever the validator says.
+// (A longer text the program set is not acceptable input, so the edit lets the user change it freely.)
+class TTypingValidator : public QRegularExpressionValidator
+{
+public:
+    TTypingValidator(const QString &Filter, int Limit, QObject *Parent)
+        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Parent),
+          FLimit(Limit)
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.size() > FLimit)
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+
+private:
+    int FLimit;
+};
+
 } // namespace
 
 // ---- controls -----------------------------------------------------------------------------------------
@@ -52,7 +74,9 @@ QLineEdit *Edit(QWidget *parent, const char *name, const EditOptions &options)
     auto *e = named(new QLineEdit(options.text, parent), name);
     if (options.maxLength > 0)
         e->setMaxLength(options.maxLength);
-    if (!options.filter.isEmpty())
+    if (options.typingLimit > 0)
+        e->setValidator(new TTypingValidator(options.filter, options.typingLimit, e));
+    else if (!options.filter.isEmpty())
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(options.filter), e));
     e->setReadOnly(options.readOnly);
     if (!options.placeholder.isEmpty())

@@ -64,6 +64,9 @@ struct EditOptions
 {
     QString text;
     int maxLength = 0;      // 0: no limit of the kit's own
+    // Bounds what the user types only: a text the program sets (a chosen file, a restored setting) is kept
+    // whole, however long. 0: no such bound.
+    int typingLimit = 0;
     QString filter;         // regular expression the whole text must match; empty: any text
     bool readOnly = false;  // read-only edits are not kept in the settings
     QString placeholder;

@@ -77,9 +77,9 @@ void ResetLanguageCache()
 void InstallTranslations(QCoreApplication &app, const QString &program)
 {
     // The program's own texts are written in Russian; English comes from the embedded catalogues: the
-    // program's and those of the formats library, which both programs share.
+    // program's and those of the formats library and the driver component, which both programs share.
     if (GetLanguage() == kEnglish) {
-        for (const QString &folder : {program, QStringLiteral("formats")}) {
+        for (const QString &folder : {program, QStringLiteral("formats"), QStringLiteral("tambrel")}) {
             const QDir catalogues(QStringLiteral(":/i18n/") + folder);
             const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
             for (const QString &file : files) {

@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "Tambrel_TLB.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -12,6 +14,9 @@ namespace tessarin {
 namespace {
 
 TPromptHandler *g_handler = nullptr;
+
+// The driver component's own dialogs (its properties, its tables) are shown as the programs' own are.
+[[maybe_unused]] const bool g_componentDialogs = (Tambrel::TQuorin::setDialogRunner(&Prompts::Exec), true);
 
 bool Headless()
 {

@@ -34,6 +34,8 @@ public:
     // Property access inside the component (no journal, no access check).
     QVariant value(Prop p) const { return values[size_t(p)]; }
     void store(Prop p, const QVariant &v);
+    // A property written as the host writes it: it joins the writes of the next call's journal entry.
+    void write(Prop p, const QVariant &v);
 
     void resetToDefaults();
     int call(Method m);
@@ -41,5 +43,8 @@ public:
 private:
     std::optional<int> takeFault(Method m);
 };
+
+// Shows one of the component's modal dialogs through the host's runner (TQuorin::setDialogRunner).
+int runDialog(QDialog &dialog);
 
 } // namespace Tambrel

@@ -1,11 +1,17 @@
 // The component's own settings: the properties dialog and the connection settings kept between runs.
 #include "QuorinPrivate.h"
+#include "sim/SimProfiles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -25,6 +31,24 @@ QSettings componentSettings()
 }
 
 const int kBauds[] = {2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
+
+class QuorinProperties
+{
+    Q_DECLARE_TR_FUNCTIONS(Tambrel::QuorinProperties)
+public:
+    // Where the simulated register came from and where it is kept.
+    static QString simulatorState()
+    {
+        const Sim::SimWorld &world = Sim::SimWorld::instance();
+        const QString profile = world.lastStart().profile;
+        const QString file = world.stateFile();
+        const Sim::ProfileInfo *info = Sim::findProfile(profile);
+        const QString origin = info ? tr("Начата с профиля \"%1\".").arg(Sim::profileTitle(*info))
+                                    : tr("Состояние прочитано из файла.");
+        return origin + QLatin1Char(' ')
+             + (file.isEmpty() ? tr("Состояние не сохраняется.") : tr("Состояние хранится в %1").arg(file));
+    }
+};
 
 } // namespace
 
@@ -102,12 +126,48 @@ void showPropertiesDialog(QuorinPrivate &q)
     edtPassword->setValidator(new QIntValidator(0, 99999999, edtPassword));
     form->addRow(QStringLiteral("Пароль оператора:"), edtPassword);
 
+    // The simulated register: started again from a profile on request (its state so far is given up).
+    auto *cbSimProfile = new QComboBox(&dlg);
+    cbSimProfile->setObjectName(QStringLiteral("cbSimProfile"));
+    for (const Sim::ProfileInfo &profile : Sim::profiles())
+        cbSimProfile->addItem(Sim::profileTitle(profile), QString::fromLatin1(profile.name));
+    const QString shownProfile = Sim::SimWorld::instance().lastStart().profile;
+    cbSimProfile->setCurrentIndex(qMax(0, cbSimProfile->findData(shownProfile.isEmpty() ? QString::fromLatin1(Sim::kDefaultProfile) : shownProfile)));
+    auto *btnSimRestart = new QPushButton(QuorinProperties::tr("Начать с профиля"), &dlg);
+    btnSimRestart->setObjectName(QStringLiteral("btnSimRestart"));
+    btnSimRestart->setAutoDefault(false);
+    auto *simLine = new QHBoxLayout;
+    simLine->addWidget(cbSimProfile, 1);
+    simLine->addWidget(btnSimRestart);
+    form->addRow(QuorinProperties::tr("Имитатор ККТ:"), simLine);
+    auto *lblSimState = new QLabel(QuorinProperties::simulatorState(), &dlg);
+    lblSimState->setObjectName(QStringLiteral("lblSimState"));
+    lblSimState->setWordWrap(true);
+    form->addRow(lblSimState);
+    QObject::connect(btnSimRestart, &QPushButton::clicked, &dlg, [&] {
+        const QString profile = cbSimProfile->currentData().toString();
+        QMessageBox question(QMessageBox::Question, QuorinProperties::tr("Имитатор ККТ"),
+                             QuorinProperties::tr("Начать ККТ заново с профиля \"%1\"? Ее документы и настройки будут потеряны.")
+                                 .arg(cbSimProfile->currentText()),
+                             QMessageBox::Yes | QMessageBox::No, &dlg);
+        question.setObjectName(QStringLiteral("msgSimRestart"));
+        question.setDefaultButton(QMessageBox::No);
+        if (runDialog(question) != QMessageBox::Yes)
+            return;
+        Sim::SimWorld::instance().restart(profile);
+        // The profile is also the one a register without a saved state starts from.
+        componentSettings().setValue(QStringLiteral("Simulator/Profile"), profile);
+        q.device.reset(); // the next command connects to the register started again
+        q.store(Prop::Connected, false);
+        lblSimState->setText(QuorinProperties::simulatorState());
+    });
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
 
-    if (dlg.exec() != QDialog::Accepted)
+    if (runDialog(dlg) != QDialog::Accepted)
         return;
     q.store(Prop::ConnectionType, cbConnectionType->currentData());
     q.store(Prop::ComNumber, seComNumber->value());

@@ -185,6 +185,9 @@ TQuorin::TQuorin(const QString &classIdentifier)
     }
     if (classIdentifier.compare(kSimulatorClassId, Qt::CaseInsensitive) != 0)
         throw ComponentError(QStringLiteral("Класс не зарегистрирован"));
+    // The first driver object of a program finds the program's register: started from its profile or from
+    // the state the last run left.
+    Sim::SimWorld::instance().startOnce();
     d = std::make_unique<QuorinPrivate>();
     d->resetToDefaults();
     loadSettings();
@@ -199,6 +202,8 @@ TQuorin::~TQuorin()
 {
     if (d)
         Sim::releasePortLocks(d.get());
+    // A driver object freed: the register's state is kept for the next run (when the program keeps one).
+    Sim::SimWorld::instance().saveState();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -267,13 +272,10 @@ void TQuorin::setProperty(Prop p, const QVariant &value)
 {
     GateHold gate(d->gate.load());
     std::lock_guard lock(d->mutex);
-    const PropertyInfo &info = propertyInfo(p);
-    const QVariant v = coerce(info.type, value);
-    d->pendingWrites.append({QString::fromLatin1(info.name), v});
-    d->store(p, v);
+    d->write(p, value);
     if (p == Prop::Connected) {
         // Writing Connected opens or closes the connection, as Connect and Disconnect do.
-        const bool wanted = v.toBool();
+        const bool wanted = d->value(p).toBool();
         if (wanted != bool(d->device))
             d->call(wanted ? Method::Connect : Method::Disconnect);
         d->store(Prop::Connected, bool(d->device));
@@ -341,6 +343,14 @@ void QuorinPrivate::store(Prop p, const QVariant &v)
     }
 }
 
+void QuorinPrivate::write(Prop p, const QVariant &v)
+{
+    const PropertyInfo &info = propertyInfo(p);
+    const QVariant value = coerce(info.type, v);
+    pendingWrites.append({QString::fromLatin1(info.name), value});
+    store(p, value);
+}
+
 void QuorinPrivate::resetToDefaults()
 {
     for (const PropertyInfo &info : properties())
@@ -388,10 +398,14 @@ int QuorinPrivate::call(Method m)
         answered = spec.needs == Needs::Register;
     } else {
         ctx.device = device;
+        // The register the call began with (a Disconnect lets go of it in the middle).
+        const std::shared_ptr<Sim::SimDevice> held = device;
         std::unique_lock<std::mutex> deviceLock;
-        if (ctx.device)
-            deviceLock = std::unique_lock(ctx.device->mutex);
+        if (held)
+            deviceLock = std::unique_lock(held->mutex);
         if (spec.needs == Needs::Register && ctx.device) {
+            // The register's own exchange with the OFD goes on between the commands it is given.
+            exchangeWithOFD(*ctx.device);
             const int op = ctx.device->operatorForPassword(value(Prop::Password).toInt());
             if (op == 0 && m != Method::Connect && m != Method::Disconnect) {
                 code = Code::WrongPassword;
@@ -399,10 +413,15 @@ int QuorinPrivate::call(Method m)
                 store(Prop::OperatorNumber, op);
             }
         }
-        if (code == Code::Ok && spec.handler)
+        if (code == Code::Ok && spec.handler) {
+            if (spec.dialog && deviceLock.owns_lock())
+                deviceLock.unlock(); // the dialog's own commands take the register one at a time
             code = spec.handler(ctx);
-        if (deviceLock.owns_lock())
+        }
+        if (deviceLock.owns_lock()) {
+            exchangeWithOFD(*held);
             deviceLock.unlock();
+        }
         if (ctx.device)
             afterCall(ctx.device->internals, m, code);
         answered = spec.needs == Needs::Register && code != Code::NoConnection;

@@ -19,6 +19,8 @@
 #include <span>
 #include <stdexcept>
 
+class QDialog;
+
 namespace Tambrel {
 
 enum class PropType { Int, Bool, Currency, Double, DateTime, String, Variant };
@@ -169,6 +171,18 @@ public:
     // The component's settings file group (connection settings kept between runs).
     void loadSettings();
     void saveSettings() const;
+
+    // ---- the component's own dialogs ----
+    // The component shows its modal dialogs (its properties, its tables) through this function once the
+    // host program sets one, so that the program's way of asking the user, and its tests' answers, cover
+    // them too; nullptr: QDialog::exec.
+    using DialogRunner = int (*)(QDialog &dialog);
+    static void setDialogRunner(DialogRunner runner);
+
+    // ---- the simulated register's start ----
+    // The profile the register starts from when no profile is named and no state of it is saved (see the
+    // README); a program sets it before its first driver object. Empty: the component's default.
+    static void setDefaultRegisterProfile(const QString &name);
 
 private:
     std::unique_ptr<QuorinPrivate> d;

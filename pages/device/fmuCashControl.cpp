@@ -1,12 +1,11 @@
 #include "fmuCashControl.h"
 
 #include "AnsiText.h"
+#include "FileUtils.h"
 #include "FormKit.h"
-#include "ListenerData.h"
 #include "Prompts.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,18 +68,19 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
     FUDPServer = new TUDPServer(this);
     FTCPServer = new TTCPServer(this);
     FTCPServer->MaxClients = kMaxClients;
+    FTCPServer->IdleLimit = kIdleLimit;
     const auto data = [this](QObject *Sender, TSocket Socket) { ServerData(Sender, Socket); };
     FUDPServer->OnData = data;
     FTCPServer->OnData = data;
     const auto error = [this](QObject *, const QString &Message) { ShowStatus(tr("Ошибка: %1").arg(Message)); };
     FUDPServer->OnError = error;
     FTCPServer->OnError = error;
+    // The peer's address as it came: a peer that reset its connection is still named.
     FTCPServer->OnAccept = [this](QObject *, TSocket Socket) {
-        ShowStatus(tr("Подключен %1:%2").arg(FTCPServer->PeerToAddress(Socket), FTCPServer->PeerToPort(Socket)));
-        ShowClients();
+        ShowClientStatus(tr("Подключен %1:%2").arg(FTCPServer->ClientAddress(Socket), FTCPServer->ClientPort(Socket)));
     };
     FTCPServer->OnClose = [this](QObject *, TSocket Socket) {
-        ShowStatus(tr("Отключен %1:%2").arg(FTCPServer->PeerToAddress(Socket), FTCPServer->PeerToPort(Socket)));
+        ShowClientStatus(tr("Отключен %1:%2").arg(FTCPServer->ClientAddress(Socket), FTCPServer->ClientPort(Socket)));
     };
     FTCPServer->OnLimit = [this](QObject *) {
         ShowStatus(tr("Подключено клиентов: %1 (предел); новые подключения ждут").arg(kMaxClients));
@@ -95,7 +95,14 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
 void TfmCashControl::ShowStatus(const QString &Text)
 {
     FPendingStatus = Text;
+    FStatusWithClients = false;
     ScheduleFlush();
+}
+
+void TfmCashControl::ShowClientStatus(const QString &Text)
+{
+    ShowStatus(Text);
+    FStatusWithClients = true;
 }
 
 void TfmCashControl::ScheduleFlush()
@@ -103,29 +110,31 @@ void TfmCashControl::ScheduleFlush()
     if (FFlushPending)
         return;
     FFlushPending = true;
-    QTimer::singleShot(20, this, [this] { Flush(); });
+    QTimer::singleShot(kFlushInterval, this, [this] { Flush(); });
 }
 
+// A bounded share of the backlog per update; the rest comes with the next ones.
 void TfmCashControl::Flush()
 {
     FFlushPending = false;
-    if (!FPendingText.isEmpty()) {
-        AppendData(FPendingText);
-        FPendingText.clear();
-    }
+    // Lines were dropped from the backlog: all the memo holds would be pushed out by what waits.
+    if (FBacklog.TakeOverflow())
+        Memo->clear();
+    if (!FBacklog.IsEmpty())
+        AppendData(FBacklog.Take(kLinesPerFlush));
     if (FCountPending) {
         FCountPending = false;
         lblLineCount->setText(QString::number(FLineCount));
     }
     if (!FPendingStatus.isNull()) {
-        lblStatus->setText(FPendingStatus);
+        // The count of clients when the line is shown: after a client that left is gone.
+        lblStatus->setText(FStatusWithClients
+                               ? FPendingStatus + QStringLiteral("; ") + tr("клиентов: %1").arg(FTCPServer->Clients().Count())
+                               : FPendingStatus);
         FPendingStatus = QString();
     }
-}
-
-void TfmCashControl::ShowClients()
-{
-    ShowStatus(FPendingStatus + QStringLiteral("; ") + tr("клиентов: %1").arg(FTCPServer->Clients().Count()));
+    if (!FBacklog.IsEmpty())
+        ScheduleFlush();
 }
 
 // The port is shown open only when its server really listens.
@@ -174,7 +183,11 @@ void TfmCashControl::btnClosePortClick()
     switchButtons();
 }
 
-void TfmCashControl::btnClearClick() { Memo->clear(); }
+void TfmCashControl::btnClearClick()
+{
+    FBacklog.Clear();
+    Memo->clear();
+}
 
 void TfmCashControl::btnSaveDataClick()
 {
@@ -182,15 +195,11 @@ void TfmCashControl::btnSaveDataClick()
                                                    tr("Текстовый файл (*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    QStringList lines;
-    for (QTextBlock b = Memo->document()->begin(); b.isValid(); b = b.next())
-        lines.append(b.text());
     QByteArray bytes;
-    for (const QString &line : std::as_const(lines))
-        bytes += Tambrel::textToAnsi(line) + "\r\n";
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw Exception(tr("Ошибка записи файла \"%1\": %2").arg(fileName, file.errorString()));
+    for (QTextBlock b = Memo->document()->begin(); b.isValid(); b = b.next())
+        bytes += Tambrel::textToAnsi(b.text()) + "\r\n";
+    // Whole or not at all: a failed write leaves an earlier file as it was.
+    WriteFileData(fileName, bytes);
 }
 
 QString TfmCashControl::GetLineData(const QByteArray &S) const
@@ -198,15 +207,13 @@ QString TfmCashControl::GetLineData(const QByteArray &S) const
     return ListenerText(S, chbCP866->isChecked());
 }
 
-// Only the new text is added (the memo is never rewritten); the memo drops its oldest lines past its limit.
-void TfmCashControl::AppendData(const QString &Text)
+// Lines are added after what is there (the memo is never rewritten); the memo drops its oldest lines past
+// its limit.
+void TfmCashControl::AppendData(const QString &Lines)
 {
-    QString text = Text;
-    if (Memo->document()->isEmpty() && text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
     QTextCursor cursor(Memo->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
+    cursor.insertText(Memo->document()->isEmpty() ? Lines : QLatin1Char('\n') + Lines);
 }
 
 // One chunk of at most 2048 bytes per event. A receive error is shown in the status line (never a message
@@ -231,7 +238,7 @@ void TfmCashControl::ServerData(QObject *Sender, TSocket Socket)
         return;
     const QString line = GetLineData(data);
     if (chbShowData->isChecked())
-        FPendingText += ListenerChunkText(line, FPendingText.isEmpty() && Memo->document()->isEmpty());
+        FBacklog.Add(line);
     FLineCount += ListenerLineCount(line);
     FCountPending = true;
     ScheduleFlush();

@@ -3,6 +3,7 @@
 // register (or any other sender) pushes to it, optionally from code page 866, counting the lines. It never
 // sends anything and never calls the driver.
 
+#include "ListenerData.h"
 #include "WSockets.h"
 #include "untPages.h"
 
@@ -21,9 +22,15 @@ class TfmCashControl : public TPage
 public:
     explicit TfmCashControl(QWidget *AOwner = nullptr);
 
-    // The memo keeps at most this many lines (the oldest go); the TCP server at most this many clients.
+    // The memo keeps at most this many lines (the oldest go); the TCP server at most this many clients, and
+    // when they are all there, one that has sent nothing for kIdleLimit ms is let go for a new one.
     static constexpr int kMaxMemoLines = 10000;
     static constexpr int kMaxClients = 64;
+    static constexpr int kIdleLimit = 30000;
+    // A screen update adds at most this many lines to the memo: the window answers at any input rate (what
+    // comes faster waits in a backlog that keeps only what the memo would keep).
+    static constexpr int kLinesPerFlush = 1000;
+    static constexpr int kFlushInterval = 20; // ms
 
     // The text of a received chunk, from code page 866 when its box is ticked (ListenerData.h).
     QString GetLineData(const QByteArray &S) const;
@@ -43,7 +50,8 @@ private:
     // every few milliseconds, so a flood of packets costs one screen update per burst.
     void Flush();
     void ScheduleFlush();
-    void ShowClients();
+    // A status line about a TCP client: the count of clients follows when the line is shown.
+    void ShowClientStatus(const QString &Text);
 
     QRadioButton *rbTCP;
     QRadioButton *rbUDP;
@@ -59,9 +67,10 @@ private:
     QLabel *lblStatus;
     QPlainTextEdit *Memo;
 
-    qint32 FLineCount = 0;
-    QString FPendingText;   // received text not yet in the memo
+    qint64 FLineCount = 0;
+    TListenerBacklog FBacklog{kMaxMemoLines}; // received text not yet in the memo
     QString FPendingStatus; // status line not yet shown
+    bool FStatusWithClients = false;
     bool FFlushPending = false;
     bool FCountPending = false; // the count changed since it was last shown
     TUDPServer *FUDPServer;

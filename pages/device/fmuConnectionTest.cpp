@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "MemoLines.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
@@ -149,17 +150,33 @@ void TfmConnectionTest::TimerTimer()
     UpdateInfo();
 }
 
+int TfmConnectionTest::CommandsPerSecond(int RepCount, quint32 TimeLeft)
+{
+    return int(qint64(RepCount) * 1000 / TimeLeft);
+}
+
+double TfmConnectionTest::ErrorPercent(int ErrCount, int RepCount) { return double(ErrCount) * 100 / RepCount; }
+
+QStringList TfmConnectionTest::InfoTexts(int RepCount, int ErrCount, int Speed, double ErrRate, quint32 TimeLeft)
+{
+    return {
+        QString::number(RepCount),
+        QString::number(ErrCount),
+        QString::number(Speed),
+        // Two decimals in the user's locale ("12,50" in Russian).
+        FloatToStr2(ErrRate),
+        QString::number(TimeLeft / 1000),
+        // Before the first command there is no time per command to show.
+        QString::number(RepCount > 0 ? TimeLeft / quint32(RepCount) : 0),
+    };
+}
+
 void TfmConnectionTest::UpdateInfo()
 {
-    const int repCount = FRepCount;
-    const quint32 timeLeft = FTimeLeft;
-    lblRepCount->setText(QString::number(repCount));
-    lblErrCount->setText(QString::number(FErrCount.load()));
-    lblTxSpeed->setText(QString::number(FSpeed.load()));
-    lblErrRate->setText(QString::asprintf("%.2f", FErrRate.load()));
-    lblTimeLeft->setText(QString::number(timeLeft / 1000));
-    // Before the first command there is no time per command to show.
-    lblCommandTime->setText(QString::number(repCount > 0 ? timeLeft / quint32(repCount) : 0));
+    const QStringList texts = InfoTexts(FRepCount, FErrCount, FSpeed, FErrRate, FTimeLeft);
+    QLabel *const labels[] = {lblRepCount, lblErrCount, lblTxSpeed, lblErrRate, lblTimeLeft, lblCommandTime};
+    for (int i = 0; i < texts.size(); ++i)
+        labels[i]->setText(texts.at(i));
 }
 
 // An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
@@ -184,8 +201,8 @@ void TfmConnectionTest::ThreadProc()
         const quint32 timeLeft = TickCount() - FTickCount;
         FTimeLeft = timeLeft;
         if (timeLeft != 0) {
-            FSpeed = int(qint64(repCount) * 1000 / timeLeft);
-            FErrRate = double(FErrCount) * 100 / repCount;
+            FSpeed = CommandsPerSecond(repCount, timeLeft);
+            FErrRate = ErrorPercent(FErrCount, repCount);
             if (rc != 0 && FStopOnError)
                 break;
         }

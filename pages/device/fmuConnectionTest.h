@@ -4,6 +4,8 @@
 
 #include "untPages.h"
 
+#include <QStringList>
+
 #include <atomic>
 
 class QCheckBox;
@@ -23,6 +25,12 @@ public:
     ~TfmConnectionTest() override;
 
     bool Running() const { return FRun.Running(); }
+
+    // A run's figures as the worker computes them after a command (TimeLeft in ms, not 0), and the texts of
+    // the six labels, in their order from the count of commands to the time per command.
+    static int CommandsPerSecond(int RepCount, quint32 TimeLeft);
+    static double ErrorPercent(int ErrCount, int RepCount);
+    static QStringList InfoTexts(int RepCount, int ErrCount, int Speed, double ErrRate, quint32 TimeLeft);
 
 private:
     // Ends a run: the loop stops after the command in progress.

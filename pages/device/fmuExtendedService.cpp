@@ -115,10 +115,10 @@ TfmExtendedService::TfmExtendedService(QWidget *AOwner) : TPage(AOwner)
 QString TfmExtendedService::OsuSupportValueToString(int Value)
 {
     switch (Value) {
-    case 0: return QStringLiteral("0x00, ФН поддерживает ОСУ, режим ОСУ не активен");
-    case 1: return QStringLiteral("0x01, ФН поддерживает ОСУ и ОСУ активна");
-    case 255: return QStringLiteral("0xFF, ФН не поддерживает ОСУ");
-    default: return QString::number(Value) + QStringLiteral(", Неизвестное значение");
+    case 0: return tr("0x00, ФН поддерживает ОСУ, режим ОСУ не активен");
+    case 1: return tr("0x01, ФН поддерживает ОСУ и ОСУ активна");
+    case 255: return tr("0xFF, ФН не поддерживает ОСУ");
+    default: return QString::number(Value) + tr(", Неизвестное значение");
     }
 }
 
@@ -184,10 +184,16 @@ void TfmExtendedService::ServiceTableButton(int Field, int Value)
     SetServiceTableValue(kServiceTable, Field, Value);
 }
 
+QByteArray TfmExtendedService::ServiceCommand(int SubCommand, const char *DefaultField)
+{
+    return QByteArray(1, char(kServiceCommand)) + char(SubCommand) + CommandField(SubCommand, DefaultField);
+}
+
+QByteArray TfmExtendedService::FormatSDCommand() { return ServiceCommand(0x04, kFormatSDField); }
+
 void TfmExtendedService::SendServiceCommand(int SubCommand, const char *DefaultField)
 {
-    const QByteArray command = QByteArray(1, char(kServiceCommand)) + char(SubCommand) + CommandField(SubCommand, DefaultField);
-    Check(Driver().SendCommand(command));
+    Check(Driver().SendCommand(ServiceCommand(SubCommand, DefaultField)));
 }
 
 void TfmExtendedService::btnSetNarrowTapeClick() { ServiceTableButton(7, 1); }
@@ -209,7 +215,7 @@ void TfmExtendedService::btnSetDFUClick()
 void TfmExtendedService::btnFormatSDClick()
 {
     const TButtonsDisabled frame(this);
-    SendServiceCommand(0x04, kFormatSDField);
+    Check(Driver().SendCommand(FormatSDCommand()));
 }
 
 void TfmExtendedService::SetLastFDDateClick()
@@ -235,14 +241,21 @@ void TfmExtendedService::btnDisable100MbitClick()
     Check(Driver().SendCommand(QByteArray(1, char(kServiceCommand)) + char(0x0E) + field));
 }
 
-// The answer without its first two bytes, trimmed of blanks and control characters, is the version text.
+// The answer without its first two bytes is the version text; blanks at its ends and control characters
+// (NULs that pad the answer among them) are not part of it.
+QString TfmExtendedService::FwVersionText(const QByteArray &Answer)
+{
+    QString text = QString::fromLatin1(Answer.mid(2));
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return text.trimmed();
+}
+
 void TfmExtendedService::btnGetFwVersionClick()
 {
     const TButtonsDisabled frame(this);
     edtFwVersion->clear();
     SendServiceCommand(0xEB, kFwVersionField);
-    const QByteArray answer = HexToStr(Driver().TransferBytes().toLatin1());
-    edtFwVersion->setText(QString::fromLatin1(answer.mid(2)).trimmed());
+    edtFwVersion->setText(FwVersionText(HexToStr(Driver().TransferBytes().toLatin1())));
 }
 
 void TfmExtendedService::btnFNOSUSupportClick()

@@ -19,6 +19,8 @@ public:
     explicit TfmExtendedService(QWidget *AOwner = nullptr);
 
     static QString OsuSupportValueToString(int Value);
+    // The board's firmware version from the answer of its version command.
+    static QString FwVersionText(const QByteArray &Answer);
 
     // The password of the service table's own fields and the four-byte field of each raw service command
     // are settings under the bench's key (value names below), with these defaults.
@@ -27,11 +29,14 @@ public:
     static int ServicePassword();
     // The field of a raw service command (setting "ServiceCommandField<sub-command as two hex digits>").
     static QByteArray CommandField(int SubCommand, const char *Default);
+    // The six bytes of the raw service command that formats the memory card (the SD card page sends it too).
+    static QByteArray FormatSDCommand();
 
 private:
     void SetServiceTableValue(int Table, int Field, int Value);
     int SetTableValue(int Table, int Field, int Value);
     void ServiceTableButton(int Field, int Value);
+    static QByteArray ServiceCommand(int SubCommand, const char *DefaultField);
     void SendServiceCommand(int SubCommand, const char *DefaultField);
     void WritePreset(const int (&Values)[4], int Font8Main, int Font8_18, int Font8Tail);
 

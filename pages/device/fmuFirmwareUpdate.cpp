@@ -25,7 +25,8 @@ TfmFirmwareUpdate::TfmFirmwareUpdate(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmFirmwareUpdate"));
     setWindowTitle(tr("Прошивка"));
 
-    edtFileName = kit::Edit(this, "edtFileName", {.maxLength = 100});
+    // The limit bounds typing only: a longer path chosen in the file dialog or restored is kept whole.
+    edtFileName = kit::Edit(this, "edtFileName", {.typingLimit = 100});
     auto *btnOpenFile = kit::Button(this, "btnOpenFile", QStringLiteral("..."));
     cbUpdateMethod =
         kit::Combo(this, "cbUpdateMethod", {tr("DFU (подключение по USB)"), tr("XMODEM (подключение по RS-232)")});

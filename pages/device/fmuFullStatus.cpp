@@ -36,7 +36,8 @@ QString number(double value)
 // " %3d.%-44s : %s"
 QString registerLine(int n, const QString &name, const QString &value)
 {
-    return QStringLiteral(" %1.%2 : %3").arg(n, 3).arg(name, -44).arg(value);
+    // One arg() call: a name holding "%3" is shown as it is.
+    return QStringLiteral(" %1.%2 : %3").arg(QStringLiteral("%1").arg(n, 3), name.leftJustified(44), value);
 }
 
 } // namespace
@@ -330,7 +331,9 @@ int TfmFullStatus::AddTable(TDriver &d, int Number, bool &AtStart)
     int fields = d.FieldNumber();
     AddDirect(QString());
     AddSeparator();
-    AddDirect(tr(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4").arg(d.TableNumber()).arg(d.TableName()).arg(rows).arg(fields));
+    // One arg() call with every value: a table name holding "%3" is shown as it is.
+    AddDirect(tr(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4")
+                  .arg(QString::number(d.TableNumber()), d.TableName(), QString::number(rows), QString::number(fields)));
     AddDirect(tr(" Ряд.Поле. Наименование:Значение"));
     AddSeparator();
 

@@ -63,7 +63,8 @@ QString TfmIBMPrinter::Separator() { return QString(37, QLatin1Char('-')); }
 
 QString TfmIBMPrinter::GetStatusByteText(int N, int Value)
 {
-    return QStringLiteral("%1 %2: %3 = 0x%4h").arg(tr("Байт состояния")).arg(N).arg(Value).arg(uint(Value), 0, 16);
+    return QStringLiteral("%1 %2: %3 = 0x%4h")
+        .arg(tr("Байт состояния"), QString::number(N), QString::number(Value), QString::number(uint(Value), 16).toUpper());
 }
 
 QString TfmIBMPrinter::BitText(int Value, int N, int Bit, const QString &Text)

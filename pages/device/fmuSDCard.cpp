@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "fmuExtendedService.h"
 #include "untDriver.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,6 @@ namespace tessarin {
 namespace {
 
 constexpr int kBlockSize = 128;
-// The register formats its card on command FE 04 with this four-byte field.
-const QByteArray kFormatCommand = QByteArray::fromHex("FE0400000000");
 
 } // namespace
 
@@ -42,6 +41,10 @@ TfmSDCard::TfmSDCard(QWidget *AOwner) : TPage(AOwner)
         kit::Buttons{btnWriteLoader, btnWriteFirmware, btnStop, btnFormatSDCard},
     }.attachTo(this);
 
+    // The fault sweep gives them a file to upload.
+    btnWriteLoader->setProperty("sweepOpenFile", true);
+    btnWriteFirmware->setProperty("sweepOpenFile", true);
+
     BindClick(btnWriteLoader, this, &TfmSDCard::btnWriteLoaderClick);
     BindClick(btnWriteFirmware, this, &TfmSDCard::btnWriteFirmwareClick);
     BindClick(btnStop, this, &TfmSDCard::btnStopClick);
@@ -64,15 +67,18 @@ void TfmSDCard::btnStopClick() { FStopFlag = true; }
 void TfmSDCard::WriteFile(const QString &FileName, int FileType)
 {
     EnableButtons(false);
-    TDriver &d = Driver();
-    auto done = qScopeGuard([this, &d] {
+    // The frame is released however the upload ends, also when the driver object cannot be had.
+    TDriver *driver = nullptr;
+    auto done = qScopeGuard([this, &driver] {
         EnableButtons(true);
-        if (d.ResultCode() != 0) {
-            lblSuccess->setText(tr("Ошибка: ") + d.ResultCodeDescription());
+        if (driver && driver->ResultCode() != 0) {
+            lblSuccess->setText(tr("Ошибка: ") + driver->ResultCodeDescription());
             lblSuccess->setVisible(true);
         }
         btnStop->setEnabled(false);
     });
+    driver = &Driver();
+    TDriver &d = *driver;
     Check(d.GetECRStatus());
     const bool oldLoader = d.ECRSoftVersion().left(3) == QLatin1String("D.3");
     lblLoading->setText(tr("Загрузка: 0%"));
@@ -115,7 +121,8 @@ void TfmSDCard::WriteFile(const QString &FileName, int FileType)
 void TfmSDCard::btnFormatSDCardClick()
 {
     const TButtonsDisabled frame(this);
-    Check(Driver().SendCommand(kFormatCommand));
+    // The same command, from the same setting, as the extended service page's.
+    Check(Driver().SendCommand(TfmExtendedService::FormatSDCommand()));
 }
 
 } // namespace tessarin

@@ -116,7 +116,7 @@ void registerConnection(HandlerTable &t)
         c.set(Prop::PingTime, 1);
         return Code::Ok;
     });
-    t.add(Method::ShowProperties, 0, [](CallContext &c) {
+    t.addDialog(Method::ShowProperties, [](CallContext &c) {
         showPropertiesDialog(c.q);
         return Code::Ok;
     }, Needs::Nothing);

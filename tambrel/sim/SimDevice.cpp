@@ -1,5 +1,7 @@
 #include "SimDevice.h"
 
+#include <algorithm>
+
 namespace Tambrel::Sim {
 
 namespace {
@@ -71,6 +73,17 @@ void SimDevice::setTableValue(int table, int row, int field, const QVariant &val
     m_tableValues.insert(cellKey(table, row, field), value);
 }
 
+QList<SimDevice::TableCell> SimDevice::writtenTableValues() const
+{
+    QList<quint64> keys = m_tableValues.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<TableCell> cells;
+    cells.reserve(keys.size());
+    for (const quint64 key : keys)
+        cells.append(TableCell{int(quint16(key >> 32)), int(quint16(key >> 16)), int(quint16(key)), m_tableValues.value(key)});
+    return cells;
+}
+
 void SimDevice::resetTable(int table)
 {
     for (auto it = m_tableValues.begin(); it != m_tableValues.end();) {
@@ -103,9 +116,13 @@ SimWorld &SimWorld::instance()
     return world;
 }
 
-SimWorld::SimWorld() { reset(); }
+SimWorld::SimWorld()
+{
+    placeDefault();
+    DriverStore::instance().reset();
+}
 
-void SimWorld::reset()
+void SimWorld::placeDefault()
 {
     std::lock_guard lock(m_mutex);
     m_serial.clear();
@@ -117,6 +134,18 @@ void SimWorld::reset()
     // Also where its own network table says it stands (address 192.168.137.111, TCP port 7778).
     m_tcp.insert({QStringLiteral("192.168.137.111"), 7778}, m_default);
     m_noAnswerDelay = 0;
+}
+
+void SimWorld::reset()
+{
+    placeDefault();
+    {
+        // A world set back (by a test) is no program's register: it starts from no profile, is kept nowhere.
+        std::lock_guard lock(m_mutex);
+        m_started = true;
+        m_stateFile.clear();
+        m_lastStart = {};
+    }
     DriverStore::instance().reset();
 }
 

@@ -34,6 +34,7 @@ struct FNDocument
     Currency summ;
     int sessionNumber = 0;
     bool sentToOFD = false;
+    qint64 madeAtMs = 0;     // when the register made it, by the computer's clock (ms since the epoch)
     QByteArray tlv;          // the document's data as TLV, where it has any
 
     // Registration reports (types 1, 6, 11): the registration data in force when the report was made.
@@ -197,6 +198,13 @@ public:
     QVariant tableValue(int table, int row, int field) const;
     void setTableValue(int table, int row, int field, const QVariant &value);
     void resetTable(int table);
+    struct TableCell
+    {
+        int table = 0, row = 0, field = 0;
+        QVariant value;
+    };
+    // The values written over the model's defaults, in table, row and field order.
+    QList<TableCell> writtenTableValues() const;
 
     // Operator number for a password, 0 when no operator has it.
     int operatorForPassword(int password) const;
@@ -212,7 +220,8 @@ public:
     static SimWorld &instance();
 
     // Back to the default: one register on COM1 at 115200 baud (code 6) and on TCP 127.0.0.1:7778 (also at
-    // 192.168.137.111:7778, the address of its network table).
+    // 192.168.137.111:7778, the address of its network table), as the tests know it: no profile, no state
+    // file (see start()).
     void reset();
     void clear();
 
@@ -232,9 +241,47 @@ public:
     void setNoAnswerDelay(int ms);
     int noAnswerDelay() const;
 
+    // ---- the register of a program: where it starts from, where it is kept (SimRegisterStart.cpp) ----
+    struct Start
+    {
+        QString profile;        // named explicitly: the register starts from this profile again
+        QString defaultProfile; // when none is named and no state is saved (empty: the component's default)
+        QString stateFile;      // where the register's state is kept between runs (empty: nowhere)
+    };
+    struct StartReport
+    {
+        QString profile;      // the profile the register started from; empty when it came from its state
+        QString notice;       // what the user is told: a profile named, a state file passed over or damaged
+        bool damaged = false; // the state file could not be read (it was moved aside, see the notice)
+    };
+    // Puts the register a program starts with in place of the default register (on the places where the
+    // default one stood): the profile named, else the saved state, else the default profile. A damaged or
+    // unreadable state file is moved aside (".damaged") and reported in the notice.
+    StartReport start(const Start &how);
+    // At a program's first driver object: start() as the environment (TAMBREL_SIM_PROFILE,
+    // TAMBREL_SIM_STATE) and the component's settings say, once per process, unless the world was started
+    // or reset already. Logs the start; reports a damaged state file once in a message box as well.
+    void startOnce();
+    // Starts the register again from a profile now (the properties dialog); the state file stays in use.
+    StartReport restart(const QString &profile);
+    // Writes the default register's state to the state file given at start, whole or not at all (nothing
+    // when there is none); false with the reason when it could not be written.
+    bool saveState(QString *error = nullptr) const;
+    StartReport lastStart() const;
+    QString stateFile() const;
+    // The state file of a program when the environment names none.
+    static QString defaultStateFile();
+
 private:
     SimWorld();
+    void placeDefault();
+    void replaceDefault(const std::shared_ptr<SimDevice> &device);
     mutable std::mutex m_mutex;
+    std::mutex m_startMutex; // held through startOnce()
+    mutable std::mutex m_saveMutex;
+    bool m_started = false;
+    QString m_stateFile;
+    StartReport m_lastStart;
     QMap<std::pair<int, int>, std::shared_ptr<SimDevice>> m_serial;
     QMap<std::pair<QString, int>, std::shared_ptr<SimDevice>> m_tcp;
     std::shared_ptr<SimDevice> m_default;

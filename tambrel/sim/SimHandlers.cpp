@@ -15,6 +15,12 @@ void HandlerTable::add(Method m, quint16 command, Handler handler, Needs needs)
     m_specs[int(m)] = MethodSpec{command, needs, std::move(handler)};
 }
 
+void HandlerTable::addDialog(Method m, Handler handler, Needs needs)
+{
+    add(m, 0, std::move(handler), needs);
+    m_specs[int(m)].dialog = true;
+}
+
 void HandlerTable::addRaw(const QByteArray &prefix, RawHandler handler)
 {
     m_raw.append({prefix, std::move(handler)});
@@ -63,6 +69,7 @@ const HandlerTable &handlers()
         registerReceiptDB(t);
         registerFirmware(t);
         registerWares(t);
+        registerTablesDialog(t);
         return t;
     }();
     return table;

@@ -83,12 +83,17 @@ struct MethodSpec
     quint16 command = 0; // protocol command code shown in ECRInput/ECROutput (0: none)
     Needs needs = Needs::Register;
     Handler handler;     // empty: the register accepts the command and answers nothing more
+    // A dialog of the driver's own: its handler runs without holding the register, and each command the
+    // dialog gives takes it for itself.
+    bool dialog = false;
 };
 
 class HandlerTable
 {
 public:
     void add(Method m, quint16 command, Handler handler, Needs needs = Needs::Register);
+    // A method that opens one of the driver's dialogs (see MethodSpec::dialog).
+    void addDialog(Method m, Handler handler, Needs needs = Needs::Register);
     const MethodSpec &spec(Method m) const { return m_specs[int(m)]; }
     // Raw commands by their leading bytes (the longest matching prefix wins).
     void addRaw(const QByteArray &prefix, RawHandler handler);
@@ -149,6 +154,7 @@ void registerTaxOfficer(HandlerTable &t);   // the tax inspector: fiscalization,
 void registerReceiptDB(HandlerTable &t);    // the receipt database and the control tape
 void registerFirmware(HandlerTable &t);     // firmware update, loader, memory card, authorization key
 void registerWares(HandlerTable &t);        // the ware base
+void registerTablesDialog(HandlerTable &t); // the driver's table dialog
 
 // A firmware update runs in the register on its own: each query of its status moves it on.
 void pollFirmwareUpdate(QuorinPrivate &q);

@@ -429,12 +429,7 @@ int confirmNotification(CallContext &c)
             continue;
         if (quint32(c.getInt(Prop::CheckSum)) != markingNotificationCRC(m.notifications.at(i).data))
             return Code::FNInvalidParams;
-        m.notifications.removeAt(i);
-        if (i < m.readIndex) {
-            --m.readIndex;
-        } else if (i == m.readIndex) {
-            m.readOffset = 0;
-        }
+        m.removeNotification(i);
         return Code::Ok;
     }
     return Code::FNNoData;
@@ -581,8 +576,19 @@ MarkingNotification &MarkingState::addNotification(const QDateTime &when, const 
     }
     n.data = le(1, 2) + le(0, 2) + body;
     n.data.replace(2, 2, le(markingNotificationCRC(n.data), 2));
+    n.madeAtMs = QDateTime::currentMSecsSinceEpoch();
     notifications.append(n);
     return notifications.last();
+}
+
+void MarkingState::removeNotification(int index)
+{
+    notifications.removeAt(index);
+    if (index < readIndex) {
+        --readIndex;
+    } else if (index == readIndex) {
+        readOffset = 0;
+    }
 }
 
 // A receipt that sold codes accepted before it: the storage forms the notification of that sale.

@@ -18,6 +18,7 @@ struct MarkingNotification
     int number = 0;
     QDateTime dateTime;
     QByteArray data;
+    qint64 madeAtMs = 0; // when the storage made it, by the computer's clock (ms since the epoch)
 };
 
 struct MarkingState
@@ -59,6 +60,9 @@ struct MarkingState
     // Builds a notification of the given codes with its checksum and puts it in the queue.
     MarkingNotification &addNotification(const QDateTime &when, const QList<QByteArray> &codes,
                                          const QList<int> &itemStatuses);
+    // Takes a notification out of the queue (confirmed, or sent by the register), keeping a read under way
+    // at the notification it was reading.
+    void removeNotification(int index);
 };
 
 // The storage's checksum of a notification (CRC-16/CCITT-FALSE without bytes 3-4).

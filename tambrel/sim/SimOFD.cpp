@@ -1,5 +1,6 @@
-// The exchange with the OFD as the storage reports it: documents not yet confirmed, the OFD's ticket of a
-// document, the operator confirmation printed, and the exchange of marking notifications.
+// The exchange with the OFD: the register sending its documents and notifications a while after it made
+// them, and as the storage reports it: documents not yet confirmed, the OFD's ticket of a document, the
+// operator confirmation printed.
 #include "SimFNDocuments.h"
 #include "SimHandlers.h"
 
@@ -40,6 +41,45 @@ const FNDocument *confirmedDocument(CallContext &c)
 }
 
 } // namespace
+
+OFDLink::OFDLink()
+{
+    const QString text = qEnvironmentVariable("TAMBREL_SIM_OFD_DELAY");
+    if (const std::optional<int> delay = parseDelay(text))
+        sendDelayMs = *delay;
+}
+
+std::optional<int> OFDLink::parseDelay(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("never"), Qt::CaseInsensitive) == 0)
+        return kNever;
+    bool ok = false;
+    const int ms = t.toInt(&ok);
+    if (!ok || ms < 0)
+        return std::nullopt;
+    return ms;
+}
+
+void exchangeWithOFD(SimDevice &d)
+{
+    const int delay = d.ofdLink.sendDelayMs;
+    if (delay < 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto due = [now, delay](qint64 madeAt) { return madeAt <= now - delay; };
+    // Documents go in the order they were made: from the newest one that is due back to the last one sent.
+    QList<FNDocument> &docs = d.fn.documents;
+    qsizetype i = docs.size() - 1;
+    while (i >= 0 && !due(docs.at(i).madeAtMs))
+        --i;
+    for (; i >= 0 && !docs.at(i).sentToOFD; --i)
+        docs[i].sentToOFD = true;
+    // Notifications leave the queue once the OFD has them.
+    MarkingState &m = d.marking;
+    while (!m.notifications.isEmpty() && due(m.notifications.constFirst().madeAtMs))
+        m.removeNotification(0);
+}
 
 void registerOFD(HandlerTable &t)
 {

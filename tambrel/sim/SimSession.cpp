@@ -23,6 +23,7 @@ FNDocument &addDocument(SimDevice &d, int type)
     doc.dateTime = d.now();
     doc.fiscalSign = nextFiscalSign(d, doc.number);
     doc.sessionNumber = d.sessionNumber;
+    doc.madeAtMs = QDateTime::currentMSecsSinceEpoch();
     if (d.fn.firstUnsentDate.isNull() || d.fn.unsentCount() == 0)
         d.fn.firstUnsentDate = doc.dateTime;
     d.fn.documents.append(doc);

@@ -15,7 +15,8 @@
 // Tessarin's status panel "(code) description", the wizard's error message naming the code (a button whose
 // page reports a failure in words of its own marks it with "sweepSkipCode"; one whose handler goes on past a
 // failing call on purpose names that method in the string list "sweepToleratedCalls"). Questions are
-// answered "No"/"Cancel", file dialogs cancelled, dialogs rejected. Buttons that start work in the
+// answered "No"/"Cancel", file dialogs cancelled (a button marked "sweepOpenFile" is given a file of
+// 0x7001 bytes to open, so that its work on the file meets the faults too), dialogs rejected. Buttons that start work in the
 // background are stopped by their page's stop button when it has one.
 //
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
@@ -39,12 +40,15 @@
 #include "../../wizard/pages/fmuMain.h"
 #include "../../wizard/engine/untDriver.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -69,6 +73,7 @@ constexpr int kClickLimitSeconds = 120;
 const char *const kSkipEnabled = "sweepSkipEnabled";
 const char *const kSkipCode = "sweepSkipCode";
 const char *const kToleratedCalls = "sweepToleratedCalls";
+const char *const kOpenFile = "sweepOpenFile";
 
 // ---- what is being done now: named by the watchdog, a crash and a sanitizer report ----------------------
 
@@ -303,7 +308,22 @@ struct Program
     QString pageName;
     // Extra buttons that act on the page from outside it (the wizard's navigation).
     QList<QPointer<QPushButton>> extraButtons;
+    // The file that a button marked kOpenFile opens (the queue of file answers before its click).
+    std::function<void(const QString &fileName)> answerFiles;
 };
+
+// The file that buttons marked kOpenFile are given: more than the smallest file such pages take.
+QString sampleFile()
+{
+    static QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("sample.bin"));
+    if (!QFileInfo::exists(name)) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(0x7001, '\x5A'));
+    }
+    return name;
+}
 
 class Sweep
 {
@@ -349,6 +369,8 @@ private:
             return {}; // the page offers it no more after an earlier click: reported there
 
         p.clearShown();
+        if (p.answerFiles)
+            p.answerFiles(button->property(kOpenFile).toBool() ? sampleFile() : QString());
         if (c.fault == Fault::NoDriver) {
             p.freeDriver();
             TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
@@ -562,6 +584,11 @@ private Q_SLOTS:
         program.clearShown = [&] {
             w.window->edtResult->clear();
             errors.messages.clear();
+        };
+        program.answerFiles = [&prompts](const QString &fileName) {
+            prompts.files.clear();
+            if (!fileName.isEmpty())
+                prompts.files.append(fileName);
         };
         Sweep sweep(program, *m_watchdog);
         sweep.run();

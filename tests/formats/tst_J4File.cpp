@@ -196,11 +196,15 @@ private Q_SLOTS:
     // The file errors go through the translation system: in English they are English.
     void fileErrorsTranslated()
     {
-        QTranslator english;
+        // The write error is the one file writer's.
+        QTranslator english, writer;
         QVERIFY(english.load(QStringLiteral(":/i18n/formats/J4File_en.qm")));
+        QVERIFY(writer.load(QStringLiteral(":/i18n/formats/FileUtils_en.qm")));
         QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&writer);
         const QString open = error([&] { LoadTextLines(path("missing.txt")); });
         const QString write = error([&] { SaveAnsiLines(path("no/such/folder/x.txt"), {QStringLiteral("a")}); });
+        QCoreApplication::removeTranslator(&writer);
         QCoreApplication::removeTranslator(&english);
         QVERIFY2(open.startsWith(QStringLiteral("Cannot open the file \"%1\": ").arg(path("missing.txt"))),
                  qPrintable(open));

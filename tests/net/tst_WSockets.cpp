@@ -1,6 +1,7 @@
 // The socket library's servers over loopback: connect and send, a peer that resets, a port in use, port
 // "0" and service names, datagrams at and over the buffer's size, peek, reopening after close, sends that
-// end only when every byte went or with an error, and the error texts.
+// end only when every byte went or with an error, the error texts, idle clients making room at the limit and
+// an accept that keeps failing.
 #include "Exceptions.h"
 #include "WSockets.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -290,6 +292,158 @@ private Q_SLOTS:
         QCOMPARE(ErrnoToWSAError(EWOULDBLOCK), 10035);
         QCOMPARE(ErrnoToWSAError(ECONNRESET), 10054);
         QCOMPARE(ErrnoToWSAError(EMSGSIZE), 10040);
+    }
+
+    // Every system error the library knows, its number and its text: a row each, so that two swapped
+    // entries of either table fail.
+    void everyErrorNumberAndText()
+    {
+        const struct
+        {
+            int errnoValue;
+            int code;
+            const char *text;
+        } rows[] = {
+            {EINTR, 10004, "Interrupted system call"}, {EBADF, 10009, "Bad file number"},
+            {EACCES, 10013, "Permission denied"}, {EFAULT, 10014, "Bad address"},
+            {EINVAL, 10022, "Invalid argument"}, {EMFILE, 10024, "Too many open files"},
+            {ENFILE, 10024, "Too many open files"}, {EAGAIN, 10035, "Operation would block"},
+            {EINPROGRESS, 10036, "Operation now in progress"}, {EALREADY, 10037, "Operation already in progress"},
+            {ENOTSOCK, 10038, "Socket operation on nonsocket"}, {EDESTADDRREQ, 10039, "Destination address required"},
+            {EMSGSIZE, 10040, "Message too long"}, {EPROTOTYPE, 10041, "Protocol wrong type for socket"},
+            {ENOPROTOOPT, 10042, "Protocol not available"}, {EPROTONOSUPPORT, 10043, "Protocol not supported"},
+            {ESOCKTNOSUPPORT, 10044, "Socket not supported"}, {EOPNOTSUPP, 10045, "Operation not supported on socket"},
+            {EPFNOSUPPORT, 10046, "Protocol family not supported"}, {EAFNOSUPPORT, 10047, "Address family not supported"},
+            {EADDRINUSE, 10048, "Address already in use"}, {EADDRNOTAVAIL, 10049, "Can't assign requested address"},
+            {ENETDOWN, 10050, "Network is down"}, {ENETUNREACH, 10051, "Network is unreachable"},
+            {ENETRESET, 10052, "Network dropped connection on reset"},
+            {ECONNABORTED, 10053, "Software caused connection abort"}, {ECONNRESET, 10054, "Connection reset by peer"},
+            {EPIPE, 10054, "Connection reset by peer"}, {ENOBUFS, 10055, "No buffer space available"},
+            {ENOMEM, 10055, "No buffer space available"}, {EISCONN, 10056, "Socket is already connected"},
+            {ENOTCONN, 10057, "Socket is not connected"}, {ESHUTDOWN, 10058, "Can't send after socket shutdown"},
+            {ETOOMANYREFS, 10059, "Too many references:can't splice"}, {ETIMEDOUT, 10060, "Connection timed out"},
+            {ECONNREFUSED, 10061, "Connection refused"}, {ELOOP, 10062, "Too many levels of symbolic links"},
+            {ENAMETOOLONG, 10063, "File name is too long"}, {EHOSTDOWN, 10064, "Host is down"},
+            {EHOSTUNREACH, 10065, "No route to host"}, {ENOTEMPTY, 10066, "Directory is not empty"},
+            {EUSERS, 10068, "Too many users"}, {EDQUOT, 10069, "Disk quota exceeded"},
+            {ESTALE, 10070, "Stale NFS file handle"}, {EREMOTE, 10071, "Too many levels of remote in path"},
+        };
+        for (const auto &row : rows) {
+            QCOMPARE(ErrnoToWSAError(row.errnoValue), row.code);
+            QCOMPARE(TCustomWSocket::ErrorText(row.code), QLatin1String(row.text));
+        }
+        const struct
+        {
+            int code;
+            const char *text;
+        } others[] = {{10067, "Too many processes"}, {10091, "Network subsystem is unusable"},
+                      {10092, "Winsock DLL cannot support this application"}, {10093, "Winsock not initialized"},
+                      {11001, "Host not found"}, {11002, "Non authoritative - host not found"},
+                      {11003, "Non recoverable error"}, {11004, "Valid name, no data record of requested type"}};
+        for (const auto &row : others)
+            QCOMPARE(TCustomWSocket::ErrorText(row.code), QLatin1String(row.text));
+        // A system error the library does not know keeps its own number.
+        QCOMPARE(ErrnoToWSAError(ENOENT), ENOENT);
+    }
+
+    // A peer that resets its connection is still named when its close is told, though the system no longer
+    // knows its address.
+    void resetPeerKeepsItsAddress()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        QString accepted, closed;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted = server.ClientAddress(s) + ':' + server.ClientPort(s); };
+        server.OnClose = [&](QObject *, TSocket s) { closed = server.ClientAddress(s) + ':' + server.ClientPort(s); };
+        connectAndReset(portOf(server));
+        QTRY_VERIFY(!closed.isEmpty());
+        QVERIFY2(accepted.startsWith(QLatin1String("127.0.0.1:")) && accepted.size() > 10, qPrintable(accepted));
+        QCOMPARE(closed, accepted);
+        QCOMPARE(server.ClientAddress(TSocket(12345)), QString());
+    }
+
+    // With every place taken, a client that waits gets the place of the one idle the longest, once that one
+    // has been idle for the limit; a client that sends keeps its place.
+    void idleClientMakesRoom()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.MaxClients = 2;
+        server.IdleLimit = 300;
+        server.Open();
+        QStringList closed;
+        QList<TSocket> accepted;
+        int limits = 0;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted.append(s); };
+        server.OnClose = [&](QObject *, TSocket s) { closed.append(server.ClientPort(s)); };
+        server.OnData = [&](QObject *, TSocket s) { server.Read(s); };
+        server.OnLimit = [&](QObject *) { ++limits; };
+        QTcpSocket idle, busy, late;
+        idle.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_COMPARE(accepted.size(), 1);
+        const QString idlePort = QString::number(idle.localPort());
+        busy.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_COMPARE(accepted.size(), 2);
+        late.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_VERIFY(limits > 0);
+        QCOMPARE(accepted.size(), 2); // the late one waits while nobody has been idle long enough
+        for (int i = 0; i < 8 && accepted.size() == 2; ++i) {
+            busy.write("x");
+            QTest::qWait(60);
+        }
+        QTRY_COMPARE(accepted.size(), 3);
+        QCOMPARE(closed, QStringList{idlePort});
+        QCOMPARE(server.Clients().Count(), 2);
+        QTRY_VERIFY(late.state() == QAbstractSocket::ConnectedState);
+        QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
+        QVERIFY(server.Clients().IndexOf(accepted.at(1)) >= 0); // the busy one stays
+        QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at
+    // once forever; the waiting client is taken when descriptors are free again.
+    void failingAcceptBacksOff()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        QStringList errors;
+        server.OnError = [&](QObject *, const QString &message) { errors.append(message); };
+        int accepted = 0;
+        server.OnAccept = [&](QObject *, TSocket) { ++accepted; };
+
+        // The client's connection waits in the queue; then this process runs out of descriptors.
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(portOf(server)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+        const int top = ::dup(client);
+        ::close(top);
+        rlimit low = old;
+        low.rlim_cur = rlim_t(top + 8);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        QList<int> fillers;
+        for (int fd; (fd = ::dup(client)) >= 0;)
+            fillers.append(fd);
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QStringList during = errors;
+        for (int fd : std::as_const(fillers))
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &old);
+        QCOMPARE(during, QStringList{"Too many open files"});
+        QCOMPARE(accepted, 0);
+        QTRY_COMPARE(accepted, 1);
+        QCOMPARE(server.Clients().Count(), 1);
+        QCOMPARE(errors.size(), 1);
+        ::close(client);
     }
 };
 

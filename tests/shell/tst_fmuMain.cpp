@@ -518,16 +518,17 @@ private Q_SLOTS:
         w->edtPassword->setText(QStringLiteral("1"));
         w->edtPassword->blockSignals(false);
         g_calls.clear();
-        ModalCloser closer;
+        // The driver's dialog comes through the prompts, as the program's own dialogs do.
+        TTestPrompts prompts;
         QTest::mouseClick(w->btnProperties, Qt::LeftButton);
-        QCOMPARE(closer.texts, QStringList{QStringLiteral("fmQuorinProperties")});
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmQuorinProperties")});
         // Then the password in force, and the shown page refreshed.
         QCOMPARE(w->edtPassword->text(), QStringLiteral("7"));
         QCOMPARE(g_calls, QStringList{QStringLiteral("fmProbeA.UpdatePage")});
         // The menu item only opens the dialog.
         g_calls.clear();
         w->miShowProperties->trigger();
-        QCOMPARE(closer.texts.size(), 2);
+        QCOMPARE(prompts.log.size(), 2);
         QVERIFY(g_calls.isEmpty());
     }
 

@@ -64,6 +64,8 @@ class tst_NetworkPages : public QObject
     }
 
 private Q_SLOTS:
+    // Documents and notifications the register made stay unsent, as these cases need them.
+    void initTestCase() { TestEnvironment::keepDocumentsUnsent(); }
     void init()
     {
         TestEnvironment::init();

@@ -72,6 +72,8 @@ class tst_WorkSelection : public QObject
     std::optional<ErrorCapture> m_errorCapture;
 
 private Q_SLOTS:
+    // Documents and notifications the register made stay unsent, as these cases need them.
+    void initTestCase() { TestEnvironment::keepDocumentsUnsent(); }
     void init()
     {
         TestEnvironment::init();

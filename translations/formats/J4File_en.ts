@@ -23,9 +23,5 @@
         <source>Файл &quot;%1&quot; не прочитан: он больше %2 КБ</source>
         <translation>The file &quot;%1&quot; was not read: it is larger than %2 KB</translation>
     </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
 </context>
 </TS>

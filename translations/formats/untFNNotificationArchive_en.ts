@@ -11,9 +11,5 @@
         <source>Нет ни одного уведомления</source>
         <translation>There are no notifications</translation>
     </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
 </context>
 </TS>

@@ -68,10 +68,6 @@
         <translation>Cannot open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Открыть шаблон</source>
         <translation>Open template</translation>
     </message>

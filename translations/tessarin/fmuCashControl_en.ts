@@ -84,10 +84,6 @@
         <translation>Text file (*.txt)</translation>
     </message>
     <message>
-        <source>Ошибка записи файла &quot;%1&quot;: %2</source>
-        <translation>Error writing file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Данные от %1:%2</source>
         <translation>Data from %1:%2</translation>
     </message>

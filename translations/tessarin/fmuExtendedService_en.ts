@@ -131,5 +131,21 @@ Switch it off after the FN is replaced.</translation>
         <source>Некорректное значение параметра &quot;%1&quot;: нужны 4 байта в шестнадцатеричном виде</source>
         <translation>Invalid value of parameter &quot;%1&quot;: 4 bytes in hexadecimal are needed</translation>
     </message>
+    <message>
+        <source>0x00, ФН поддерживает ОСУ, режим ОСУ не активен</source>
+        <translation>0x00, the FN supports OSU, OSU mode is not active</translation>
+    </message>
+    <message>
+        <source>0x01, ФН поддерживает ОСУ и ОСУ активна</source>
+        <translation>0x01, the FN supports OSU and OSU is active</translation>
+    </message>
+    <message>
+        <source>0xFF, ФН не поддерживает ОСУ</source>
+        <translation>0xFF, the FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>, Неизвестное значение</source>
+        <translation>, unknown value</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "fmuOFDParams.h"
 
 #include "Exceptions.h"
+#include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
 #include "untController.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -264,11 +264,7 @@ void TfmOFDParams::SaveTemplate(const QString &fileName)
     values.ServerKM = edtServerKM->text();
     values.PortKM = edtPortKM->text();
     values.SenderEmail = edtSenderEmail->text();
-    const QByteArray data = TemplateXml(values);
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw tessarin::Exception(tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+    tessarin::WriteFileData(fileName, TemplateXml(values));
 }
 
 void TfmOFDParams::btnOpenFileClick()

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(lines[12], sep());
         QCOMPARE(lines[13], QStringLiteral("Байт состояния 1: 1 = 0x1h"));
         QCOMPARE(lines[14], QStringLiteral("Байт состояния 2: 72 = 0x48h"));
-        QCOMPARE(lines[20], QStringLiteral("Байт состояния 8: 255 = 0xffh"));
+        QCOMPARE(lines[20], QStringLiteral("Байт состояния 8: 255 = 0xFFh"));
         QCOMPARE(lines[21], sep());
         QCOMPARE(lines[22], QStringLiteral("Флаги: 11"));
         QCOMPARE(lines.mid(23, 5), (QStringList{"[x] Сериализована", "[x] Фискализирована", "[ ] Активизирована",
@@ -86,9 +86,43 @@ private Q_SLOTS:
         const int byte6 = bits.indexOf(QStringLiteral("Байт состояния 6: 23 = 0x17h"));
         QCOMPARE(bits[byte6 + 1], QStringLiteral("    Contains the current line count"));
         QCOMPARE(bits[byte6 + 2], sep());
-        const int byte8 = bits.indexOf(QStringLiteral("Байт состояния 8: 255 = 0xffh"));
+        const int byte8 = bits.indexOf(QStringLiteral("Байт состояния 8: 255 = 0xFFh"));
         QCOMPARE(bits[byte8 + 1], QStringLiteral("8.0 [x] Fiscal offline mode"));
         QCOMPARE(bits[byte8 + 8], QStringLiteral("8.7 [x] Reserved"));
+    }
+
+    // Every bit line of every byte with its own text, in order (byte 4 has none, byte 6 its note).
+    void everyBitText()
+    {
+        const QStringList texts[8] = {
+            {"Command complete", "Cash receipt right home position", "Left home position", "Document right home position",
+             "Reserved. Always 0", "Ribbon cover open", "Cash receipt print error", "Command reject"},
+            {"Document ready", "Document present under the front sensor", "Document present under the top sensor",
+             "Reserved. Always equals 1", "Print buffer held", "Open throat position", "Buffer empty", "Buffer Full"},
+            {"Memory sector is full", "Home error", "Document error", "Flash EPROM load error or MCT load error",
+             "Reserved. Always equals 0", "User flash storage sector is full", "Firmware error", "Command complete"},
+            {},
+            {"Printer ID Request Address command", "EC Level", "MICR Read", "MCT Read", "User flash read",
+             "Reserved. Defaults to 1", "Reserved", "Reserved"},
+            {},
+            {"Station selection low order bit", "Reserved", "Reserved", "Cash drawer status", "Print key pressed",
+             "Reserved. Defaults to 1", "Station Selection high order bit", "Document feed error"},
+            {"Fiscal offline mode", "Fiscal offline mode", "Fiscal offline mode", "Reserved", "Reserved", "Reserved",
+             "Reserved", "Reserved"},
+        };
+        QStringList expected;
+        for (int n = 1; n <= 8; ++n) {
+            const int value = dev->service.ibmStatusBytes[n - 1];
+            expected << sep() << QStringLiteral("Байт состояния %1: %2 = 0x%3h").arg(n).arg(value).arg(QString::number(value, 16).toUpper());
+            if (n == 6)
+                expected << QStringLiteral("    Contains the current line count");
+            for (int bit = 0; bit < texts[n - 1].size(); ++bit)
+                expected << QStringLiteral("%1.%2 [%3] ").arg(n).arg(bit).arg((value >> bit) & 1 ? "x" : " ") + texts[n - 1][bit];
+        }
+        expected << sep();
+        TfmIBMPrinter page;
+        click(&page, "btnGetShortIBMStatus");
+        QCOMPARE(memoLines(&page).mid(13), expected);
     }
 
     void lineForms()

@@ -1,6 +1,7 @@
 // The cash-control listener page over loopback: text sent by a TCP client or as datagrams is shown and
-// counted (CP866 or not), the port shows open only while it listens, receive errors and crowds of peers go
-// to the status line and never to a message box, and the memo keeps to its limit.
+// counted (CP866 or not), the port shows open only while it listens, receive errors, clients and crowds of
+// peers go to the status line and never to a message box, a flood is shown in bounded steps and the memo
+// keeps to its limit.
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuCashControl.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <sys/socket.h>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -130,6 +133,60 @@ private Q_SLOTS:
         QUdpSocket sender;
         sender.writeDatagram("z", QHostAddress::LocalHost, port(page->UDPServer()));
         QTRY_COMPARE(count(), 1);
+        // Closing closes the UDP server too.
+        click(page.get(), "btnClosePort");
+        QCOMPARE(page->UDPServer()->SocketState(), ssClosed);
+        QCOMPARE(page->UDPServer()->LocalSocket(), INVALID_SOCKET);
+    }
+
+    // The status line names the client that comes and goes, also one that resets its connection, with the
+    // count of clients after the change.
+    void clientsInTheStatusLine()
+    {
+        open(true);
+        auto client = connectClient();
+        QVERIFY(client);
+        const QString peer = QStringLiteral("127.0.0.1:%1").arg(client->localPort());
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Подключен %1; клиентов: 1").arg(peer));
+        linger reset{1, 0}; // closed with a reset, not in order
+        ::setsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        client->abort();
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Отключен %1; клиентов: 0").arg(peer));
+        auto second = connectClient();
+        QVERIFY(second);
+        const quint16 secondPort = second->localPort();
+        QTRY_VERIFY(label("lblStatus")->text().endsWith(QStringLiteral("; клиентов: 1")));
+        second->disconnectFromHost();
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Отключен 127.0.0.1:%1; клиентов: 0").arg(secondPort));
+    }
+
+    // Data faster than the screen takes it: each update adds a bounded share to the memo, what waits is
+    // bounded as the memo is, and in the end the memo holds the newest lines in order and the count all of
+    // them (the count is 64-bit: a long flood does not wrap it).
+    void floodIsShownInBoundedSteps()
+    {
+        open(false);
+        auto *memo = control<QPlainTextEdit>(page.get(), "Memo");
+        memo->setPlainText(QStringLiteral("old"));
+        int largestInsert = 0;
+        connect(memo->document(), &QTextDocument::contentsChange, this,
+                [&](int, int, int added) { largestInsert = qMax(largestInsert, added); });
+        constexpr int kPerDatagram = 250;
+        constexpr int kDatagrams = 100;
+        QUdpSocket sender;
+        int n = 0;
+        for (int d = 0; d < kDatagrams; ++d) {
+            QByteArray lines;
+            for (int i = 0; i < kPerDatagram; ++i)
+                lines += QByteArray("L") + QByteArray::number(n++).rightJustified(5, '0') + "\n";
+            sender.writeDatagram(lines, QHostAddress::LocalHost, port(page->UDPServer()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(count(), kPerDatagram * kDatagrams, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QStringLiteral("L24999"), 10000);
+        const QStringList lines = memoLines(page.get());
+        QCOMPARE(lines.size(), TfmCashControl::kMaxMemoLines);
+        QCOMPARE(lines.first(), QStringLiteral("L15000"));
+        QVERIFY2(largestInsert <= TfmCashControl::kLinesPerFlush * 7, qPrintable(QString::number(largestInsert)));
     }
 
     // The port shows open only when it listens: a port in use or a bad port leaves the open button on.
@@ -198,8 +255,8 @@ private Q_SLOTS:
             lines += QByteArray::number(i) + "\r\n";
         clients.front()->write(lines);
         QTRY_VERIFY_WITH_TIMEOUT(count() >= 1 + TfmCashControl::kMaxMemoLines + 500, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499), 10000);
         QVERIFY(control<QPlainTextEdit>(page.get(), "Memo")->document()->blockCount() <= TfmCashControl::kMaxMemoLines);
-        QCOMPARE(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499));
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -215,6 +272,14 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\nline 2\r\n"));
         click(page.get(), "btnSaveData"); // cancelled: nothing happens
+        // A file that cannot be written is an error, and the earlier file stays as it was.
+        prompts.files.append(dir.filePath(QStringLiteral("no such folder/CashControl.txt")));
+        {
+            ShownErrors errors;
+            click(page.get(), "btnSaveData");
+            QCOMPARE(errors.messages.size(), 1);
+            QVERIFY(errors.messages.first().contains(QLatin1String("no such folder")));
+        }
         click(page.get(), "btnClear");
         QVERIFY(memoLines(page.get()).isEmpty());
     }

@@ -85,6 +85,36 @@ private Q_SLOTS:
         FreeDriver();
     }
 
+    // The figures and the labels' texts from a run's counters, each value apart from the others, the rate in
+    // the user's locale.
+    void figures_data()
+    {
+        QTest::addColumn<int>("repCount");
+        QTest::addColumn<int>("errCount");
+        QTest::addColumn<uint>("timeLeft");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("russian") << 8 << 1 << 2500u << "ru_RU" << QStringList{"8", "1", "3", "12,50", "2", "312"};
+        QTest::newRow("c") << 40 << 7 << 13000u << "C" << QStringList{"40", "7", "3", "17.50", "13", "325"};
+        QTest::newRow("fast") << 9000 << 0 << 4500u << "C" << QStringList{"9000", "0", "2000", "0.00", "4", "0"};
+        QTest::newRow("no command yet") << 0 << 0 << 900u << "C" << QStringList{"0", "0", "0", "0.00", "0", "0"};
+    }
+    void figures()
+    {
+        QFETCH(int, repCount);
+        QFETCH(int, errCount);
+        QFETCH(uint, timeLeft);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const int speed = repCount > 0 ? TfmConnectionTest::CommandsPerSecond(repCount, timeLeft) : 0;
+        const double rate = repCount > 0 ? TfmConnectionTest::ErrorPercent(errCount, repCount) : 0;
+        const QStringList shown = TfmConnectionTest::InfoTexts(repCount, errCount, speed, rate, timeLeft);
+        QLocale::setDefault(previous);
+        QCOMPARE(shown, texts);
+    }
+
     // Unticking the short status during a run switches the loop to the device metrics.
     void switchCommand()
     {

@@ -107,6 +107,17 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text, QStringLiteral("Нет найденных документов"));
         QVERIFY(!methods().contains("FinishDocument"));
+
+        // The other two receipt types, each with its own word and total.
+        addDocument(6, 4, 3, 4, 5500); // return of purchase 0.55
+        addDocument(7, 4, 3, 2, 4400); // purchase 0.44
+        control<QLineEdit>(&page, "edtSessionNumber")->setText("4");
+        click(&page, "btn1");
+        QCOMPARE(memoLines(&page),
+                 (QStringList{"СМЕНА 4/ФД 6", DateTimeToStr(QDateTime(QDate(2024, 5, 6), QTime(10, 6))) + "  КАССОВЫЙ ЧЕК/ВОЗВРАТ РАСХОДА",
+                              "ИТОГ =0.55", QString(), "СМЕНА 4/ФД 7",
+                              DateTimeToStr(QDateTime(QDate(2024, 5, 7), QTime(10, 7))) + "  КАССОВЫЙ ЧЕК/РАСХОД", "ИТОГ =0.44",
+                              QString()}));
     }
 
     void controlTape()

@@ -3,6 +3,7 @@
 // methods that leave the memo empty while the status panel shows the code.
 #include "MemoLines.h"
 #include "PageTestSupport.h"
+#include "Prompts.h"
 #include "fmuDeviceStatus.h"
 #include "sim/SimDevice.h"
 
@@ -397,12 +398,16 @@ private Q_SLOTS:
         dev->ecrAdvancedMode = 3;
         click(page.get(), "btnResetPrinter");
         QCOMPARE(dev->ecrAdvancedMode, 0);
-        // Whatever the driver's dialog is, it is closed again.
-        QTimer::singleShot(0, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
+        // The driver's table dialog opens over the page's window, through the prompts.
+        TTestPrompts prompts;
+        QWidget *parent = nullptr;
+        prompts.defaultDialog = [&parent](QDialog &dialog) {
+            parent = dialog.parentWidget();
+            return int(QDialog::Rejected);
+        };
         click(page.get(), "btnTables");
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmQuorinTables")});
+        QCOMPARE(parent, page->window());
         const auto journal = Driver().journal();
         QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));
         QCOMPARE(journal.last().written("ParentWnd").toInt(), int(page->window()->winId()));

@@ -189,6 +189,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("version") << "  UM 2.4.17 build 3301\r\n" << "UM 2.4.17 build 3301";
         QTest::newRow("nothing after two bytes") << "" << "";
+        // Control characters and the NULs that pad the answer are not part of the version.
+        QTest::newRow("control characters") << QStringLiteral("\x02UM 2.5\x1B.1") + QString(4, QChar(0)) << "UM 2.5.1";
     }
     void firmwareVersion()
     {

@@ -2,18 +2,23 @@
 // it), the status poll; the memory-card upload in blocks with its minimum sizes, extra empty block and
 // stop; formatting the card; the loader version.
 #include "PageTestSupport.h"
+#include "SequenceLock.h"
 #include "Prompts.h"
 #include "fmuFirmwareUpdate.h"
 #include "fmuLoader.h"
 #include "fmuSDCard.h"
 #include "sim/SimDevice.h"
+#include "untUtil.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <thread>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -155,6 +160,26 @@ private Q_SLOTS:
         QCOMPARE(methods(), QStringList{"CancelFirmwareUpdate"});
     }
 
+    // The 100-character limit bounds typing only: a longer path chosen in the dialog is kept whole and is
+    // the file the update gets.
+    void longPathKeptWhole()
+    {
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        const QString longPath = QStringLiteral("/tmp/") + QString(150, QLatin1Char('d')) + QStringLiteral("/upd_app.bin");
+        prompts.files = {longPath};
+        click(&page, "btnOpenFile");
+        auto *edit = control<QLineEdit>(&page, "edtFileName");
+        QCOMPARE(edit->text(), longPath);
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
+        click(&page, "btnUpdateFirmware");
+        QCOMPARE(journalText().last(), "UpdateFirmwareMethod=0 FileName=" + longPath + " UpdateFirmware");
+
+        edit->clear();
+        QTest::keyClicks(edit, QString(120, QLatin1Char('x')));
+        QCOMPARE(edit->text(), QString(100, QLatin1Char('x')));
+    }
+
     void upload_data()
     {
         QTest::addColumn<int>("type");
@@ -226,12 +251,44 @@ private Q_SLOTS:
                  QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
     }
 
+    // A driver object that cannot be made: the error is shown and the page is free again (its buttons, and
+    // the driver's sequence lock for any later work).
+    void uploadWithoutDriver()
+    {
+        TfmSDCard page;
+        TTestPrompts prompts;
+        ShownErrors errors;
+        prompts.files = {makeFile(0x7000)};
+        FreeDriver();
+        Tambrel::TQuorin::setCreationFailure(QStringLiteral("Класс не зарегистрирован"));
+        click(&page, "btnWriteLoader");
+        Tambrel::TQuorin::setCreationFailure(std::nullopt);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("Класс не зарегистрирован")), qPrintable(errors.messages.first()));
+        for (const char *name : {"btnWriteLoader", "btnWriteFirmware", "btnFormatSDCard"})
+            QVERIFY2(control<QPushButton>(&page, name)->isEnabled(), name);
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+        bool taken = false;
+        std::thread other([&taken] {
+            TDriverSequence sequence;
+            taken = true;
+        });
+        other.join();
+        QVERIFY(taken);
+    }
+
+    // The format command's field comes from the same setting as on the extended service page.
     void formatAndLoader()
     {
         TfmSDCard page;
         click(&page, "btnFormatSDCard");
         QVERIFY(dev->service.sdFormatted);
         QCOMPARE(journalText().last(), QStringLiteral("BinaryConversion=1 TransferBytes=FE 04 00 00 00 00 ExchangeBytes"));
+        OpenParamsKey()->setValue(QStringLiteral("ServiceCommandField04"), QStringLiteral("0A 1B 2C 3D"));
+        click(&page, "btnFormatSDCard");
+        OpenParamsKey()->remove(QStringLiteral("ServiceCommandField04"));
+        QCOMPARE(journalText().last(), QStringLiteral("BinaryConversion=1 TransferBytes=FE 04 0A 1B 2C 3D ExchangeBytes"));
         TfmLoader loader;
         click(&loader, "btnReadLoaderVersion");
         QCOMPARE(control<QLineEdit>(&loader, "edtLoaderVersion")->text(), QStringLiteral("LDR 1.4.12"));

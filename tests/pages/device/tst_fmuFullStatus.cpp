@@ -124,7 +124,54 @@ private Q_SLOTS:
         QVERIFY(std::any_of(l.begin(), l.end(), [](const QString &s) { return s.startsWith(line("Доп. Флаги ФП", QString(), 24)); }));
         QVERIFY(l.contains(line("Режим АСПД", "[нет]", 33)));
         QVERIFY(l.contains(line("ЭКЛЗ есть", "[нет]", 33)));
+        // The battery line says the opposite of the driver's "battery low".
+        QVERIFY(l.contains(line("Батарея ФП заряжена более 80 %", "[да]", 33)));
         QCOMPARE(l.last(), sep52());
+    }
+
+    // The device flags block, row by row, each row from its own bit (the bits alternate, so two swapped rows
+    // differ); a register with a fiscal storage has no EKLZ rows. It comes in both status sections.
+    void deviceFlags()
+    {
+        dev->sensorFlags = 0x2A5A; // bits 1, 3, 4, 6, 9, 11, 13
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList l = lines();
+        const struct
+        {
+            const char *name;
+            int bit;
+        } rows[] = {{"Увеличенная точность количества", 15}, {"Бумага на выходе из накопителя", 12},
+                    {"Бумага на входе в накопитель", 13}, {"Денежный ящик открыт", 11},
+                    {"Крышка корпуса поднята", 10}, {"Рычаг термоголовки чека опущен", 9},
+                    {"Рычаг термоголовки журнала опущен", 8}, {"Оптический датчик чека", 7},
+                    {"Оптический датчик журнала", 6}, {"2 знака после запятой в цене", 4},
+                    {"Нижний датчик ПД", 3}, {"Верхний датчик ПД", 2}, {"Рулон чековой ленты", 1},
+                    {"Рулон контрольной ленты", 0}};
+        QStringList expected{line("Флаги", "2A5Ah, 10842", 24), sep52()};
+        for (const auto &row : rows)
+            expected << line(QString::fromUtf8(row.name), (0x2A5A >> row.bit) & 1 ? "[да]" : "[нет]", 33);
+        const int first = int(l.indexOf(expected.first()));
+        QVERIFY(first > 0);
+        QCOMPARE(l.mid(first, expected.size()), expected);
+        const int second = int(l.indexOf(expected.first(), first + 1));
+        QVERIFY(second > first);
+        QCOMPARE(l.mid(second, expected.size()), expected);
+    }
+
+    // A table name holding place markers is shown as it is, not filled with the row or field count.
+    void tableNameWithMarkers()
+    {
+        static const Tambrel::Sim::ModelDef model = [] {
+            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+            m.tables.first().name = QStringLiteral("Тип %3 и %1");
+            return m;
+        }();
+        dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+        click(page.get(), "btnFullEcrStatus");
+        const Tambrel::Sim::TableDef &t = model.tables.first();
+        const QString heading = " ТАБЛИЦА " + QString::number(t.number) + ". Тип %3 и %1. Рядов:" + QString::number(t.rowCount)
+            + " Полей:" + QString::number(t.fields.size());
+        QVERIFY2(lines().contains(heading), qPrintable(lines().filter("ТАБЛИЦА").join('\n')));
     }
 
     // How the walk and the dump end: 93 for a new table is the normal end; any failure inside a table

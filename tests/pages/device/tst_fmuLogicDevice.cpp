@@ -80,6 +80,8 @@ private Q_SLOTS:
             QCOMPARE(journalText(), QStringList{QStringLiteral("LDIndex=%1 EnumLD").arg(i)});
             QCOMPARE(edit("edtLDName")->text(), expected[i].name);
             QCOMPARE(spin("seLDNumber")->value(), expected[i].number);
+            QVERIFY(expected[i].number != i);
+            QCOMPARE(spin("seLDIndex")->value(), i);
             QCOMPARE(combo("cbComNumber")->currentIndex(), expected[i].comNumber - 1);
             QCOMPARE(combo("cbBaudRate")->currentIndex(), expected[i].baudRate);
             QCOMPARE(spin("seTimeout")->value(), expected[i].timeout);

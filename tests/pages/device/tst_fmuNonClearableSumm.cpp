@@ -72,9 +72,15 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 19);
         QCOMPARE(lines.first(), QStringLiteral("Необн. суммы %1:").arg(word));
         const int base = (index + 1) * 1000;
+        // Every sum on its own line: sum p + 1 is base + p + 0.1 x (p + 1).
+        for (int p = 0; p < 16; ++p) {
+            const qint64 cents = (base + p) * 100 + (p + 1) * 10;
+            QCOMPARE(lines.at(1 + p), QStringLiteral("%1: %2.%3")
+                                          .arg(QStringLiteral("Summ%1").arg(p + 1).leftJustified(6))
+                                          .arg(cents / 100)
+                                          .arg(cents % 100, 2, 10, QLatin1Char('0')));
+        }
         QCOMPARE(lines.at(1), QStringLiteral("Summ1 : %1.10").arg(base));
-        QCOMPARE(lines.at(10), QStringLiteral("Summ10: %1.00").arg(base + 10 - 1 + 1)); // 9 + 1.0
-        QCOMPARE(lines.at(16), QStringLiteral("Summ16: %1.60").arg(base + 15 + 1));
         QCOMPARE(lines.at(17), QString(25, '-'));
         // 16 x base + (0 + ... + 15) + 0.1 x (1 + ... + 16), exact to the hundredth.
         QCOMPARE(lines.at(18), QStringLiteral("Total : %1.60").arg(16 * base + 120 + 13));

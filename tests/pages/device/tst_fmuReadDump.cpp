@@ -236,9 +236,17 @@ private Q_SLOTS:
         longer.write(allBytes(size) + QByteArray(1, '\0'));
         same.close();
         longer.close();
+        // Of the same size, its last byte other.
+        QFile differs(dir.filePath("differs.bin"));
+        QVERIFY(differs.open(QIODevice::WriteOnly));
+        QByteArray other = allBytes(size);
+        if (!other.isEmpty())
+            other[other.size() - 1] = char(other.at(other.size() - 1) ^ 0x01);
+        differs.write(other);
+        differs.close();
 
         TTestPrompts prompts;
-        prompts.files << dir.filePath("saved.bin") << same.fileName() << longer.fileName();
+        prompts.files << dir.filePath("saved.bin") << same.fileName() << longer.fileName() << differs.fileName();
         QStringList cells;
         TDeviceRec device;
         prompts.dialogs << [&](QDialog &dialog) {
@@ -254,6 +262,7 @@ private Q_SLOTS:
                 cells << row.join('|');
             }
             click(&viewer, "btnSave");
+            click(&viewer, "btnCompare");
             click(&viewer, "btnCompare");
             click(&viewer, "btnCompare");
             return QDialog::Accepted;
@@ -274,7 +283,10 @@ private Q_SLOTS:
         QCOMPARE(prompts.log.mid(1), (QStringList{"Save: Сохранить", "Open: Выбрать эталонный файл",
                                                   "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка совпадает с эталонной.",
                                                   "Open: Выбрать эталонный файл",
-                                                  "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка не совпадает с эталонной."}));
+                                                  "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка не совпадает с эталонной.",
+                                                  "Open: Выбрать эталонный файл",
+                                                  "Information: " + QGuiApplication::applicationDisplayName()
+                                                      + (size == 0 ? ": Прошивка совпадает с эталонной." : ": Прошивка не совпадает с эталонной.")}));
         QCOMPARE(prompts.messages.first().icon, QMessageBox::NoIcon);
     }
 

@@ -2,6 +2,7 @@
 // memo and the value edit show, the question before initialising, export and import of all tables through a
 // file, and the bit-mask pages keeping the bits they have no box for.
 #include "PageTestSupport.h"
+#include "QuorinTablesDialog.h"
 #include "Prompts.h"
 #include "fmuMinimizeEF.h"
 #include "fmuPrintCheckAttributeParams.h"
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +138,36 @@ private Q_SLOTS:
         QCOMPARE(value()->text(), text);
         QCOMPARE(dev->tableValue(table, 1, field).toString(), stored.toString());
         QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(result)));
+    }
+
+    // "Редактирование таблиц..." opens the driver's table dialog over the page's window (the memo cleared);
+    // a value edited there reaches the register.
+    void tablesDialog()
+    {
+        set(2, 3, 2);
+        click(page.get(), "btnReadTable");
+        QVERIFY(!memoLines(page.get()).isEmpty());
+        Driver().clearJournal();
+        TTestPrompts prompts;
+        QWidget *parent = nullptr;
+        prompts.defaultDialog = [&parent](QDialog &dialog) {
+            parent = dialog.parentWidget();
+            auto &tables = static_cast<Tambrel::TQuorinTablesDialog &>(dialog);
+            tables.lbTables->setCurrentRow(1);
+            tables.seRow->setValue(3);
+            tables.grdFields->item(1, Tambrel::TQuorinTablesDialog::colValue)->setText(QStringLiteral("ПЕТРОВ"));
+            return int(QDialog::Rejected);
+        };
+        StatusPanel panel;
+        click(page.get(), "btnShowTablesDlg");
+        QCOMPARE(prompts.log, QStringList{"Dialog: fmQuorinTables"});
+        QCOMPARE(parent, page->window());
+        QVERIFY(memoLines(page.get()).isEmpty());
+        QCOMPARE(dev->tableValue(2, 3, 2).toString(), "ПЕТРОВ");
+        const auto journal = Driver().journal();
+        QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));
+        QCOMPARE(journal.last().written("ParentWnd").toInt(), int(page->window()->winId()));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
     }
 
     void initTables()
@@ -308,6 +341,60 @@ private Q_SLOTS:
         QCOMPARE(edt->text(), QString::number(0x2 | unknownBits));
         QVERIFY(!bit0->isChecked());
         QVERIFY(buttonsEnabled(p.get()));
+    }
+
+    // Every box of both pages stands for its own bit, under its own caption: ticked alone it makes that bit's
+    // value, and a value of that bit alone ticks it and no other box.
+    void everyBoxItsOwnBit()
+    {
+        const QStringList attributes = {
+            "(1048) Наименование пользователя", "(1009) Адрес расчетов", "(1178) Место расчетов",
+            "(1117) Эл. почта отправителя", "(1008) Тел. или адр. покупателя", "(1212) Признак предмета расчета",
+            "(1060) Не печатать сайт ФНС", " (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком",
+            " (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета", "(1227) Не печатать наименование покупателя",
+            " (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета",
+            " (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика", "(1229) Не печатать акциз",
+            "(1230) Не печатать код страны происхождения", "(1038, 1042) Печатать номер смены и номер чека в смене",
+            " (2106) Не печатать результат проверки КТ", "(1055) Печатать СНО на 6, 7 и 9 форматах чека",
+            "(1208) (ФФД 1.2) Не печатать меру количества предмета расчета", "(1228) (ФФД 1.2) Печатать ИНН покупателя"};
+        QList<std::pair<int, QString>> attributeBoxes;
+        for (int bit = 0; bit < attributes.size(); ++bit)
+            attributeBoxes.append({bit, attributes[bit]});
+        const QList<std::pair<int, QString>> formBoxes = {
+            {0, "Не формировать тег 1048  \"Наименование пользователя\""},
+            {1, "Не формировать тег 1018 \"ИНН пользователя\""},
+            {2, "Не формировать тег 1009 \"Адрес расчетов\""},
+            {3, "Не формировать тег 1187 \"Место расчетов\""},
+            {4, "Не формировать тег 1200 \"Сумма НДС за предмет расчета\""},
+            {5, "Не формировать автоматически тег 1212 \"Признак предмета расчета\" (только для ФФД 1.05)"},
+            {10, "Не формировать тег 1199 \"Ставка НДС\""},
+            {11, "Не формировать тег 1060 \"Адрес сайта ФНС\""},
+            {12, "Формировать тег 1200 \"Сумма НДС за предмет расчета\""}};
+        TfmPrintCheckAttributeParams attributePage;
+        TfmMinimizeEF formPage;
+        const struct
+        {
+            TTableBitsPage *page;
+            const char *prefix;
+            QList<std::pair<int, QString>> boxes;
+        } pages[] = {{&attributePage, "chkAttribute", attributeBoxes}, {&formPage, "chkBit", formBoxes}};
+        for (const auto &p : pages) {
+            const QList<QCheckBox *> all = p.page->findChildren<QCheckBox *>();
+            QCOMPARE(all.size(), p.boxes.size());
+            auto *edt = control<QLineEdit>(p.page, "edtValue");
+            for (const auto &[bit, caption] : p.boxes) {
+                auto *box = control<QCheckBox>(p.page, qPrintable(p.prefix + QString::number(bit)));
+                QCOMPARE(box->text(), caption);
+                box->click();
+                QCOMPARE(edt->text(), QString::number(1u << bit));
+                QCOMPARE(p.page->GetValue(), 1u << bit);
+                box->click();
+                p.page->SetValue(1u << bit);
+                for (QCheckBox *other : all)
+                    QCOMPARE(other->isChecked(), other == box);
+                p.page->SetValue(0);
+            }
+        }
     }
 
     // A write before any read (boxes restored at start) reads the device's value first, so its unknown bits

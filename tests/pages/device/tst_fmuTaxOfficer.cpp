@@ -186,8 +186,24 @@ private Q_SLOTS:
         click(&page, "btnGetShortReportInSessionRange");
         QCOMPARE(journalText().last(),
                  QStringLiteral("FirstSessionNumber=1 LastSessionNumber=2 GetShortReportInSessionRange"));
-        QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(2469000)));
-        QCOMPARE(text(&page, "edtSumm4"), Driver().AmountToStr(Tambrel::Currency::fromRaw(2200)));
+        // Four sums, each in its own edit, and the range as the register tells it.
+        const qint64 sums[] = {2469000, 113400, 17800, 2200};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(text(&page, qPrintable(QStringLiteral("edtSumm%1").arg(i + 1))),
+                     Driver().AmountToStr(Tambrel::Currency::fromRaw(sums[i])));
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 1));
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 2));
+
+        // The date range: first and last date each to their own property, the shifts they hold back.
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 3));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 5));
+        click(&page, "btnGetShortReportInDatesRange");
+        QVERIFY2(journalText().last().endsWith(QLatin1String("GetShortReportInDatesRange")), qPrintable(journalText().last()));
+        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 3);
+        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 5);
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 3));
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 5));
+        QCOMPARE(text(&page, "edtSumm2"), Driver().AmountToStr(Tambrel::Currency::fromRaw(56700 * 3)));
         // Now the password is entered: no question.
         click(&page, "btnReadEKLZActivizationParams");
         QCOMPARE(prompts.messages.size(), 2);

@@ -45,6 +45,8 @@ private:
     QLineEdit *edit(const char *name) { return control<QLineEdit>(page.get(), name); }
 
 private Q_SLOTS:
+    // Documents and notifications the register made stay unsent, as these cases need them.
+    void initTestCase() { TestEnvironment::keepDocumentsUnsent(); }
     void init() { openPage([] { setGuardSetting(QString()); }); }
     void cleanup() { closePage(); }
 

@@ -64,6 +64,8 @@ private:
     void setCode(const QString &text) { c<QPlainTextEdit>("memBarcode")->setPlainText(text); }
 
 private Q_SLOTS:
+    // Documents and notifications the register made stay unsent, as these cases need them.
+    void initTestCase() { TestEnvironment::keepDocumentsUnsent(); }
     void init()
     {
         openPage();

@@ -36,6 +36,8 @@ private:
     }
 
 private Q_SLOTS:
+    // Documents and notifications the register made stay unsent, as these cases need them.
+    void initTestCase() { TestEnvironment::keepDocumentsUnsent(); }
     void init() { openPage(); }
     void cleanup() { closePage(); }
 

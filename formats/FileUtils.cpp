@@ -1,8 +1,8 @@
 #include "FileUtils.h"
 
 #include "Exceptions.h"
-#include "LangUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,7 +12,7 @@ QByteArray ReadFileData(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удается открыть файл \"%1\". %2"))
+        throw Exception(QCoreApplication::translate("FileUtils", "Не удается открыть файл \"%1\". %2")
                             .arg(fileName, file.errorString()));
     return file.readAll();
 }
@@ -23,7 +23,7 @@ void WriteFileData(const QString &fileName, const QByteArray &data)
     // Unbuffered: a short write shows in write()'s count (a buffered one may be lost when the buffer is
     // flushed at commit, which then reports success over a cut-off file).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit())
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "Не удалось записать файл \"%1\": %2"))
+        throw Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2")
                             .arg(fileName, file.errorString()));
 }
 

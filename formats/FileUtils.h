@@ -1,4 +1,6 @@
 #pragma once
+// Files of both programs as a whole: every file a user saves is written through WriteFileData (or
+// SaveTextFile), whole or not at all.
 
 #include <QByteArray>
 #include <QString>

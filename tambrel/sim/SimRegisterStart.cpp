@@ -1,0 +1,196 @@
+// The register a program starts with, and the state it keeps between runs: a profile named in the
+// environment starts it again; otherwise the state the last run saved, else the default profile. The state
+// is written when a driver object is freed and when the program ends.
+#include "SimDevice.h"
+#include "SimProfiles.h"
+#include "SimStateFile.h"
+
+#include "../QuorinPrivate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace Tambrel {
+
+namespace {
+
+class RegisterStart
+{
+    Q_DECLARE_TR_FUNCTIONS(Tambrel::RegisterStart)
+};
+
+std::mutex g_programProfileMutex;
+QString g_programProfile; // the program's default profile (TQuorin::setDefaultRegisterProfile)
+
+QString programProfile()
+{
+    std::lock_guard lock(g_programProfileMutex);
+    return g_programProfile;
+}
+
+} // namespace
+
+void TQuorin::setDefaultRegisterProfile(const QString &name)
+{
+    std::lock_guard lock(g_programProfileMutex);
+    g_programProfile = name;
+}
+
+namespace Sim {
+
+QString SimWorld::defaultStateFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/KORVANA/Quorin/simulated-register.json");
+}
+
+void SimWorld::replaceDefault(const std::shared_ptr<SimDevice> &device)
+{
+    std::lock_guard lock(m_mutex);
+    const std::shared_ptr<SimDevice> old = m_default;
+    for (auto &place : m_serial)
+        if (place == old)
+            place = device;
+    for (auto &place : m_tcp)
+        if (place == old)
+            place = device;
+    m_default = device;
+}
+
+SimWorld::StartReport SimWorld::start(const Start &how)
+{
+    StartReport report;
+    QStringList notices;
+    QString profile = how.profile;
+    if (!profile.isEmpty() && !findProfile(profile)) {
+        notices.append(RegisterStart::tr("Профиль \"%1\" неизвестен (известны: %2).").arg(profile, profileNames()));
+        profile.clear();
+    }
+    std::shared_ptr<SimDevice> device;
+    if (!profile.isEmpty()) {
+        if (!how.stateFile.isEmpty() && QFile::exists(how.stateFile))
+            notices.append(RegisterStart::tr("ККТ начата заново с профиля \"%1\": сохраненное состояние (%2) не прочитано.")
+                               .arg(profile, how.stateFile));
+    } else if (!how.stateFile.isEmpty()) {
+        const StateRead read = loadStateFile(how.stateFile);
+        device = read.device;
+        if (!device && !read.error.isEmpty()) {
+            // Kept aside rather than written over, and reported once: the next start finds no damaged file.
+            const QString aside = how.stateFile + QStringLiteral(".damaged");
+            QFile::remove(aside);
+            const bool moved = QFile::rename(how.stateFile, aside);
+            report.damaged = true;
+            notices.append(RegisterStart::tr("Файл состояния ККТ %1 не прочитан: %2.").arg(how.stateFile, read.error));
+            if (moved)
+                notices.append(RegisterStart::tr("Он сохранен как %1.").arg(aside));
+        }
+    }
+    if (!device) {
+        if (profile.isEmpty())
+            profile = findProfile(how.defaultProfile) ? how.defaultProfile : QString::fromLatin1(kDefaultProfile);
+        device = makeProfileDevice(profile);
+        report.profile = profile;
+        if (report.damaged)
+            notices.append(RegisterStart::tr("ККТ начата с профиля \"%1\".").arg(profile));
+    }
+    report.notice = notices.join(QLatin1Char(' '));
+    replaceDefault(device);
+    std::lock_guard lock(m_mutex);
+    m_started = true;
+    m_stateFile = how.stateFile;
+    m_lastStart = report;
+    return report;
+}
+
+void SimWorld::startOnce()
+{
+    std::lock_guard startLock(m_startMutex);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_started)
+            return;
+    }
+    Start how;
+    how.profile = qEnvironmentVariable("TAMBREL_SIM_PROFILE").trimmed();
+    const QString state = qEnvironmentVariable("TAMBREL_SIM_STATE").trimmed();
+    how.stateFile = state.isEmpty() ? defaultStateFile()
+                  : state.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0 ? QString()
+                                                                                  : state;
+    const QString chosen = QSettings(QStringLiteral("KORVANA"), QStringLiteral("Quorin"))
+                               .value(QStringLiteral("Simulator/Profile"))
+                               .toString();
+    how.defaultProfile = findProfile(chosen) ? chosen : programProfile();
+    const StartReport report = start(how);
+
+    if (report.profile.isEmpty())
+        qInfo().noquote() << RegisterStart::tr("Имитатор ККТ: состояние прочитано из %1").arg(how.stateFile);
+    else
+        qInfo().noquote() << RegisterStart::tr("Имитатор ККТ: начат с профиля \"%1\"").arg(report.profile);
+    if (!report.notice.isEmpty())
+        (report.damaged ? qWarning() : qInfo()).noquote() << RegisterStart::tr("Имитатор ККТ:") << report.notice;
+    if (!how.stateFile.isEmpty()) {
+        static bool saveAtExit = (std::atexit([] { SimWorld::instance().saveState(); }), true);
+        (void)saveAtExit;
+    }
+    // A damaged state file is told to the user once, when a window can show it.
+    const auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (report.damaged && app && QThread::currentThread() == app->thread()) {
+        QMessageBox box(QMessageBox::Warning, RegisterStart::tr("Имитатор ККТ"), report.notice, QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("msgSimulatorState"));
+        runDialog(box);
+    }
+}
+
+SimWorld::StartReport SimWorld::restart(const QString &profile)
+{
+    const StartReport report = start(Start{profile, {}, stateFile()});
+    saveState();
+    return report;
+}
+
+bool SimWorld::saveState(QString *error) const
+{
+    std::shared_ptr<SimDevice> device;
+    QString path;
+    {
+        std::lock_guard lock(m_mutex);
+        device = m_default;
+        path = m_stateFile;
+    }
+    if (path.isEmpty() || !device)
+        return true;
+    std::lock_guard saveLock(m_saveMutex);
+    QByteArray json;
+    {
+        std::lock_guard deviceLock(device->mutex);
+        json = stateToJson(*device);
+    }
+    QString reason;
+    if (writeStateFile(path, json, &reason))
+        return true;
+    qWarning().noquote() << RegisterStart::tr("Имитатор ККТ: состояние не записано в %1: %2").arg(path, reason);
+    if (error)
+        *error = reason;
+    return false;
+}
+
+SimWorld::StartReport SimWorld::lastStart() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastStart;
+}
+
+QString SimWorld::stateFile() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stateFile;
+}
+
+} // namespace Sim
+} // namespace Tambrel

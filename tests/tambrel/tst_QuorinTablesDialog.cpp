@@ -1,0 +1,212 @@
+// The driver's table dialog (ShowTablesDlg): the register's tables with their rows and fields (number,
+// name, type, value), an edited value written through WriteTable with the register's answer shown, and no
+// dialog without a register.
+#include "QuorinTablesDialog.h"
+#include "Tambrel_TLB.h"
+#include "TestEnvironment.h"
+#include "sim/SimDevice.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+using namespace Tambrel;
+
+namespace {
+
+std::function<int(QDialog &)> g_answer;
+int answerDialog(QDialog &dialog)
+{
+    return g_answer ? g_answer(dialog) : int(QDialog::Rejected);
+}
+
+TQuorinTablesDialog &tablesDialog(QDialog &dialog)
+{
+    auto *tables = qobject_cast<TQuorinTablesDialog *>(&dialog);
+    if (!tables)
+        qFatal("not the table dialog: %s", qPrintable(dialog.objectName()));
+    return *tables;
+}
+
+void show(TQuorinTablesDialog &dlg, int table, int row)
+{
+    dlg.lbTables->setCurrentRow(table - 1);
+    dlg.seRow->setValue(row);
+}
+
+QStringList line(const TQuorinTablesDialog &dlg, int index)
+{
+    QStringList texts;
+    for (int column = 0; column < TQuorinTablesDialog::ColumnCount; ++column)
+        texts.append(dlg.grdFields->item(index, column)->text());
+    return texts;
+}
+
+QStringList methodsOf(const QList<JournalEntry> &journal)
+{
+    QStringList names;
+    for (const JournalEntry &e : journal)
+        names.append(e.method);
+    return names;
+}
+
+} // namespace
+
+class tst_QuorinTablesDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { TQuorin::setDialogRunner(&answerDialog); }
+    void init()
+    {
+        TestEnvironment::init();
+        g_answer = {};
+    }
+
+    void showsTablesRowsAndFields()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        QStringList tables;
+        QList<QStringList> lines;
+        int rows = 0;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            for (int i = 0; i < dlg.lbTables->count(); ++i)
+                tables.append(dlg.lbTables->item(i)->text());
+            show(dlg, 2, 29);
+            rows = dlg.seRow->maximum();
+            lines << line(dlg, 0) << line(dlg, 1);
+            show(dlg, 18, 1);
+            lines << line(dlg, 1) << line(dlg, 21);
+            return int(QDialog::Rejected);
+        };
+        drv.setParentWnd(0);
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(tables.size(), 24);
+        QCOMPARE(tables.first(), QStringLiteral("1. Тип и режим кассы"));
+        QCOMPARE(tables.at(17), QStringLiteral("18. Fiscal storage"));
+        QCOMPARE(rows, 30);
+        QCOMPARE(lines.at(0), (QStringList{"1", "Пароль", "Число, 4 байт, 0..99999999", "29"}));
+        QCOMPARE(lines.at(1), (QStringList{"2", "Имя", "Строка, 64 байт", "АДМИНИСТРАТОР"}));
+        QCOMPARE(lines.at(2), (QStringList{"2", "ИНН", "Строка, 12 байт", "7700000000"}));
+        // A 32-bit bit set: its values above the integer's range shown as they are.
+        QCOMPARE(lines.at(3), (QStringList{"22", "Коды причин изменения сведений о ККТ",
+                                           "Число, 4 байт, -2147483648..4294967295", "0"}));
+        // The call keeps its own writes; the dialog's reads are the driver's own commands.
+        const QList<JournalEntry> journal = drv.journal();
+        QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));
+        QCOMPARE(journal.last().writes.size(), 1);
+        QCOMPARE(journal.last().writes.first().first, QStringLiteral("ParentWnd"));
+        QCOMPARE(methodsOf(journal).count(QStringLiteral("GetTableStruct")), 25); // to the first it does not know
+    }
+
+    void editWritesThroughWriteTable_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fault");    // injected into WriteTable (0: none)
+        QTest::addColumn<int>("expected"); // WriteTable's result; -100: not called
+        QTest::addColumn<QString>("shown"); // the cell afterwards
+        QTest::newRow("text") << 2 << 7 << 2 << "Кассир Семь" << 0 << 0 << "Кассир Семь";
+        QTest::newRow("number") << 1 << 1 << 8 << "3" << 0 << 0 << "3";
+        QTest::newRow("unsigned 32 bits") << 18 << 1 << 22 << "4294967295" << 0 << 0 << "4294967295";
+        QTest::newRow("number beyond the field") << 1 << 1 << 8 << "9" << 0 << 0x33 << "1";
+        QTest::newRow("text longer than the field") << 18 << 1 << 2 << "7701234560123" << 0 << 0x33 << "7700000000";
+        QTest::newRow("service field, no service password") << 10 << 1 << 7 << "1" << 0 << 0x4F << "0";
+        QTest::newRow("register busy") << 2 << 7 << 2 << "Кассир Семь" << 0x50 << 0x50 << "КАССИР 7";
+        QTest::newRow("not a number") << 1 << 1 << 8 << "три" << 0 << -100 << "1";
+        QTest::newRow("beyond 32 bits") << 18 << 1 << 22 << "4294967296" << 0 << -100 << "0";
+    }
+    void editWritesThroughWriteTable()
+    {
+        QFETCH(int, table);
+        QFETCH(int, row);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, fault);
+        QFETCH(int, expected);
+        QFETCH(QString, shown);
+        TQuorin drv(TQuorin::simulatorClassId());
+        if (fault)
+            drv.injectResult(Method::WriteTable, fault);
+        QString cell;
+        QString status;
+        QList<JournalEntry> writes;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            show(dlg, table, row);
+            drv.clearJournal();
+            // Typed into the value cell, as the user edits it.
+            dlg.grdFields->item(field - 1, TQuorinTablesDialog::colValue)->setText(text);
+            for (const JournalEntry &e : drv.journal())
+                if (e.method == QLatin1String("WriteTable"))
+                    writes.append(e);
+            cell = dlg.grdFields->item(field - 1, TQuorinTablesDialog::colValue)->text();
+            status = dlg.lblStatus->text() + QLatin1Char('|') + dlg.lblStatus->styleSheet();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(cell, shown);
+        const auto device = Sim::SimWorld::instance().defaultDevice();
+        if (expected == -100) {
+            QVERIFY(writes.isEmpty());
+            QVERIFY2(status.contains(text) && status.contains(QLatin1String("red")), qPrintable(status));
+            return;
+        }
+        QCOMPARE(writes.size(), 1);
+        const JournalEntry &w = writes.first();
+        QCOMPARE(w.result, expected);
+        QCOMPARE(w.written(QStringLiteral("TableNumber")).toInt(), table);
+        QCOMPARE(w.written(QStringLiteral("RowNumber")).toInt(), row);
+        QCOMPARE(w.written(QStringLiteral("FieldNumber")).toInt(), field);
+        const bool isString = device->model.table(table)->field(field)->isString;
+        if (isString)
+            QCOMPARE(w.written(QStringLiteral("ValueOfFieldString")).toString(), text);
+        else
+            QCOMPARE(quint32(w.written(QStringLiteral("ValueOfFieldInteger")).toInt()), text.toUInt());
+        QVERIFY2(status.startsWith(QStringLiteral("Запись поля %1: (%2) ").arg(field).arg(expected)), qPrintable(status));
+        QCOMPARE(status.endsWith(QLatin1String("red")), expected != 0);
+        if (expected == 0)
+            QCOMPARE(device->tableValue(table, row, field).toString(), text);
+    }
+
+    void noRegisterNoDialog()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.setComNumber(9); // nothing stands there
+        bool shown = false;
+        g_answer = [&shown](QDialog &) {
+            shown = true;
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), -1);
+        QVERIFY(!shown);
+    }
+
+    // The register's tables end early when it refuses their list: the error shows, the tables read stay.
+    void refusedListShowsTheError()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.injectSequence(Method::GetTableStruct, {0, 0, 0x50});
+        int count = -1;
+        QString status;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            count = dlg.lbTables->count();
+            status = dlg.lblStatus->text();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(count, 2);
+        QVERIFY2(status.startsWith(QStringLiteral("Чтение таблицы 3: (80) ")), qPrintable(status));
+    }
+};
+
+QTEST_MAIN(tst_QuorinTablesDialog)
+#include "tst_QuorinTablesDialog.moc"

@@ -1,0 +1,497 @@
+// The simulated register of the programs: the profiles it starts from (their data pass the programs' own
+// checks, and each stands where its work begins), its state kept in a file between runs (read back as it
+// was; a damaged file falls back to the profile, reported once), and starting again from a profile in the
+// driver's properties dialog.
+#include "RNMUtil.h"
+#include "Tambrel_TLB.h"
+#include "TestEnvironment.h"
+#include "fmuRNM.h"
+#include "sim/SimDevice.h"
+#include "sim/SimProfiles.h"
+#include "sim/SimStateFile.h"
+#include "untUtils.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace Tambrel;
+using namespace Tambrel::Sim;
+
+namespace {
+
+// The dialogs of the component, answered by the test.
+std::function<int(QDialog &)> g_answer;
+int answerDialog(QDialog &dialog)
+{
+    return g_answer ? g_answer(dialog) : int(QDialog::Rejected);
+}
+
+QString name(const char *profile)
+{
+    return QString::fromLatin1(profile);
+}
+
+QString table18(const SimDevice &d, int field)
+{
+    return d.tableValue(18, 1, field).toString().trimmed();
+}
+
+int countOf(const SimDevice &d, int type)
+{
+    int n = 0;
+    for (const FNDocument &doc : d.fn.documents)
+        n += doc.type == type ? 1 : 0;
+    return n;
+}
+
+// A registered register whose state holds one of everything the file keeps, each value its own.
+std::shared_ptr<SimDevice> richRegister()
+{
+    auto d = makeProfileDevice(QString::fromLatin1(kRegistered));
+    d->setTableValue(2, 7, 2, QStringLiteral("Кассир Семь"));
+    d->setTableValue(18, 1, 22, QVariant(qlonglong(0xFFFFFFFFLL)));
+    d->setTableValue(16, 1, 3, QVariant(qlonglong(10)));
+    d->sessionOpen = true;
+    d->sessionNumber = 4;
+    d->sessionOpened = QDateTime(QDate(2024, 3, 5), QTime(9, 15, 30, 250));
+    d->clockOffsetMs = -61000;
+    d->cashInDrawer = Currency::fromRaw(123456789);
+    d->fn.nonClearable[2] = Currency::fromRaw(5550000);
+    d->fn.nonClearablePayments[1][7] = Currency::fromRaw(7770000);
+    d->fn.nonClearableCorrection[3] = Currency::fromRaw(9990000);
+    d->fn.okpKeysPending = 3;
+    d->fn.warningFlags = 5;
+    FNDocument &doc = d->fn.documents.last();
+    doc.tlv = QByteArray::fromHex("0C04070061626364");
+    doc.sentToOFD = false;
+    doc.reasonCodeEx = 0x80000001u;
+    d->marking.addNotification(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), {"0104601234567893215abc"}, {2});
+    return d;
+}
+
+} // namespace
+
+class tst_SimProfiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString stateFile() const { return m_dir.filePath(QStringLiteral("register.json")); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TQuorin::setDialogRunner(&answerDialog);
+    }
+    void init()
+    {
+        TestEnvironment::init();
+        QFile::remove(stateFile());
+        QFile::remove(stateFile() + QStringLiteral(".damaged"));
+        g_answer = {};
+    }
+
+    // ---- profiles ----------------------------------------------------------------------------------------
+
+    void profilesPassTheProgramsChecks_data()
+    {
+        QTest::addColumn<QString>("profile");
+        for (const ProfileInfo &p : profiles())
+            QTest::newRow(p.name) << QString::fromLatin1(p.name);
+    }
+    void profilesPassTheProgramsChecks()
+    {
+        QFETCH(QString, profile);
+        QString error;
+        const auto d = makeProfileDevice(profile, &error);
+        QVERIFY(d);
+        QCOMPARE(error, QString());
+        QVERIFY(!profileTitle(*findProfile(profile)).isEmpty());
+        // What the register holds in its tables and in its registration reports.
+        QStringList inns{table18(*d, 2), table18(*d, 12)};
+        QList<std::pair<QString, QString>> rnms{{table18(*d, 3), table18(*d, 2)}};
+        for (const FNDocument &doc : d->fn.documents) {
+            inns << doc.inn << doc.innOFD;
+            rnms.append({doc.rnm, doc.inn});
+        }
+        for (const QString &inn : std::as_const(inns))
+            if (!inn.isEmpty())
+                QVERIFY2(orvelle::IsValidINN(inn), qPrintable(inn));
+        const QString serial = d->serialNumber;
+        for (const auto &[rnm, inn] : std::as_const(rnms)) {
+            if (rnm.isEmpty())
+                continue;
+            QVERIFY2(orvelle::CheckRNM(rnm, inn, serial), qPrintable(rnm));
+            QCOMPARE(tessarin::TfmRNM::GenerateRNM(rnm.left(10), inn, serial), rnm);
+        }
+        // The settings the registration pages offer from the register pass theirs.
+        QVERIFY(orvelle::IsValidINN(table18(*d, 12)));
+        QVERIFY(orvelle::IsValidSenderEmail(table18(*d, 15)));
+        QCOMPARE(table18(*d, 13), QStringLiteral("www.nalog.gov.ru"));
+        QVERIFY(!d->tableValue(19, 1, 5).toString().isEmpty());
+        QVERIFY(d->tableValue(19, 1, 6).toInt() > 0);
+    }
+
+    void profilesStandWhereTheirWorkBegins_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("serialWritten");
+        QTest::addColumn<int>("lifeState");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("receipts");
+        QTest::addColumn<QString>("fnSerial");
+        const ProfileIdentity &id = profileIdentity();
+        // Three sessions of three, three and two receipts: open and close reports, a cash-in each.
+        QTest::newRow("factory-new") << name(kFactoryNew) << false << 1 << 0 << 0 << 0 << id.fnSerial;
+        QTest::newRow("registered") << name(kRegistered) << true << 3 << 1 + 3 * 2 + 8 << 3 << 8 << id.fnSerial;
+        QTest::newRow("fiscal-closed") << name(kFiscalClosed) << true << 5 << 1 + 3 * 2 + 8 + 1 << 3 << 8 << id.fnSerial;
+        QTest::newRow("new-storage") << name(kNewStorage) << true << 1 << 0 << 0 << 0 << id.newFnSerial;
+    }
+    void profilesStandWhereTheirWorkBegins()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, serialWritten);
+        QFETCH(int, lifeState);
+        QFETCH(int, documents);
+        QFETCH(int, sessions);
+        QFETCH(int, receipts);
+        QFETCH(QString, fnSerial);
+        const auto d = makeProfileDevice(profile);
+        QCOMPARE(d->serialNumber != QStringLiteral("0000000000000000"), serialWritten);
+        QCOMPARE(d->fn.lifeState, lifeState);
+        QCOMPARE(d->fn.serial, fnSerial);
+        QCOMPARE(table18(*d, 4), fnSerial);
+        QCOMPARE(d->fn.documents.size(), documents);
+        QCOMPARE(countOf(*d, 2), sessions);
+        QCOMPARE(countOf(*d, 5), sessions);
+        QCOMPARE(countOf(*d, 3), receipts);
+        QCOMPARE(d->sessionNumber, sessions);
+        QVERIFY(!d->sessionOpen);
+        QCOMPARE(d->fn.unsentCount(), 0);
+        QCOMPARE(d->clockOffsetMs, 0);
+        QVERIFY(d->marking.notifications.isEmpty());
+        if (documents > 0) {
+            // A history of days gone by: the registration weeks ago, the last session yesterday.
+            QCOMPARE(d->fn.documents.first().type, 1);
+            QCOMPARE(d->fn.documents.first().dateTime.date(), QDate::currentDate().addDays(-40));
+            QVERIFY(d->fn.documents.last().dateTime.date() == QDate::currentDate().addDays(-1));
+        }
+        // The identity stays with the register once it was registered, also with a new storage.
+        if (serialWritten) {
+            QCOMPARE(d->serialNumber, profileIdentity().serialNumber);
+            QCOMPARE(table18(*d, 2), profileIdentity().inn);
+            QCOMPARE(table18(*d, 3), profileIdentity().registrationNumber);
+        }
+    }
+
+    // Each profile takes the work it is for and refuses the others, as the register answers the wizard.
+    void profilesTakeTheirRegistrations_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("reportType");
+        QTest::addColumn<int>("expected");
+        const int wrongState = 0x02;
+        QTest::newRow("factory-new: first registration") << name(kFactoryNew) << 0 << 0;
+        QTest::newRow("factory-new: re-registration") << name(kFactoryNew) << 2 << wrongState;
+        QTest::newRow("registered: re-registration") << name(kRegistered) << 2 << 0;
+        QTest::newRow("registered: first registration") << name(kRegistered) << 0 << wrongState;
+        QTest::newRow("fiscal-closed: new storage") << name(kFiscalClosed) << 1 << wrongState;
+        QTest::newRow("fiscal-closed: re-registration") << name(kFiscalClosed) << 2 << wrongState;
+        QTest::newRow("new-storage: new storage") << name(kNewStorage) << 1 << 0;
+        QTest::newRow("new-storage: re-registration") << name(kNewStorage) << 2 << wrongState;
+    }
+    void profilesTakeTheirRegistrations()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, reportType);
+        QFETCH(int, expected);
+        TestEnvironment::startRegister(profile);
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.setReportTypeInt(reportType);
+        QCOMPARE(drv.FNBeginRegistrationReport(), expected);
+        if (expected != 0)
+            return;
+        if (reportType == 0) {
+            drv.setSerialNumber(QStringLiteral("0012003400005679"));
+            QCOMPARE(drv.SetSerialNumber(), 0);
+        }
+        const QString serial = SimWorld::instance().defaultDevice()->serialNumber;
+        drv.setINN(profileIdentity().inn);
+        drv.setKKTRegistrationNumber(orvelle::MakeRNM(QStringLiteral("0000321008"), profileIdentity().inn, serial));
+        drv.setTaxType(2);
+        drv.setWorkMode(0);
+        drv.setRegistrationReasonCode(reportType == 0 ? 0 : reportType == 1 ? 1 : 3);
+        QCOMPARE(reportType == 2 ? drv.FNBuildReregistrationReport() : drv.FNBuildRegistrationReport(), 0);
+        QCOMPARE(drv.FNGetStatus(), 0);
+        QCOMPARE(drv.FNLifeState(), 3);
+    }
+
+    void unknownProfileIsNone()
+    {
+        QVERIFY(!makeProfileDevice(QStringLiteral("registred")));
+        QVERIFY(!findProfile(QString()));
+    }
+
+    // ---- the state file ----------------------------------------------------------------------------------
+
+    void stateReadsBackAsItWas()
+    {
+        const auto d = richRegister();
+        const QByteArray json = stateToJson(*d);
+        const StateRead read = stateFromJson(json);
+        QVERIFY2(read.device, qPrintable(read.error));
+        const SimDevice &r = *read.device;
+        QCOMPARE(stateToJson(r), json);
+        QCOMPARE(r.serialNumber, d->serialNumber);
+        QCOMPARE(r.fn.documents.size(), d->fn.documents.size());
+        QCOMPARE(r.fn.documents.last().tlv, QByteArray::fromHex("0C04070061626364"));
+        QCOMPARE(r.fn.documents.last().reasonCodeEx, 0x80000001u);
+        QCOMPARE(r.fn.unsentCount(), 1);
+        QCOMPARE(r.tableValue(2, 7, 2).toString(), QStringLiteral("Кассир Семь"));
+        QCOMPARE(r.tableValue(18, 1, 22).toLongLong(), 0xFFFFFFFFLL);
+        QCOMPARE(r.tableValue(16, 1, 3).toLongLong(), 10);
+        QCOMPARE(r.sessionOpened, d->sessionOpened);
+        QCOMPARE(r.cashInDrawer, Currency::fromRaw(123456789));
+        QCOMPARE(r.fn.nonClearablePayments[1][7], Currency::fromRaw(7770000));
+        QCOMPARE(r.marking.notifications.size(), 1);
+        QCOMPARE(r.marking.notifications.first().data, d->marking.notifications.first().data);
+        QCOMPARE(r.marking.nextNotification, d->marking.nextNotification);
+    }
+
+    // Every way a file can be wrong is refused whole, with the place of the fault.
+    void damagedStateIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("where");
+        const QJsonObject good = QJsonDocument::fromJson(stateToJson(*richRegister())).object();
+        const auto with = [&good](const std::function<void(QJsonObject &)> &change) {
+            QJsonObject o = good;
+            change(o);
+            return QJsonDocument(o).toJson();
+        };
+        const auto inStorage = [&with](const std::function<void(QJsonObject &)> &change) {
+            return with([&change](QJsonObject &o) {
+                QJsonObject fn = o.value(QLatin1String("fn")).toObject();
+                change(fn);
+                o.insert(QLatin1String("fn"), fn);
+            });
+        };
+        const auto inDocument = [&inStorage](int index, const char *key, const QJsonValue &value) {
+            return inStorage([=](QJsonObject &fn) {
+                QJsonArray docs = fn.value(QLatin1String("documents")).toArray();
+                QJsonObject doc = docs.at(index).toObject();
+                doc.insert(QLatin1String(key), value);
+                docs.replace(index, doc);
+                fn.insert(QLatin1String("documents"), docs);
+            });
+        };
+        const auto withCell = [&with](const QJsonArray &cell) {
+            return with([&cell](QJsonObject &o) { o.insert(QLatin1String("tables"), QJsonArray{cell}); });
+        };
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << QString();
+        QTest::newRow("an array") << QByteArray("[]") << QString();
+        QTest::newRow("another format") << with([](QJsonObject &o) { o.insert(QLatin1String("format"), QLatin1String("x")); }) << "format";
+        QTest::newRow("a later version") << with([](QJsonObject &o) { o.insert(QLatin1String("version"), 2); }) << "version";
+        QTest::newRow("unknown model") << with([](QJsonObject &o) { o.insert(QLatin1String("model"), 99); }) << "model";
+        QTest::newRow("no storage") << with([](QJsonObject &o) { o.remove(QLatin1String("fn")); }) << "fn";
+        QTest::newRow("serial not digits") << with([](QJsonObject &o) { o.insert(QLatin1String("serialNumber"), QLatin1String("12A4")); }) << "serialNumber";
+        QTest::newRow("serial too long") << with([](QJsonObject &o) { o.insert(QLatin1String("serialNumber"), QString(21, QLatin1Char('1'))); }) << "serialNumber";
+        QTest::newRow("life state") << inStorage([](QJsonObject &fn) { fn.insert(QLatin1String("lifeState"), 16); }) << "fn.lifeState";
+        QTest::newRow("life state a text") << inStorage([](QJsonObject &fn) { fn.insert(QLatin1String("lifeState"), QLatin1String("3")); }) << "fn.lifeState";
+        QTest::newRow("fractional number") << inDocument(0, "fiscalSign", 1.5) << "fn.documents[0].fiscalSign";
+        QTest::newRow("number beyond 32 bits") << inDocument(0, "fiscalSign", 4294967296.0) << "fn.documents[0].fiscalSign";
+        QTest::newRow("documents out of order") << inDocument(1, "number", 1) << "fn.documents[1].number";
+        QTest::newRow("date") << inDocument(0, "dateTime", QLatin1String("2024-13-01T00:00:00")) << "fn.documents[0].dateTime";
+        QTest::newRow("TLV not base64") << inDocument(0, "tlv", QLatin1String("@@@")) << "fn.documents[0].tlv";
+        QTest::newRow("amount not a number") << inDocument(3, "summ", QLatin1String("12,50")) << "fn.documents[3].summ";
+        QTest::newRow("totals short") << inStorage([](QJsonObject &fn) { fn.insert(QLatin1String("nonClearable"), QJsonArray{QLatin1String("1")}); }) << "fn.nonClearable";
+        QTest::newRow("cell of no field") << withCell({18, 1, 99, QLatin1String("x")}) << "tables[0]";
+        QTest::newRow("cell beyond the rows") << withCell({2, 31, 2, QLatin1String("x")}) << "tables[0]";
+        QTest::newRow("number in a text field") << withCell({18, 1, 7, 5}) << "tables[0]";
+        QTest::newRow("text longer than its field") << withCell({18, 1, 2, QString(13, QLatin1Char('7'))}) << "tables[0]";
+        QTest::newRow("value beyond the field") << withCell({16, 1, 3, 256}) << "tables[0]";
+        QTest::newRow("open session with no start") << with([](QJsonObject &o) {
+            o.insert(QLatin1String("session"), QJsonObject{{QLatin1String("open"), true}, {QLatin1String("number"), 1}});
+        }) << "session.opened";
+        QTest::newRow("notification numbers") << with([](QJsonObject &o) {
+            QJsonObject n = o.value(QLatin1String("notifications")).toObject();
+            n.insert(QLatin1String("next"), 0);
+            o.insert(QLatin1String("notifications"), n);
+        }) << "notifications.next";
+    }
+    void damagedStateIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, where);
+        const StateRead read = stateFromJson(json);
+        QVERIFY(!read.device);
+        QVERIFY(!read.error.isEmpty());
+        if (!where.isEmpty())
+            QVERIFY2(read.error.startsWith(where + QLatin1Char(':')), qPrintable(read.error));
+    }
+
+    // ---- the register of a program: profile, state, the next start -------------------------------------
+
+    void registerRemembersBetweenRuns()
+    {
+        // The first run: no state yet, the program's default profile; a registration is made.
+        auto first = SimWorld::instance().start({{}, QString::fromLatin1(kFactoryNew), stateFile()});
+        QCOMPARE(first.profile, QString::fromLatin1(kFactoryNew));
+        QVERIFY(first.notice.isEmpty());
+        {
+            TQuorin drv(TQuorin::simulatorClassId());
+            drv.setSerialNumber(QStringLiteral("0012003400005679"));
+            QCOMPARE(drv.SetSerialNumber(), 0);
+            drv.setReportTypeInt(0);
+            drv.setINN(profileIdentity().inn);
+            drv.setKKTRegistrationNumber(QStringLiteral("0000321008028117"));
+            drv.setTaxType(1);
+            QCOMPARE(drv.FNBuildRegistrationReport(), 0);
+        } // the driver object freed: the state is written
+        QVERIFY(QFile::exists(stateFile()));
+
+        // The next run (of either program) finds the register as it was left, whatever its default.
+        const auto next = SimWorld::instance().start({{}, QString::fromLatin1(kRegistered), stateFile()});
+        QCOMPARE(next.profile, QString());
+        QVERIFY(next.notice.isEmpty());
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.FNGetStatus(), 0);
+        QCOMPARE(drv.FNLifeState(), 3);
+        QCOMPARE(drv.ReadSerialNumber(), 0);
+        QCOMPARE(drv.SerialNumber(), QStringLiteral("0012003400005679"));
+        QCOMPARE(drv.FNGetFiscalizationResult(), 0);
+        QCOMPARE(drv.KKTRegistrationNumber(), QStringLiteral("0000321008028117"));
+    }
+
+    void profileNamedStartsAgain()
+    {
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        QVERIFY(SimWorld::instance().saveState());
+        const QByteArray saved = [this] {
+            QFile f(stateFile());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        // Named again: the profile, whatever was saved; the saved file is not read, and the user is told.
+        const auto report = SimWorld::instance().start({QString::fromLatin1(kFactoryNew), {}, stateFile()});
+        QCOMPARE(report.profile, QString::fromLatin1(kFactoryNew));
+        QVERIFY(report.notice.contains(QLatin1String("factory-new")));
+        QVERIFY(report.notice.contains(stateFile()));
+        QVERIFY(!report.damaged);
+        QCOMPARE(SimWorld::instance().defaultDevice()->fn.documents.size(), 0);
+        // A name that is no profile is said so; the saved state is used.
+        const auto unknown = SimWorld::instance().start({QStringLiteral("regsitered"), {}, stateFile()});
+        QVERIFY(unknown.notice.contains(QLatin1String("regsitered")));
+        QCOMPARE(unknown.profile, QString());
+        QCOMPARE(stateToJson(*SimWorld::instance().defaultDevice()), saved);
+    }
+
+    void damagedFileFallsBackOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut short") << QByteArray("{\"format\": \"tambrel-simulated-register\", \"vers");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe{}", 5);
+        QTest::newRow("another program's file") << QByteArray("{\"format\": \"x\", \"version\": 1}");
+    }
+    void damagedFileFallsBackOnce()
+    {
+        QFETCH(QByteArray, content);
+        {
+            QFile f(stateFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const auto report = SimWorld::instance().start({{}, QString::fromLatin1(kRegistered), stateFile()});
+        QVERIFY(report.damaged);
+        QCOMPARE(report.profile, QString::fromLatin1(kRegistered));
+        QVERIFY(report.notice.contains(stateFile()));
+        QVERIFY(report.notice.contains(QLatin1String(".damaged")));
+        QCOMPARE(SimWorld::instance().defaultDevice()->serialNumber, profileIdentity().serialNumber);
+        // Kept aside for whoever wants to look, not written over; the next start hears of it no more.
+        QFile aside(stateFile() + QStringLiteral(".damaged"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+        QVERIFY(!QFile::exists(stateFile()));
+        QVERIFY(SimWorld::instance().saveState());
+        const auto next = SimWorld::instance().start({{}, QString::fromLatin1(kFactoryNew), stateFile()});
+        QVERIFY(!next.damaged);
+        QCOMPARE(next.profile, QString());
+    }
+
+    void stateNotWritableIsAFailureNotACrash()
+    {
+        QVERIFY(QDir().mkpath(stateFile())); // a folder where the file should be
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        QString reason;
+        QVERIFY(!SimWorld::instance().saveState(&reason));
+        QVERIFY(!reason.isEmpty());
+        QDir(stateFile()).removeRecursively();
+    }
+
+    void resetWorldKeepsNoState()
+    {
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        SimWorld::instance().reset();
+        QCOMPARE(SimWorld::instance().stateFile(), QString());
+        QVERIFY(SimWorld::instance().saveState());
+        QVERIFY(!QFile::exists(stateFile()));
+    }
+
+    // ---- the properties dialog starts the register again from a profile ---------------------------------
+
+    void propertiesDialogStartsAgainFromAProfile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("startedAgain");
+        QTest::newRow("confirmed") << int(QMessageBox::Yes) << true;
+        QTest::newRow("declined") << int(QMessageBox::No) << false;
+    }
+    void propertiesDialogStartsAgainFromAProfile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, startedAgain);
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.GetECRStatus(), 0); // connected to the registered register
+        QStringList asked;
+        QString stateShown;
+        g_answer = [&](QDialog &dialog) {
+            asked.append(dialog.objectName());
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                return box->objectName() == QLatin1String("msgSimRestart") ? answer : int(QMessageBox::Ok);
+            auto *profile = dialog.findChild<QComboBox *>(QStringLiteral("cbSimProfile"));
+            profile->setCurrentIndex(profile->findData(QString::fromLatin1(kFactoryNew)));
+            dialog.findChild<QPushButton *>(QStringLiteral("btnSimRestart"))->click();
+            stateShown = dialog.findChild<QLabel *>(QStringLiteral("lblSimState"))->text();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowProperties(), 0);
+        QCOMPARE(asked, (QStringList{QStringLiteral("fmQuorinProperties"), QStringLiteral("msgSimRestart")}));
+        const QString serial = SimWorld::instance().defaultDevice()->serialNumber;
+        QCOMPARE(serial == QStringLiteral("0000000000000000"), startedAgain);
+        QCOMPARE(QSettings(QStringLiteral("KORVANA"), QStringLiteral("Quorin")).value(QStringLiteral("Simulator/Profile")).toString(),
+                 startedAgain ? QString::fromLatin1(kFactoryNew) : QString());
+        QCOMPARE(QFile::exists(stateFile()), startedAgain);
+        QVERIFY(stateShown.contains(stateFile()));
+        // The driver's next command reaches the register as it is now.
+        QCOMPARE(drv.ReadSerialNumber(), 0);
+        QCOMPARE(drv.SerialNumber(), serial);
+    }
+};
+
+QTEST_MAIN(tst_SimProfiles)
+#include "tst_SimProfiles.moc"
