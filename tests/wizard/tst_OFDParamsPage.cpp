@@ -203,7 +203,8 @@ private Q_SLOTS:
         QByteArray deep;
         for (int i = 0; i < 20000; ++i)
             deep += "<a>";
-        writeTemplate(QStringLiteral("deep.xml"), "<OFDParams><OFDServer>" + deep);
+        // Values before the fault are not taken either.
+        writeTemplate(QStringLiteral("deep.xml"), "<OFDParams><OFDPort>9</OFDPort><OFDName>d</OFDName><OFDServer>" + deep);
         writeTemplate(QStringLiteral("large.xml"),
                       templateXml(QStringLiteral("l.test"), QStringLiteral("1")) + QByteArray(kMaxTemplateSize, ' '));
 
@@ -211,15 +212,23 @@ private Q_SLOTS:
         TfmOFDParams page;
         host.showPage(&page);
         QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "deep", "large"}));
-        const QString shownServer = page.edtOFDServer->text();
+        const auto edits = [&] {
+            QStringList texts;
+            for (const QLineEdit *e : page.findChildren<QLineEdit *>())
+                texts << e->objectName() + QLatin1Char('=') + e->text();
+            return texts;
+        };
+        const QStringList shown = edits();
+        QVERIFY(shown.contains(QStringLiteral("edtOFDServer=ofd.example.test")));
         page.cbTemplate->setCurrentIndex(1);
+        QCOMPARE(edits(), shown);
         page.cbTemplate->setCurrentIndex(2);
         QCOMPARE(m_errors.size(), 2);
         QVERIFY2(m_errors.at(0).contains(QStringLiteral("не прочитан: элементы вложены глубже 32 уровней")),
                  qPrintable(m_errors.at(0)));
         QVERIFY2(m_errors.at(1).contains(QStringLiteral("не прочитан: файл больше 64 КБ")), qPrintable(m_errors.at(1)));
         QVERIFY(m_errors.at(1).contains(QStringLiteral("large.xml")));
-        QCOMPARE(page.edtOFDServer->text(), shownServer);
+        QCOMPARE(edits(), shown);
     }
 
     void templateSavedAndOpened()
