@@ -114,6 +114,7 @@ void tst_BinUtils::hexToStrRejectsBadPair_data()
     QTest::addColumn<QString>("badPair");
     QTest::newRow("bad pair in the middle") << "01 ZZ 03" << "ZZ";
     QTest::newRow("bad first pair") << "G1 02" << "G1";
+    QTest::newRow("bad second digit") << "1G 02" << "1G";
     QTest::newRow("bad digit in a run") << "0A0X0B" << "0X";
     QTest::newRow("bad single digit at the end") << "01 02 Z" << "Z";
     QTest::newRow("prefix is not hex") << "$0A" << "$0";

@@ -75,6 +75,8 @@ private Q_SLOTS:
         QCOMPARE(ParseTemplate("<a:OFDParams xmlns:a=\"u\"><a:OFDServer>x</a:OFDServer></a:OFDParams>",
                                QStringLiteral("t.xml")),
                  std::nullopt);
+        // Names are taken as written: a prefix nowhere declared is no error, only another root.
+        QCOMPARE(ParseTemplate("<a:OFDParams><OFDServer>x</OFDServer></a:OFDParams>", QStringLiteral("t.xml")), std::nullopt);
     }
 
     void refused_data()
@@ -112,7 +114,13 @@ private Q_SLOTS:
                             QStringLiteral("takt.test"), QStringLiteral("7704211201"), QStringLiteral("www.nalog.gov.ru"),
                             QStringLiteral("km.test"), QStringLiteral("2020"), QStringLiteral("a@b.test")};
         const QByteArray xml = TemplateXml(values);
-        QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        // One element a line, indented, as a person reading the file expects.
+        QCOMPARE(xml, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<OFDParams>\n"
+                                 "    <OFDServer>ofd.test</OFDServer>\n    <OFDPort>7790</OFDPort>\n"
+                                 "    <OFDName>ООО &quot;Такт&quot; &lt;и&gt; &amp;</OFDName>\n    <OFDUrl>takt.test</OFDUrl>\n"
+                                 "    <INNOFD>7704211201</INNOFD>\n    <TaxOfficeURL>www.nalog.gov.ru</TaxOfficeURL>\n"
+                                 "    <ServerKM>km.test</ServerKM>\n    <PortKM>2020</PortKM>\n"
+                                 "    <SenderEmail>a@b.test</SenderEmail>\n</OFDParams>\n"));
         QCOMPARE(ParseTemplate(xml, QStringLiteral("t.xml")), values);
     }
 };
