@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableWidget>
 
 namespace tessarin::kit {
@@ -261,9 +263,59 @@ QLabel *Caption(QWidget *field, const QString &text)
     return label;
 }
 
+namespace {
+
+// A memo whose typing stops at a length: keys, input methods, pastes and drops add no more than the room
+// left. What they would add beyond it is dropped from the end of what they added (which ends at the cursor);
+// text that is longer already is kept whole.
+class TLimitedMemo : public QPlainTextEdit
+{
+public:
+    TLimitedMemo(QWidget *parent, int maxLength) : QPlainTextEdit(parent), FMaxLength(maxLength) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        Limited([&] { QPlainTextEdit::keyPressEvent(event); });
+    }
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        Limited([&] { QPlainTextEdit::inputMethodEvent(event); });
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        Limited([&] { QPlainTextEdit::insertFromMimeData(source); });
+    }
+
+private:
+    int Length() const { return document()->characterCount() - 1; } // without the end's paragraph mark
+
+    template<class Edit>
+    void Limited(const Edit &edit)
+    {
+        const int before = Length();
+        edit();
+        const int excess = Length() - qMax(FMaxLength, before);
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = textCursor();
+        const int end = cursor.position();
+        cursor.joinPreviousEditBlock(); // undone with the edit it belongs to
+        cursor.setPosition(qMax(0, end - excess));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+    }
+
+    int FMaxLength;
+};
+
+} // namespace
+
 QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options)
 {
-    auto *m = named(new QPlainTextEdit(parent), name);
+    auto *m = named(options.typingLimit > 0 ? new TLimitedMemo(parent, options.typingLimit) : new QPlainTextEdit(parent), name);
     m->setReadOnly(options.readOnly);
     if (options.fixedFont)
         m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -115,6 +115,9 @@ struct MemoOptions
     bool fixedFont = true; // reports line their columns up with blanks
     bool wrap = false;
     int maxBlocks = 0;     // 0: no limit; else the oldest lines go
+    // Bounds what the user types, pastes or drops only: a text the program sets (a file read into the memo, a
+    // restored setting) is kept whole, however long. 0: no such bound.
+    int typingLimit = 0;
 };
 QPlainTextEdit *Memo(QWidget *parent, const char *name, const MemoOptions &options = {});
 

@@ -60,6 +60,19 @@ void TMemoLines::AddSeparator() { AddMemoLine(QString(40, QLatin1Char('-'))); }
 
 void TMemoLines::ToTop() { FMemo->moveCursor(QTextCursor::Start); }
 
+QStringList MemoTextLines(const QPlainTextEdit *Memo)
+{
+    // The raw text: toPlainText() would turn no-break spaces into blanks.
+    QString text = Memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
 void SetupReportMemo(QPlainTextEdit *Memo)
 {
     Memo->setReadOnly(true);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -47,6 +48,10 @@ inline auto HoldUpdates(QWidget *Widget)
     Widget->setUpdatesEnabled(false);
     return qScopeGuard([Widget] { Widget->setUpdatesEnabled(true); });
 }
+
+// The lines of a memo as a list of lines sees them: an empty memo has none, and a line break at the end
+// starts no further line. The characters are the memo's own (a no-break space stays one).
+QStringList MemoTextLines(const QPlainTextEdit *Memo);
 
 // Sets up a report memo: read-only, both scroll bars, no line wrapping, a fixed-pitch font.
 void SetupReportMemo(QPlainTextEdit *Memo);

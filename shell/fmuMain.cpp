@@ -464,11 +464,10 @@ void TfmMain::PagesChanged(QObject *Sender, TChangeType ChangeType)
                 ProcessMessages(kStartMessages);
         } else {
             TDriver &driver = Driver();
-            const int code = driver.ResultCode();
-            const QString description = driver.ResultCodeDescription();
-            edtInput->setText(driver.ECRInput());
-            edtOutput->setText(driver.ECROutput());
-            edtResult->setText(QStringLiteral("(%1) %2").arg(code).arg(description));
+            const TCallResult result = PageNotifier().OperationResult(driver);
+            edtInput->setText(result.Input);
+            edtOutput->setText(result.Output);
+            edtResult->setText(QStringLiteral("(%1) %2").arg(result.Code).arg(result.Description));
             const qint64 elapsed = FTickCount.isValid() ? FTickCount.elapsed() : 0;
             edtTime->setText(QString::number(elapsed) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("Res", "мс")));
             edtOperator->setText(QString::number(driver.OperatorNumber()));
@@ -696,6 +695,9 @@ void TfmMain::SetDefaults()
         }
     };
     walk(this);
+    // Then the pages' own starting values, where the first item is not one.
+    for (int i = 0; i < FPages->Count(); ++i)
+        FPages->Items(i)->LoadDefaults();
 }
 
 void TfmMain::LoadParams()

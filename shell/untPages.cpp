@@ -211,8 +211,21 @@ TPage *TPages::PageByClass(const QMetaObject &AClass) const
 
 // ---- TPageNotifier -------------------------------------------------------------------------------------
 
+TCallResult LastCallResult(Tambrel::TQuorin &Driver)
+{
+    return {Driver.ResultCode(), Driver.ResultCodeDescription(), Driver.ECRInput(), Driver.ECROutput()};
+}
+
+TCallResult TPageNotifier::OperationResult(Tambrel::TQuorin &Driver) const
+{
+    const TCallResult last = LastCallResult(Driver);
+    return FKept && last.Code == 0 ? *FKept : last;
+}
+
 void TPageNotifier::DoChange(TChangeType ChangeType)
 {
+    if (ChangeType == ctStart)
+        FKept.reset();
     if (OnChange)
         OnChange(this, ChangeType);
 }

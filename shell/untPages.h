@@ -11,6 +11,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace Tambrel {
+class TQuorin;
+}
 
 namespace tessarin {
 
@@ -33,6 +38,8 @@ public:
     virtual void Initialize();
     virtual void UpdatePage();
     virtual void UpdateObject();
+    // The page's own starting values of its controls, set after the main window has put every plain list
+    // on its first item and before it restores the saved settings.
     virtual void LoadDefaults();
 
     int Index() const;
@@ -127,12 +134,33 @@ private:
 
 using TPageNotifyEvent = std::function<void(QObject *Sender, TChangeType ChangeType)>;
 
+// What the status panel shows of a driver call: its result code and text and the bytes it sent and received.
+struct TCallResult
+{
+    int Code = 0;
+    QString Description;
+    QString Input;
+    QString Output;
+};
+// The driver's last call.
+TCallResult LastCallResult(Tambrel::TQuorin &Driver);
+
 class TPageNotifier : public QObject
 {
     Q_OBJECT
 public:
     TPageNotifyEvent OnChange;
+    // An operation's start forgets a kept result.
     void DoChange(TChangeType ChangeType);
+    // Keeps the call just made as the running operation's own: at the operation's end the status panel shows
+    // it in place of the driver's last call, unless that last call failed (steps that follow a print, such
+    // as a paper cut, show only when they fail).
+    void KeepResult(const TCallResult &Result) { FKept = Result; }
+    // What the status panel shows at the end of an operation.
+    TCallResult OperationResult(Tambrel::TQuorin &Driver) const;
+
+private:
+    std::optional<TCallResult> FKept;
 };
 
 TPageNotifier &PageNotifier();

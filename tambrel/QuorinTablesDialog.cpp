@@ -55,8 +55,14 @@ TQuorinTablesDialog::TQuorinTablesDialog(QuorinPrivate &quorin, QWidget *parent)
     grdFields->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFields->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                | QAbstractItemView::AnyKeyPressed);
-    grdFields->horizontalHeader()->setSectionResizeMode(colName, QHeaderView::Stretch);
-    grdFields->horizontalHeader()->setSectionResizeMode(colValue, QHeaderView::Stretch);
+    grdFields->setWordWrap(false);
+    grdFields->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *header = grdFields->horizontalHeader();
+    header->setSectionResizeMode(colNumber, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(colName, QHeaderView::Interactive);
+    header->setSectionResizeMode(colType, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(colValue, QHeaderView::Stretch);
+    header->resizeSection(colName, 260);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -78,12 +84,12 @@ TQuorinTablesDialog::TQuorinTablesDialog(QuorinPrivate &quorin, QWidget *parent)
     splitter->addWidget(lbTables);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 560});
+    splitter->setSizes({300, 660});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(lblStatus);
     layout->addWidget(buttons);
-    resize(820, 480);
+    resize(960, 560);
 
     ReadTables();
     const QString listStatus = lblStatus->text();
@@ -170,8 +176,6 @@ void TQuorinTablesDialog::ShowRow()
             break;
         }
     }
-    grdFields->resizeColumnToContents(colNumber);
-    grdFields->resizeColumnToContents(colType);
 }
 
 bool TQuorinTablesDialog::ReadField(int line)
@@ -198,11 +202,11 @@ bool TQuorinTablesDialog::ReadField(int line)
     QString type;
     QString value;
     if (field.isString) {
-        type = tr("Строка, %1 байт").arg(size);
+        type = tr("Строка, размер %1").arg(size);
         value = q.value(Prop::ValueOfFieldString).toString();
     } else {
         const QString maxText = field.isUnsigned ? QString::number(quint32(max)) : QString::number(max);
-        type = tr("Число, %1 байт, %2..%3").arg(size).arg(min).arg(maxText);
+        type = tr("Число, размер %1, %2..%3").arg(size).arg(min).arg(maxText);
         const int v = q.value(Prop::ValueOfFieldInteger).toInt();
         value = field.isUnsigned ? QString::number(quint32(v)) : QString::number(v);
     }

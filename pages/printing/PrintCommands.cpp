@@ -2,10 +2,16 @@
 
 #include "AnsiText.h"
 #include "untDriver.h"
+#include "untPages.h"
 
 #include <QByteArray>
 
 namespace tessarin {
+
+void KeepPrintResult(TDriver &d)
+{
+    PageNotifier().KeepResult(LastCallResult(d));
+}
 
 void FeedAndCut(TDriver &d)
 {

@@ -16,9 +16,13 @@ QImage QRCodeImage(const QString &Text, int QuietZone)
     if (Text.isEmpty())
         return QImage();
     const QByteArray data = Text.toUtf8();
+    // The encoder splits the text into segments of the modes that hold them best (digits, upper-case
+    // letters and a few signs, bytes); a text with a NUL character, which ends a C string, goes whole as
+    // one byte segment.
     const std::unique_ptr<QRcode, void (*)(QRcode *)> code(
-        QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char *>(data.constData()), 0,
-                          QR_ECLEVEL_L),
+        data.contains('\0') ? QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char *>(data.constData()),
+                                                 0, QR_ECLEVEL_L)
+                             : QRcode_encodeString(data.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1),
         &QRcode_free);
     if (!code)
         throw Exception(QCoreApplication::translate("tessarin::QRCode",

@@ -1,6 +1,7 @@
 #pragma once
-// QR symbols for the screen: a text encoded as one 8-bit segment (its UTF-8 bytes) at error correction
-// level L, with the smallest version that holds it, as a picture of one pixel per module.
+// QR symbols for the screen: a text (as UTF-8) encoded at error correction level L in segments of the modes
+// that hold it best (numeric, alphanumeric, 8-bit), with the smallest version that holds it, as a picture of
+// one pixel per module.
 
 #include <QImage>
 #include <QString>

@@ -177,6 +177,7 @@ void Tfm2DBarcode::btnPrint2DBarcodeClick()
     d.setBarcodeDataLength(seBarcodeDataLength->value());
     SetBarcodeParams();
     Check(d.Print2DBarcode());
+    KeepPrintResult(d);
     CutPaper();
 }
 
@@ -186,7 +187,8 @@ void Tfm2DBarcode::btnLoadAndPrintClick()
     TDriver &d = Driver();
     d.setBarCode(edtBarcode->text());
     SetBarcodeParams();
-    d.LoadAndPrint2DBarcode(); // its result shows on the status panel; the paper is cut all the same
+    d.LoadAndPrint2DBarcode(); // the paper is cut all the same; the status panel shows the print's result
+    KeepPrintResult(d);
     CutPaper();
 }
 

@@ -1,5 +1,6 @@
 #include "fmuFont.h"
 
+#include "CharTables.h"
 #include "FormKit.h"
 #include "Prompts.h"
 #include "VersionInfo.h"
@@ -134,11 +135,8 @@ void TfmFont::btnTestPrintClick()
     d.setFontType(seFontType->value());
     d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Шрифт")).arg(d.FontType()));
     Check(d.PrintStringWithFont());
-    for (int i = 0; i < 16; ++i) {
-        QString chars;
-        for (int c = 16 * i; c < 16 * i + 16; ++c)
-            chars.append(QChar(c));
-        d.setStringForPrinting(QStringLiteral("0x%1 %2").arg(QStringLiteral("%1").arg(16 * i, 2, 16, QLatin1Char('0')).toUpper(), chars));
+    for (const QString &line : CodePageLines()) {
+        d.setStringForPrinting(line);
         Check(d.PrintStringWithFont());
     }
     d.setStringQuantity(15);

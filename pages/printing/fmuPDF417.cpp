@@ -106,6 +106,7 @@ void TfmPDF417::btnPrintPDF417Click()
     d.setBarcodeParameter5(seErrorCorrectionLevel->value());
     d.setBarcodeAlignment(cbBarcodeAlignment->currentIndex());
     Check(d.LoadAndPrint2DBarcode());
+    KeepPrintResult(d);
     if (chbCutPaper->isChecked())
         CutPaper();
 }

@@ -24,16 +24,8 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *AOwner) : TPage(AOwner)
     setWindowTitle(tr("Реквизиты"));
 
     seAttributeNumber = kit::Spin(this, "seAttributeNumber", INT_MIN, INT_MAX, 1);
-    memAttribute = kit::Memo(this, "memAttribute", {.fixedFont = false, .wrap = true});
+    memAttribute = kit::Memo(this, "memAttribute", {.fixedFont = false, .wrap = true, .typingLimit = kMaxValue});
     memAttribute->setPlainText(QStringLiteral("test1"));
-    // The value stops at its limit as it is typed.
-    connect(memAttribute, &QPlainTextEdit::textChanged, this, [this] {
-        if (memAttribute->toPlainText().size() > kMaxValue) {
-            const QSignalBlocker block(memAttribute);
-            memAttribute->setPlainText(memAttribute->toPlainText().left(kMaxValue));
-            memAttribute->moveCursor(QTextCursor::End);
-        }
-    });
 
     auto *btnPrintAttribute = kit::Button(this, "btnPrintAttribute", tr("Печать реквизита"));
     auto *btnPrintAttributes = kit::Button(this, "btnPrintAttributes", tr("Печать реквизитов"));

@@ -19,6 +19,7 @@ public:
     explicit TfmPrintBarcode(QWidget *AOwner = nullptr);
 
     void Initialize() override;
+    void LoadDefaults() override;
 
 private:
     void btnPrintBarcodeClick();

@@ -147,6 +147,7 @@ void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
     d.setBarcodeType(cbBarcodeType->currentIndex() < 0 ? 0 : cbBarcodeType->currentData().toInt());
     d.setBarCode(edtBarcode->text());
     Check(d.PrintBarcodeUsingPrinter());
+    KeepPrintResult(d);
     CutPaper();
     PrintMaxWidthLine();
 }

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -89,6 +88,21 @@ TfmPrintTest::TfmPrintTest(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnFonts, this, &TfmPrintTest::btnFontsClick);
 }
 
+// The lock loop runs outside the page frame, beside the other tests: whatever else runs and ends, "Начать"
+// stays disabled and "Прервать" enabled while the loop runs, and "Начать" comes back only when neither runs.
+void TfmPrintTest::EnableButtons(bool Value)
+{
+    FFramesOpen += Value ? -1 : 1;
+    TPage::EnableButtons(Value);
+    UpdateLockButtons();
+}
+
+void TfmPrintTest::UpdateLockButtons()
+{
+    btnStartPrintWithLock->setEnabled(!FLockRunning && FFramesOpen <= 0);
+    btnStopPrintWithLock->setEnabled(FLockRunning);
+}
+
 // Leaving the page (or closing the window) ends a running loop.
 void TfmPrintTest::hideEvent(QHideEvent *Event)
 {
@@ -100,12 +114,14 @@ void TfmPrintTest::btnStopClick() { StopFlag = true; }
 
 void TfmPrintTest::btnStartPrintWithLockClick()
 {
-    btnStopPrintWithLock->setEnabled(true);
-    btnStartPrintWithLock->setEnabled(false);
+    if (FLockRunning)
+        return;
+    FLockRunning = true;
+    UpdateLockButtons();
     StopFlag = false;
     FPasses = 0;
     FErrors = 0;
-    FStartMs = QDateTime::currentMSecsSinceEpoch();
+    FStart.start();
     ScheduleLockPass(0);
 }
 
@@ -121,8 +137,8 @@ void TfmPrintTest::FinishLockLoop()
     } catch (...) {
         // No driver object: nothing to let go of.
     }
-    btnStopPrintWithLock->setEnabled(false);
-    btnStartPrintWithLock->setEnabled(true);
+    FLockRunning = false;
+    UpdateLockButtons();
 }
 
 void TfmPrintTest::LockPass()
@@ -165,7 +181,7 @@ void TfmPrintTest::LockPass()
     }
     if (rc != 0)
         ++FErrors;
-    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - FStartMs;
+    const qint64 elapsed = FStart.elapsed();
     if (elapsed > 0) {
         lblRepCount->setText(QString::number(FPasses));
         lblErrCount->setText(QString::number(FErrors));
@@ -185,7 +201,7 @@ void TfmPrintTest::LockPass()
 
 void TfmPrintTest::btnStartSpeedPrintTestClick()
 {
-    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest, btnStopPrintWithLock});
+    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest});
     btnStopSpeedPrintTest->setEnabled(true);
     double speed = 0;
     StopFlag = false;
@@ -212,7 +228,7 @@ void TfmPrintTest::btnStartSpeedPrintTestClick()
 
 void TfmPrintTest::btnFontsClick()
 {
-    const TButtonsDisabled frame(this, {btnStopPrintWithLock, btnStopSpeedPrintTest});
+    const TButtonsDisabled frame(this, {btnStopSpeedPrintTest});
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(false);

@@ -4,6 +4,8 @@
 
 #include "untPages.h"
 
+#include <QElapsedTimer>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -16,6 +18,8 @@ class TfmPrintTest : public TPage
     Q_OBJECT
 public:
     explicit TfmPrintTest(QWidget *AOwner = nullptr);
+
+    void EnableButtons(bool Value) override;
 
 protected:
     void hideEvent(QHideEvent *Event) override;
@@ -30,6 +34,7 @@ private:
     void LockPass();
     void ScheduleLockPass(int DelayMs);
     void FinishLockLoop();
+    void UpdateLockButtons();
 
     QPushButton *btnStartPrintWithLock;
     QPushButton *btnStopPrintWithLock;
@@ -46,7 +51,9 @@ private:
     bool StopFlag = false;
     int FPasses = 0;
     int FErrors = 0;
-    qint64 FStartMs = 0;
+    QElapsedTimer FStart; // the loop's statistics go by a clock that never jumps
+    bool FLockRunning = false;
+    int FFramesOpen = 0; // handlers of the page's frame running (the speed and font tests)
 };
 
 } // namespace tessarin

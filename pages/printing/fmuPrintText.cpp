@@ -1,13 +1,14 @@
 #include "fmuPrintText.h"
 
-#include "AnsiText.h"
+#include "FileUtils.h"
 #include "FormKit.h"
+#include "MemoLines.h"
 #include "Prompts.h"
+#include "TextFiles.h"
 #include "untDriver.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QStringDecoder>
 
 namespace tessarin {
 
@@ -41,32 +41,7 @@ const char *const kVerse[] = {
     QT_TRANSLATE_NOOP("tessarin::TfmPrintText", "Когда же черт возьмет тебя!"),
 };
 
-// A text file's characters: UTF-8 (with or without its byte order mark) or UTF-16 with its mark; any other
-// file is single-byte text of the Windows code page.
-QString DecodeTextFile(const QByteArray &data)
-{
-    if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data)) {
-        QStringDecoder decoder(*bom);
-        return decoder.decode(data);
-    }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    return Tambrel::ansiToText(data);
-}
-
 } // namespace
-
-QStringList MemoTextLines(const QPlainTextEdit *Memo)
-{
-    QString text = Memo->toPlainText();
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
 
 TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
 {
@@ -83,7 +58,7 @@ TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
         kit::Edit(this, "edtStringForPrinting", {.text = tr("Строка для печати"), .maxLength = kMaxText});
     edtStringForPrinting->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     seFontType = kit::Spin(this, "seFontType", 1, 9, 1);
-    Memo = kit::Memo(this, "Memo");
+    Memo = kit::Memo(this, "Memo", {.typingLimit = kMaxText});
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList verse;
@@ -153,12 +128,6 @@ void TfmPrintText::UpdateLineCount()
 
 void TfmPrintText::MemoChange()
 {
-    // What the user types stops at the memo's limit; a file read into it is kept whole.
-    if (!FLoading && Memo->toPlainText().size() > kMaxText) {
-        const QSignalBlocker block(Memo);
-        Memo->setPlainText(Memo->toPlainText().left(kMaxText));
-        Memo->moveCursor(QTextCursor::End);
-    }
     UpdateLineCount();
 }
 
@@ -273,34 +242,17 @@ void TfmPrintText::btnSaveToFileClick()
         SaveToFile(fileName);
 }
 
+// The file's lines, whatever its line breaks and encoding; saving writes them back the same way.
 void TfmPrintText::LoadFromFile(const QString &FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(tr("Не удалось открыть файл \"%1\": %2").arg(FileName, file.errorString()));
-    QString text = DecodeTextFile(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(tr("Не удалось прочитать файл \"%1\": %2").arg(FileName, file.errorString()));
-    // Lines end at CR LF, LF or CR.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    FLoading = true;
-    const auto loaded = qScopeGuard([this] { FLoading = false; });
-    Memo->setPlainText(text);
+    const TTextFileContent content = DecodeTextFile(ReadFileData(FileName));
+    Memo->setPlainText(content.Text);
+    FFileFormat = content.Format;
 }
 
 void TfmPrintText::SaveToFile(const QString &FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Exception(tr("Не удалось открыть файл \"%1\": %2").arg(FileName, file.errorString()));
-    QByteArray data;
-    for (const QString &line : MemoTextLines(Memo))
-        data += line.toUtf8() + '\n';
-    if (file.write(data) != data.size() || !file.flush())
-        throw Exception(tr("Не удалось записать файл \"%1\": %2").arg(FileName, file.errorString()));
+    WriteFileData(FileName, EncodeTextFile(MemoTextLines(Memo).join(QLatin1Char('\n')), FFileFormat));
 }
 
 } // namespace tessarin

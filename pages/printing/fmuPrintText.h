@@ -2,9 +2,8 @@
 // Text page: single lines printed in four ways, a whole memo printed line by line (stoppable), non-fiscal
 // documents, and the memo read from and written to text files.
 
+#include "TextFiles.h"
 #include "untPages.h"
-
-#include <QStringList>
 
 class QCheckBox;
 class QLabel;
@@ -14,10 +13,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace tessarin {
-
-// The lines of a memo as a list of lines sees them: an empty memo has none, and a line break at the end
-// starts no further line.
-QStringList MemoTextLines(const QPlainTextEdit *Memo);
 
 class TfmPrintText : public TPage
 {
@@ -39,7 +34,8 @@ public:
     void btnStopClick();
     void MemoChange();
 
-    // Reads a text file's lines into the memo / writes the memo's lines to a file.
+    // Reads a text file's lines into the memo / writes the memo's lines to a file (whole or not at all), in
+    // the encoding and with the line breaks of the file read last.
     void LoadFromFile(const QString &FileName);
     void SaveToFile(const QString &FileName);
 
@@ -50,7 +46,7 @@ private:
     void UpdateLineCount();
 
     bool FStop = false;
-    bool FLoading = false;
+    TTextFileFormat FFileFormat; // of the file read last: a file saved again keeps its encoding
 
     QCheckBox *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chbCarryStrings, *chbDelayedPrint,
         *chkUseSlipCheck;

@@ -1,8 +1,11 @@
 #include "fmuTestEncoding.h"
 
+#include "CharTables.h"
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "MemoLines.h"
 #include "Prompts.h"
+#include "TextFiles.h"
 #include "untDriver.h"
 
 #include <QCoreApplication>
@@ -17,8 +20,6 @@ namespace tessarin {
 namespace {
 
 const QString kTextFilter = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)");
-
-QString Hex2(int Value) { return QStringLiteral("0x%1").arg(Value, 2, 16, QLatin1Char('0')); }
 
 } // namespace
 
@@ -61,58 +62,23 @@ TfmTestEncoding::TfmTestEncoding(QWidget *AOwner) : TPage(AOwner)
     BindEvent(Memo, &QPlainTextEdit::textChanged, this, &TfmTestEncoding::UpdateLineCount);
 }
 
-QStringList TfmTestEncoding::CodePageLines()
-{
-    QStringList lines;
-    for (int i = 0; i < 16; ++i) {
-        QString chars;
-        for (int c = 16 * i; c < 16 * i + 16; ++c)
-            chars += QChar(c);
-        lines.append(Hex2(16 * i) + QLatin1Char(' ') + chars);
-    }
-    return lines;
-}
-
-QStringList TfmTestEncoding::EcrCodePageLines()
-{
-    QStringList lines;
-    for (int i = 0; i < 32; ++i) {
-        QString refs;
-        for (int c = 8 * i; c < 8 * i + 8; ++c)
-            refs += QStringLiteral("&#%1;").arg(c);
-        lines.append(Hex2(8 * i) + QLatin1Char(' ') + refs);
-    }
-    return lines;
-}
-
-QStringList TfmTestEncoding::ArmenianLines()
-{
-    QStringList lines;
-    for (int first = 0x0530; first < 0x0590; first += 8) {
-        QString line = QStringLiteral("0x%1: ").arg(QStringLiteral("%1").arg(first, 4, 16, QLatin1Char('0')).toUpper());
-        for (int c = first; c < first + 8; ++c)
-            line += QChar(c);
-        lines.append(line);
-    }
-    return lines;
-}
-
 void TfmTestEncoding::showEvent(QShowEvent *Event)
 {
     TPage::showEvent(Event);
     UpdateLineCount();
 }
 
+// A generated table is new text: saved, it is a UTF-8 file.
 void TfmTestEncoding::SetLines(const QStringList &Lines)
 {
     Memo->clear();
     Memo->setPlainText(Lines.join(QLatin1Char('\n')));
+    FFileFormat = TTextFileFormat();
 }
 
 void TfmTestEncoding::UpdateLineCount()
 {
-    const QString text = Memo->toPlainText();
-    lblStrCount->setText(QString::number(text.isEmpty() ? 0 : text.split(QLatin1Char('\n')).size()));
+    lblStrCount->setText(QString::number(MemoTextLines(Memo).size()));
 }
 
 void TfmTestEncoding::edtFontCodepageClick() { SetLines(CodePageLines()); }
@@ -134,8 +100,7 @@ void TfmTestEncoding::btnPrintClick()
     d.setUseSlipCheck(false);
     FStop = false;
     btnStop->setEnabled(true);
-    const QString text = Memo->toPlainText();
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    const QStringList lines = MemoTextLines(Memo);
     for (const QString &line : lines) {
         if (FStop)
             break;
@@ -150,7 +115,9 @@ void TfmTestEncoding::btnOpenClick()
     const QString name = Prompts::OpenFileName(this, QString(), QString(), kTextFilter);
     if (name.isEmpty())
         return;
-    Memo->setPlainText(QString::fromUtf8(ReadFileData(name)));
+    const TTextFileContent content = DecodeTextFile(ReadFileData(name));
+    Memo->setPlainText(content.Text);
+    FFileFormat = content.Format;
 }
 
 void TfmTestEncoding::btnSaveClick()
@@ -158,7 +125,7 @@ void TfmTestEncoding::btnSaveClick()
     const QString name = Prompts::SaveFileName(this, QString(), QString(), kTextFilter, QStringLiteral("txt"));
     if (name.isEmpty())
         return;
-    WriteFileData(name, Memo->toPlainText().toUtf8());
+    WriteFileData(name, EncodeTextFile(MemoTextLines(Memo).join(QLatin1Char('\n')), FFileFormat));
 }
 
 void TfmTestEncoding::btnFont1Click()

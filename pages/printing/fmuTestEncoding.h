@@ -1,6 +1,8 @@
 #pragma once
-// Code-page checks: character tables generated into a memo and printed line by line in a chosen font.
+// Code-page checks: character tables generated into a memo and printed line by line in a chosen font; text
+// files of any code page read into the memo and saved back in their own.
 
+#include "TextFiles.h"
 #include "untPages.h"
 
 class QLabel;
@@ -15,12 +17,6 @@ class TfmTestEncoding : public TPage
     Q_OBJECT
 public:
     explicit TfmTestEncoding(QWidget *AOwner = nullptr);
-
-    // The generated tables: the characters U+0000 to U+00FF, sixteen a line; the codes 0 to 255 as
-    // numeric character references, eight a line; the Armenian block U+0530 to U+058F, eight a line.
-    static QStringList CodePageLines();
-    static QStringList EcrCodePageLines();
-    static QStringList ArmenianLines();
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -42,6 +38,7 @@ private:
     QSpinBox *seFontType;
     QPushButton *btnStop;
     bool FStop = false;
+    TTextFileFormat FFileFormat; // of the file read last: a file saved again keeps its encoding
 };
 
 } // namespace tessarin

@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "MemoLines.h"
 #include "PageLoops.h"
+#include "ReceiptRun.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
@@ -24,7 +25,6 @@ namespace tessarin {
 
 namespace {
 
-constexpr int kModeReceiptOpen = 8;
 constexpr int kBusyPrinting = 80;
 constexpr int kBusyClosing = 50;
 constexpr int kMaxNameLength = 128;
@@ -218,6 +218,7 @@ TTestReceiptParams TfmTestMultiReceipt::ReadParams()
     p.ItemSign = cbItemSign->currentData().toInt();
     p.ItemTypeApplyType = cbItemTypeApplyType->currentIndex();
     p.ItemSignApplyType = cbItemSignApplyType->currentIndex();
+    p.GetExchangeStatus = chkGetExchangeStatus->isChecked();
     // A cycle from 1 up to department 0 has no values.
     if (p.DepartmentApplyType == atCycle && p.Department == 0)
         throw Exception(tr("Перебор отделов до 0 невозможен: выберите отдел от 1 до 15"));
@@ -234,36 +235,32 @@ int TfmTestMultiReceipt::ItemSignCode(int Index) const { return cbItemSign->item
 
 void TfmTestMultiReceipt::btnStopClick() { FStopFlag = true; }
 
+// Leaving the page, or closing the window, stops a running series.
+void TfmTestMultiReceipt::hideEvent(QHideEvent *Event)
+{
+    FStopFlag = true;
+    TPage::hideEvent(Event);
+}
+
 void TfmTestMultiReceipt::btnStartClick()
 {
-    TDriver &d = Driver(); // first: with no driver object the page stays as it was
-    EnableButtons(false);
-    btnStop->setEnabled(true);
-    FReceiptOpen = false;
-    // However the run ends: the buttons come back first (the status panel shows the result that ended the
-    // run), then a receipt this run left open is cancelled and the port is given back.
-    auto done = qScopeGuard([this, &d] {
-        EnableButtons(true);
-        btnStop->setEnabled(false);
-        if (FReceiptOpen)
-            d.SysAdminCancelCheck();
-        FReceiptOpen = false;
-        d.UnlockPort();
-    });
+    // The run's settings, read once: a value the run cannot use is refused before anything is sent.
+    const TTestReceiptParams params = ReadParams();
+    TReceiptRun run(this, btnStop);
+    FRun = &run;
+    const auto forget = qScopeGuard([this] { FRun = nullptr; });
+    TDriver &d = run.Driver();
     FState = TReceiptTestState();
     FState.StartTime = QDateTime::currentDateTime();
     FRandom->Seed();
-    FParams = ReadParams();
+    FParams = params;
     int limit = 1;
     if (FParams.CloseDay)
         limit = FParams.UnlimitedDayCount ? -1 : FParams.DayCount;
 
-    Check(d.LockPort());
-    Check(d.GetECRStatus());
-    if (d.ECRMode() == kModeReceiptOpen)
-        Check(d.SysAdminCancelCheck());
+    run.Begin();
     Check(d.WaitForPrinting());
-    if (chkGetExchangeStatus->isChecked()) {
+    if (FParams.GetExchangeStatus) {
         Check(d.FNGetStatus());
         FCurrentDocumentNumber = d.DocumentNumber();
     }
@@ -302,10 +299,11 @@ void TfmTestMultiReceipt::PrintDay()
 
 void TfmTestMultiReceipt::PrintReceipt(int ReceiptNumber, int ReceiptType)
 {
+    CheckStop(); // a stopped run opens no further receipt
     TDriver &d = Driver();
     d.setCheckType(CheckTypeToOldType(ReceiptType));
     Check(d.OpenCheck());
-    FReceiptOpen = true;
+    FRun->Opened();
     const int lines = FParams.RandomOperationCount ? 1 + FRandom->Next(20) : FParams.OperationCount;
     for (int k = 1; k <= lines; ++k) {
         CheckStop();
@@ -334,11 +332,11 @@ void TfmTestMultiReceipt::PrintReceipt(int ReceiptNumber, int ReceiptType)
     if (FParams.SNOApplyType == atRandom)
         sno = SetSNO(1 + FRandom->Next(5));
     else if (FParams.SNOApplyType == atCycle)
-        sno = SetSNO(GetCycleValue(ReceiptNumber, cbSNO->currentIndex() + 1));
+        sno = SetSNO(GetCycleValue(ReceiptNumber, qCountTrailingZeroBits(FParams.SNO) + 1));
     d.setTaxType(sno);
     Check(RetryWhileBusy([&d] { return d.FNCloseCheckEx(); }, {kBusyClosing, 40, 50, &FStopFlag}));
-    FReceiptOpen = false;
-    if (chkGetExchangeStatus->isChecked()) {
+    FRun->Closed();
+    if (FParams.GetExchangeStatus) {
         ++FCurrentDocumentNumber;
         d.setDocumentNumber(FCurrentDocumentNumber);
         Check(d.FNFindDocument());
@@ -370,7 +368,7 @@ void TfmTestMultiReceipt::PrintReceiptItem(int ItemNumber, int ReceiptNumber, in
     if (p.ItemSignApplyType == atRandom)
         sign = ItemSignCode(FRandom->Next(cbItemSign->count()));
     else if (p.ItemSignApplyType == atCycle)
-        sign = ItemSignCode(GetCycleValue(ReceiptNumber, cbItemSign->currentIndex() + 1) - 1);
+        sign = ItemSignCode(GetCycleValue(ReceiptNumber, cbItemSign->findData(p.ItemSign) + 1) - 1);
     d.setPaymentItemSign(sign);
     d.setTax2(0);
     d.setTax3(0);
@@ -397,7 +395,7 @@ void TfmTestMultiReceipt::SetPaymentType(Currency Amount, int ReceiptNumber)
         &TDriver::setSumm16, &TDriver::setSumm17, &TDriver::setSumm18, &TDriver::setSumm19, &TDriver::setSumm20};
     for (auto setter : setters)
         (d.*setter)(Currency());
-    int n = cbPaymentType->currentIndex() + 1;
+    int n = FParams.PaymentType;
     if (FParams.PaymentApplyType == atRandom)
         n = 1 + FRandom->Next(16);
     else if (FParams.PaymentApplyType == atCycle)

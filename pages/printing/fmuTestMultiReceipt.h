@@ -1,7 +1,8 @@
 #pragma once
 // Series of fiscal receipts for load and regression tests: a number of shifts, each with a number of
 // receipts, each with a number of item lines; every receipt and line parameter is the value chosen on the
-// page, a random value, or a value that cycles from 1 up to the chosen one.
+// page, a random value, or a value that cycles from 1 up to the chosen one. A run takes its settings once,
+// when it starts: what is changed on the page meanwhile is for the next run.
 
 #include "Currency.h"
 #include "untPages.h"
@@ -20,6 +21,8 @@ class QSpinBox;
 namespace tessarin {
 
 using Tambrel::Currency;
+
+class TReceiptRun;
 
 struct TTestReceiptParams
 {
@@ -50,6 +53,7 @@ struct TTestReceiptParams
     int ItemSign = 1;
     int ItemTypeApplyType = 0;
     int ItemSignApplyType = 0;
+    bool GetExchangeStatus = false;
 };
 
 struct TReceiptTestState
@@ -87,6 +91,9 @@ public:
     void SetRandom(std::unique_ptr<TReceiptRandom> Random);
     void UpdatePage() override;
 
+protected:
+    void hideEvent(QHideEvent *Event) override;
+
 private:
     TTestReceiptParams ReadParams();
     void PrintDay();
@@ -116,7 +123,7 @@ private:
     TTestReceiptParams FParams;
     TReceiptTestState FState;
     bool FStopFlag = false;
-    bool FReceiptOpen = false; // a receipt this run opened is not closed yet
+    TReceiptRun *FRun = nullptr; // the run going on
     int FCurrentDocumentNumber = 0;
     std::unique_ptr<TReceiptRandom> FRandom;
 };

@@ -2,21 +2,15 @@
 
 #include "FormKit.h"
 #include "PageLoops.h"
+#include "ReceiptRun.h"
 #include "untDriver.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <climits>
 
 namespace tessarin {
-
-namespace {
-
-constexpr int kModeReceiptOpen = 8;
-
-} // namespace
 
 TfmTestReceipt::TfmTestReceipt(QWidget *AOwner) : TPage(AOwner)
 {
@@ -45,21 +39,9 @@ TfmTestReceipt::TfmTestReceipt(QWidget *AOwner) : TPage(AOwner)
 
 void TfmTestReceipt::btnTestReceiptClick()
 {
-    TDriver &d = Driver(); // first: with no driver object the page stays as it was
-    EnableButtons(false);
-    bool opened = false; // this run opened a receipt that is not closed yet
-    // However the receipt ends: the buttons come back first (the status panel shows the result that ended
-    // it), then a receipt this run left open is cancelled and the port is given back.
-    auto done = qScopeGuard([this, &d, &opened] {
-        EnableButtons(true);
-        if (opened)
-            d.SysAdminCancelCheck();
-        d.UnlockPort();
-    });
-    Check(d.LockPort());
-    Check(d.GetECRStatus());
-    if (d.ECRMode() == kModeReceiptOpen)
-        Check(d.SysAdminCancelCheck());
+    TReceiptRun run(this);
+    TDriver &d = run.Driver();
+    run.Begin();
     for (int i = 1; i <= seSaleCount->value(); ++i) {
         Check(d.WaitForPrinting());
         d.setPrice(Currency::fromRaw(100));
@@ -71,7 +53,8 @@ void TfmTestReceipt::btnTestReceiptClick()
         d.setTax4(0);
         d.setStringForPrinting(tr("%1 № %2").arg(tr("Продажа")).arg(i));
         const int rc = RetryWhileBusy([&d] { return d.Sale(); });
-        opened = opened || rc == 0;
+        if (rc == 0)
+            run.Opened();
         Check(rc);
         d.setUseJournalRibbon(false);
         d.setUseReceiptRibbon(true);
@@ -84,7 +67,7 @@ void TfmTestReceipt::btnTestReceiptClick()
     d.setStringForPrinting(QString());
     const int rc = RetryWhileBusy([&d] { return d.CloseCheck(); });
     if (rc == 0)
-        opened = false;
+        run.Closed();
     Check(rc);
 }
 

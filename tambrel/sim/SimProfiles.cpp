@@ -146,6 +146,7 @@ void setCells(SimDevice &d, const QList<Cell> &cells)
 void factoryNew(History &h)
 {
     SimDevice &d = h.d;
+    d.softVersion = QStringLiteral("C.4"); // firmware that knows the FFD 1.2 its table is set to
     d.serialNumber = kNoSerial;
     d.inn.clear();
     d.registrationNumber.clear();

@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cstdlib>
 
 namespace Tambrel {
 
@@ -134,10 +133,9 @@ void SimWorld::startOnce()
         qInfo().noquote() << RegisterStart::tr("Имитатор ККТ: начат с профиля \"%1\"").arg(report.profile);
     if (!report.notice.isEmpty())
         (report.damaged ? qWarning() : qInfo()).noquote() << RegisterStart::tr("Имитатор ККТ:") << report.notice;
-    if (!how.stateFile.isEmpty()) {
-        static bool saveAtExit = (std::atexit([] { SimWorld::instance().saveState(); }), true);
-        (void)saveAtExit;
-    }
+    // The program's end keeps the state too, while the application (and the date formats) still stand.
+    if (!how.stateFile.isEmpty() && QCoreApplication::instance())
+        qAddPostRoutine([] { SimWorld::instance().saveState(); });
     // A damaged state file is told to the user once, when a window can show it.
     const auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (report.damaged && app && QThread::currentThread() == app->thread()) {

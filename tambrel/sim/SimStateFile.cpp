@@ -410,6 +410,7 @@ QByteArray stateToJson(const SimDevice &d)
         {QStringLiteral("serialNumber"), d.serialNumber},
         {QStringLiteral("inn"), d.inn},
         {QStringLiteral("registrationNumber"), d.registrationNumber},
+        {QStringLiteral("softVersion"), d.softVersion},
         {QStringLiteral("clockOffsetMs"), d.clockOffsetMs},
         {QStringLiteral("session"), QJsonObject{{QStringLiteral("open"), d.sessionOpen},
                                                 {QStringLiteral("number"), d.sessionNumber},
@@ -444,6 +445,8 @@ StateRead stateFromJson(const QByteArray &json)
         d->serialNumber = Reader::number(root, {}, "serialNumber");
         d->inn = Reader::number(root, {}, "inn");
         d->registrationNumber = Reader::number(root, {}, "registrationNumber");
+        if (const QString version = Reader::text(root, {}, "softVersion", 16, false); !version.isEmpty())
+            d->softVersion = version;
         d->clockOffsetMs = Reader::integer(root, {}, "clockOffsetMs", -kMaxClockOffsetMs, kMaxClockOffsetMs, false);
         const QJsonObject session = Reader::object(root, {}, "session");
         d->sessionOpen = Reader::boolean(session, QStringLiteral("session"), "open");

@@ -1,8 +1,9 @@
 #pragma once
-// The simulated register's state as it is kept between runs of the programs: its identity, session and
-// clock, the device tables written over the model's defaults, the fiscal storage (state, documents, totals)
-// and its marking notifications, as one JSON document. The reader takes nothing on trust: a file that is
-// not such a document, or holds a value the register could not hold, is refused whole with the reason.
+// The simulated register's state as it is kept between runs of the programs: its identity and firmware
+// version, session and clock, the device tables written over the model's defaults, the fiscal storage
+// (state, documents, totals) and its marking notifications, as one JSON document. The reader takes nothing
+// on trust: a file that is not such a document, or holds a value the register could not hold, is refused
+// whole with the reason.
 
 #include <QByteArray>
 #include <QString>

@@ -23,6 +23,7 @@
 // parallel).
 #include "GroupTable.h"
 #include "PageTestSupport.h"
+#include "NotifyThread.h"
 #include "Prompts.h"
 #include "TestEnvironment.h"
 #include "fmuExpayments.h"
@@ -431,7 +432,10 @@ private:
             for (const QPointer<QPushButton> &b : std::as_const(m_offered))
                 if (b && !b->isEnabled() && !b->property(kSkipEnabled).toBool())
                     allBack = false;
-            if (allBack || waited.elapsed() > 5000)
+            // A worker still running holds the driver object (it cannot be freed for the next case): a
+            // slow machine gets the time it needs for the run to see its stop.
+            const bool workersDone = tessarin::TNotifyThread::RunningCount() == 0;
+            if ((allBack || waited.elapsed() > 5000) && (workersDone || waited.elapsed() > 60000))
                 return;
             if (!stopped && waited.elapsed() > 500) {
                 for (QPushButton *b : pageButtons(p.page))

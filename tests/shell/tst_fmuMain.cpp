@@ -140,6 +140,8 @@ public:
             layout()->addWidget(Scroll);
         }
     }
+    // Its own starting value, which the main window's reset of the lists must not undo.
+    void LoadDefaults() override { cbMode->setCurrentIndex(1); }
     QScrollArea *Scroll = nullptr;
 };
 
@@ -247,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(w->ListBox->item(2)->text(), QStringLiteral("  03. ФН чеки (ФФД 1.05-1.2)"));
         QCOMPARE(w->ListBox->item(11)->text(), QStringLiteral("  12. Lusmar"));
         QCOMPARE(w->Pages()->Count(), 12 + 3);
-        // Group 1 with its first tab; every plain combo box starts on its first item.
+        // Group 1 with its first tab; every plain combo box starts on its first item, or on the page's own
+        // starting value.
         auto *group = qobject_cast<TfmTabbedPage *>(w->CurrentPage());
         QVERIFY(group);
         QCOMPARE(w->ListBox->currentRow(), 0);
@@ -255,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(group->PageControl()->tabText(1), QStringLiteral("Полное состояние"));
         QCOMPARE(group->ActivePage(), Find<TfmProbeA>(*w));
         QCOMPARE(Find<TfmProbeA>(*w)->cbMode->currentIndex(), 0);
-        QCOMPARE(Find<TfmProbeC>(*w)->cbMode->currentIndex(), 0);
+        QCOMPARE(Find<TfmProbeC>(*w)->cbMode->currentIndex(), 1); // a page's own starting value goes after the reset
         // Pages initialised in registry order before the first page was shown.
         QCOMPARE(g_calls.mid(0, 4), (QStringList{"fmProbeA.Initialize", "fmProbeB.Initialize",
                                                  "fmProbeC.Initialize", "fmProbeA.UpdatePage"}));
@@ -295,6 +298,24 @@ private Q_SLOTS:
         QTest::mouseClick(page->btnRun, Qt::LeftButton);
         QVERIFY(errors.isEmpty());
         QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
+
+        // A result the operation kept (its own call, before the handler's last step): shown in place of the
+        // driver's last unless that one failed; the next operation shows its own again.
+        page->Body = [] {
+            Driver().Beep();
+            PageNotifier().KeepResult(LastCallResult(Driver()));
+        };
+        Driver().injectSequence(Tambrel::Method::Beep, {0x50, 0});
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
+        Driver().injectSequence(Tambrel::Method::Beep, {0, 0x73});
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+        page->Body = nullptr;
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
+        Driver().injectResult(Tambrel::Method::Beep, 0x50);
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
 
         // An error before the driver answered: shown, and the panel still shows the driver's current result.
         page->Body = [] { throw Exception(QStringLiteral("Некорректное значение")); };

@@ -57,7 +57,7 @@ protected:
 };
 
 // Follows the page notifier as the main window's status panel does: cleared at the start of an operation,
-// "(code) description" of the driver's last result at its end.
+// "(code) description" of the operation's result at its end (the driver's last, unless the page kept another).
 class StatusPanel
 {
 public:
@@ -67,11 +67,12 @@ public:
             if (change == tessarin::ctStart) {
                 ++starts;
                 result.clear();
+                input.clear();
             } else {
                 ++stops;
-                result = QStringLiteral("(%1) %2")
-                             .arg(tessarin::Driver().ResultCode())
-                             .arg(tessarin::Driver().ResultCodeDescription());
+                const tessarin::TCallResult shown = tessarin::PageNotifier().OperationResult(tessarin::Driver());
+                result = QStringLiteral("(%1) %2").arg(shown.Code).arg(shown.Description);
+                input = shown.Input;
             }
         };
     }
@@ -80,6 +81,7 @@ public:
     StatusPanel &operator=(const StatusPanel &) = delete;
 
     QString result;
+    QString input; // the bytes sent
     int starts = 0;
     int stops = 0;
 };

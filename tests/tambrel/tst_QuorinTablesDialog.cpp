@@ -90,12 +90,12 @@ private Q_SLOTS:
         QCOMPARE(tables.first(), QStringLiteral("1. Тип и режим кассы"));
         QCOMPARE(tables.at(17), QStringLiteral("18. Fiscal storage"));
         QCOMPARE(rows, 30);
-        QCOMPARE(lines.at(0), (QStringList{"1", "Пароль", "Число, 4 байт, 0..99999999", "29"}));
-        QCOMPARE(lines.at(1), (QStringList{"2", "Имя", "Строка, 64 байт", "АДМИНИСТРАТОР"}));
-        QCOMPARE(lines.at(2), (QStringList{"2", "ИНН", "Строка, 12 байт", "7700000000"}));
+        QCOMPARE(lines.at(0), (QStringList{"1", "Пароль", "Число, размер 4, 0..99999999", "29"}));
+        QCOMPARE(lines.at(1), (QStringList{"2", "Имя", "Строка, размер 64", "АДМИНИСТРАТОР"}));
+        QCOMPARE(lines.at(2), (QStringList{"2", "ИНН", "Строка, размер 12", "7700000000"}));
         // A 32-bit bit set: its values above the integer's range shown as they are.
         QCOMPARE(lines.at(3), (QStringList{"22", "Коды причин изменения сведений о ККТ",
-                                           "Число, 4 байт, -2147483648..4294967295", "0"}));
+                                           "Число, размер 4, -2147483648..4294967295", "0"}));
         // The call keeps its own writes; the dialog's reads are the driver's own commands.
         const QList<JournalEntry> journal = drv.journal();
         QCOMPARE(journal.last().method, QStringLiteral("ShowTablesDlg"));

@@ -71,6 +71,7 @@ std::shared_ptr<SimDevice> richRegister()
     d->fn.nonClearablePayments[1][7] = Currency::fromRaw(7770000);
     d->fn.nonClearableCorrection[3] = Currency::fromRaw(9990000);
     d->fn.okpKeysPending = 3;
+    d->softVersion = QStringLiteral("D.2");
     d->fn.warningFlags = 5;
     FNDocument &doc = d->fn.documents.last();
     doc.tlv = QByteArray::fromHex("0C04070061626364");
@@ -257,6 +258,8 @@ private Q_SLOTS:
         const SimDevice &r = *read.device;
         QCOMPARE(stateToJson(r), json);
         QCOMPARE(r.serialNumber, d->serialNumber);
+        QCOMPARE(r.softVersion, QStringLiteral("D.2"));
+        QCOMPARE(r.fn.documents.first().dateTime, d->fn.documents.first().dateTime);
         QCOMPARE(r.fn.documents.size(), d->fn.documents.size());
         QCOMPARE(r.fn.documents.last().tlv, QByteArray::fromHex("0C04070061626364"));
         QCOMPARE(r.fn.documents.last().reasonCodeEx, 0x80000001u);
@@ -376,6 +379,7 @@ private Q_SLOTS:
         QCOMPARE(drv.SerialNumber(), QStringLiteral("0012003400005679"));
         QCOMPARE(drv.FNGetFiscalizationResult(), 0);
         QCOMPARE(drv.KKTRegistrationNumber(), QStringLiteral("0000321008028117"));
+        QCOMPARE(drv.Date().date(), QDate::currentDate());
     }
 
     void profileNamedStartsAgain()

@@ -36,20 +36,20 @@
         <translation>Reading field %1: (%2) %3</translation>
     </message>
     <message>
-        <source>Строка, %1 байт</source>
-        <translation>String, %1 bytes</translation>
-    </message>
-    <message>
-        <source>Число, %1 байт, %2..%3</source>
-        <translation>Number, %1 bytes, %2..%3</translation>
-    </message>
-    <message>
         <source>Поле %1: значение &quot;%2&quot; не целое число</source>
         <translation>Field %1: the value &quot;%2&quot; is not an integer</translation>
     </message>
     <message>
         <source>Запись поля %1: (%2) %3</source>
         <translation>Writing field %1: (%2) %3</translation>
+    </message>
+    <message>
+        <source>Строка, размер %1</source>
+        <translation>String, size %1</translation>
+    </message>
+    <message>
+        <source>Число, размер %1, %2..%3</source>
+        <translation>Number, size %1, %2..%3</translation>
     </message>
 </context>
 </TS>

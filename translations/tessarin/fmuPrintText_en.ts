@@ -96,18 +96,6 @@
         <translation>Text files (*.txt);;All files (*.*)</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
-        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
-        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Мой дядя самых честных правил,</source>
         <translation>My uncle, man of honest principles,</translation>
     </message>

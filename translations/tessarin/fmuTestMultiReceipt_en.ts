@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Некорректное значение в поле &quot;%1&quot;</source>
-        <translation>Invalid value in field "%1"</translation>
+        <translation>Invalid value in field &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Количество</source>

@@ -1,13 +1,19 @@
 #pragma once
-// Shared by the printing pages' tests: a register of a model with other parameters, and the bytes a call
-// carried in a text property.
+// Shared by the printing pages' tests: a register of a model with other parameters, the bytes a call
+// carried in a text property, and file writes that fail part way.
 
 #include "AnsiText.h"
 #include "PageTestSupport.h"
 #include "sim/SimDevice.h"
 
+#include <QScopeGuard>
+
+#include <csignal>
+#include <functional>
 #include <list>
 #include <utility>
+
+#include <sys/resource.h>
 
 namespace PrintingTest {
 
@@ -74,6 +80,24 @@ inline QStringList cutJournal()
 {
     return {"UseJournalRibbon=false UseReceiptRibbon=true UseSlipDocument=false StringQuantity=10 FeedDocument",
             "CutType=true CutCheck"};
+}
+
+// Runs the action while the process may write files of at most Bytes bytes: a longer write fails part way,
+// as on a full disk.
+inline void withFileSizeLimit(rlim_t Bytes, const std::function<void()> &action)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("getrlimit failed");
+    const rlimit small{Bytes, limit.rlim_max};
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousSignal);
+    });
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+        qFatal("setrlimit failed");
+    action();
 }
 
 } // namespace PrintingTest

@@ -4,6 +4,7 @@
 // and the paper operations.
 #include "AnsiText.h"
 #include "PageTestSupport.h"
+#include "PrintingTestSupport.h"
 #include "Prompts.h"
 #include "fmuPrintAttribute.h"
 #include "fmuPrintBuffer.h"
@@ -13,6 +14,7 @@
 #include "sim/SimDevice.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -205,6 +207,12 @@ private Q_SLOTS:
         prompts.files = {ansi};
         click(&page, "btnOpenFile");
         QCOMPARE(memo->toPlainText(), QStringLiteral("Привет\nмир"));
+        // Saved again, the file keeps its code page and its line breaks.
+        prompts.files = {ansi};
+        click(&page, "btnSaveToFile");
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), Tambrel::textToAnsi(QStringLiteral("Привет\r\nмир\r\n")));
+        out.close();
 
         prompts.files = {saved};
         click(&page, "btnOpenFile");
@@ -214,12 +222,75 @@ private Q_SLOTS:
         prompts.files = {dir.filePath("missing.txt")};
         click(&page, "btnOpenFile");
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(errors.messages[0].startsWith(QStringLiteral("Не удалось открыть файл")));
+        QVERIFY(errors.messages[0].startsWith(QStringLiteral("Не удается открыть файл")));
         QCOMPARE(memo->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
 
         click(&page, "btnOpenFile"); // no file chosen
         QCOMPARE(memo->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
         QVERIFY(methods().isEmpty());
+    }
+
+    // A file longer than what the memo takes as typing is read whole and stays whole: keys typed then add
+    // nothing, and saving writes the whole file back. Typing stops at the limit, a paste keeps what fits.
+    void memoLimitBoundsTypingOnly()
+    {
+        QTemporaryDir dir;
+        TfmPrintText page;
+        page.show();
+        TTestPrompts prompts;
+        QByteArray file;
+        for (int i = 1; i <= 600; ++i)
+            file += QStringLiteral("строка %1 из длинного файла\n").arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+        const QString path = dir.filePath("long.txt");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        prompts.files = {path};
+        click(&page, "btnOpenFile");
+        auto *memo = control<QPlainTextEdit>(&page, "Memo");
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "xyz");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("600"));
+        const QString copy = dir.filePath("copy.txt");
+        prompts.files = {copy};
+        click(&page, "btnSaveToFile");
+        QFile saved(copy);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), file);
+
+        memo->setPlainText(QString(4090, QLatin1Char('a')));
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(memo, "0123456789");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("012345") + QString(4090, QLatin1Char('a')));
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(2, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(QStringLiteral("XYZW"));
+        memo->paste();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("XY2345") + QString(4090, QLatin1Char('a')));
+    }
+
+    // A save the disk refuses part way is reported, and the file saved there before stays as it was.
+    void refusedSave()
+    {
+        QTemporaryDir dir;
+        TfmPrintText page;
+        ShownErrors errors;
+        TTestPrompts prompts;
+        const QString path = dir.filePath("t.txt");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        control<QPlainTextEdit>(&page, "Memo")->setPlainText(QString(300, QLatin1Char('z')));
+        prompts.files = {path};
+        PrintingTest::withFileSizeLimit(100, [&] { click(&page, "btnSaveToFile"); });
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages.at(0).startsWith(QStringLiteral("Не удалось записать файл \"%1\"").arg(path)));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     }
 
     void nonfiscalDocument()

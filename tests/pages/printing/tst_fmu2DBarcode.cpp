@@ -187,13 +187,29 @@ private Q_SLOTS:
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
-    // The printed text's result is not checked: the paper is cut all the same.
-    void textCutAfterAFailedPrint()
+    // A failed print from the register's buffer ends there, uncut; the printed text's result is not checked,
+    // so that paper is cut all the same. Either way the print's failure shows, not the cut's success.
+    void cutAfterAFailedPrint_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("print");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("from the buffer") << QStringLiteral("btnPrint2DBarcode") << int(Method::Print2DBarcode)
+                                         << QStringList{"Print2DBarcode"};
+        QTest::newRow("from the text") << QStringLiteral("btnLoadAndPrint") << int(Method::LoadAndPrint2DBarcode)
+                                       << QStringList{"LoadAndPrint2DBarcode", "FeedDocument", "CutCheck"};
+    }
+    void cutAfterAFailedPrint()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, print);
+        QFETCH(QStringList, calls);
         c<QCheckBox>("chbCutPaper")->setChecked(true);
-        Driver().injectResult(Method::LoadAndPrint2DBarcode, 0x33);
-        click(page.get(), "btnLoadAndPrint");
-        QCOMPARE(methods(), (QStringList{"LoadAndPrint2DBarcode", "FeedDocument", "CutCheck"}));
+        Driver().injectResult(Method(print), 0x33);
+        StatusPanel panel;
+        click(page.get(), button.toLatin1().constData());
+        QCOMPARE(methods(), calls);
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
     void openFailure()

@@ -86,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(j.at(2).startsWith("StringForPrinting=0x10 "));
         QCOMPARE(j.last(), "StringQuantity=15 FeedDocument");
         const QStringList printed = Driver().journal().at(16).written("StringForPrinting").toString().split(' ');
-        QCOMPARE(printed.first(), "0xF0");
+        QCOMPARE(printed.first(), "0xf0");
+        QCOMPARE(Driver().journal().at(11).written("StringForPrinting").toString().left(5), "0xa0 ");
         const QString table = Driver().journal().at(16).written("StringForPrinting").toString().mid(5);
         QCOMPARE(table.size(), 16);
         QCOMPARE(table.at(15), QChar(0xFF));

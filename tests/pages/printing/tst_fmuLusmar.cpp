@@ -157,6 +157,30 @@ private Q_SLOTS:
         QVERIFY(QRCodeImage(QString()).isNull());
     }
 
+    // The encoder takes the modes that hold a text best: the largest text of version 1 (21 modules) at level L
+    // is 41 digits, 25 upper-case letters and signs, or 17 bytes; one more character takes version 2 (25).
+    // A mixed text packs its digits densely too, and every symbol reads back.
+    void qrModes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modules");
+        QTest::newRow("41 digits") << QString(41, '7') << 21;
+        QTest::newRow("42 digits") << QString(42, '7') << 25;
+        QTest::newRow("25 alphanumeric") << QStringLiteral("HTTPS://PAY.TEST/$%*+-./:") << 21;
+        QTest::newRow("26 alphanumeric") << QStringLiteral("HTTPS://PAY.TEST/$%*+-./:A") << 25;
+        QTest::newRow("17 bytes") << QStringLiteral("https://pay.test/") << 21;
+        QTest::newRow("18 bytes") << QStringLiteral("https://pay.test/q") << 25;
+        QTest::newRow("bytes and a long number") << QStringLiteral("sum=") + QString(20, '5') << 21;
+    }
+    void qrModes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, modules);
+        const QImage image = QRCodeImage(text, 2);
+        QCOMPARE(image.width(), modules + 4);
+        QCOMPARE(decode(image.scaled(image.size() * 8)).text, text);
+    }
+
     void createPaymentDrawsItsQRCode()
     {
         StatusPanel panel;

@@ -127,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("graphics") << "btnPrintBarcodeGraph" << "PrintBarcodeGraph" << 1;
         QTest::newRow("bar as line") << "btnPrintBarcode" << "GetFontMetrics" << 2;
         QTest::newRow("bar as graphics") << "btnPrintBarcodeGraph" << "LoadLineData" << 2;
+        QTest::newRow("bar's line") << "btnPrintBarcode" << "PrintLine" << 3;
         QTest::newRow("feed") << "btnPrintBarcodeLine" << "FeedDocument" << 4;
     }
     void failureEndsTheHandler()
@@ -143,6 +144,38 @@ private Q_SLOTS:
         QCOMPARE(methods().last(), method);
         QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
         QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The page's defaults print by every command. With the cut, the status panel shows the barcode's own
+    // result (its bytes, not the cut's), unless the cut fails.
+    void defaultsPrintByEveryCommand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("EAN-13") << "btnPrintBarcode";
+        QTest::newRow("line") << "btnPrintBarcodeLine";
+        QTest::newRow("graphics") << "btnPrintBarcodeGraph";
+    }
+    void defaultsPrintByEveryCommand()
+    {
+        QFETCH(QString, button);
+        QVERIFY(c<QCheckBox>("chbCutPaper")->isChecked());
+        StatusPanel panel;
+        c<QCheckBox>("chbCutPaper")->setChecked(false);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        const QString own = panel.input;
+        QVERIFY(!own.isEmpty());
+        c<QCheckBox>("chbCutPaper")->setChecked(true);
+        Driver().clearJournal();
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QVERIFY(Driver().ECRInput() != own);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(panel.input, own);
+        Driver().injectResult(Method::CutCheck, 0x50);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
+        QCOMPARE(panel.input, Driver().ECRInput());
     }
 
     // A type the command cannot print: the register refuses it.
@@ -212,6 +245,16 @@ private Q_SLOTS:
         click(page.get(), "btnPrintBarcode");
         QCOMPARE(journalText(), QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=20 "
                                             "BarCode=123456 PrintBarcodeUsingPrinter"});
+    }
+
+    // A failing cut ends the handler before the bar, and its code shows.
+    void failingCutEndsTheHandler()
+    {
+        StatusPanel panel;
+        Driver().injectResult(Method::CutCheck, 0x50);
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
     }
 
     // Seventeen samples (no CODE32), each under a rule and its caption.

@@ -184,6 +184,11 @@ private Q_SLOTS:
         QCOMPARE(picture.depth(), 1);
         QCOMPARE(pixels(picture), QStringList{"101"});
 
+        // A picture whose sum of R²+G²+B² is beyond 32 bits: 12000 white pixels.
+        QImage large = blank(120, 100);
+        large.fill(qRgb(255, 255, 255));
+        QCOMPARE(GetAvColor(large), 195075.0);
+
         QImage flat = blank(2, 2);
         flat.fill(qRgb(40, 40, 40));
         MonochromeImage(flat);

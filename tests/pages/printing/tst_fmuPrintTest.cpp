@@ -1,6 +1,9 @@
 // The print tests: the locked print loop (what one pass sends, a port locked elsewhere, stop on error), the
 // speed and font tests; the encoding page's generators, the printing of the memo and its file.
+#include "CharTables.h"
 #include "PageTestSupport.h"
+#include "MemoLines.h"
+#include "PrintingTestSupport.h"
 #include "Prompts.h"
 #include "fmuPrintTest.h"
 #include "fmuTestEncoding.h"
@@ -11,15 +14,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -77,6 +75,59 @@ private Q_SLOTS:
         other.UnlockPort();
     }
 
+    // The other tests run beside the loop; when they end, the loop still has its buttons: "Прервать" on,
+    // "Начать" off (no second loop). The stop of the loop is at hand meanwhile.
+    void loopButtonsStayWhileOtherTestsRun()
+    {
+        TfmPrintTest page;
+        page.show();
+        auto *start = control<QPushButton>(&page, "btnStartPrintWithLock");
+        auto *stop = control<QPushButton>(&page, "btnStopPrintWithLock");
+        click(&page, "btnStartPrintWithLock");
+        for (const char *other : {"btnFonts", "btnStartSpeedPrintTest"}) {
+            click(&page, other);
+            QTest::qWait(20);
+            QVERIFY2(!start->isEnabled() && stop->isEnabled(), other);
+        }
+        // While the speed test takes events between its lines.
+        bool stopAtHand = false;
+        QTimer::singleShot(0, &page, [&] { stopAtHand = stop->isEnabled() && !start->isEnabled(); });
+        click(&page, "btnStartSpeedPrintTest");
+        QVERIFY(stopAtHand);
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+        QVERIFY(!control<QPushButton>(&page, "btnStopSpeedPrintTest")->isEnabled());
+        QCOMPARE(methods().filter("Disconnect").size(), 1);
+    }
+
+    // A lock that raises instead of answering counts as refused: the pass prints nothing and unlocks nothing,
+    // and counts no error.
+    void lockRaising()
+    {
+        TfmPrintTest page;
+        page.show();
+        auto dev = SimWorld::instance().defaultDevice();
+        Driver().Connect(); // the register's hook runs for calls of a connected driver
+        Driver().clearJournal();
+        int locks = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::LockPort && ++locks == 1)
+                throw std::runtime_error("the port is gone");
+        };
+        click(&page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(&page, "lblRepCount"), QStringLiteral("2"));
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        dev->internals.onCall = nullptr;
+        // The call that raised leaves no entry; the second pass alone printed and unlocked.
+        const QStringList m = methods();
+        QCOMPARE(m.filter("LockPort").size(), 1);
+        QCOMPARE(m.filter("PrintString").size(), 11);
+        QCOMPARE(m.filter("UnlockPort").size(), 1);
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
+    }
+
     void stopOnError()
     {
         TfmPrintTest page;
@@ -119,17 +170,17 @@ private Q_SLOTS:
 
     void generators()
     {
-        const QStringList cp = TfmTestEncoding::CodePageLines();
+        const QStringList cp = CodePageLines();
         QCOMPARE(cp.size(), 16);
         QCOMPARE(cp.at(0).left(5), QStringLiteral("0x00 "));
         QCOMPARE(cp.at(0).size(), 5 + 16);
         QCOMPARE(cp.at(0).at(5), QChar(0));
         QCOMPARE(cp.at(15), QStringLiteral("0xf0 ") + QString::fromUcs4(U"ðñòóôõö÷øùúûüýþÿ"));
-        const QStringList ecr = TfmTestEncoding::EcrCodePageLines();
+        const QStringList ecr = EcrCodePageLines();
         QCOMPARE(ecr.size(), 32);
         QCOMPARE(ecr.first(), QStringLiteral("0x00 &#0;&#1;&#2;&#3;&#4;&#5;&#6;&#7;"));
         QVERIFY(ecr.last().startsWith("0xf8 &#248;&#249;"));
-        const QStringList arm = TfmTestEncoding::ArmenianLines();
+        const QStringList arm = ArmenianLines();
         QCOMPARE(arm.size(), 12);
         QCOMPARE(arm.first(), QStringLiteral("0x0530: ") + QString::fromUcs4(U"\u0530\u0531\u0532\u0533\u0534\u0535\u0536\u0537"));
         QVERIFY(arm.last().startsWith("0x0588: "));
@@ -172,9 +223,43 @@ private Q_SLOTS:
         control<QPlainTextEdit>(&page, "Memo")->clear();
         prompts.files = {path};
         click(&page, "btnOpen");
-        QCOMPARE(memoLines(&page), TfmTestEncoding::ArmenianLines());
+        QCOMPARE(memoLines(&page), ArmenianLines());
         click(&page, "btnFont1");
         QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: dlgFont"));
+    }
+
+    // A file of the Windows code page, the page's own subject, reads as such (its no-break space included),
+    // prints as read and is saved back unchanged; a line break at the memo's end starts no further line.
+    void codePageFile()
+    {
+        TfmTestEncoding page;
+        page.show();
+        TTestPrompts prompts;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cp1251.txt");
+        const QByteArray file("\xCA\xEE\xE4\xEE\xE2\xE0\xFF\xA0\xF1\xF2\xF0\xE0\xED\xE8\xF6\xE0\r\n\xB9 1251\r\n");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        prompts.files = {path};
+        click(&page, "btnOpen");
+        auto *memo = control<QPlainTextEdit>(&page, "Memo");
+        QCOMPARE(MemoTextLines(memo), (QStringList{QString::fromUtf8("Кодовая\u00A0страница"), QString::fromUtf8("№ 1251")}));
+        QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("2"));
+        click(&page, "btnPrint");
+        QCOMPARE(methods().size(), 2);
+        QCOMPARE(Driver().journal().at(0).written("StringForPrinting").toString(), QString::fromUtf8("Кодовая\u00A0страница"));
+        prompts.files = {path};
+        click(&page, "btnSave");
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), file);
+        out.close();
+
+        memo->setPlainText(QStringLiteral("a\nb\n"));
+        QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("2"));
+        Driver().clearJournal();
+        click(&page, "btnPrint");
+        QCOMPARE(methods().size(), 2);
     }
 
     // A save the file system refuses part way (the file size limit of the process) is reported, and the
@@ -192,18 +277,7 @@ private Q_SLOTS:
         click(&page, "btnArmenianText");
         QVERIFY(control<QPlainTextEdit>(&page, "Memo")->toPlainText().toUtf8().size() > 100);
         prompts.files = {path};
-        {
-            rlimit limit{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-            const rlimit small{100, limit.rlim_max};
-            const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-            auto restore = qScopeGuard([&] {
-                setrlimit(RLIMIT_FSIZE, &limit);
-                std::signal(SIGXFSZ, previousSignal);
-            });
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            click(&page, "btnSave");
-        }
+        PrintingTest::withFileSizeLimit(100, [&] { click(&page, "btnSave"); });
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages.at(0).startsWith(QStringLiteral("Не удалось записать файл \"%1\"").arg(path)),
                  qPrintable(errors.messages.at(0)));

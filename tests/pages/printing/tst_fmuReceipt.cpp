@@ -231,6 +231,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cancel");
         QTest::newRow("variant 3") << QVariant(3) << "Коррекция" << "Отменить чек";
         QTest::newRow("variant 1") << QVariant(1) << "Сторно" << "Аннулировать";
+        QTest::newRow("variant 4") << QVariant(4) << "Сторно" << "Аннулировать";
         QTest::newRow("not an integer") << QVariant(QStringLiteral("3.5")) << "Коррекция" << "Отменить чек";
     }
     void captionsByVariant()

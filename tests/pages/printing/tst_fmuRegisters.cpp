@@ -189,6 +189,19 @@ private Q_SLOTS:
         QCOMPARE(l.at(3 + 4231 - 4096), cashLine(4231, "Накопление К4231", "4231.60"));
         QVERIFY(TfmCashTotalizer::IsCountRegister(4361) && !TfmCashTotalizer::IsCountRegister(4360));
 
+        // Every register holds a value with a fraction: the 27 that count operations show whole numbers, every
+        // other one an amount.
+        const QList<int> counts{4228, 4229, 4230, 4243, 4256, 4269, 4282, 4283, 4285, 4287, 4289, 4291, 4292, 4293,
+                                4306, 4319, 4332, 4345, 4346, 4348, 4350, 4352, 4354, 4355, 4357, 4359, 4361};
+        for (int n = 4096; n <= 4490; ++n)
+            dev->internals.registers.cashEx[n - 4096] = Currency::fromRaw(qint64(n) * 10000 + 7000);
+        click(&page, "btnReadExCashReg");
+        l = memoLines(&page);
+        for (int n = 4096; n <= 4490; ++n) {
+            const QString value = counts.contains(n) ? QString::number(n + 1) : QStringLiteral("%1.70").arg(n);
+            QVERIFY2(l.at(3 + n - 4096).endsWith(" : " + value), qPrintable(l.at(3 + n - 4096)));
+        }
+
         Driver().clearJournal();
         click(&page, "btnReadFNCounters");
         QCOMPARE(journalText(), QStringList{"FNCountersSync"});

@@ -113,6 +113,13 @@ private Q_SLOTS:
         click(page.get(), "btnOpenSession");
         QCOMPARE(methods(), QStringList{"OpenSession"});
         QCOMPARE(memo(), QStringList());
+        // The status that fails to come shows no key update.
+        click(page.get(), "btnPrintReportWithCleaning");
+        Driver().injectResult(Tambrel::Method::GetShortECRStatus, 0x50);
+        StatusPanel panel;
+        click(page.get(), "btnOpenSession");
+        QCOMPARE(memo(), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
     }
 
     void updateKeysTexts_data()

@@ -165,6 +165,17 @@ private Q_SLOTS:
         QCOMPARE(label("lblRepCount"), "1");
     }
 
+    // A count of 0 (or below) is never reached: the run goes on until "Прервать".
+    void countZeroRunsUntilStopped()
+    {
+        start("0");
+        QTRY_VERIFY_WITH_TIMEOUT(label("lblRepCount").toInt() >= 3, 10000);
+        QVERIFY(page->Running());
+        click(page.get(), "btnStop");
+        waitForEnd();
+        QVERIFY(methods().filter("OpenCheck").size() >= 3);
+    }
+
     void badCount()
     {
         ShownErrors errors;

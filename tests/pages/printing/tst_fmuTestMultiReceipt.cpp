@@ -1,7 +1,9 @@
 // The receipt series: exact traces of cycled receipts over two shifts with a fixed random generator, the
-// exchange query's document numbers, the stop (the receipt this run opened is cancelled), a register busy
-// for good, and the department cycle up to 0 refused at the start.
+// random values at both ends of their ranges, the settings taken once at the start, the exchange query's
+// document numbers, the stop (the receipt this run opened is cancelled) by the button, by leaving the page
+// and by closing the window, a register busy for good, and the department cycle up to 0 refused at the start.
 #include "PageTestSupport.h"
+#include "PrintingTestSupport.h"
 #include "fmuTestMultiReceipt.h"
 #include "sim/SimDevice.h"
 
@@ -9,11 +11,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
 using namespace tessarin;
 using namespace PageTest;
+using PrintingTest::calls;
 using Tambrel::Currency;
 using Tambrel::Method;
 
@@ -30,6 +34,32 @@ public:
 private:
     int FCount = 0;
 };
+
+// Every draw at the same end of its range: the lowest value (0, 0.0) or the highest (n - 1, just below 1).
+class TEndRandom : public TReceiptRandom
+{
+public:
+    explicit TEndRandom(bool High) : FHigh(High) {}
+    void Seed() override {}
+    int Next(int Range) override { return FHigh ? Range - 1 : 0; }
+    double NextFloat() override { return FHigh ? 0.9999 : 0.0; }
+
+private:
+    bool FHigh;
+};
+
+// Where a run stands: every receipt it opened was closed or cancelled, the port is free again.
+struct RunEnd
+{
+    int opened = 0, closed = 0, cancelled = 0;
+    QString last;
+};
+RunEnd runEnd()
+{
+    const QStringList m = methods();
+    return {int(m.filter(QRegularExpression("^OpenCheck$")).size()), int(m.filter("FNCloseCheckEx").size()),
+            int(m.filter("SysAdminCancelCheck").size()), m.isEmpty() ? QString() : m.last()};
+}
 
 } // namespace
 
@@ -143,13 +173,151 @@ private Q_SLOTS:
         QVERIFY(!dev->receipt.open);
     }
 
+    // Random values stay within their ranges: the receipt type 1 to 3 (never 4), the department 0 to 15, the
+    // tax rate 1 to 6, the settlement method 1 to 7, any settlement subject, one of the first five tax
+    // systems, payment sums 1 to 16; a price from 1 and a quantity from 1 up.
+    void randomRanges_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("oldType");
+        QTest::addColumn<QString>("taxType");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("low") << false << QStringList{"1", "0", "1", "1", "1", "0"} << "0" << "1" << 1;
+        QTest::newRow("high") << true << QStringList{"3", "15", "6", "7", "33", "7889"} << "1" << "16" << 16;
+    }
+    void randomRanges()
+    {
+        QFETCH(bool, high);
+        QFETCH(QStringList, line);
+        QFETCH(QString, oldType);
+        QFETCH(QString, taxType);
+        QFETCH(int, sum);
+        page->SetRandom(std::make_unique<TEndRandom>(high));
+        for (const char *apply : {"cbReceipTypeApplyType", "cbDepartmentApplyType", "cbTaxApplyType", "cbItemTypeApplyType",
+                                  "cbItemSignApplyType", "cbSNOApplyType", "cbPaymentApplyType"})
+            setCombo(apply, 1);
+        check("chbRandomPrice");
+        check("chbRandomQuantity");
+        spin("seReceiptCount", 1);
+        click(page.get(), "btnStart");
+        const Tambrel::JournalEntry op = calls("FNOperation").first();
+        QCOMPARE((QStringList{op.written("CheckType").toString(), op.written("Department").toString(),
+                              op.written("Tax1").toString(), op.written("PaymentTypeSign").toString(),
+                              op.written("PaymentItemSign").toString(), op.written("BarCode").toString().right(4)}),
+                 line);
+        QCOMPARE(calls("OpenCheck").first().written("CheckType").toString(), oldType);
+        const Tambrel::JournalEntry close = calls("FNCloseCheckEx").first();
+        QCOMPARE(close.written("TaxType").toString(), taxType);
+        for (int n = 1; n <= 16; ++n)
+            QCOMPARE(close.written(QStringLiteral("Summ%1").arg(n)).value<Currency>() != Currency(), n == sum);
+        QCOMPARE(op.written("Price").value<Currency>(), high ? Currency::fromDouble(1000.9) : Currency::fromUnits(1));
+        QCOMPARE(op.written("Quantity").toDouble(), high ? 10.999 : 1.0);
+    }
+
+    // The run takes its settings when it starts: lists, boxes and fields changed during the run are for the
+    // next run.
+    void settingsTakenOnce()
+    {
+        setCombo("cbSNO", 1);
+        setCombo("cbSNOApplyType", 2);
+        setCombo("cbItemSign", 2);
+        setCombo("cbItemSignApplyType", 2);
+        setCombo("cbPaymentType", 1);
+        setCombo("cbTax", 3);
+        spin("seReceiptCount", 4);
+        spin("seOperationCount", 1);
+        auto *recCount = control<QLineEdit>(page.get(), "edtRecCount");
+        connect(recCount, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text != "1")
+                return;
+            setCombo("cbSNO", 4);
+            setCombo("cbItemSign", 5);
+            setCombo("cbPaymentType", 6);
+            setCombo("cbTax", 0);
+            setCombo("cbReceipTypeApplyType", 2);
+            spin("seOperationCount", 3);
+            check("chkGetExchangeStatus");
+            control<QLineEdit>(page.get(), "edtPositionName")->setText("Другое");
+        });
+        click(page.get(), "btnStart");
+        disconnect(recCount, nullptr, this, nullptr);
+        QCOMPARE(written("FNCloseCheckEx", "TaxType"), (QStringList{"1", "2", "1", "2"}));
+        QCOMPARE(written("FNOperation", "PaymentItemSign"), (QStringList{"1", "2", "3", "1"}));
+        QCOMPARE(written("FNOperation", "Tax1"), (QStringList{"4", "4", "4", "4"}));
+        QCOMPARE(written("FNOperation", "CheckType"), (QStringList{"1", "1", "1", "1"}));
+        QCOMPARE(written("FNOperation", "StringForPrinting"), (QStringList{"1 Товар", "1 Товар", "1 Товар", "1 Товар"}));
+        for (const Tambrel::JournalEntry &e : calls("FNCloseCheckEx"))
+            QVERIFY(e.written("Summ2").value<Currency>() != Currency() && e.written("Summ7").value<Currency>() == Currency());
+        QVERIFY(!methods().contains("FNFindDocument"));
+    }
+
+    // Leaving the page, or closing the window, stops a series that has no limit: the receipt it opened is
+    // cancelled, the port is given back, and with the window gone the program ends.
+    void leavingThePageStops()
+    {
+        check("chbCloseDay");
+        check("chbUnlimitedDayCount");
+        spin("seOperationCount", 3);
+        QTabWidget tabs;
+        tabs.addTab(page.get(), "series");
+        tabs.addTab(new QWidget, "other");
+        tabs.show();
+        connect(control<QLineEdit>(page.get(), "edtRecCount"), &QLineEdit::textChanged, &tabs,
+                [&tabs](const QString &text) { if (text == "3") tabs.setCurrentIndex(1); });
+        click(page.get(), "btnStart");
+        const RunEnd end = runEnd();
+        QCOMPARE(end.last, QStringLiteral("UnlockPort"));
+        QVERIFY(end.opened >= 3);
+        QCOMPARE(end.opened, end.closed + end.cancelled);
+        QVERIFY(!dev->receipt.open);
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
+        tabs.removeTab(0);
+        page->setParent(nullptr);
+    }
+    void closingTheWindowEndsTheProgram()
+    {
+        check("chbCloseDay");
+        check("chbUnlimitedDayCount");
+        spin("seOperationCount", 3);
+        QWidget window;
+        page->setParent(&window);
+        window.show();
+        // The window goes in the middle of a receipt, while the run takes events after a line.
+        int lines = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::FNOperation && ++lines == 5)
+                QTimer::singleShot(0, &window, [&window] { window.close(); });
+        };
+        QTimer::singleShot(0, page.get(), [this] { click(page.get(), "btnStart"); });
+        // Should the run not stop, the program ends with a failure after a while (the run stopped by its button).
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [this] {
+            click(page.get(), "btnStop");
+            qApp->exit(1);
+        });
+        watchdog.start(20000);
+        QCOMPARE(qApp->exec(), 0);
+        dev->internals.onCall = nullptr;
+        const RunEnd end = runEnd();
+        QCOMPARE(end.opened, 2);
+        QCOMPARE(end.closed, 1);
+        QCOMPARE(methods().mid(methods().size() - 2), (QStringList{"SysAdminCancelCheck", "UnlockPort"}));
+        QVERIFY(!dev->receipt.open);
+        Tambrel::TQuorin other;
+        QCOMPARE(other.LockPort(), 0);
+        other.UnlockPort();
+        page->setParent(nullptr);
+    }
+
     void departmentCycleToZero()
     {
         setCombo("cbDepartmentApplyType", 2);
         ShownErrors errors;
         click(page.get(), "btnStart");
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(!methods().contains("LockPort"));
+        QVERIFY(methods().isEmpty());
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
         // Up to 2 the departments run 1, 2, 1 per receipt.
         setCombo("cbDepartment", 2);

@@ -99,6 +99,31 @@ private Q_SLOTS:
         QVERIFY(!methods().contains("SysAdminCancelCheck"));
     }
 
+    // A failing start step ends the run before any sale: the port is given back and the code shows.
+    void failingStart_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("lock") << int(Method::LockPort) << QStringList{"LockPort", "UnlockPort"};
+        QTest::newRow("status") << int(Method::GetECRStatus) << QStringList{"LockPort", "GetECRStatus", "UnlockPort"};
+        QTest::newRow("annulling") << int(Method::SysAdminCancelCheck)
+                                   << QStringList{"LockPort", "GetECRStatus", "SysAdminCancelCheck", "UnlockPort"};
+    }
+    void failingStart()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, calls);
+        TfmTestReceipt page;
+        setCounts(&page, 2, 1);
+        dev->receipt.open = true; // left open by someone else: the start annuls it
+        Driver().injectResult(Method(step), 0x73);
+        StatusPanel panel;
+        click(&page, "btnTestReceipt");
+        QCOMPARE(methods(), calls);
+        QVERIFY(panel.result.startsWith(QStringLiteral("(115)")));
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     void wares()
     {
         TfmWares page;
