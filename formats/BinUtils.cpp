@@ -24,11 +24,11 @@ int HexDigit(QChar c)
 
 namespace {
 
-// Hex text of the shell's fields and settings: only a blank ends a one-digit group; a group that is not hex
-// is an error naming it.
+// Hex text of the shell's fields and settings (the rule of ParseHexText); a group that is not hex is an
+// error naming it.
 QByteArray parseHex(const QString &text)
 {
-    const THexParse parsed = ParseHexText(text, THexBlanks::Blank);
+    const THexParse parsed = ParseHexText(text);
     if (!parsed.Complete)
         throw Exception(QCoreApplication::translate("Res", "Некорректное шестнадцатеричное значение: \"%1\"")
                             .arg(parsed.BadGroup));

@@ -16,8 +16,8 @@ bool TestBit(qint64 value, int bit);
 QByteArray StrToHex(const QByteArray &data);
 // Every byte as two upper-case hex digits, each followed by a blank when AddBlank is set.
 QByteArray StrToHex(const QByteArray &Data, bool AddBlank);
-// Parses hex text ("0A 0B", "0A0B", "A B"; the rule of THexBlanks::Blank, HexText.h); a text with a pair
-// that is not hex raises tessarin::Exception naming the bad pair (nothing is returned for it).
+// Parses hex text ("0A 0B", "0A0B", "A B"; the rule of ParseHexText, HexText.h); a text with a pair that is
+// not hex raises tessarin::Exception naming the bad pair (nothing is returned for it).
 QByteArray HexToStr(const QByteArray &text);
 qint64 BinToInt(const QByteArray &data, int index, int size);
 QByteArray IntToBin(qint64 value, int count);

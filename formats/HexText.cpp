@@ -23,21 +23,13 @@ int GroupValue(const QString &group)
 
 } // namespace
 
-THexParse ParseHexText(const QString &text, THexBlanks blanks)
+bool IsHexSeparator(QChar c)
 {
-    const bool any = blanks == THexBlanks::AnyWhiteSpace;
-    const auto dropped = [any](QChar c) { return c.unicode() <= ' ' || (any && c.isSpace()); };
-    const auto endsGroup = [any, &dropped](QChar c) { return any ? dropped(c) : c == QLatin1Char(' '); };
-    const auto trimmed = [&dropped](const QString &s) {
-        qsizetype begin = 0;
-        qsizetype end = s.size();
-        while (begin < end && dropped(s.at(begin)))
-            ++begin;
-        while (end > begin && dropped(s.at(end - 1)))
-            --end;
-        return s.mid(begin, end - begin);
-    };
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 
+THexParse ParseHexText(const QString &text)
+{
     THexParse result;
     QString group;
     const auto take = [&result, &group]() {
@@ -52,8 +44,9 @@ THexParse ParseHexText(const QString &text, THexBlanks blanks)
         return true;
     };
     for (const QChar c : text) {
-        group = trimmed(group + c);
-        if (!group.isEmpty() && (group.size() == 2 || endsGroup(c)) && !take())
+        if (!IsHexSeparator(c))
+            group += c;
+        if (!group.isEmpty() && (group.size() == 2 || IsHexSeparator(c)) && !take())
             return result;
     }
     if (!group.isEmpty())

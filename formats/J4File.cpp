@@ -12,6 +12,7 @@ namespace orvelle {
 
 namespace {
 
+// A file error's text: the text marked with QT_TRANSLATE_NOOP in the context "J4File", translated here.
 QString FileError(const char *text, const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate("J4File", text).arg(fileName, reason);
@@ -67,8 +68,14 @@ QStringList LoadTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw tessarin::Exception(FileError("Не удалось открыть файл \"%1\": %2", fileName, file.errorString()));
-    const QByteArray data = file.readAll();
+        throw tessarin::Exception(
+            FileError(QT_TRANSLATE_NOOP("J4File", "Не удалось открыть файл \"%1\": %2"), fileName, file.errorString()));
+    // No more than the largest file is read: a larger one is refused whole.
+    const QByteArray data = file.read(kMaxJ4FileSize + 1);
+    if (data.size() > kMaxJ4FileSize)
+        throw tessarin::Exception(QCoreApplication::translate("J4File", "Файл \"%1\" не прочитан: он больше %2 КБ")
+                                      .arg(fileName)
+                                      .arg(kMaxJ4FileSize / 1024));
     QString text;
     if (data.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(data.mid(3));

@@ -73,8 +73,11 @@ quint8 TaxSystemBit(int n);
 
 // ---- files ----
 
+// The largest file read: a parameter file is a few dozen short lines (about 2 KB).
+inline constexpr qint64 kMaxJ4FileSize = 64 * 1024;
+
 // The lines of a text file: UTF-8 or UTF-16 when it starts with a byte-order mark, Windows-1251 otherwise.
-// Raises tessarin::Exception when the file cannot be read.
+// Raises tessarin::Exception when the file cannot be read or is larger than kMaxJ4FileSize.
 QStringList LoadTextLines(const QString &fileName);
 // Writes the lines in Windows-1251, each ended by CR LF, replacing the file. Raises tessarin::Exception when
 // the file cannot be written.

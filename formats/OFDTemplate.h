@@ -25,8 +25,14 @@ struct TOFDTemplate
     bool operator==(const TOFDTemplate &) const = default;
 };
 
+// The largest template and the deepest nesting read: a real template is a few hundred bytes, two levels
+// deep. A file beyond either is refused (a deeply nested file would otherwise hold the program for minutes).
+inline constexpr qsizetype kMaxTemplateSize = 64 * 1024;
+inline constexpr int kMaxTemplateDepth = 32;
+
 // A template file's values: nullopt when its root element is another (not a template); an element missing
-// gives an empty value. XML that does not parse raises tessarin::Exception naming the file.
+// gives an empty value. XML that does not parse, and a file over the limits above, raise tessarin::Exception
+// naming the file.
 std::optional<TOFDTemplate> ParseTemplate(const QByteArray &data, const QString &fileName);
 QByteArray TemplateXml(const TOFDTemplate &values);
 

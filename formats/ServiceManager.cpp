@@ -30,6 +30,8 @@ bool TSystemdServiceQuery::IsValidName(const QString &Name)
 
 std::optional<int> TSystemdServiceQuery::ParseShow(const QByteArray &Output)
 {
+    if (Output.size() > kMaxShowOutput)
+        return std::nullopt;
     QByteArray load, active, sub;
     for (const QByteArray &line : Output.split('\n')) {
         const qsizetype eq = line.indexOf('=');
@@ -74,7 +76,7 @@ std::optional<int> TSystemdServiceQuery::State(const QString &Name)
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
-    return ParseShow(process.readAllStandardOutput());
+    return ParseShow(process.read(kMaxShowOutput + 1));
 }
 
 TServiceQuery *ServiceQuery()

@@ -35,7 +35,10 @@ class TSystemdServiceQuery : public TServiceQuery
 {
 public:
     std::optional<int> State(const QString &Name) override;
-    // The state from systemctl's answer (lines "Property=value"); nullopt for a unit that is not there.
+    // The largest answer read: systemctl's answer to the query is three short lines.
+    static constexpr qsizetype kMaxShowOutput = 64 * 1024;
+    // The state from systemctl's answer (lines "Property=value"); nullopt for a unit that is not there, and
+    // for an answer longer than kMaxShowOutput (no answer of systemctl to the query).
     static std::optional<int> ParseShow(const QByteArray &Output);
     // A name systemctl takes as a unit name and nothing else (letters, digits, ":", "_", ".", "@", "-", not
     // starting with "-").

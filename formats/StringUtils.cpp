@@ -13,7 +13,7 @@ QString AddLeadingZeros(const QString &S, int Len)
 
 QByteArray HexToStr(const QString &S, bool *Complete)
 {
-    const THexParse parsed = ParseHexText(S, THexBlanks::AnyWhiteSpace);
+    const THexParse parsed = ParseHexText(S);
     if (Complete)
         *Complete = parsed.Complete;
     return parsed.Bytes;

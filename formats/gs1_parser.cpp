@@ -253,29 +253,34 @@ QString GetGTIN(const QString &code)
     if (parse_gs1(reinterpret_cast<const quint8 *>(bytes.constData()), quint16(bytes.size()), desc) != GS1_OK
         || desc.data_type != kCodeGS1DataMatrix)
         return {};
+    // The characters themselves must be the digits (not just their low bytes).
+    const auto valid = [](const QString &gtin) {
+        if (gtin.size() != 14)
+            return false;
+        for (QChar c : gtin)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return gs1_check_digit_valid(gtin.toLatin1());
+    };
     QString gtin;
-    TMarkingDesc elements;
-    if (desc.is_crypto_tobacco
-        && parse_gs1_elements(reinterpret_cast<const quint8 *>(bytes.constData()), quint16(bytes.size()), elements)
-               == GS1_OK
-        && elements.is_gtin_present) {
-        // 29 characters that are GS1 elements after all, AI 01 among them (a tobacco pack's code is no
-        // element string: its serial number follows the GTIN's 14 digits directly).
-        gtin = code.mid(elements.gtin_offset + 2, 14);
-    } else if (desc.is_crypto_tobacco) {
+    if (desc.is_crypto_tobacco) {
+        // 29 characters may be GS1 elements after all, AI 01 among them; when that AI holds no GTIN, it is a
+        // tobacco pack's code, whose serial number follows the GTIN's 14 digits directly.
+        TMarkingDesc elements;
+        if (parse_gs1_elements(reinterpret_cast<const quint8 *>(bytes.constData()), quint16(bytes.size()), elements)
+                == GS1_OK
+            && elements.is_gtin_present) {
+            const QString candidate = code.mid(elements.gtin_offset + 2, 14);
+            if (valid(candidate))
+                return candidate;
+        }
         gtin = code.left(14);
     } else if (desc.is_gtin_present) {
         gtin = code.mid(desc.gtin_offset + 2, 14);
     } else {
         return {}; // an SSCC or a code without AI 01 carries no GTIN
     }
-    // The characters themselves must be the digits (not just their low bytes).
-    if (gtin.size() != 14)
-        return {};
-    for (QChar c : gtin)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    return gs1_check_digit_valid(gtin.toLatin1()) ? gtin : QString();
+    return valid(gtin) ? gtin : QString();
 }
 
 } // namespace tessarin

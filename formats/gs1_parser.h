@@ -95,8 +95,9 @@ void gs1_post_process_ai(quint16 ai, TMarkingDesc &desc, quint16 length);
 // Whether the digits end with their GS1 check digit (the standard modulo-10 check of GTINs, SSCCs, GLNs).
 bool gs1_check_digit_valid(const QByteArray &digits);
 
-// The GTIN of a GS1 DataMatrix code: the 14 digits of its AI 01 (of a 29-character tobacco code: its first 14
-// characters), when they are digits with a valid check digit; otherwise an empty text.
+// The GTIN of a GS1 DataMatrix code: the 14 digits of its AI 01 (of a 29-character code: those of its AI 01
+// when its characters are GS1 elements with a valid GTIN there, else its first 14 characters, a tobacco
+// pack's GTIN), when they are digits with a valid check digit; otherwise an empty text.
 QString GetGTIN(const QString &code);
 
 } // namespace tessarin

@@ -172,14 +172,15 @@ void LoadValue(const QString &name, QWidget *w, QSettings &s)
         if (ReadDouble(v, d))
             e->setValue(d);
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // A text is read back with the limit it was saved with, whatever the file holds.
         if (!e->isReadOnly())
-            e->setText(v.toString());
+            e->setText(v.toString().left(kMaxSavedText));
     } else if (auto *e = qobject_cast<QPlainTextEdit *>(w)) {
         if (!e->isReadOnly())
-            e->setPlainText(v.toString());
+            e->setPlainText(v.toString().left(kMaxSavedText));
     } else if (auto *e = qobject_cast<QTextEdit *>(w)) {
         if (!e->isReadOnly())
-            e->setPlainText(v.toString());
+            e->setPlainText(v.toString().left(kMaxSavedText));
     } else if (auto *e = qobject_cast<QComboBox *>(w)) {
         if (ReadInt(v, i))
             e->setCurrentIndex(i < 0 || i > e->count() - 1 ? 0 : i);

@@ -22,7 +22,7 @@ namespace tessarin {
 // just below the walked control down to the control itself. Persisted: spin boxes (value), line edits and
 // plain/rich text edits that are not read-only (text, first 4096 characters), combo boxes (current index),
 // check boxes and radio buttons (0/1), radio groups (item index), date-time edits (date-time as a day
-// number). A widget whose property "Tag" is 1000 is skipped with everything inside it. Qt's own inner
+// number). A longer text in the settings is loaded cut to the same 4096 characters. A widget whose property "Tag" is 1000 is skipped with everything inside it. Qt's own inner
 // containers (objectName starting with "qt_") and widgets marked with kNoNamePartProperty add no name part.
 // Restoring sets the value as code does, so the control's change signals fire as on an edit; a change
 // handler bound through CallHandler that fails ends the restore with its exception.

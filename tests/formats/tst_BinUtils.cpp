@@ -95,6 +95,7 @@ void tst_BinUtils::hexToStr_data()
     QTest::newRow("odd length") << "ABC" << QByteArray("\xab\x0c");
     QTest::newRow("lower case") << "ff 7e" << QByteArray("\xff\x7e");
     QTest::newRow("line breaks and extra blanks") << "  0A\r\n0B  " << QByteArray("\x0a\x0b");
+    QTest::newRow("tab and line break end a digit") << "A\tB\r\nC" << QByteArray("\x0a\x0b\x0c");
     QTest::newRow("empty") << "" << QByteArray();
     QTest::newRow("blanks only") << "   " << QByteArray();
 }
@@ -113,10 +114,13 @@ void tst_BinUtils::hexToStrRejectsBadPair_data()
     QTest::addColumn<QString>("badPair");
     QTest::newRow("bad pair in the middle") << "01 ZZ 03" << "ZZ";
     QTest::newRow("bad first pair") << "G1 02" << "G1";
+    QTest::newRow("bad second digit") << "1G 02" << "1G";
     QTest::newRow("bad digit in a run") << "0A0X0B" << "0X";
     QTest::newRow("bad single digit at the end") << "01 02 Z" << "Z";
     QTest::newRow("prefix is not hex") << "$0A" << "$0";
     QTest::newRow("cyrillic letters") << QStringLiteral("0A ФФ") << QStringLiteral("ФФ");
+    QTest::newRow("other control character") << "0A\x0b" "0B" << "\x0b" "0";
+    QTest::newRow("no-break space") << QStringLiteral("0A\u00A00B") << QStringLiteral("\u00A00");
 }
 
 void tst_BinUtils::hexToStrRejectsBadPair()

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace orvelle;
 
@@ -178,6 +179,36 @@ private Q_SLOTS:
     {
         const QString message = error([&] { SaveAnsiLines(path("no/such/folder/x.txt"), {QStringLiteral("a")}); });
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать файл")), qPrintable(message));
+    }
+
+    // A file larger than any parameter file is refused before it is read into memory.
+    void largestFileRead()
+    {
+        const QString file = path("large.txt");
+        const QByteArray line = "Port: 1\r\n";
+        writeBytes(file, line + QByteArray(kMaxJ4FileSize - line.size(), ' '));
+        QCOMPARE(LoadTextLines(file).value(0), QStringLiteral("Port: 1"));
+        writeBytes(file, line + QByteArray(kMaxJ4FileSize - line.size() + 1, ' '));
+        QCOMPARE(error([&] { LoadTextLines(file); }),
+                 QStringLiteral("Файл \"%1\" не прочитан: он больше 64 КБ").arg(file));
+    }
+
+    // The file errors go through the translation system: in English they are English.
+    void fileErrorsTranslated()
+    {
+        // The write error is the one file writer's.
+        QTranslator english, writer;
+        QVERIFY(english.load(QStringLiteral(":/i18n/formats/J4File_en.qm")));
+        QVERIFY(writer.load(QStringLiteral(":/i18n/formats/FileUtils_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&writer);
+        const QString open = error([&] { LoadTextLines(path("missing.txt")); });
+        const QString write = error([&] { SaveAnsiLines(path("no/such/folder/x.txt"), {QStringLiteral("a")}); });
+        QCoreApplication::removeTranslator(&writer);
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(open.startsWith(QStringLiteral("Cannot open the file \"%1\": ").arg(path("missing.txt"))),
+                 qPrintable(open));
+        QVERIFY2(write.startsWith(QStringLiteral("Could not write file \"")), qPrintable(write));
     }
 };
 

@@ -202,6 +202,9 @@ private Q_SLOTS:
         // first 14 characters.
         QTest::newRow("29 characters of GS1 elements") << "01" + kGTIN + "21" + kSerial.left(11) << kGTIN;
         QTest::newRow("29 characters of GS1 elements after AI 17") << "17261231" + ("01" + kGTIN) + "21ABC" << kGTIN;
+        // A pack's code whose characters also read as AI 01 with a wrong check digit: its first 14 characters.
+        QTest::newRow("pack code read as AI 01 that fails its check")
+            << QStringLiteral("01234567890128") + "1221ABC" + "AAAA" + "abcd" << QStringLiteral("01234567890128");
         // No GTIN: each of these yielded characters that are no GTIN.
         QTest::newRow("SSCC only") << QString("00046012345670000015") + "21ABC" << QString();
         QTest::newRow("no AI 01") << "21ABCDEFGHIJKLMNOPQR" + GS + "91EE10" << QString();

@@ -24,7 +24,8 @@ void checkWithin(quint16 offset, quint16 size, quint16 length)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 1024)
+    // The parser counts a code's length in 16 bits (GetGTIN takes no longer code): up to that limit.
+    if (size > 65535)
         return 0;
     const quint16 length = quint16(size);
     // A copy of exactly the code's bytes, so that a read past its end is found.

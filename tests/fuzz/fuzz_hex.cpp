@@ -1,10 +1,12 @@
 // Hex texts: what a user types into a hex field, a stored hex setting, the driver's TransferBytes answer.
-// Properties: only the conversion error is ever raised; whatever parses writes back to the same bytes;
-// any bytes written as hex (with or without blanks) parse back to themselves.
+// Properties: only the conversion error is ever raised, exactly when the fiscal pages' reader stops short;
+// whatever parses writes back to the same bytes; any bytes written as hex (with or without blanks) parse
+// back to themselves.
 
 #include "BinUtils.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
+#include "StringUtils.h"
 
 using namespace tessarin;
 
@@ -20,12 +22,18 @@ int hexDigits(const QString &text)
 
 void checkText(const QString &text)
 {
+    // The fiscal pages' reader follows the same rule: it reads the whole text exactly when the shell's takes
+    // it, and to the same bytes.
+    bool complete = false;
+    const QByteArray tolerant = StringUtils::HexToStr(text, &complete);
     QByteArray parsed;
     try {
         parsed = HexToBytes(text);
     } catch (const Exception &) {
+        FUZZ_CHECK(!complete);
         return;
     }
+    FUZZ_CHECK(complete && tolerant == parsed);
     const int digits = hexDigits(text);
     FUZZ_CHECK(parsed.size() <= digits && 2 * parsed.size() >= digits);
     FUZZ_CHECK(HexToBytes(BytesToHex(parsed)) == parsed);

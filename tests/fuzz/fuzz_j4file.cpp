@@ -1,8 +1,8 @@
 // The customer edition's parameter files ("key: value" lines), read from a file of any bytes.
-// Properties: only the project's exception leaves the reader; no line read holds a line break; a file
-// without a byte-order mark is read as single-byte text whose lines, written again, read back the same. A
-// registration parameters file made of values from the input, its lines in any order and its keys in any
-// letter case, loads back to exactly those values.
+// Properties: only the project's exception leaves the reader, and only for a file larger than any parameter
+// file; no line read holds a line break; a file without a byte-order mark is read as single-byte text whose
+// lines, written again, read back the same. A registration parameters file made of values from the input,
+// its lines in any order and its keys in any letter case, loads back to exactly those values.
 
 #include "AnsiText.h"
 #include "Exceptions.h"
@@ -36,12 +36,12 @@ void writeFile(const QByteArray &data)
 
 // Lines as the files are written: single-byte text, each line ended by CR LF (written here rather than
 // through the saving function, which waits for the disk).
-void writeLines(const QStringList &lines)
+QByteArray ansiLines(const QStringList &lines)
 {
     QByteArray data;
     for (const QString &line : lines)
         data += Tambrel::textToAnsi(line) + "\r\n";
-    writeFile(data);
+    return data;
 }
 
 bool startsWithMark(const QByteArray &data)
@@ -56,12 +56,17 @@ void checkAnyFile(const QByteArray &data)
     try {
         lines = LoadTextLines(fileName());
     } catch (const tessarin::Exception &) {
-        FUZZ_CHECK(false); // the file is there and readable
+        // The file is there and readable: only a size beyond any parameter file refuses it.
+        FUZZ_CHECK(data.size() > kMaxJ4FileSize);
+        return;
     }
+    FUZZ_CHECK(data.size() <= kMaxJ4FileSize);
     for (const QString &line : std::as_const(lines))
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
-    if (!startsWithMark(data) && !startsWithMark(Tambrel::textToAnsi(lines.value(0)))) {
-        writeLines(lines);
+    const QByteArray rewritten = ansiLines(lines);
+    if (!startsWithMark(data) && !startsWithMark(Tambrel::textToAnsi(lines.value(0)))
+        && rewritten.size() <= kMaxJ4FileSize) {
+        writeFile(rewritten);
         FUZZ_CHECK(LoadTextLines(fileName()) == lines);
     }
     TRegParams params;
@@ -134,7 +139,7 @@ void checkParamsFile(fuzz::Reader &in)
         const quint8 letterCase = in.byte() % 3;
         lines << (letterCase == 0 ? key : letterCase == 1 ? key.toUpper() : key.toLower()) + QStringLiteral(": ") + text;
     }
-    writeLines(lines);
+    writeFile(ansiLines(lines));
 
     TRegParams got;
     got.LoadFromJ4File(fileName());
@@ -151,8 +156,6 @@ void checkParamsFile(fuzz::Reader &in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 8192)
-        return 0;
     checkAnyFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     fuzz::Reader in(data, size);
     checkParamsFile(in);

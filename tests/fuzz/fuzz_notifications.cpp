@@ -1,7 +1,8 @@
 // Marking notifications as the fiscal storage hands them out (any bytes, any length) and the notification
 // archive file made of them.
 // Properties: a notification is refused exactly when the checksum it carries differs from its CRC, and stays
-// in the list either way; the archive file read back gives its header (texts padded or cut to their fields,
+// in the list either way; an archive is made exactly when it holds notifications of at most 65535 bytes;
+// the archive file read back gives its header (texts padded or cut to their fields,
 // the first and last numbers, the count), every notification's bytes in order, and a CRC-32 that matches the
 // file; a character converted to the OEM code page converts back to itself or becomes "?".
 
@@ -12,6 +13,8 @@
 #include "untFNNotificationArchive.h"
 
 #include <zlib.h>
+
+#include <algorithm>
 
 using namespace tessarin;
 
@@ -37,8 +40,6 @@ bool paddedField(const QByteArray &field, const QByteArray &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 8192)
-        return 0;
     fuzz::Reader in(data, size);
     const QByteArray program = in.bytes(in.byte() + 8);
     const QByteArray rnm = in.bytes(in.byte() % 32);
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (!in.empty() && notifications.size() < 16) {
         const int number = int(in.u64() & 0x7FFFFFFF);
         const quint8 kind = in.byte();
-        QByteArray bytes = in.bytes(kind & 0x7F);
+        // Short ones, or (bit 6) ones about the longest a record's 16-bit length holds, a little over it too.
+        QByteArray bytes = in.bytes((kind & 0x40) ? 65504 + (kind & 0x3F) : (kind & 0x3F));
         // Most notifications carry their right checksum, as the storage gives them.
         if (!(kind & 0x80) && bytes.size() >= 4)
             bytes.replace(2, 2, IntToBin(NotificationCRC(bytes), 2));
@@ -73,14 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(archive.Count() == notifications.size());
     }
 
+    // A file holds at least one notification, each at most 65535 bytes long.
+    const bool fileable = !notifications.isEmpty()
+                          && std::all_of(notifications.begin(), notifications.end(),
+                                         [](const QByteArray &bytes) { return bytes.size() <= 65535; });
     QByteArray file;
     try {
         file = archive.FileData();
     } catch (const Exception &) {
-        FUZZ_CHECK(notifications.isEmpty());
+        FUZZ_CHECK(!fileable);
         return 0;
     }
-    FUZZ_CHECK(!notifications.isEmpty());
+    FUZZ_CHECK(fileable);
     FUZZ_CHECK(file.size() >= TFNNotificationArchive::kHeaderSize);
     FUZZ_CHECK(file.mid(66, 256) == AnsiToOem(AddFinalSpaces(program, 256)));
     FUZZ_CHECK(paddedField(file.mid(322, 20), rnm));

@@ -46,8 +46,7 @@ QString value(fuzz::Reader &in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 8192)
-        return 0;
+    // Any size and nesting: the reader refuses what lies beyond its limits by itself.
     const QString name = QStringLiteral("template.xml");
     try {
         ParseTemplate(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), name);

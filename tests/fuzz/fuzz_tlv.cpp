@@ -1,9 +1,9 @@
 // TLV data of fiscal documents: the hex text the fiscal documents page sends (typed, or read back from the
 // storage and shown as hex), the register taking the bytes apart into tags, and a document's TLV decoded into
 // its text.
-// Properties: the hex text converts whole exactly when it holds only hex digits and blanks; a typing error
-// returns the bytes typed before it; bytes written as hex in any of the ways the page shows or takes them
-// convert back to themselves. The register accepts exactly a list of whole tags (tag numbers not 0) and keeps
+// Properties: the hex text converts whole exactly when it holds only hex digits, blanks and line breaks; a
+// typing error returns the bytes typed before it; bytes written as hex in any of the ways the page shows or
+// takes them convert back to themselves. The register accepts exactly a list of whole tags (tag numbers not 0) and keeps
 // each tag's value, so the tags it keeps write back to the bytes sent. Decoding a document's TLV goes tag by
 // tag: the text of two lists one after the other is the text of the first followed by the lines of the
 // second, and a cut-off tag header at the end adds no line.
@@ -28,9 +28,10 @@ bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
 }
 
+// Blanks and line breaks separate hex pairs; no other character does.
 bool isBlank(QChar c)
 {
-    return c.unicode() <= 0x20 || c.isSpace();
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
 void checkHexText(const QString &text)
@@ -132,7 +133,8 @@ void checkSentTags(const QByteArray &tlv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 4096)
+    // Up to the document type's byte and one tag with the largest value its 16-bit length gives.
+    if (size > 1 + 4 + 65535)
         return 0;
     const QByteArray raw(reinterpret_cast<const char *>(data), qsizetype(size));
     checkHexText(fuzz::utf8Text(data, size));

@@ -255,6 +255,21 @@ private Q_SLOTS:
         QCOMPARE(settings->value("fmTest.pnl.edt").toString(), text.left(4096));
     }
 
+    // A text value longer than any the program saves (a damaged or hand-made settings file) is loaded with
+    // the same limit.
+    void longTextsAreLoadedCut()
+    {
+        Form f;
+        f.edt->setMaxLength(32767);
+        const QString text = QStringLiteral("аб") + QString(1000000, QLatin1Char('m'));
+        for (const char *name : {"fmTest.pnl.memo", "fmTest.pnl.rich", "fmTest.pnl.edt"})
+            settings->setValue(QLatin1String(name), text);
+        LoadControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QCOMPARE(f.memo->toPlainText(), text.left(4096));
+        QCOMPARE(f.rich->toPlainText(), text.left(4096));
+        QCOMPARE(f.edt->text(), text.left(4096));
+    }
+
     void missingValuesLeaveControlsAlone()
     {
         Form f;

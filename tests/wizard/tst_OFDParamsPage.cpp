@@ -268,6 +268,41 @@ private Q_SLOTS:
         QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
     }
 
+    // A template nested deeper than any real one, or larger, is refused with a message, quickly, and the
+    // edits keep what they held.
+    void hostileTemplatesRefused()
+    {
+        QByteArray deep;
+        for (int i = 0; i < 20000; ++i)
+            deep += "<a>";
+        // Values before the fault are not taken either.
+        writeTemplate(QStringLiteral("deep.xml"), "<OFDParams><OFDPort>9</OFDPort><OFDName>d</OFDName><OFDServer>" + deep);
+        writeTemplate(QStringLiteral("large.xml"),
+                      templateXml(QStringLiteral("l.test"), QStringLiteral("1")) + QByteArray(kMaxTemplateSize, ' '));
+
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "deep", "large"}));
+        const auto edits = [&] {
+            QStringList texts;
+            for (const QLineEdit *e : page.findChildren<QLineEdit *>())
+                texts << e->objectName() + QLatin1Char('=') + e->text();
+            return texts;
+        };
+        const QStringList shown = edits();
+        QVERIFY(shown.contains(QStringLiteral("edtOFDServer=ofd.example.test")));
+        page.cbTemplate->setCurrentIndex(1);
+        QCOMPARE(edits(), shown);
+        page.cbTemplate->setCurrentIndex(2);
+        QCOMPARE(m_errors.size(), 2);
+        QVERIFY2(m_errors.at(0).contains(QStringLiteral("не прочитан: элементы вложены глубже 32 уровней")),
+                 qPrintable(m_errors.at(0)));
+        QVERIFY2(m_errors.at(1).contains(QStringLiteral("не прочитан: файл больше 64 КБ")), qPrintable(m_errors.at(1)));
+        QVERIFY(m_errors.at(1).contains(QStringLiteral("large.xml")));
+        QCOMPARE(edits(), shown);
+    }
+
     void templateSavedAndOpened()
     {
         tessarin::TTestPrompts prompts;

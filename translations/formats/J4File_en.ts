@@ -15,5 +15,13 @@
         <source>Некорректная система налогообложения: </source>
         <translation>Invalid tax system: </translation>
     </message>
+    <message>
+        <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не прочитан: он больше %2 КБ</source>
+        <translation>The file &quot;%1&quot; was not read: it is larger than %2 KB</translation>
+    </message>
 </context>
 </TS>

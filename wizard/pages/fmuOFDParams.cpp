@@ -261,7 +261,8 @@ void TfmOFDParams::LoadTemplate(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw tessarin::Exception(tr("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
-    const std::optional<TOFDTemplate> values = ParseTemplate(file.readAll(), fileName);
+    // No more than the largest template is read: a larger file is refused whole.
+    const std::optional<TOFDTemplate> values = ParseTemplate(file.read(kMaxTemplateSize + 1), fileName);
     if (!values)
         return;
     edtOFDServer->setText(values->OFDServer);

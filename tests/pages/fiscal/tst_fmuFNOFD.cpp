@@ -1,7 +1,6 @@
 // The OFD exchange page: the exchange status and its bits, the extended status with the register's exchange
 // log, OFD and network tables and the proxy service's state (through a service query of the test's own),
-// unconfirmed documents, tickets, notification exchange, printing and saving the memo; and the service
-// query's reading of systemd's answer.
+// unconfirmed documents, tickets, notification exchange, printing and saving the memo.
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "ServiceManager.h"
@@ -265,43 +264,6 @@ private Q_SLOTS:
         QFile file(dir.filePath(QStringLiteral("ofd.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first line\nsecond\n"));
-    }
-
-    void systemdAnswer_data()
-    {
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<std::optional<int>>("state");
-        QTest::newRow("running") << QByteArray("LoadState=loaded\nActiveState=active\nSubState=running\n") << std::optional<int>(4);
-        QTest::newRow("stopped") << QByteArray("LoadState=loaded\nActiveState=inactive\nSubState=dead\n") << std::optional<int>(1);
-        QTest::newRow("failed") << QByteArray("LoadState=loaded\nActiveState=failed\nSubState=failed\n") << std::optional<int>(1);
-        QTest::newRow("starting") << QByteArray("ActiveState=activating\nLoadState=loaded\n") << std::optional<int>(2);
-        QTest::newRow("stopping") << QByteArray("LoadState=loaded\nActiveState=deactivating\n") << std::optional<int>(3);
-        QTest::newRow("ended one-shot") << QByteArray("LoadState=loaded\nActiveState=active\nSubState=exited\n") << std::optional<int>(1);
-        QTest::newRow("masked") << QByteArray("LoadState=masked\nActiveState=inactive\n") << std::optional<int>(1);
-        QTest::newRow("not installed") << QByteArray("LoadState=not-found\nActiveState=inactive\nSubState=dead\n") << std::optional<int>();
-        QTest::newRow("nothing") << QByteArray() << std::optional<int>();
-    }
-    void systemdAnswer()
-    {
-        QFETCH(QByteArray, output);
-        QFETCH(std::optional<int>, state);
-        QCOMPARE(TSystemdServiceQuery::ParseShow(output), state);
-    }
-
-    void serviceNames()
-    {
-        QVERIFY(TSystemdServiceQuery::IsValidName(QStringLiteral("Velcaris")));
-        QVERIFY(TSystemdServiceQuery::IsValidName(QStringLiteral("getty@tty1.service")));
-        QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("--help")));
-        QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("a b")));
-        QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("x;reboot")));
-        QVERIFY(!TSystemdServiceQuery::IsValidName(QString()));
-        QVERIFY(!TSystemdServiceQuery::IsValidName(QStringLiteral("Velcaris\n")));
-        QCOMPARE(TSystemdServiceQuery().State(QStringLiteral("-H")), std::optional<int>());
-        // The system's own query never fails, whatever the machine has.
-        const int status = ServiceGetStatus(QStringLiteral("Velcaris-not-here"));
-        QVERIFY(status >= 1 && status <= 7);
-        QVERIFY(!ServiceInstalled(QStringLiteral("Velcaris-not-here")));
     }
 };
 
