@@ -140,6 +140,15 @@ private Q_SLOTS:
         QVERIFY(page.edtServerKM->isEnabled());
         QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.example.test"));
         QCOMPARE(page.edtPortKM->text(), QStringLiteral("2021"));
+        // A server chosen before (kept from an earlier work) is shown, not left out of a fresh page.
+        p.ServerKM = QStringLiteral("km.chosen.test");
+        p.PortKM = 2022;
+        page.hide();
+        page.edtServerKM->clear();
+        page.edtPortKM->clear();
+        host.showPage(&page);
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.chosen.test"));
+        QCOMPARE(page.edtPortKM->text(), QStringLiteral("2022"));
 
         // A failing read stops the show with the register's message.
         page.hide();

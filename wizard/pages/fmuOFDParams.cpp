@@ -201,10 +201,11 @@ void TfmOFDParams::ReadFromKKT()
     // empty, and the check of Next names it.
     edtINNOFD->setText(!p.OFDINN.isEmpty() ? p.OFDINN : ValidOrEmpty(ReadTableStr(18, 1, 12).trimmed(), IsValidINN));
     edtTaxOfficeURL->setText(!p.TaxOfficeURL.isEmpty() ? p.TaxOfficeURL : TaxServiceURL);
-    if (p.FFD == kFFD12 && p.ServerKM.isEmpty())
-        edtServerKM->setText(ReadTableStr(19, 1, 5).trimmed());
-    if (p.FFD == kFFD12 && p.PortKM == 0) {
-        const int port = ReadTableInt(19, 1, 6);
+    if (p.FFD == kFFD12) {
+        // As the fields above: the server chosen before (on this road, or kept from an earlier work), else
+        // the register's.
+        edtServerKM->setText(!p.ServerKM.isEmpty() ? p.ServerKM : ReadTableStr(19, 1, 5).trimmed());
+        const int port = p.PortKM != 0 ? p.PortKM : ReadTableInt(19, 1, 6);
         edtPortKM->setText(port > 0 ? QString::number(port) : QString());
     }
     edtSenderEmail->setText(!p.SenderEmail.isEmpty() ? p.SenderEmail
