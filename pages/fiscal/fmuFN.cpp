@@ -43,9 +43,9 @@ TfmFN::TfmFN(QWidget *AOwner)
     setWindowTitle(tr("Состояние ФН"));
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // However narrow the window, the memo shows 40 characters of a line (a name and its value; a wider
-    // window shows whole flag lines).
-    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('0')))
+    // However narrow the window, the memo shows its longest lines whole: a flag line is its indent, a name
+    // padded to 40 characters and its value (": [нет]"), 49 characters.
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('0')))
                           + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth() + 4);
 
     edtRequestType = kit::Edit(this, "edtRequestType", {.text = QStringLiteral("0"), .filter = kNumberKeys});
