@@ -477,6 +477,22 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // A confirmation the storage refuses ends the export with its code: the file stays, the notifications
+    // after it are neither confirmed nor reported saved.
+    void failedConfirmationIsNoSuccess()
+    {
+        prompts->files = {path("marks")};
+        Driver().injectSequence(Method::FNConfirmNotificationRead, {0, 0x03});
+        StatusPanel panel;
+        exportNotifications(true);
+        QVERIFY(!prompts->log.join('\n').contains("Файл успешно сохранен"));
+        QCOMPARE(count("FNConfirmNotificationRead"), 2);
+        QCOMPARE(dev->marking.notifications.size(), 2);
+        QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        QVERIFY(QFile::exists(path("marks.crpt2")));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     void suffixOnlyWhenMissing()
     {
         prompts->files = {path("marks.dat")};
