@@ -493,6 +493,40 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // The archive's header carries the FFD version from the table where the register's model keeps it.
+    void ffdVersionFromTheModelsTable_data()
+    {
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<int>("version");
+        QTest::newRow("model 19: table 10, field 4") << 19 << 1;
+        QTest::newRow("second family: table 10, field 29") << 45 << 2;
+        QTest::newRow("model 37: table 17, field 17") << 37 << 3;
+        QTest::newRow("first family: table 17, field 17") << 14 << 3;
+    }
+    void ffdVersionFromTheModelsTable()
+    {
+        QFETCH(int, modelId);
+        QFETCH(int, version);
+        // A register keeps a reference to its model.
+        static QList<std::shared_ptr<Tambrel::Sim::ModelDef>> models;
+        auto model = std::make_shared<Tambrel::Sim::ModelDef>(Tambrel::Sim::newGenerationModel());
+        model->id = modelId;
+        for (auto &param : model->params)
+            if (param.number == 32) // the model's number as the driver reads it
+                param.value = modelId;
+        models.append(model);
+        dev = Tambrel::Sim::SimWorld::instance().placeSerial(1, 6, std::make_shared<Tambrel::Sim::SimDevice>(*model));
+        dev->setTableValue(10, 1, 4, 1);
+        dev->setTableValue(10, 1, 29, 2);
+        dev->setTableValue(17, 1, 17, 3);
+        notifications(1, 2);
+        prompts->files = {path("marks")};
+        exportNotifications(true);
+        const QByteArray file = readFile(path("marks.crpt2"));
+        QVERIFY(file.size() > 358);
+        QCOMPARE(int(file.at(358)), version);
+    }
+
     void suffixOnlyWhenMissing()
     {
         prompts->files = {path("marks.dat")};
