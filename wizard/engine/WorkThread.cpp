@@ -115,9 +115,16 @@ void TWorkThread::WaitFor()
 
 void TWorkThread::Cancel()
 {
-    State().SetText(tr("Операция отменяется..."));
+    // The window says the run is being cancelled while the worker winds down. The worker may have written
+    // its last word before this text went up; once it has ended, the stop's own text comes back so the
+    // passing message never stays as the outcome.
+    const QString outcome = State().Text();
+    const QString cancelling = tr("Операция отменяется...");
+    State().SetText(cancelling);
     if (FThread)
         WaitForThread();
+    if (!Active() && State().Text() == cancelling)
+        State().SetText(outcome);
 }
 
 void TWorkThread::CheckStop() const
