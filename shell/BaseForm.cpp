@@ -6,17 +6,24 @@
 
 namespace tessarin {
 
-void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action)
+void ForEachWidget(QWidget *Control, const std::function<void(QWidget *)> &Action)
 {
     const auto children = Control->children();
     for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
-        ForEachPushButton(w, Action);
+        ForEachWidget(w, Action);
+        Action(w);
+    }
+}
+
+void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action)
+{
+    ForEachWidget(Control, [&Action](QWidget *w) {
         if (auto *button = qobject_cast<QPushButton *>(w))
             Action(button);
-    }
+    });
 }
 
 namespace {

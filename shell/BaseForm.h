@@ -11,7 +11,9 @@ class QPushButton;
 
 namespace tessarin {
 
-// Every push button inside the control, depth first: all children of a control before the control itself.
+// Every widget inside the control, depth first: all children of a control before the control itself.
+void ForEachWidget(QWidget *Control, const std::function<void(QWidget *)> &Action);
+// Every push button inside the control, in the same order.
 void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action);
 
 class TBaseForm : public QDialog

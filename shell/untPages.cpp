@@ -18,10 +18,33 @@ namespace tessarin {
 
 // ---- TPage ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Marks a page's list of push buttons for a new walk when a child is added to or removed from one of the
+// widgets it watches (the page and every widget inside it as the last walk found them; a widget added
+// since is watched from the next walk on).
+class TChildWatch : public QObject
+{
+public:
+    explicit TChildWatch(bool &Valid) : FValid(Valid) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            FValid = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool &FValid;
+};
+
+} // namespace
+
 TPage::TPage(QWidget *AOwner) : TBaseForm(AOwner)
 {
     // A page lives inside a tab sheet of the main window: a plain child widget, no frame of its own.
     setWindowFlags(Qt::Widget);
+    FChildWatch = std::make_unique<TChildWatch>(FPushButtonsValid);
 }
 
 namespace {
@@ -48,6 +71,8 @@ TPage::~TPage()
 {
     g_runningPages.erase(std::remove(g_runningPages.begin(), g_runningPages.end(), this), g_runningPages.end());
     SetOwner(nullptr);
+    // The watch goes first (the widgets drop a deleted filter): the page's children are deleted after it.
+    FChildWatch.reset();
 }
 
 TPage *TPage::RunningPage()
@@ -89,12 +114,16 @@ void TPage::EnableButtons(bool Value)
         const QWidget *focus = QApplication::focusWidget();
         TFrame frame;
         frame.Id = ++FLastFrameId;
-        ForEachPushButton(this, [this, focus, &frame](QPushButton *button) {
+        const auto &buttons = PushButtons();
+        frame.Buttons.reserve(buttons.size());
+        for (const QPointer<QPushButton> &button : buttons) {
+            if (!button)
+                continue;
             if (button == focus)
                 FButton = button;
             frame.Buttons.emplace_back(button, button->isEnabled());
             button->setEnabled(false);
-        });
+        }
         FFrames.push_back(std::move(frame));
         g_runningPages.push_back(this);
         return;
@@ -113,6 +142,21 @@ void TPage::EnableButtons(bool Value)
             EndFrame(i);
             return;
         }
+}
+
+const std::vector<QPointer<QPushButton>> &TPage::PushButtons()
+{
+    if (!FPushButtonsValid) {
+        FPushButtons.clear();
+        installEventFilter(FChildWatch.get());
+        ForEachWidget(this, [this](QWidget *w) {
+            w->installEventFilter(FChildWatch.get());
+            if (auto *button = qobject_cast<QPushButton *>(w))
+                FPushButtons.emplace_back(button);
+        });
+        FPushButtonsValid = true;
+    }
+    return FPushButtons;
 }
 
 void TPage::CheckMayStart()
