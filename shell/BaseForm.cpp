@@ -6,24 +6,17 @@
 
 namespace tessarin {
 
-void ForEachWidget(QWidget *Control, const std::function<void(QWidget *)> &Action)
+void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action)
 {
     const auto children = Control->children();
     for (QObject *child : children) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
-        ForEachWidget(w, Action);
-        Action(w);
-    }
-}
-
-void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action)
-{
-    ForEachWidget(Control, [&Action](QWidget *w) {
+        ForEachPushButton(w, Action);
         if (auto *button = qobject_cast<QPushButton *>(w))
             Action(button);
-    });
+    }
 }
 
 namespace {

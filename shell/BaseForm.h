@@ -11,9 +11,7 @@ class QPushButton;
 
 namespace tessarin {
 
-// Every widget inside the control, depth first: all children of a control before the control itself.
-void ForEachWidget(QWidget *Control, const std::function<void(QWidget *)> &Action);
-// Every push button inside the control, in the same order.
+// Every push button inside the control, depth first: all children of a control before the control itself.
 void ForEachPushButton(QWidget *Control, const std::function<void(QPushButton *)> &Action);
 
 class TBaseForm : public QDialog

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace tessarin {
 
@@ -38,13 +40,40 @@ private:
     bool &FValid;
 };
 
+// A page's push buttons as ForEachPushButton finds them, kept from one operation to the next: walked again
+// only after a child was added to or removed from the page or any widget inside it.
+struct TButtonList
+{
+    std::vector<QPointer<QPushButton>> Buttons;
+    bool Valid = false;
+    std::unique_ptr<TChildWatch> Watch;
+};
+
+std::unordered_map<const TPage *, TButtonList> g_buttonLists;
+
+const std::vector<QPointer<QPushButton>> &PushButtons(TPage *Page)
+{
+    TButtonList &list = g_buttonLists[Page];
+    if (!list.Watch)
+        list.Watch = std::make_unique<TChildWatch>(list.Valid);
+    if (!list.Valid) {
+        list.Buttons.clear();
+        Page->installEventFilter(list.Watch.get());
+        const auto widgets = Page->findChildren<QWidget *>();
+        for (QWidget *w : widgets)
+            w->installEventFilter(list.Watch.get());
+        ForEachPushButton(Page, [&list](QPushButton *button) { list.Buttons.emplace_back(button); });
+        list.Valid = true;
+    }
+    return list.Buttons;
+}
+
 } // namespace
 
 TPage::TPage(QWidget *AOwner) : TBaseForm(AOwner)
 {
     // A page lives inside a tab sheet of the main window: a plain child widget, no frame of its own.
     setWindowFlags(Qt::Widget);
-    FChildWatch = std::make_unique<TChildWatch>(FPushButtonsValid);
 }
 
 namespace {
@@ -71,8 +100,8 @@ TPage::~TPage()
 {
     g_runningPages.erase(std::remove(g_runningPages.begin(), g_runningPages.end(), this), g_runningPages.end());
     SetOwner(nullptr);
-    // The watch goes first (the widgets drop a deleted filter): the page's children are deleted after it.
-    FChildWatch.reset();
+    // The list's watch goes before the page's children (the widgets drop a deleted filter).
+    g_buttonLists.erase(this);
 }
 
 TPage *TPage::RunningPage()
@@ -114,7 +143,7 @@ void TPage::EnableButtons(bool Value)
         const QWidget *focus = QApplication::focusWidget();
         TFrame frame;
         frame.Id = ++FLastFrameId;
-        const auto &buttons = PushButtons();
+        const auto &buttons = PushButtons(this);
         frame.Buttons.reserve(buttons.size());
         for (const QPointer<QPushButton> &button : buttons) {
             if (!button)
@@ -142,21 +171,6 @@ void TPage::EnableButtons(bool Value)
             EndFrame(i);
             return;
         }
-}
-
-const std::vector<QPointer<QPushButton>> &TPage::PushButtons()
-{
-    if (!FPushButtonsValid) {
-        FPushButtons.clear();
-        installEventFilter(FChildWatch.get());
-        ForEachWidget(this, [this](QWidget *w) {
-            w->installEventFilter(FChildWatch.get());
-            if (auto *button = qobject_cast<QPushButton *>(w))
-                FPushButtons.emplace_back(button);
-        });
-        FPushButtonsValid = true;
-    }
-    return FPushButtons;
 }
 
 void TPage::CheckMayStart()

@@ -94,14 +94,7 @@ private:
     // them over to give back when it ends.
     void EndFrame(size_t Index);
 
-    // The page's push buttons as ForEachPushButton finds them, kept from one operation to the next: walked
-    // again only after a child was added to or removed from the page or any widget inside it.
-    const std::vector<QPointer<QPushButton>> &PushButtons();
-
     int FSequenceHolds = 0; // holds of the driver's sequence lock taken by EnableButtons(false)
-    std::vector<QPointer<QPushButton>> FPushButtons;
-    bool FPushButtonsValid = false;
-    std::unique_ptr<QObject> FChildWatch; // marks the list for a new walk; watches every widget of the page
     std::vector<TFrame> FFrames;
     int FLastFrameId = 0;
     friend class TPages;
