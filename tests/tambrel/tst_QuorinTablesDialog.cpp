@@ -226,7 +226,7 @@ private Q_SLOTS:
     }
 
     // Nothing is read before the window's messages run; a table chosen while the list is read has its
-    // fields read first, then the list goes on; the dialog closed before the end reads nothing more.
+    // fields read in turns with the rest of the list; the dialog closed before the end reads nothing more.
     void readsBetweenMessages()
     {
         TQuorin drv(TQuorin::simulatorClassId());
@@ -241,7 +241,7 @@ private Q_SLOTS:
             drv.clearJournal();
             listedAtChoice = dlg.lbTables->count();
             dlg.lbTables->setCurrentRow(1);
-            stepUntil([&] { return dlg.lbTables->count() >= listedAtChoice + 2; });
+            stepUntil([&] { return dlg.lbTables->count() >= listedAtChoice + 2 && dlg.grdFields->rowCount() == 2; });
             afterChoice = methodsOf(drv.journal());
             loadingAtClose = dlg.Loading();
             return int(QDialog::Rejected);
@@ -249,12 +249,22 @@ private Q_SLOTS:
         QCOMPARE(drv.ShowTablesDlg(), 0);
         QCOMPARE(listedAtOpen, 0);
         QVERIFY(loadingAtClose);
-        // The cashiers' table has two fields: they come before the next tables of the list.
-        QCOMPARE(afterChoice, (QStringList{"ReadTable", "ReadTable", "GetTableStruct", "GetTableStruct"}));
+        // The cashiers' table has two fields; they and the next two tables of the list take turns.
         const QList<JournalEntry> journal = drv.journal();
-        QCOMPARE(journal.at(1).written(QStringLiteral("TableNumber")).toInt(), 2);
-        QCOMPARE(journal.at(1).written(QStringLiteral("FieldNumber")).toInt(), 2);
-        QCOMPARE(journal.at(2).written(QStringLiteral("TableNumber")).toInt(), listedAtChoice + 1);
+        QCOMPARE(afterChoice.size(), 4);
+        QCOMPARE(afterChoice.at(0) == "ReadTable" ? afterChoice : QStringList(afterChoice.mid(1) << afterChoice.first()),
+                 (QStringList{"ReadTable", "GetTableStruct", "ReadTable", "GetTableStruct"}));
+        QList<int> fields, tables;
+        for (const JournalEntry &e : journal.mid(0, 4)) {
+            if (e.method == QLatin1String("ReadTable")) {
+                QCOMPARE(e.written(QStringLiteral("TableNumber")).toInt(), 2);
+                fields.append(e.written(QStringLiteral("FieldNumber")).toInt());
+            } else {
+                tables.append(e.written(QStringLiteral("TableNumber")).toInt());
+            }
+        }
+        QCOMPARE(fields, (QList<int>{1, 2}));
+        QCOMPARE(tables, (QList<int>{listedAtChoice + 1, listedAtChoice + 2}));
         // Closed: no command after the call's end.
         const qsizetype made = drv.journal().size();
         QTest::qWait(50);
