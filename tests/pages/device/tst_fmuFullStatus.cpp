@@ -2,12 +2,14 @@
 // further table, a failure inside a table, a stop), failures of the status and register sections, and the
 // report saved as a Windows-1251 text file.
 #include "AnsiText.h"
+#include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuFullStatus.h"
 #include "sim/SimDevice.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -127,6 +129,49 @@ private Q_SLOTS:
         // The battery line says the opposite of the driver's "battery low".
         QVERIFY(l.contains(line("Батарея ФП заряжена более 80 %", "[да]", 33)));
         QCOMPARE(l.last(), sep52());
+    }
+
+    // The two status sections line by line, with values that differ from field to field (the date and the
+    // time are checked by their labels: the clock moves on).
+    void statusSections()
+    {
+        dev->logicalNumber = 7;
+        dev->sessionNumber = 12;
+        Driver().setConnectionType(6); // the register reports interface 2
+        click(page.get(), "btnFullEcrStatus");
+        QStringList l = lines();
+        const QString dateLabel = line("Дата", QString(), 24), timeLabel = line("Время", QString(), 24);
+        for (QString &s : l)
+            if (s.startsWith(dateLabel) || s.startsWith(timeLabel))
+                s.truncate(dateLabel.size());
+
+        TDriver &d = Driver();
+        QCOMPARE(d.GetECRStatus(), 0);
+        const auto l24 = [](const char *name, const QString &value) { return line(QString::fromUtf8(name), value, 24); };
+        QStringList full{QString(), sep52(), " Запрос состояния:", sep52(), " Режим: ",
+                         QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()), sep52(),
+                         l24("Версия ПО", dev->softVersion), l24("Сборка ПО", QString::number(dev->softBuild)),
+                         l24("Дата ПО", DateTimeToStr(d.ECRSoftDate())), sep52(),
+                         l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription())),
+                         l24("Статус режима", "0"), l24("Номер ККМ в зале", "7"),
+                         l24("Номер документа", QString::number(dev->fn.lastDocumentNumber())),
+                         l24("Интерфейс подключения", "2"), l24("Последняя закрытая смена", "12"), dateLabel, timeLabel,
+                         l24("ИНН", dev->inn), sep52()};
+        int at = int(l.indexOf(" Запрос состояния:")) - 2;
+        QVERIFY(at >= 0);
+        QCOMPARE(l.mid(at, full.size()), full);
+        QVERIFY(dev->fn.lastDocumentNumber() != 7 && dev->fn.lastDocumentNumber() != 12);
+
+        QCOMPARE(d.GetShortECRStatus(), 0);
+        const QStringList brief{QString(), sep52(), " Краткий запрос состояния:", sep52(), " Режим: ",
+                                QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()), sep52(),
+                                l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription())),
+                                l24("Статус режима", "0"), l24("Количество операций в чеке", "0"),
+                                l24("Напряжение батареи, В", QLocale().toString(3.05)),
+                                l24("Напряжение источника, В", QLocale().toString(24.1)), sep52()};
+        at = int(l.indexOf(" Краткий запрос состояния:")) - 2;
+        QVERIFY(at >= 0);
+        QCOMPARE(l.mid(at, brief.size()), brief);
     }
 
     // The device flags block, row by row, each row from its own bit (the bits alternate, so two swapped rows
