@@ -374,6 +374,35 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() < 1000);
     }
 
+    // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
+    void emptyWritesSendNothing()
+    {
+        TUDPServer udp;
+        udp.Port = QStringLiteral("0");
+        udp.Address = QStringLiteral("127.0.0.1");
+        udp.Open();
+        QUdpSocket receiver;
+        QVERIFY(receiver.bind(QHostAddress::LocalHost, 0));
+        sockaddr_in to{};
+        udp.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(receiver.localPort()), to);
+        udp.Write(udp.LocalSocket(), QByteArray(), to);
+
+        TTCPServer tcp;
+        tcp.Port = QStringLiteral("0");
+        tcp.Open();
+        TSocket accepted = INVALID_SOCKET;
+        tcp.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(portOf(tcp)));
+        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        const char buffer[] = "xyz";
+        QCOMPARE(tcp.WriteBuffer(accepted, buffer, 0), 0);
+        tcp.Write(accepted, "end");
+        QTRY_COMPARE(client.bytesAvailable(), qint64(3));
+        QCOMPARE(client.readAll(), QByteArray("end"));
+        QVERIFY(!receiver.hasPendingDatagrams());
+    }
+
     // A datagram over the largest size is refused with "Message too long", not dropped in silence.
     void oversizedDatagramIsAnError()
     {
