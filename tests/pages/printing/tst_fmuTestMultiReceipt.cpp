@@ -268,7 +268,10 @@ private Q_SLOTS:
             const QVariant v = closings.first().written(QStringLiteral("TaxValue%1").arg(i));
             QVERIFY2(v.isValid() && v.value<Currency>() == Currency(), qPrintable(QString::number(i)));
         }
-        QCOMPARE(closings.first().written("Summ2").value<Currency>(), Currency());
+        for (const Tambrel::JournalEntry &e : {closings.first(), calls("FNOperation").first()}) {
+            QVERIFY2(e.written("Summ2").isValid(), qPrintable(e.method));
+            QCOMPARE(e.written("Summ2").value<Currency>(), Currency());
+        }
     }
 
     // Random values stay within their ranges: the receipt type 1 to 3 (never 4), the department 0 to 15, the
