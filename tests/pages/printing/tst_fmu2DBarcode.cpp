@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -79,6 +80,27 @@ private Q_SLOTS:
     void init() { openPage(); }
     void cleanup() { closePage(); }
 
+    // Each parameter's caption stands in the row of its own box: the value typed beside a caption is the
+    // parameter the caption names.
+    void captionsBesideTheirBoxes()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            auto *label = c<QLabel>(qPrintable(QStringLiteral("lblBarcodeParameter%1").arg(i)));
+            auto *box = c<QSpinBox>(qPrintable(QStringLiteral("seBarcodeParameter%1").arg(i)));
+            QGridLayout *grid = nullptr;
+            for (QGridLayout *g : page->findChildren<QGridLayout *>())
+                if (g->indexOf(box) >= 0)
+                    grid = g;
+            QVERIFY2(grid, qPrintable(box->objectName()));
+            QVERIFY(grid->indexOf(label) >= 0);
+            int labelRow = -1, labelColumn = -1, boxRow = -2, boxColumn = -1, span = 0;
+            grid->getItemPosition(grid->indexOf(label), &labelRow, &labelColumn, &span, &span);
+            grid->getItemPosition(grid->indexOf(box), &boxRow, &boxColumn, &span, &span);
+            QCOMPARE(boxRow, labelRow);
+            QVERIFY(labelColumn < boxColumn);
+        }
+    }
+
     void kinds_data()
     {
         QTest::addColumn<int>("index");
@@ -104,6 +126,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QStringList, captions);
         c<QComboBox>("cbBarcodeType")->setCurrentIndex(index);
+        QCOMPARE(c<QComboBox>("cbBarcodeType")->currentText(), QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(this->captions(), captions);
         c<QLineEdit>("edtBarcode")->setText(QStringLiteral("2D"));
         click(page.get(), "btnLoadAndPrint");
@@ -210,6 +233,46 @@ private Q_SLOTS:
         click(page.get(), button.toLatin1().constData());
         QCOMPARE(methods(), calls);
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+    }
+
+    // With the cut on, the status panel shows the print's own call, not the cut's.
+    void printResultShownWithTheCut_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("from the buffer") << QStringLiteral("btnPrint2DBarcode");
+        QTest::newRow("from the text") << QStringLiteral("btnLoadAndPrint");
+    }
+    void printResultShownWithTheCut()
+    {
+        QFETCH(QString, button);
+        openFile(page.get(), dir, fileBytes(100));
+        click(page.get(), "btnLoadData");
+        c<QLineEdit>("edtBarcode")->setText(QStringLiteral("2D"));
+        StatusPanel panel;
+        c<QCheckBox>("chbCutPaper")->setChecked(false);
+        click(page.get(), qPrintable(button));
+        const QString own = panel.input;
+        QVERIFY(!own.isEmpty());
+        c<QCheckBox>("chbCutPaper")->setChecked(true);
+        Driver().clearJournal();
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QVERIFY(Driver().ECRInput() != own);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(panel.input, own);
+    }
+
+    // A cancelled "Открыть файл" keeps the file opened before.
+    void cancelledOpenKeepsTheFile()
+    {
+        openFile(page.get(), dir, fileBytes(10));
+        TTestPrompts prompts; // no file: the dialog is cancelled
+        ShownErrors errors;
+        click(page.get(), "btnOpenFile");
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(c<QLineEdit>("edtStatus")->text(), QStringLiteral("Файл открыт, длина 10 байт"));
+        click(page.get(), "btnLoadData");
+        QCOMPARE(c<QSpinBox>("seBarcodeDataLength")->value(), 10);
     }
 
     void openFailure()

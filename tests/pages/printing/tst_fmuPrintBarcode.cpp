@@ -64,6 +64,17 @@ private Q_SLOTS:
         QCOMPARE(c<QComboBox>("cbBarcodeType")->count(), 13);
         QCOMPARE(c<QComboBox>("cbBarcodeType")->itemText(12), QStringLiteral("12. ITF 2 of 5 Interleaved"));
         QCOMPARE(c<QComboBox>("cbPrintBarcodeText")->count(), 4);
+        // The register takes the item's index as the type: every item shows its own number.
+        for (int i = 0; i < 13; ++i)
+            QVERIFY2(c<QComboBox>("cbBarcodeType")->itemText(i).startsWith(QString::number(i) + QLatin1Char('.')),
+                     qPrintable(c<QComboBox>("cbBarcodeType")->itemText(i)));
+    }
+
+    // A fresh page draws its graphics from the first line.
+    void graphicsStartOnLineOne()
+    {
+        click(page.get(), "btnPrintBarcodeGraph");
+        QVERIFY2(journalText().value(0).contains(QStringLiteral(" FirstLineNumber=1 ")), qPrintable(journalText().value(0)));
     }
 
     // EAN-13: the barcode, then the bar, then the cut (the bar first, the cut last on this page).

@@ -88,6 +88,34 @@ private Q_SLOTS:
     }
     void cleanup() { closePage(); }
 
+    // The lists send the index of the item chosen: every item stands at the place of the value it names.
+    void listItemsInTheOrderOfTheirValues()
+    {
+        const auto items = [this](const char *name) {
+            QStringList list;
+            auto *combo = control<QComboBox>(page.get(), name);
+            for (int i = 0; i < combo->count(); ++i)
+                list.append(combo->itemText(i));
+            return list;
+        };
+        QCOMPARE(items("cbReceiptType"), (QStringList{"приход", "возврат прихода", "расход", "возврат расхода"}));
+        QCOMPARE(items("cbTax"), (QStringList{"НДС 20%", "НДС 10%", "НДС 0%", "БЕЗ НДС", "НДС 20/120", "НДС 10/110"}));
+        QCOMPARE(items("cbSNO"), (QStringList{"ОСН", "УСН доход", "УСН доход - расход", "ЕНВД", "ЕСХН", "Патент"}));
+        // Numbered lists: item i names value i + 1.
+        const struct
+        {
+            const char *name;
+            int count;
+            const char *after;
+        } numbered[] = {{"cbPaymentType", 16, " - "}, {"cbItemType", 7, "."}};
+        for (const auto &n : numbered) {
+            const QStringList list = items(n.name);
+            QCOMPARE(list.size(), n.count);
+            for (int i = 0; i < list.size(); ++i)
+                QVERIFY2(list[i].startsWith(QString::number(i + 1) + QLatin1String(n.after)), qPrintable(list[i]));
+        }
+    }
+
     // Receipt types cycle up to "расход" per shift; the tax rate cycles per receipt; two shifts closed.
     void cycledOverTwoShifts()
     {
@@ -182,6 +210,68 @@ private Q_SLOTS:
         QCOMPARE(methods().filter(step).size(), 40);
         QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(code)));
         QVERIFY(!dev->receipt.open);
+    }
+
+    // A failed receipt opening or subtotal ends the series with its code: nothing is sold into a receipt that
+    // is not open, no receipt is closed after a failed subtotal, an opened one is cancelled.
+    void failedStepEndsTheSeries_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("opening") << "OpenCheck";
+        QTest::newRow("subtotal") << "CheckSubTotal";
+    }
+    void failedStepEndsTheSeries()
+    {
+        QFETCH(QString, step);
+        Driver().injectResult(*Tambrel::findMethod(step), 0x33);
+        StatusPanel panel;
+        click(page.get(), "btnStart");
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+        const QStringList m = methods();
+        QVERIFY(m.filter("FNCloseCheckEx").isEmpty());
+        if (step == QLatin1String("OpenCheck"))
+            QVERIFY(m.filter("FNOperation").isEmpty());
+        QVERIFY(!dev->receipt.open);
+    }
+
+    // The closing writes every tax and tax sum, the rounding, the discount and the unused payment sums as zero: nothing another page
+    // left in the driver goes out with the receipt.
+    void closingClearsWhatOthersLeft()
+    {
+        TDriver &d = Driver();
+        d.setTax1(1);
+        d.setTax2(2);
+        d.setTax3(3);
+        d.setTax4(4);
+        d.setRoundingSumm(5);
+        d.setDiscountOnCheck(6);
+        d.setSumm2(Currency::fromUnits(7)); // the series pays in cash (Summ1)
+        d.setTaxValue1(Currency::fromUnits(11));
+        d.setTaxValue2(Currency::fromUnits(12));
+        d.setTaxValue3(Currency::fromUnits(13));
+        d.setTaxValue4(Currency::fromUnits(14));
+        d.setTaxValue5(Currency::fromUnits(15));
+        d.setTaxValue6(Currency::fromUnits(16));
+        d.setTaxValue7(Currency::fromUnits(17));
+        d.setTaxValue8(Currency::fromUnits(18));
+        d.setTaxValue9(Currency::fromUnits(19));
+        d.setTaxValue10(Currency::fromUnits(20));
+        spin("seReceiptCount", 1);
+        click(page.get(), "btnStart");
+        const auto closings = calls("FNCloseCheckEx");
+        QCOMPARE(closings.size(), 1);
+        for (const char *name : {"Tax1", "Tax2", "Tax3", "Tax4", "RoundingSumm", "DiscountOnCheck"}) {
+            const QVariant v = closings.first().written(QString::fromLatin1(name));
+            QVERIFY2(v.isValid() && v.toInt() == 0, name);
+        }
+        for (int i = 1; i <= 10; ++i) {
+            const QVariant v = closings.first().written(QStringLiteral("TaxValue%1").arg(i));
+            QVERIFY2(v.isValid() && v.value<Currency>() == Currency(), qPrintable(QString::number(i)));
+        }
+        for (const Tambrel::JournalEntry &e : {closings.first(), calls("FNOperation").first()}) {
+            QVERIFY2(e.written("Summ2").isValid(), qPrintable(e.method));
+            QCOMPARE(e.written("Summ2").value<Currency>(), Currency());
+        }
     }
 
     // Random values stay within their ranges: the receipt type 1 to 3 (never 4), the department 0 to 15, the
