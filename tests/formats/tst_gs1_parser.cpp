@@ -224,6 +224,9 @@ private Q_SLOTS:
         QTest::newRow("SSCC") << QByteArray("046012345670000015") << true;
         QTest::newRow("check digit 0") << QByteArray("04612345678903") << true;
         QTest::newRow("not digits") << QByteArray("0460123456789A") << false;
+        // ':' counts as ten: with weight 3 it would pass the sum, but it is no digit.
+        QTest::newRow("no digit first") << QByteArray(":4601234567893") << false;
+        QTest::newRow("two digits") << QByteArray("17") << true;
     }
     void checkDigit()
     {
