@@ -190,7 +190,7 @@ int TDriver::GetPrintStringWidth(int Font)
     return PrintWidth() / CharWidth();
 }
 
-void TDriver::PrintText(const QString &Text, int Font)
+void TDriver::PrintText(const QString &Text, int Font, const std::function<void()> &BeforeCall)
 {
     if (Font == 0) {
         setStringForPrinting(Text);
@@ -228,6 +228,8 @@ void TDriver::PrintText(const QString &Text, int Font)
             int code = 0;
             int attempts = 0;
             do {
+                if (BeforeCall)
+                    BeforeCall();
                 setFontType(Font);
                 code = PrintStringWithFont();
                 ++attempts;

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace tessarin {
 
 using Tambrel::Currency;
@@ -90,7 +92,9 @@ public:
 
     QString AmountToStr(Currency Value);
     int GetPrintStringWidth(int Font);
-    void PrintText(const QString &Text, int Font);
+    // Prints the text line by line in the font (0: as one string the register wraps); BeforeCall, when given,
+    // runs before each print call (a page's run lets the window's messages run there, or ends the print).
+    void PrintText(const QString &Text, int Font, const std::function<void()> &BeforeCall = {});
 
     int SendCommand(const QByteArray &Data);
     int SendCommand(const QByteArray &Data, QByteArray &Answer);

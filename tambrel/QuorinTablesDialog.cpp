@@ -25,7 +25,7 @@ namespace {
 constexpr int kTableNotFound = 0x5D;
 constexpr int kLastTableNumber = 255;
 
-// The wait cursor while the dialog talks to the register (a slow one takes a while for a table's fields).
+// The wait cursor while a write and the reading of the value it left hold the dialog.
 class BusyCursor
 {
 public:
@@ -91,15 +91,38 @@ TQuorinTablesDialog::TQuorinTablesDialog(QuorinPrivate &quorin, QWidget *parent)
     layout->addWidget(buttons);
     resize(960, 560);
 
-    ReadTables();
-    const QString listStatus = lblStatus->text();
     connect(lbTables, &QListWidget::currentRowChanged, this, &TQuorinTablesDialog::ShowTable);
     connect(seRow, &QSpinBox::valueChanged, this, &TQuorinTablesDialog::ShowRow);
     connect(grdFields, &QTableWidget::itemChanged, this, &TQuorinTablesDialog::ItemChanged);
-    if (!m_tables.isEmpty())
-        lbTables->setCurrentRow(0);
-    if (!listStatus.isEmpty() && lblStatus->text().isEmpty())
-        ShowStatus(listStatus, true); // the list ended on a refusal: said until something else is
+    m_reader.setSingleShot(true);
+    m_reader.setInterval(0);
+    connect(&m_reader, &QTimer::timeout, this, &TQuorinTablesDialog::ReadStep);
+    ContinueReading();
+}
+
+bool TQuorinTablesDialog::Loading() const
+{
+    return !m_listRead || m_nextField > 0;
+}
+
+void TQuorinTablesDialog::ContinueReading()
+{
+    if (Loading()) {
+        setCursor(Qt::BusyCursor);
+        m_reader.start();
+    } else {
+        unsetCursor();
+    }
+}
+
+// The row chosen comes first: its fields are what the user waits to see.
+void TQuorinTablesDialog::ReadStep()
+{
+    if (m_nextField > 0)
+        ReadNextField();
+    else if (!m_listRead)
+        ReadNextTable();
+    ContinueReading();
 }
 
 int TQuorinTablesDialog::Call(Method method)
@@ -119,24 +142,32 @@ const TQuorinTablesDialog::Table *TQuorinTablesDialog::CurrentTable() const
     return row >= 0 && row < m_tables.size() ? &m_tables.at(row) : nullptr;
 }
 
-// The tables from the first on, as long as the register knows them.
-void TQuorinTablesDialog::ReadTables()
+// The tables from the first on, as long as the register knows them; when the list is complete, the first
+// table is shown unless one was chosen meanwhile.
+void TQuorinTablesDialog::ReadNextTable()
 {
-    const BusyCursor busy;
-    for (int number = 1; number <= kLastTableNumber; ++number) {
+    const int number = int(m_tables.size()) + 1;
+    int code = kTableNotFound;
+    if (number <= kLastTableNumber) {
         q.write(Prop::TableNumber, number);
-        const int code = Call(Method::GetTableStruct);
-        if (code == kTableNotFound)
-            break;
-        if (code != 0) {
-            ShowStatus(tr("Чтение таблицы %1: (%2) %3").arg(number).arg(code).arg(q.value(Prop::ResultCodeDescription).toString()),
-                       true);
-            break;
-        }
+        code = Call(Method::GetTableStruct);
+    }
+    if (code == 0) {
         Table table{number, q.value(Prop::TableName).toString().trimmed(), q.value(Prop::RowNumber).toInt(),
                     q.value(Prop::FieldNumber).toInt()};
         m_tables.append(table);
         lbTables->addItem(QStringLiteral("%1. %2").arg(table.number).arg(table.name));
+        return;
+    }
+    m_listRead = true;
+    QString refusal;
+    if (code != kTableNotFound) {
+        refusal = tr("Чтение таблицы %1: (%2) %3").arg(number).arg(code).arg(q.value(Prop::ResultCodeDescription).toString());
+        ShowStatus(refusal, true);
+    }
+    if (!m_tables.isEmpty() && lbTables->currentRow() < 0) {
+        m_listError = refusal; // said again once the first table's row is read
+        lbTables->setCurrentRow(0);
     }
 }
 
@@ -151,7 +182,7 @@ void TQuorinTablesDialog::ShowTable()
     ShowRow();
 }
 
-// The fields of the chosen row, read one by one; a refusal ends the list there.
+// The fields of the chosen row, read one by one from here on; a refusal ends the list there.
 void TQuorinTablesDialog::ShowRow()
 {
     const Table *table = CurrentTable();
@@ -159,23 +190,48 @@ void TQuorinTablesDialog::ShowRow()
     grdFields->setRowCount(0);
     m_fields.clear();
     m_filling = false;
+    m_nextField = 0;
     if (!table)
         return;
-    const BusyCursor busy;
     ShowStatus(QString(), false);
-    for (int number = 1; number <= table->fields; ++number) {
-        m_fields.append(Field{number});
-        m_filling = true;
-        grdFields->insertRow(grdFields->rowCount());
-        m_filling = false;
-        if (!ReadField(int(m_fields.size()) - 1)) {
-            m_filling = true;
-            grdFields->removeRow(grdFields->rowCount() - 1);
-            m_filling = false;
-            m_fields.removeLast();
-            break;
-        }
+    if (table->fields > 0)
+        m_nextField = 1;
+    else
+        RowRead();
+    ContinueReading();
+}
+
+void TQuorinTablesDialog::ReadNextField()
+{
+    const Table *table = CurrentTable();
+    if (!table || m_nextField > table->fields) {
+        RowRead();
+        return;
     }
+    m_fields.append(Field{m_nextField});
+    m_filling = true;
+    grdFields->insertRow(grdFields->rowCount());
+    m_filling = false;
+    if (!ReadField(int(m_fields.size()) - 1)) {
+        m_filling = true;
+        grdFields->removeRow(grdFields->rowCount() - 1);
+        m_filling = false;
+        m_fields.removeLast();
+        m_nextField = 0;
+        return;
+    }
+    if (++m_nextField > table->fields)
+        RowRead();
+}
+
+// A refusal that ended the list of tables is said until something else is: again once the first table's row
+// has been read without one.
+void TQuorinTablesDialog::RowRead()
+{
+    m_nextField = 0;
+    if (!m_listError.isEmpty() && lblStatus->text().isEmpty())
+        ShowStatus(m_listError, true);
+    m_listError.clear();
 }
 
 bool TQuorinTablesDialog::ReadField(int line)

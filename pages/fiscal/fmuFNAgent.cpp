@@ -2,6 +2,7 @@
 
 #include "BinUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "TagList.h"
 #include "untDriver.h"
 
@@ -28,6 +29,13 @@ constexpr int kTagSupplierINN = 1226;
 constexpr int kTagSupplierPhone = 1171;
 constexpr int kTagSupplierName = 1225;
 constexpr int kTagTypeByte = 0;
+
+// Between two calls of a sequence: the window's messages run.
+void BetweenCalls(TPageLoop *Loop)
+{
+    if (Loop)
+        Loop->Pump();
+}
 
 } // namespace
 
@@ -157,26 +165,33 @@ quint8 TfmFNAgent::GetAgentSign() const
     return sign;
 }
 
-void TfmFNAgent::AddStrTag(int Tag, const QString &Text)
+TfmFNAgent::TTags TfmFNAgent::Tags(const QList<TagField> &Fields)
 {
-    Driver().AddTagStr(Tag, Text);
+    TTags tags;
+    for (const TagField &f : Fields) {
+        if (!f.use->isChecked())
+            continue;
+        const QString text = f.edit->text();
+        for (const QString &item : f.list ? SplitTagList(text) : QStringList{text})
+            tags.append({f.tag, item});
+    }
+    return tags;
 }
 
-void TfmFNAgent::AddStrMultiTag(int Tag, const QString &Text)
+void TfmFNAgent::AddStrTags(TPageLoop *Loop, const TTags &Tags)
 {
-    for (const QString &item : SplitTagList(Text))
-        AddStrTag(Tag, item);
+    for (const auto &[tag, text] : Tags) {
+        BetweenCalls(Loop);
+        Driver().AddTagStr(tag, text);
+    }
 }
 
-void TfmFNAgent::SendStrTag(int Tag, const QString &Text)
+void TfmFNAgent::SendStrTags(TPageLoop *Loop, const TTags &Tags)
 {
-    Driver().SendTagStr(Tag, Text);
-}
-
-void TfmFNAgent::SendStrMultiTag(int Tag, const QString &Text)
-{
-    for (const QString &item : SplitTagList(Text))
-        SendStrTag(Tag, item);
+    for (const auto &[tag, text] : Tags) {
+        BetweenCalls(Loop);
+        Driver().SendTagStr(tag, text);
+    }
 }
 
 void TfmFNAgent::SendAgentSignPosition()
@@ -197,34 +212,22 @@ void TfmFNAgent::SendAgentSignDocument()
     Check(drv.FNSendTag());
 }
 
-void TfmFNAgent::SendAgentDataPosition()
+void TfmFNAgent::SendAgentDataPosition(TPageLoop *Loop)
 {
     if (!AnyAgentData())
         return;
+    const TTags tags = Tags(FAgentData);
     TDriver &drv = Driver();
     drv.BeginSTLVTag(kTagAgentData);
-    for (const TagField &f : std::as_const(FAgentData)) {
-        if (!f.use->isChecked())
-            continue;
-        if (f.list)
-            AddStrMultiTag(f.tag, f.edit->text());
-        else
-            AddStrTag(f.tag, f.edit->text());
-    }
+    AddStrTags(Loop, tags);
     // The register sends the structure begun above, whatever TagNumber holds now.
+    BetweenCalls(Loop);
     Check(drv.FNSendSTLVTagOperation());
 }
 
-void TfmFNAgent::SendAgentDataDocument()
+void TfmFNAgent::SendAgentDataDocument(TPageLoop *Loop)
 {
-    for (const TagField &f : std::as_const(FAgentData)) {
-        if (!f.use->isChecked())
-            continue;
-        if (f.list)
-            SendStrMultiTag(f.tag, f.edit->text());
-        else
-            SendStrTag(f.tag, f.edit->text());
-    }
+    SendStrTags(Loop, Tags(FAgentData));
 }
 
 void TfmFNAgent::SendSupplierINN()
@@ -234,22 +237,20 @@ void TfmFNAgent::SendSupplierINN()
     Driver().SendTagStrOperation(kTagSupplierINN, edtSupplierINN->text());
 }
 
-void TfmFNAgent::SendSupplierDataPosition()
+void TfmFNAgent::SendSupplierDataPosition(TPageLoop *Loop)
 {
+    const TTags tags = Tags({F1171, F1225});
     TDriver &drv = Driver();
     drv.BeginSTLVTag(kTagSupplierData);
-    if (F1171.use->isChecked())
-        AddStrMultiTag(F1171.tag, F1171.edit->text());
-    if (F1225.use->isChecked())
-        AddStrTag(F1225.tag, F1225.edit->text());
+    AddStrTags(Loop, tags);
+    BetweenCalls(Loop);
     Check(drv.FNSendSTLVTagOperation());
 }
 
-void TfmFNAgent::SendSupplierDataDocument()
+void TfmFNAgent::SendSupplierDataDocument(TPageLoop *Loop)
 {
     // The supplier's name belongs to a position only.
-    if (F1171.use->isChecked())
-        SendStrMultiTag(F1171.tag, F1171.edit->text());
+    SendStrTags(Loop, Tags({F1171}));
 }
 
 void TfmFNAgent::UpdateView()
@@ -274,11 +275,11 @@ void TfmFNAgent::btnFNSendAgentSignClick()
 
 void TfmFNAgent::btnSendAgentDataClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     if (PositionMode())
-        SendAgentDataPosition();
+        SendAgentDataPosition(&loop);
     else
-        SendAgentDataDocument();
+        SendAgentDataDocument(&loop);
 }
 
 void TfmFNAgent::btnSendSupplierINNClick()
@@ -289,13 +290,13 @@ void TfmFNAgent::btnSendSupplierINNClick()
 
 void TfmFNAgent::btnSendSupplierDataClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     if (!F1171.use->isChecked() && !F1225.use->isChecked())
         return;
     if (PositionMode())
-        SendSupplierDataPosition();
+        SendSupplierDataPosition(&loop);
     else
-        SendSupplierDataDocument();
+        SendSupplierDataDocument(&loop);
 }
 
 void TfmFNAgent::rbTagsPositionClick()

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace tessarin {
 
+class TPageLoop;
+
 class TfmFNAgent : public TPage
 {
     Q_OBJECT
@@ -21,14 +23,16 @@ public:
 
     // Bits 0..6: the ticked boxes chkAgent0..chkAgent6.
     quint8 GetAgentSign() const;
-    // Driver sequences; the first non-zero result ends the operation silently.
+    // Driver sequences; the first non-zero result ends the operation silently. Given the handler's run, the
+    // window's messages run between the calls of a sequence (a slow register takes its time over each); the
+    // sequence goes on to its end all the same.
     void SendAgentSignPosition();
     void SendAgentSignDocument();
-    void SendAgentDataPosition();
-    void SendAgentDataDocument();
+    void SendAgentDataPosition(TPageLoop *Loop = nullptr);
+    void SendAgentDataDocument(TPageLoop *Loop = nullptr);
     void SendSupplierINN();
-    void SendSupplierDataPosition();
-    void SendSupplierDataDocument();
+    void SendSupplierDataPosition(TPageLoop *Loop = nullptr);
+    void SendSupplierDataDocument(TPageLoop *Loop = nullptr);
     void UpdateView();
 
     // Button handlers.
@@ -49,12 +53,13 @@ private:
         QCheckBox *use;
         bool list; // several values separated by commas
     };
+    using TTags = QList<std::pair<int, QString>>;
     bool PositionMode() const;
     bool AnyAgentData() const;
-    static void AddStrTag(int Tag, const QString &Text);
-    static void AddStrMultiTag(int Tag, const QString &Text);
-    static void SendStrTag(int Tag, const QString &Text);
-    static void SendStrMultiTag(int Tag, const QString &Text);
+    // The ticked fields' tags in their order, read before anything is sent; a list field gives a tag per item.
+    static TTags Tags(const QList<TagField> &Fields);
+    static void AddStrTags(TPageLoop *Loop, const TTags &Tags);
+    static void SendStrTags(TPageLoop *Loop, const TTags &Tags);
 
     QRadioButton *rbTagsPosition;
     QRadioButton *rbTagsDocument;

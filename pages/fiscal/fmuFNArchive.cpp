@@ -255,7 +255,8 @@ qint64 TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int Firs
     QByteArray data;
     QString reason;
     for (;;) {
-        const TfmFNKTN2::TNotificationRead read = TfmFNKTN2::ReadNotification(number, data, &reason);
+        const TfmFNKTN2::TNotificationRead read =
+            TfmFNKTN2::ReadNotification(number, data, &reason, [this] { ProcessMessages(); });
         if (read == TfmFNKTN2::TNotificationRead::NoMore)
             break;
         if (read == TfmFNKTN2::TNotificationRead::Refused) {
@@ -281,9 +282,13 @@ void TfmFNArchive::btnSaveNotificationsClick()
 {
     const TButtonsDisabled frame(this);
     TDriver &d = Driver();
+    // The archive's header: the window's messages run between the reads.
     const QString serial = d.ReadTableStr(18, 1, 4);
+    ProcessMessages();
     const int ffd = GetFFDVersion();
+    ProcessMessages();
     const QString rnm = Driver().ReadTableStr(18, 1, 3);
+    ProcessMessages();
     const QString program = QString::fromLatin1(kProgramName) + GetFileVersionInfoStr();
     TFNNotificationArchive archive(Tambrel::textToAnsi(program), Tambrel::textToAnsi(rnm),
                                    Tambrel::textToAnsi(serial), ffd);

@@ -2,6 +2,7 @@
 
 #include "BinUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
@@ -60,6 +61,23 @@ const std::pair<int, const char *> kDocumentTypes[] = {
         "личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в "
         "гражданство Российской Федерации")},
 };
+
+// A structure of text tags: begun, its tags added, then sent for the receipt or, with Operation, bound to
+// the position; the window's messages run between the calls.
+void SendTextStructure(TPageLoop &Loop, int Tag, const QList<std::pair<int, QString>> &Fields, bool Operation)
+{
+    TDriver &d = Driver();
+    d.BeginSTLVTag(Tag);
+    for (const auto &[tag, text] : Fields) {
+        Loop.Pump();
+        d.AddTagStr(tag, text);
+    }
+    Loop.Pump();
+    if (Operation)
+        d.SendSTLVTagOperation(Tag);
+    else
+        d.SendSTLVTag(Tag);
+}
 
 } // namespace
 
@@ -272,55 +290,71 @@ void TfmFNCheckAttributes::btnSendUserAttributeClick()
 // date of the corrected settlement (1178) at midnight.
 void TfmFNCheckAttributes::btnSendCorrectionDataClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
+    const int type = qMax(0, cbCorrectionType->currentIndex());
+    const QString prescription = edtDocNumber->text();
+    const QDateTime date(dtpDate->date(), QTime(0, 0));
     TDriver &d = Driver();
     d.setTagNumber(1173);
     d.setTagType(0);
-    d.setTagValueInt(qMax(0, cbCorrectionType->currentIndex()));
+    d.setTagValueInt(type);
     Check(d.FNSendTag());
-    if (cbCorrectionType->currentIndex() == 1)
-        d.SendTagStr(1179, edtDocNumber->text());
-    d.SendTagUnixTime(1178, QDateTime(dtpDate->date(), QTime(0, 0)));
+    if (type == 1) {
+        loop.Pump();
+        d.SendTagStr(1179, prescription);
+    }
+    loop.Pump();
+    d.SendTagUnixTime(1178, date);
 }
 
 // ---- structured attributes -------------------------------------------------------------------------------
 
 void TfmFNCheckAttributes::btnSendCustomerDataClick()
 {
-    const TButtonsDisabled frame(this);
-    TDriver &d = Driver();
-    d.BeginSTLVTag(1256);
+    TPageLoop loop(this);
+    QList<std::pair<int, QString>> fields;
     if (chkCustomer->isChecked())
-        d.AddTagStr(1227, edtCustomer->text());
+        fields.append({1227, edtCustomer->text()});
     if (chkCustomerINN->isChecked())
-        d.AddTagStr(1228, edtCustomerINN->text());
+        fields.append({1228, edtCustomerINN->text()});
     if (chkCustomerBirthday->isChecked())
-        d.AddTagStr(1243, dtCustomerBirthday->date().toString(kDateFormat));
+        fields.append({1243, dtCustomerBirthday->date().toString(kDateFormat)});
     if (chkCustomerOrigin->isChecked())
-        d.AddTagStr(1244, edtCustomerOrigin->text());
+        fields.append({1244, edtCustomerOrigin->text()});
     if (chkCustomerDocumentType->isChecked())
-        d.AddTagStr(1245, QString::number(cbCustomerDocumentType->currentData().toInt()));
+        fields.append({1245, QString::number(cbCustomerDocumentType->currentData().toInt())});
     if (chkCustomerDocumentData->isChecked())
-        d.AddTagStr(1246, edtCustomerDocumentData->text());
+        fields.append({1246, edtCustomerDocumentData->text()});
     if (chkCustomerAddress->isChecked())
-        d.AddTagStr(1254, edtCustomerAddress->text());
-    d.SendSTLVTag(1256);
+        fields.append({1254, edtCustomerAddress->text()});
+    SendTextStructure(loop, 1256, fields, false);
 }
 
 void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 {
-    const TButtonsDisabled frame(this);
-    // The identifier is read and checked first: a bad one opens no container.
-    const int operationID =
-        chkOperationID->isChecked() ? TDriver::TagByteValue(1271, StrToInt(edtOperationID->text())) : 0;
+    TPageLoop loop(this);
+    // The fields are read first, the identifier checked: a bad one opens no container.
+    const bool sendID = chkOperationID->isChecked();
+    const int operationID = sendID ? TDriver::TagByteValue(1271, StrToInt(edtOperationID->text())) : 0;
+    const bool sendData = chkOperationData->isChecked();
+    const QString data = edtOperationData->text();
+    const bool sendDateTime = chkOperationDateTime->isChecked();
+    const QDateTime dateTime(dtOperationDate->date(), dtOperationTime->time());
     TDriver &d = Driver();
     d.BeginSTLVTag(1270);
-    if (chkOperationID->isChecked())
+    if (sendID) {
+        loop.Pump();
         d.AddTagByte(1271, operationID);
-    if (chkOperationData->isChecked())
-        d.AddTagStr(1272, edtOperationData->text());
-    if (chkOperationDateTime->isChecked())
-        d.AddTagUnixTime(1273, QDateTime(dtOperationDate->date(), dtOperationTime->time()));
+    }
+    if (sendData) {
+        loop.Pump();
+        d.AddTagStr(1272, data);
+    }
+    if (sendDateTime) {
+        loop.Pump();
+        d.AddTagUnixTime(1273, dateTime);
+    }
+    loop.Pump();
     d.SendSTLVTag(1270);
 }
 
@@ -340,28 +374,24 @@ QList<std::pair<int, QString>> TfmFNCheckAttributes::IndustryFields() const
 
 void TfmFNCheckAttributes::btnSendIndustryRequisiteClick()
 {
-    const TButtonsDisabled frame(this);
-    TDriver &d = Driver();
-    d.BeginSTLVTag(1261);
-    for (const auto &[tag, text] : IndustryFields())
-        d.AddTagStr(tag, text);
-    d.SendSTLVTag(1261);
+    TPageLoop loop(this);
+    SendTextStructure(loop, 1261, IndustryFields(), false);
 }
 
 // A register with the cash core takes the attribute as a container bound to the position; others take its
 // fields one by one.
 void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
+    const QList<std::pair<int, QString>> fields = IndustryFields();
     TDriver &d = Driver();
     if (d.CapCashCore()) {
-        d.BeginSTLVTag(1260);
-        for (const auto &[tag, text] : IndustryFields())
-            d.AddTagStr(tag, text);
-        d.SendSTLVTagOperation(1260);
-    } else {
-        for (const auto &[tag, text] : IndustryFields())
-            d.SendTagStrOperation(tag, text);
+        SendTextStructure(loop, 1260, fields, true);
+        return;
+    }
+    for (const auto &[tag, text] : fields) {
+        loop.Pump();
+        d.SendTagStrOperation(tag, text);
     }
 }
 
@@ -370,21 +400,30 @@ void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
 // container without its amount is never sent.
 void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     // The typed values are read before anything is sent: a bad one opens no container.
     const qint64 kopecks = GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал.")).cents();
     const int paymentSign = TDriver::TagByteValue(1236, StrToInt(edtCashlessPaymentSign->text()));
+    const QString ids = edtCashlessID->text();
+    const bool sendDetails = chCashlessDet->isChecked();
+    const QString details = edtCashlessDet->text();
     TDriver &d = Driver();
     d.BeginSTLVTag(1235);
+    loop.Pump();
     d.setTagNumber(1082);
     d.setTagType(3);
     d.setTagValueLength(6);
     d.setTagValueVLN(QString::fromLatin1(Int64ToStr(kopecks)));
     Check(d.FNAddTag());
+    loop.Pump();
     d.AddTagByte(1236, paymentSign);
-    d.AddTagStr(1237, edtCashlessID->text());
-    if (chCashlessDet->isChecked())
-        d.AddTagStr(1238, edtCashlessDet->text());
+    loop.Pump();
+    d.AddTagStr(1237, ids);
+    if (sendDetails) {
+        loop.Pump();
+        d.AddTagStr(1238, details);
+    }
+    loop.Pump();
     d.SendSTLVTag(1235);
 }
 

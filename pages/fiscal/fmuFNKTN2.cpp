@@ -448,7 +448,8 @@ void TfmFNKTN2::AddCheckResult(int ReasonWidth)
     }
 }
 
-TfmFNKTN2::TNotificationRead TfmFNKTN2::ReadNotification(int &Number, QByteArray &Data, QString *Reason)
+TfmFNKTN2::TNotificationRead TfmFNKTN2::ReadNotification(int &Number, QByteArray &Data, QString *Reason,
+                                                         const std::function<void()> &BeforeBlock)
 {
     TDriver &d = Driver();
     Data.clear();
@@ -460,6 +461,8 @@ TfmFNKTN2::TNotificationRead TfmFNKTN2::ReadNotification(int &Number, QByteArray
     };
     const auto broken = [&refused] { return refused(tr("его блоки не составляют одно уведомление")); };
     for (;;) {
+        if (BeforeBlock)
+            BeforeBlock();
         const int rc = d.FNReadNotificationBlock();
         if (rc == 8)
             return Data.isEmpty() ? TNotificationRead::NoMore : broken(); // the storage ended it early

@@ -63,8 +63,10 @@ public:
                  // says why
     };
     // Reads one whole notification block by block (FNReadNotificationBlock). A result other than 0 and 8
-    // ends the running handler (Check).
-    static TNotificationRead ReadNotification(int &Number, QByteArray &Data, QString *Reason = nullptr);
+    // ends the running handler (Check). BeforeBlock, when given, runs before each block's read (a long
+    // notification is many blocks: an export lets the window's messages run there).
+    static TNotificationRead ReadNotification(int &Number, QByteArray &Data, QString *Reason = nullptr,
+                                              const std::function<void()> &BeforeBlock = {});
 
     void UpdateForm();
 

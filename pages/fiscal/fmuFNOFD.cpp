@@ -4,17 +4,16 @@
 #include "BinUtils.h"
 #include "FileUtils.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "Prompts.h"
 #include "ServiceManager.h"
 #include "StringUtils.h"
 #include "untDriver.h"
 #include "untUtil.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace tessarin {
 
@@ -136,62 +135,67 @@ QString TfmFNOFD::ServiceLine() const
     return QStringLiteral(" %1    : ").arg(name) + state;
 }
 
-void TfmFNOFD::AddExchangeLog()
+void TfmFNOFD::AddExchangeLog(TPageLoop &Loop)
 {
     TDriver &d = Driver();
+    // Each field is one call of the register: the window's messages run before it, and a closed window
+    // ends the listing.
+    const auto readInt = [&d, &Loop](int Table, int Row, int Field) {
+        Loop.Step();
+        return d.ReadTableInt(Table, Row, Field);
+    };
+    const auto readStr = [&d, &Loop](int Table, int Row, int Field) {
+        Loop.Step();
+        return d.ReadTableStr(Table, Row, Field);
+    };
     FLines.AddSeparator();
     FLines.AddDirect(tr(" Лог обмена с ОФД"));
     FLines.AddSeparator();
-    const int flag = d.ReadTableInt(20, 1, 6);
-    const int code = d.ReadTableInt(20, 1, 7);
+    const int flag = readInt(20, 1, 6);
+    const int code = readInt(20, 1, 7);
     FLines.AddDirect(tr(" Код ответа ОФД: ") + OFDErrorToStr(flag, code));
     d.setTableNumber(20);
     d.setRowNumber(1);
     for (int field = 8; field <= 17; ++field) {
-        const QString line = d.ReadTableStr(20, 1, field);
+        const QString line = readStr(20, 1, field);
         if (!line.isEmpty())
             FLines.AddMemoLine(line);
     }
     FLines.AddSeparator();
     FLines.AddDirect(tr(" Параметры обмена с ОФД"));
     FLines.AddSeparator();
-    FLines.AddDirect(tr(" ИНН ОФД    : ") + d.ReadTableStr(18, 1, 12));
-    FLines.AddDirect(tr(" Сервер ОФД : ") + d.ReadTableStr(19, 1, 1));
-    FLines.AddDirect(tr(" Порт ОФД   : ") + QString::number(d.ReadTableInt(19, 1, 2)));
+    FLines.AddDirect(tr(" ИНН ОФД    : ") + readStr(18, 1, 12));
+    FLines.AddDirect(tr(" Сервер ОФД : ") + readStr(19, 1, 1));
+    FLines.AddDirect(tr(" Порт ОФД   : ") + QString::number(readInt(19, 1, 2)));
     FLines.AddDirect(QString());
-    auto address = [&d](int first) {
+    auto address = [&readInt](int first) {
         QStringList octets;
         for (int field = first; field < first + 4; ++field)
-            octets.append(QString::number(d.ReadTableInt(16, 1, field)));
+            octets.append(QString::number(readInt(16, 1, field)));
         return octets.join(QLatin1Char('.'));
     };
-    FLines.AddDirect(d.ReadTableInt(16, 1, 1) != 0 ? tr(" IP KKT     : Статический") : tr(" IP KKT     : Динамический"));
+    FLines.AddDirect(readInt(16, 1, 1) != 0 ? tr(" IP KKT     : Статический") : tr(" IP KKT     : Динамический"));
     FLines.AddDirect(tr(" IP ККТ     : ") + address(3));
     FLines.AddDirect(QString());
-    FLines.AddDirect(d.ReadTableInt(16, 1, 19) != 0 ? tr(" Socks5 клиент: Включен") : tr(" Socks5 клиент: Выключен"));
+    FLines.AddDirect(readInt(16, 1, 19) != 0 ? tr(" Socks5 клиент: Включен") : tr(" Socks5 клиент: Выключен"));
     FLines.AddDirect(tr(" IP Socks5  : ") + address(20));
-    FLines.AddDirect(tr(" Порт Socks5: ") + QString::number(d.ReadTableInt(16, 1, 24)));
+    FLines.AddDirect(tr(" Порт Socks5: ") + QString::number(readInt(16, 1, 24)));
     FLines.AddDirect(QString());
     FLines.AddDirect(ServiceLine());
 }
 
+// A run of many reads: the lines reach the memo a few times a second.
 void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
 {
-    EnableButtons(false);
+    TPageLoop loop(this, nullptr, &FLines);
     FLines.Clear();
-    // The cleared memo repaints before the long read; the lines then come in one update.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Memo->setUpdatesEnabled(false);
-    auto done = qScopeGuard([this] {
-        Memo->setUpdatesEnabled(true);
-        EnableButtons(true);
-    });
     TDriver &d = Driver();
     Check(d.FNGetInfoExchangeStatus());
     AddInfoExchangeStatus();
+    loop.Step();
     if (d.CapCashCore())
         return;
-    AddExchangeLog();
+    AddExchangeLog(loop);
 }
 
 void TfmFNOFD::btnFNGetUnconfirmedDocCountClick()
@@ -249,11 +253,13 @@ void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
     FLines.AddDirect(tr("Заполн. обл. хранения уведомлений  : ") + QString::number(d.FreeMemorySize()) + QLatin1Char('%'));
 }
 
+// Printed line by line; the window's messages run between the lines, and a closed window ends the print.
 void TfmFNOFD::btnPrintClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     TDriver &d = Driver();
-    d.PrintText(Memo->toPlainText(), 5);
+    d.PrintText(Memo->toPlainText(), 5, [&loop] { loop.Step(); });
+    loop.Pump();
     Check(d.FinishDocument());
 }
 

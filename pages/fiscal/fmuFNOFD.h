@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace tessarin {
 
+class TPageLoop;
+
 class TfmFNOFD : public TPage
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ private:
     void btnPrintClick();
     void btnSaveAsClick();
     void AddInfoExchangeStatus();
-    void AddExchangeLog();
+    void AddExchangeLog(TPageLoop &Loop);
     QString ServiceLine() const;
 
     QPlainTextEdit *Memo;

@@ -1,6 +1,7 @@
 #include "fmuFNOperation.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "LangUtils.h"
 #include "fmuExpayments.h"
 #include "fmuFNAgent.h"
@@ -366,18 +367,21 @@ void TfmFNOperation::btnFNOperationClick()
     PositionResult();
 }
 
+// The position and then the agent page's tags bound to it; the window's messages run between the calls.
 void TfmFNOperation::btnFNOperationAgentClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     memResult->clear();
     Check(PositionResult());
     TfmFNAgent *agent = Owner() ? Owner()->PageByClass<TfmFNAgent>() : nullptr;
     if (!agent)
         throw Exception(QStringLiteral("Cannot find Agent page"));
+    loop.Pump();
     agent->SendAgentSignPosition();
-    agent->SendAgentDataPosition();
+    agent->SendAgentDataPosition(&loop);
+    loop.Pump();
     agent->SendSupplierINN();
-    agent->SendSupplierDataPosition();
+    agent->SendSupplierDataPosition(&loop);
 }
 
 void TfmFNOperation::btnSubtotalClick()

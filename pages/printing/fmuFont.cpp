@@ -2,6 +2,7 @@
 
 #include "CharTables.h"
 #include "FormKit.h"
+#include "Listing.h"
 #include "Prompts.h"
 #include "VersionInfo.h"
 #include "untDriver.h"
@@ -95,9 +96,11 @@ void TfmFont::btnGetFontMetricsClick()
     Memo->setPlainText(FLines.join(QLatin1Char('\n')));
 }
 
+// Messages run between the commands, so that the window answers; its close ends the listing with the lines
+// read so far.
 void TfmFont::btnGetFontsMetricsClick()
 {
-    EnableButtons(false);
+    TPageLoop loop(this);
     Memo->setUpdatesEnabled(false);
     FLines.clear();
     // The lines written so far stay also when the listing ends early.
@@ -106,7 +109,6 @@ void TfmFont::btnGetFontsMetricsClick()
             Memo->setPlainText(FLines.join(QLatin1Char('\n')));
         Memo->moveCursor(QTextCursor::Start);
         Memo->setUpdatesEnabled(true);
-        EnableButtons(true);
     });
     Memo->clear();
     TDriver &d = Driver();
@@ -116,7 +118,7 @@ void TfmFont::btnGetFontsMetricsClick()
     FLines.append(QString());
     const int count = d.FontCount();
     AddLine(tr("Количество шрифтов"), QString::number(count));
-    for (int f = 1; f <= count; ++f) {
+    for (int f = 1; f <= count && loop.Pump(); ++f) {
         d.setFontType(f);
         if (d.GetFontMetrics() != 0)
             break;
@@ -128,17 +130,21 @@ void TfmFont::btnGetFontsMetricsClick()
     }
 }
 
+// The font's number and its character table, line by line; messages run between the lines, so that the
+// window answers and its close ends the print.
 void TfmFont::btnTestPrintClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Шрифт")).arg(d.FontType()));
     Check(d.PrintStringWithFont());
     for (const QString &line : CodePageLines()) {
+        loop.Step();
         d.setStringForPrinting(line);
         Check(d.PrintStringWithFont());
     }
+    loop.Step();
     d.setStringQuantity(15);
     Check(d.FeedDocument());
 }

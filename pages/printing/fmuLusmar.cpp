@@ -1,6 +1,7 @@
 #include "fmuLusmar.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "QRCodeImage.h"
 #include "untDriver.h"
 #include "untUtil.h"
@@ -280,11 +281,12 @@ void TfmLusmar::btnShowLinkClick()
     DrawQr(edtCashRegisterCode->text());
 }
 
+// Messages run between the commands, so that the window answers; its close ends the print.
 void TfmLusmar::btnPrintQRClick()
 {
     if (FQRCode.isEmpty())
         return;
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     TDriver &d = Driver();
     const QString savedBarCode = d.BarCode();
     auto restore = qScopeGuard([&d, savedBarCode] { d.setBarCode(savedBarCode); });
@@ -299,13 +301,21 @@ void TfmLusmar::btnPrintQRClick()
     d.setBarcodeParameter5(1);
     d.setBarcodeAlignment(0);
     Check(d.LoadAndPrint2DBarcode());
+    loop.Step();
     Check(d.WaitForPrinting());
+    loop.Step();
     d.setStringForPrinting(QStringLiteral(" "));
     Check(d.PrintString());
+    loop.Step();
     Check(d.WaitForPrinting());
-    d.setStringForPrinting(GetCenterAlignedString(tr("Сумма к оплате: ") + amount + tr("руб."), GetPrintWidth()));
+    loop.Step();
+    const int width = GetPrintWidth();
+    loop.Step();
+    d.setStringForPrinting(GetCenterAlignedString(tr("Сумма к оплате: ") + amount + tr("руб."), width));
     Check(d.PrintString());
+    loop.Step();
     Check(d.WaitForPrinting());
+    loop.Step();
     d.setStringQuantity(14);
     Check(d.FeedDocument());
 }

@@ -253,9 +253,11 @@ void TfmPrintTest::btnStartSpeedPrintTestClick()
     NoteIfStoppedOnLeaving();
 }
 
+// Every font's name and a line of digits as wide as the font prints; messages run between the commands, so
+// that the window answers and its close ends the test.
 void TfmPrintTest::btnFontsClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     TDriver &d = Driver();
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(false);
@@ -264,13 +266,16 @@ void TfmPrintTest::btnFontsClick()
         return;
     const int count = d.FontCount();
     for (int font = 1; font <= count; ++font) {
+        loop.Step();
         d.setFontType(font);
         if (d.GetFontMetrics() != 0)
             return;
         const int width = d.CharWidth() > 0 ? d.PrintWidth() / d.CharWidth() : 40;
+        loop.Step();
         d.setStringForPrinting(QStringLiteral("%1 %2").arg(tr("Шрифт")).arg(font));
         if (d.PrintStringWithFont() != 0)
             return;
+        loop.Step();
         d.setStringForPrinting(kDigits.left(width));
         if (d.PrintStringWithFont() != 0)
             return;

@@ -1,6 +1,7 @@
 #include "fmuTestReceipt.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "PageLoops.h"
 #include "ReceiptRun.h"
 #include "untDriver.h"
@@ -41,9 +42,14 @@ void TfmTestReceipt::btnTestReceiptClick()
 {
     TReceiptRun run(this);
     TDriver &d = run.Driver();
+    // Messages run between the commands, so that the window answers; its close ends the run (the receipt it
+    // opened is cancelled).
+    TPageLoop loop(this, nullptr, nullptr, false);
     run.Begin();
     for (int i = 1; i <= seSaleCount->value(); ++i) {
+        loop.Step();
         Check(d.WaitForPrinting());
+        loop.Step();
         d.setPrice(Currency::fromRaw(100));
         d.setQuantity(0.001);
         d.setDepartment(1);
@@ -56,13 +62,16 @@ void TfmTestReceipt::btnTestReceiptClick()
         if (rc == 0)
             run.Opened();
         Check(rc);
+        loop.Step();
         d.setUseJournalRibbon(false);
         d.setUseReceiptRibbon(true);
         for (int j = 1; j <= seLineCount->value(); ++j) {
             d.setStringForPrinting(tr("%1 № %2, %3 %4").arg(tr("Продажа")).arg(i).arg(tr("строка")).arg(j));
             Check(d.PrintString());
+            loop.Step();
         }
     }
+    loop.Step();
     d.setSumm1(Currency());
     d.setStringForPrinting(QString());
     const int rc = RetryWhileBusy([&d] { return d.CloseCheck(); });

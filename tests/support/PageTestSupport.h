@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -155,6 +156,34 @@ inline QStringList journalText()
     }
     return lines;
 }
+
+// Closes the window a page stands in once the driver's journal holds `count` calls of `method`, as a user
+// closes it while a run goes on. Meanwhile every command of the world's default register takes a little
+// longer than a run lets pass between two rounds of window messages, so the close comes right after that call.
+class CloseWindowAfter
+{
+public:
+    CloseWindowAfter(QWidget *page, const QString &method, int count = 1)
+        : m_device(Tambrel::Sim::SimWorld::instance().defaultDevice())
+    {
+        m_device->internals.latencyUs = 110000;
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, page, [this, page, method, count] {
+            if (methods().count(method) >= count) {
+                m_timer.stop();
+                page->window()->close();
+            }
+        });
+        m_timer.start();
+    }
+    ~CloseWindowAfter() { m_device->internals.latencyUs = 0; }
+    CloseWindowAfter(const CloseWindowAfter &) = delete;
+    CloseWindowAfter &operator=(const CloseWindowAfter &) = delete;
+
+private:
+    std::shared_ptr<Tambrel::Sim::SimDevice> m_device;
+    QTimer m_timer;
+};
 
 // A report line: a blank, the name padded to the width, ": " and the value.
 inline QString line(const QString &name, const QString &value, int width)

@@ -1,6 +1,6 @@
 // The driver's table dialog (ShowTablesDlg): the register's tables with their rows and fields (number,
-// name, type, value), an edited value written through WriteTable with the register's answer shown, and no
-// dialog without a register.
+// name, type, value), read between the window's messages, an edited value written through WriteTable with
+// the register's answer shown, and no dialog without a register.
 #include "QuorinTablesDialog.h"
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
@@ -32,10 +32,26 @@ TQuorinTablesDialog &tablesDialog(QDialog &dialog)
     return *tables;
 }
 
+// Lets the window's messages run, one pass at a time, until the condition holds (the dialog reads one
+// command per pass).
+void stepUntil(const std::function<bool()> &condition)
+{
+    for (int pass = 0; pass < 10000 && !condition(); ++pass)
+        QCoreApplication::processEvents();
+}
+
+// The dialog reads while messages run: waits until the list and the row shown are read.
+void waitLoaded(TQuorinTablesDialog &dlg)
+{
+    stepUntil([&dlg] { return !dlg.Loading(); });
+}
+
 void show(TQuorinTablesDialog &dlg, int table, int row)
 {
+    waitLoaded(dlg);
     dlg.lbTables->setCurrentRow(table - 1);
     dlg.seRow->setValue(row);
+    waitLoaded(dlg);
 }
 
 QStringList line(const TQuorinTablesDialog &dlg, int index)
@@ -75,6 +91,7 @@ private Q_SLOTS:
         int rows = 0;
         g_answer = [&](QDialog &dialog) {
             TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            waitLoaded(dlg);
             for (int i = 0; i < dlg.lbTables->count(); ++i)
                 tables.append(dlg.lbTables->item(i)->text());
             show(dlg, 2, 29);
@@ -198,6 +215,7 @@ private Q_SLOTS:
         QString status;
         g_answer = [&](QDialog &dialog) {
             TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            waitLoaded(dlg);
             count = dlg.lbTables->count();
             status = dlg.lblStatus->text();
             return int(QDialog::Rejected);
@@ -205,6 +223,42 @@ private Q_SLOTS:
         QCOMPARE(drv.ShowTablesDlg(), 0);
         QCOMPARE(count, 2);
         QVERIFY2(status.startsWith(QStringLiteral("Чтение таблицы 3: (80) ")), qPrintable(status));
+    }
+
+    // Nothing is read before the window's messages run; a table chosen while the list is read has its
+    // fields read first, then the list goes on; the dialog closed before the end reads nothing more.
+    void readsBetweenMessages()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        int listedAtOpen = -1;
+        int listedAtChoice = 0;
+        QStringList afterChoice;
+        bool loadingAtClose = false;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            listedAtOpen = dlg.lbTables->count();
+            stepUntil([&dlg] { return dlg.lbTables->count() >= 3; });
+            drv.clearJournal();
+            listedAtChoice = dlg.lbTables->count();
+            dlg.lbTables->setCurrentRow(1);
+            stepUntil([&] { return dlg.lbTables->count() >= listedAtChoice + 2; });
+            afterChoice = methodsOf(drv.journal());
+            loadingAtClose = dlg.Loading();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(listedAtOpen, 0);
+        QVERIFY(loadingAtClose);
+        // The cashiers' table has two fields: they come before the next tables of the list.
+        QCOMPARE(afterChoice, (QStringList{"ReadTable", "ReadTable", "GetTableStruct", "GetTableStruct"}));
+        const QList<JournalEntry> journal = drv.journal();
+        QCOMPARE(journal.at(1).written(QStringLiteral("TableNumber")).toInt(), 2);
+        QCOMPARE(journal.at(1).written(QStringLiteral("FieldNumber")).toInt(), 2);
+        QCOMPARE(journal.at(2).written(QStringLiteral("TableNumber")).toInt(), listedAtChoice + 1);
+        // Closed: no command after the call's end.
+        const qsizetype made = drv.journal().size();
+        QTest::qWait(50);
+        QCOMPARE(drv.journal().size(), made);
     }
 };
 

@@ -153,8 +153,15 @@ private Q_SLOTS:
         prompts.defaultDialog = [&parent](QDialog &dialog) {
             parent = dialog.parentWidget();
             auto &tables = static_cast<Tambrel::TQuorinTablesDialog &>(dialog);
+            // The dialog reads while the window's messages run.
+            const auto waitLoaded = [&tables] {
+                for (int pass = 0; pass < 10000 && tables.Loading(); ++pass)
+                    QCoreApplication::processEvents();
+            };
+            waitLoaded();
             tables.lbTables->setCurrentRow(1);
             tables.seRow->setValue(3);
+            waitLoaded();
             tables.grdFields->item(1, Tambrel::TQuorinTablesDialog::colValue)->setText(QStringLiteral("ПЕТРОВ"));
             return int(QDialog::Rejected);
         };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tessarin;
@@ -236,6 +237,32 @@ private Q_SLOTS:
         } else {
             QCOMPARE(device()->receipt.tags.size(), 3);
         }
+    }
+
+    // The window's messages run between the calls of a sequence (a slow register takes its time over each);
+    // what goes out is what the fields held when the button was clicked.
+    void messagesRunBetweenTheCalls()
+    {
+        useOnly({"1044", "1073"});
+        edit("edt1044")->setText(QStringLiteral("Оператор"));
+        edit("edt1073")->setText(QStringLiteral("+7001, +7002"));
+        // Once the first call is made (the operation's start lets messages run too), the field is changed.
+        qsizetype callsBefore = -1;
+        QObject probing; // a probe still waiting when the test ends goes with it
+        std::function<void()> probe = [this, &callsBefore, &probe, &probing] {
+            if (Driver().journal().isEmpty()) {
+                QTimer::singleShot(0, &probing, probe);
+                return;
+            }
+            callsBefore = Driver().journal().size();
+            edit("edt1073")->setText(QStringLiteral("+7999"));
+        };
+        QTimer::singleShot(0, &probing, probe);
+        click("btnSendAgentData");
+        QVERIFY2(callsBefore > 0 && callsBefore < 5, qPrintable(QString::number(callsBefore)));
+        QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1223", "FNAddTag 1044 Оператор", "FNAddTag 1073 +7001",
+                                            "FNAddTag 1073 +7002", "FNSendSTLVTagOperation"}));
+        QVERIFY(buttonsEnabled(page));
     }
 
     void nothingToSend()

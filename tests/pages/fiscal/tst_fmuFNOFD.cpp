@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tessarin;
@@ -264,6 +265,45 @@ private Q_SLOTS:
         QFile file(dir.filePath(QStringLiteral("ofd.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first line\nsecond\n"));
+    }
+
+    // The long runs let the window's messages run between their calls: a window closed meanwhile ends them
+    // early and quietly (no error), with the buttons back.
+    void closedWindowEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("fullRun");
+        QTest::addColumn<QString>("notAfterwards");
+        QTest::newRow("extended status") << "btnFNGetInfoExchangeStatusEx" << "ReadTable" << 26 << "";
+        QTest::newRow("print") << "btnPrint" << "PrintStringWithFont" << 12 << "FinishDocument";
+    }
+    void closedWindowEndsTheRun()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        QFETCH(int, fullRun);
+        QFETCH(QString, notAfterwards);
+        TFakeServices services;
+        QStringList text;
+        for (int i = 1; i <= fullRun; ++i)
+            text << QStringLiteral("line %1").arg(i);
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(text.join(QLatin1Char('\n')));
+        // The full run makes that many calls.
+        Driver().clearJournal();
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods().filter(method).size(), fullRun);
+
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(text.join(QLatin1Char('\n')));
+        ShownErrors errors;
+        Driver().clearJournal();
+        QTimer::singleShot(0, page.get(), [this] { page->close(); });
+        click(page.get(), qPrintable(button));
+        QVERIFY(methods().filter(method).size() < fullRun);
+        if (!notAfterwards.isEmpty())
+            QVERIFY(!methods().contains(notAfterwards));
+        QCOMPARE(errors.messages, QStringList());
+        QVERIFY(buttonsEnabled(page.get()));
     }
 };
 

@@ -101,6 +101,30 @@ private Q_SLOTS:
         QCOMPARE(panel.result, "(80) Идет печать результатов выполнения предыдущей команды");
     }
 
+    // Closing the window ends the fonts' listing with the fonts read so far, and the sample print after the
+    // line in print.
+    void windowCloseEndsRun()
+    {
+        {
+            CloseWindowAfter close(page.get(), "GetFontMetrics", 3);
+            click(page.get(), "btnGetFontsMetrics");
+        }
+        QCOMPARE(methods(), QStringList(3, "GetFontMetrics"));
+        const QStringList l = lines();
+        QCOMPARE(int(l.count(" " + QString(33, '-'))), 2);
+        QCOMPARE(l.last(), " Символов в строке       : 57"); // font 2
+        QVERIFY(buttonsEnabled(page.get()));
+
+        page->show();
+        Driver().clearJournal();
+        {
+            CloseWindowAfter close(page.get(), "PrintStringWithFont", 4);
+            click(page.get(), "btnTestPrint");
+        }
+        QCOMPARE(methods(), QStringList(4, "PrintStringWithFont"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // Loading a font: a chosen file, the small font beside the program (missing here), the hash and reset.
     void loadFont()
     {

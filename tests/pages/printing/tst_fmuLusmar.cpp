@@ -384,6 +384,22 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // Closing the window ends the print after the command in progress; the barcode text is put back.
+    void printEndsWithTheWindow()
+    {
+        createPayment();
+        page->show();
+        Driver().setBarCode(QStringLiteral("kept"));
+        Driver().clearJournal();
+        {
+            CloseWindowAfter close(page.get(), "PrintString");
+            click(page.get(), "btnPrintQR");
+        }
+        QCOMPARE(methods(), (QStringList{"LoadAndPrint2DBarcode", "WaitForPrinting", "PrintString"}));
+        QCOMPARE(Driver().BarCode(), QStringLiteral("kept"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // A new payment starts without the old QR code: after a failed creation nothing is shown or printed.
     void failedCreationClearsTheQRCode_data()
     {

@@ -168,6 +168,21 @@ private Q_SLOTS:
         QVERIFY(journalText().contains("StringForPrinting=Шрифт 1 PrintStringWithFont"));
     }
 
+    // Closing the window ends the fonts' print after the line in print.
+    void fontsEndWithTheWindow()
+    {
+        TfmPrintTest page;
+        page.show();
+        {
+            CloseWindowAfter close(&page, "PrintStringWithFont", 3);
+            click(&page, "btnFonts");
+        }
+        const QStringList m = methods();
+        QCOMPARE(m.filter("PrintStringWithFont").size(), 3);
+        QCOMPARE(m.last(), "PrintStringWithFont");
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     void generators()
     {
         const QStringList cp = CodePageLines();

@@ -124,6 +124,23 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
     }
 
+    // Closing the window ends the run after the command in progress: the receipt it opened is cancelled and
+    // the port given back.
+    void windowCloseEndsRun()
+    {
+        TfmTestReceipt page;
+        page.show();
+        setCounts(&page, 2, 3);
+        {
+            CloseWindowAfter close(&page, "Sale");
+            click(&page, "btnTestReceipt");
+        }
+        QCOMPARE(methods(), (QStringList{"LockPort", "GetECRStatus", "WaitForPrinting", "Sale", "SysAdminCancelCheck",
+                                         "UnlockPort"}));
+        QVERIFY(!dev->receipt.open);
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     void wares()
     {
         TfmWares page;
