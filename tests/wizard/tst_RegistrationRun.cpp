@@ -38,6 +38,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace orvelle;
@@ -410,6 +411,33 @@ private Q_SLOTS:
             QVERIFY(!WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
         }
         QVERIFY(!Driver().Connected());
+    }
+
+    // Closing the window while the report prints (a slow register: the window keeps taking events) ends the
+    // printing between two lines, silently: the program is not kept waiting for the rest of the report.
+    void closingTheWindowStopsThePrinting()
+    {
+        registerNow();
+        TfmMain window;
+        window.show();
+        const int index = window.Pages()->PageIndexByClass(TPageClass::of<TfmFiscalizationInfo>());
+        auto *page = static_cast<TfmFiscalizationInfo *>(window.Pages()->GetItem(index));
+        Controller().CurrentPage = page;
+        window.ShowPage(index);
+        QVERIFY(page->ResultRead());
+        const int lines = memoLines(page->Memo).size();
+        QVERIFY(lines > 20);
+        const int before = m_device->paper.size();
+        Driver().clearJournal();
+        m_device->internals.latencyUs = 20000;
+        QTimer::singleShot(150, &window, [&window] { window.close(); });
+        page->btnPrintReceipt->click();
+        m_device->internals.latencyUs = 0;
+        const int printed = m_device->paper.size() - before;
+        QVERIFY2(printed > 0 && printed < lines, qPrintable(QString::number(printed)));
+        QVERIFY(!WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
+        QCOMPARE(WizardJournal::methods().last(), QStringLiteral("Disconnect"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     void noCutterNoCut()

@@ -1,9 +1,17 @@
-// Background tasks: the task state's outcomes and progress, and the task base's runs, stops and joins.
+// Background tasks: the task state's outcomes and progress, the task base's runs, stops and joins, and the
+// steps a page waits for (on a worker, the window taking events but no input meanwhile).
+#include "Exceptions.h"
+#include "SequenceLock.h"
+#include "StepTask.h"
 #include "TaskState.h"
 #include "WorkThread.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -63,6 +71,11 @@ private Q_SLOTS:
     void secondRunReplacesFinishedThread();
     void destroyingRunningTaskJoinsWorker();
     void stopAllJoinsEveryTask();
+    void stepRunsOnWorkerWhileEventsRun();
+    void stepRaisesWhatItsWorkRaised_data();
+    void stepRaisesWhatItsWorkRaised();
+    void stepTakesNoInputButTheClose();
+    void stoppedStepEndsAtItsNextCheck();
 };
 
 void tst_WorkThread::stateOutcomes_data()
@@ -267,6 +280,136 @@ void tst_WorkThread::stopAllJoinsEveryTask()
     QVERIFY(!b.Active());
     QVERIFY(a.bodyEnded && b.bodyEnded);
     QVERIFY(!idle.Active());
+}
+
+// The caller goes on once the work has ended; meanwhile the GUI thread's timers run, and the work runs on a
+// worker holding the driver's sequence lock (its calls form one sequence).
+void tst_WorkThread::stepRunsOnWorkerWhileEventsRun()
+{
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    bool onWorker = false;
+    bool held = false;
+    bool ended = false;
+    RunStep([&] {
+        onWorker = QThread::currentThread() != qApp->thread();
+        held = tessarin::DriverSequenceLock().heldByCurrentThread();
+        QThread::msleep(300);
+        ended = true;
+    });
+    QVERIFY(ended);
+    QVERIFY(onWorker);
+    QVERIFY(held);
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY(!tessarin::DriverSequenceLock().heldByCurrentThread());
+}
+
+void tst_WorkThread::stepRaisesWhatItsWorkRaised_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("driver error") << 0 << QStringLiteral("Ошибка 51, Некорректные параметры");
+    QTest::newRow("silent abort") << 1 << QStringLiteral("<abort>");
+    QTest::newRow("nothing") << 2 << QString();
+}
+
+void tst_WorkThread::stepRaisesWhatItsWorkRaised()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    QString raised;
+    try {
+        RunStep([kind] {
+            if (kind == 0)
+                throw tessarin::Exception(QStringLiteral("Ошибка 51, Некорректные параметры"));
+            if (kind == 1)
+                throw tessarin::EAbort();
+        });
+    } catch (const tessarin::Exception &e) {
+        raised = e.message();
+    } catch (const tessarin::EAbort &) {
+        raised = QStringLiteral("<abort>");
+    }
+    QCOMPARE(raised, shown);
+}
+
+namespace {
+
+class TCloseCounter : public QWidget
+{
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->accept();
+    }
+};
+
+} // namespace
+
+// While a step runs, the user's clicks and keys go nowhere (nothing starts a second operation in the
+// middle of it); the window's close comes through. After the step, input is taken again.
+void tst_WorkThread::stepTakesNoInputButTheClose()
+{
+    TCloseCounter window;
+    auto *button = new QPushButton(QStringLiteral("Далее >"), &window);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto clickAndType = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    QTimer::singleShot(50, &window, [&] {
+        clickAndType();
+        window.close();
+    });
+    RunStep([] { QThread::msleep(300); });
+    QCOMPARE(clicks, 0);
+    QCOMPARE(window.closes, 1);
+    window.show();
+    clickAndType();
+    QCOMPARE(clicks, 2);
+}
+
+// A step asked to stop (the window closing) ends at its work's next check, silently; outside a step the
+// check does nothing.
+void tst_WorkThread::stoppedStepEndsAtItsNextCheck()
+{
+    TStepTask::CheckStop();
+    std::atomic<int> checks{0};
+    QTimer::singleShot(100, [] { TStepTask::StopRunning(); });
+    QElapsedTimer took;
+    took.start();
+    bool aborted = false;
+    try {
+        RunStep([&checks] {
+            for (int i = 0; i < 1000; ++i) {
+                TStepTask::CheckStop();
+                ++checks;
+                QThread::msleep(10);
+            }
+        });
+    } catch (const tessarin::EAbort &) {
+        aborted = true;
+    }
+    QVERIFY(aborted);
+    QVERIFY2(checks > 0 && checks < 1000, qPrintable(QString::number(checks.load())));
+    // A new step is not stopped by the stop of the one before.
+    int ran = 0;
+    RunStep([&ran] {
+        TStepTask::CheckStop();
+        ++ran;
+    });
+    QCOMPARE(ran, 1);
 }
 
 QTEST_MAIN(tst_WorkThread)

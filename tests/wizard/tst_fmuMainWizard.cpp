@@ -5,6 +5,7 @@
 #include "InterfaceLanguage.h"
 #include "LangUtils.h"
 #include "LogFile.h"
+#include "Prompts.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
 #include "fmuConnectDevice.h"
@@ -25,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -641,6 +644,42 @@ private Q_SLOTS:
         const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         for (const QString &text : std::as_const(seen))
             QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+    }
+
+    // In either language every page fits the window at its opening size: a page wider than the site makes
+    // the window grow, and the content of a page's scrolling panel is never wider than the panel (it would
+    // be cut or scroll sideways).
+    void pagesFitTheOpeningWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << QStringLiteral("RU");
+        QTest::newRow("English") << QStringLiteral("EN");
+    }
+    void pagesFitTheOpeningWidth()
+    {
+        QFETCH(QString, language);
+        const TInterfaceLanguage interface(language, QStringLiteral("orvelle"));
+        tessarin::TTestPrompts prompts;
+        openWindow();
+        CreateDriver();
+        const QSize opening = w->size();
+        int scrolling = 0;
+        for (int i = 0; i < w->Pages()->Count(); ++i) {
+            TParamPage *page = w->Pages()->GetItem(i);
+            const QList<QScrollArea *> areas = page->findChildren<QScrollArea *>();
+            if (areas.isEmpty())
+                continue;
+            Controller().CurrentPage = page;
+            w->ShowPage(i);
+            QCoreApplication::processEvents();
+            for (QScrollArea *area : areas) {
+                ++scrolling;
+                QVERIFY2(area->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(QStringLiteral("%1: %2 px too wide").arg(page->objectName()).arg(area->horizontalScrollBar()->maximum())));
+            }
+            QCOMPARE(w->size(), opening);
+        }
+        QVERIFY(scrolling >= 2); // the OFD page and the work-mode page
     }
 
     void windowGrowsForALargerPage()

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Номер автомата:</source>
-        <translation>Automat number:</translation>
+        <translation>Vending machine number:</translation>
     </message>
     <message>
         <source>Модель ФН:</source>

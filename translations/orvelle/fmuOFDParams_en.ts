@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Введите нужные настройки и нажмите  &quot;Далее&quot;</source>
-        <translation>Enter the settings and click  &quot;Next&quot;</translation>
+        <translation>Enter the settings and click &quot;Next&quot;</translation>
     </message>
     <message>
         <source>Шаблоны:</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Поиск устройств..</source>
-        <translation>Searching for devices..</translation>
+        <translation>Searching for devices...</translation>
     </message>
     <message>
         <source>Выберите устройство в списке</source>

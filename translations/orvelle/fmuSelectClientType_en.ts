@@ -5,7 +5,7 @@
     <name>orvelle::TfmSelectClientType</name>
     <message>
         <source>Выберите тип работы</source>
-        <translation>Choose the kind of work</translation>
+        <translation>Choose the taxpayer type</translation>
     </message>
     <message>
         <source>Юридическое лицо</source>

@@ -173,7 +173,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Опт. торговля с организациями и ИП (ФФД 1.2 + ОСУ)</source>
-        <translation>Wholesale to organisations and proprietors (FFD 1.2 + OSU)</translation>
+        <translation>Wholesale to businesses (FFD 1.2 + OSU)</translation>
     </message>
     <message>
         <source>Продажа подакцизных товаров</source>
@@ -189,7 +189,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Установка принтера в автомате</source>
-        <translation>Printer in an automat</translation>
+        <translation>Printer inside a vending machine</translation>
     </message>
     <message>
         <source>Торговля маркиров. товарами (ФФД 1.2)</source>
@@ -205,7 +205,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>ККТ с торговым автоматом (ФФД 1.2 + ОСУ)</source>
-        <translation>Register with a vending machine (FFD 1.2 + OSU)</translation>
+        <translation>Vending machine (FFD 1.2 + OSU)</translation>
     </message>
     <message>
         <source>Признак агента (ФФД 1.05)</source>
@@ -241,7 +241,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Номер автомата:</source>
-        <translation>Automat number:</translation>
+        <translation>Vending machine number:</translation>
     </message>
     <message>
         <source>Код причины перерегистрации:</source>
@@ -261,7 +261,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):</source>
-        <translation>Extended reason codes of register data changes (FFD 1.2):</translation>
+        <translation>Extended change reason codes (FFD 1.2):</translation>
     </message>
     <message>
         <source>Выбрать коды...</source>
@@ -329,8 +329,8 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>The register&apos;s firmware <byte value="xd"/>
 does not support these parameters: <byte value="xd"/>
  catering,<byte value="xd"/>
- wholesale to organisations and proprietors,<byte value="xd"/>
- register with a vending machine.<byte value="xd"/>
+ wholesale to businesses,<byte value="xd"/>
+ vending machine.<byte value="xd"/>
 Continue anyway?</translation>
     </message>
     <message>
@@ -343,8 +343,8 @@ Continue anyway?</translation>
         <translation>The fiscal storage does not support OSU.<byte value="xd"/>
 These parameters are not supported:<byte value="xd"/>
  catering,<byte value="xd"/>
- wholesale to organisations and proprietors,<byte value="xd"/>
- register with a vending machine.<byte value="xd"/>
+ wholesale to businesses,<byte value="xd"/>
+ vending machine.<byte value="xd"/>
 Continue anyway?</translation>
     </message>
     <message>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source> [Установка принтера в автомате]</source>
-        <translation> [Printer in an automat]</translation>
+        <translation> [Printer inside a vending machine]</translation>
     </message>
     <message>
         <source> [Торговля маркированными товарами]</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source> [ККТ с торговым автоматом]</source>
-        <translation> [Register with a vending machine]</translation>
+        <translation> [Vending machine]</translation>
     </message>
     <message>
         <source> [Банк. плат. агент]</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source> Номер автомата</source>
-        <translation> Automat number</translation>
+        <translation> Vending machine number</translation>
     </message>
     <message>
         <source>Признак агента</source>

@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "IPAddressEdit.h"
+#include "StepTask.h"
 #include "untDriver.h"
 
 namespace orvelle {
@@ -24,12 +25,25 @@ TNetworkAddressFields::TNetworkAddressFields(QWidget *page)
 {
 }
 
-void TNetworkAddressFields::Read()
+TNetworkAddressFields::TTexts TNetworkAddressFields::Read()
 {
-    ipStatic->setText(ReadAddressFields(kTable, kAddressField));
-    ipGateway->setText(ReadAddressFields(kTable, kGatewayField));
-    ipMask->setText(ReadAddressFields(kTable, kMaskField));
-    ipDNS->setText(ReadAddressFields(kTable, kDNSField));
+    TTexts texts;
+    texts.address = ReadAddressFields(kTable, kAddressField);
+    TStepTask::CheckStop();
+    texts.gateway = ReadAddressFields(kTable, kGatewayField);
+    TStepTask::CheckStop();
+    texts.mask = ReadAddressFields(kTable, kMaskField);
+    TStepTask::CheckStop();
+    texts.dns = ReadAddressFields(kTable, kDNSField);
+    return texts;
+}
+
+void TNetworkAddressFields::Show(const TTexts &texts)
+{
+    ipStatic->setText(texts.address);
+    ipGateway->setText(texts.gateway);
+    ipMask->setText(texts.mask);
+    ipDNS->setText(texts.dns);
 }
 
 TNetworkAddressFields::TBytes TNetworkAddressFields::Bytes() const

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include <QString>
 #include <QtGlobal>
 
 class QWidget;
@@ -31,8 +32,16 @@ public:
         TAddress address{}, gateway{}, mask{}, dns{};
     };
 
-    // The edits from the register's table.
-    void Read();
+    // The four addresses as the register's table holds them (dotted text).
+    struct TTexts
+    {
+        QString address, gateway, mask, dns;
+    };
+
+    // The addresses from the register's table (the driver's part of filling the edits: it may run on a
+    // step's worker); then Show puts them into the edits.
+    static TTexts Read();
+    void Show(const TTexts &texts);
     // The four addresses typed; raises tessarin::Exception for the first edit that holds no address, so a
     // typing error is found before anything is written.
     TBytes Bytes() const;

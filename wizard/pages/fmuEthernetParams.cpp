@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "IPAddressEdit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untConvert.h"
 #include "untDriver.h"
@@ -56,11 +57,21 @@ void TfmEthernetParams::UpdateAddressEdits()
 
 void TfmEthernetParams::FormShow()
 {
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    chkDHCP->setChecked(ReadTableInt(16, 1, 1) == 0);
+    int dhcp = 0;
+    TNetworkAddressFields::TTexts addresses;
+    int port = 0;
+    RunStep([&] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        dhcp = ReadTableInt(16, 1, 1);
+        TStepTask::CheckStop();
+        addresses = TNetworkAddressFields::Read();
+        TStepTask::CheckStop();
+        port = ReadTableInt(21, 1, 4);
+    });
+    chkDHCP->setChecked(dhcp == 0);
     UpdateAddressEdits();
-    FAddress->Read();
-    edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
+    FAddress->Show(addresses);
+    edtTCPPort->setText(QString::number(port));
 }
 
 void TfmEthernetParams::Next()
@@ -71,22 +82,21 @@ void TfmEthernetParams::Next()
     const TNetworkAddressFields::TBytes addresses = dhcp ? TNetworkAddressFields::TBytes{} : FAddress->Bytes();
 
     TController &c = Controller();
-    {
+    // The settings are written whole once begun: a register left with half of them would reach nothing.
+    RunStep([&] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 0);
-        if (dhcp) {
-            WriteTableValue(16, 1, 1, 0);
-            c.DHCP = true;
-        } else {
-            WriteTableValue(16, 1, 1, 1);
+        WriteTableValue(16, 1, 1, dhcp ? 0 : 1);
+        if (!dhcp)
             TNetworkAddressFields::Write(addresses);
-            c.DHCP = false;
-            c.IP = ipStatic->text().trimmed();
-            c.TCPPort = port;
-        }
         WriteTableValue(21, 1, 4, port);
         WriteTableValue(21, 1, 9, 0);
+    });
+    c.DHCP = dhcp;
+    if (!dhcp) {
+        c.IP = ipStatic->text().trimmed();
+        c.TCPPort = port;
     }
     c.NextPageClass = TPageClass("TfmCheckEthernet");
     tessarin::Prompts::Information(this, windowTitle(),

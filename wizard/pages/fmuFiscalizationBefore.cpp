@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "slip.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -50,12 +51,18 @@ void TfmFiscalizationBefore::FormShow()
     lbl1->setText(p.FirstTime ? tr("Будет произведена регистрация ККТ со следующими параметрами:")
                               : tr("Будет произведена перерегистрация ККТ со следующими параметрами:"));
 
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    Check(d.ReadSerialNumber());
-    p.KKTSerial = d.SerialNumber();
-    Check(d.FNGetSerial());
-    p.FNSerial = d.SerialNumber();
+    QString kktSerial;
+    QString fnSerial;
+    RunStep([&] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        Check(d.ReadSerialNumber());
+        kktSerial = d.SerialNumber();
+        Check(d.FNGetSerial());
+        fnSerial = d.SerialNumber();
+    });
+    p.KKTSerial = kktSerial;
+    p.FNSerial = fnSerial;
 
     FSlip->setWidth(80);
     FSlip->setWidth2(24);
@@ -78,10 +85,12 @@ void TfmFiscalizationBefore::Next()
         c.NextPageClass = TPageClass("TfmFiscalizationInfo");
         return;
     }
-    {
+    // Once begun the registration runs to its end, also when the window is closed meanwhile.
+    const TRegParams params = c.RegParams;
+    RunStep([&params] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        RegisterKKT(c.RegParams);
-    }
+        RegisterKKT(params);
+    });
     c.RegistrationDone = true;
     c.NextPageClass = TPageClass("TfmFiscalizationInfo");
 }

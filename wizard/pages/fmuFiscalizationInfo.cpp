@@ -4,6 +4,7 @@
 #include "FormKit.h"
 #include "J4File.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "slip.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -85,8 +86,15 @@ void TfmFiscalizationInfo::FormShow()
     SetResultRead(false);
     Memo->clear();
     try {
-        ReadRegistrationResult();
-        BuildResultReport();
+        TRegParams read = Controller().RegParams;
+        int lineWidth = 0;
+        RunStep([&] {
+            ReadRegistrationResult(read);
+            TStepTask::CheckStop();
+            lineWidth = LineWidth(1);
+        });
+        Controller().RegParams = read;
+        BuildResultReport(lineWidth);
     } catch (...) {
         // What was read so far is not confirmed by the register: no report is shown, printed or saved.
         const bool first = Controller().RegParams.FirstTime;
@@ -98,9 +106,8 @@ void TfmFiscalizationInfo::FormShow()
     SetResultRead(true);
 }
 
-void TfmFiscalizationInfo::ReadRegistrationResult()
+void TfmFiscalizationInfo::ReadRegistrationResult(TRegParams &p)
 {
-    TRegParams &p = Controller().RegParams;
     Tambrel::TQuorin &d = Driver();
     const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     Check(d.WaitForPrinting());
@@ -136,10 +143,10 @@ int TfmFiscalizationInfo::LineWidth(int font)
     return d.PrintWidth() / d.CharWidth();
 }
 
-void TfmFiscalizationInfo::BuildResultReport()
+void TfmFiscalizationInfo::BuildResultReport(int lineWidth)
 {
     FSlip->Clear();
-    FSlip->setWidth(LineWidth(1));
+    FSlip->setWidth(lineWidth);
     FSlip->setRightAligned(true);
     lbl1->setText(Controller().RegParams.FirstTime ? tr("Произведена фискализация ККТ со следующими параметрами:")
                                                    : tr("Произведена перерегистрация ККТ со следующими параметрами:"));
@@ -150,11 +157,18 @@ void TfmFiscalizationInfo::BuildResultReport()
 
 void TfmFiscalizationInfo::PrintMemo()
 {
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     const QString text = Memo->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    RunStep([&lines] { PrintLines(lines); });
+}
+
+void TfmFiscalizationInfo::PrintLines(const QStringList &lines)
+{
+    Tambrel::TQuorin &d = Driver();
+    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     for (const QString &line : lines) {
+        // Closing the window ends the printing between two lines.
+        TStepTask::CheckStop();
         int code = 0;
         for (int attempt = 1;; ++attempt) {
             d.setStringForPrinting(line);

@@ -5,6 +5,8 @@
 
 #include "ParamPage.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QLabel;
@@ -14,6 +16,7 @@ class QPushButton;
 namespace orvelle {
 
 class TSlip;
+struct TRegParams;
 
 class TfmFiscalizationInfo : public TParamPage
 {
@@ -34,11 +37,12 @@ public:
     void Next() override;
 
     // Fills the registration data's result and identity fields from the register.
-    static void ReadRegistrationResult();
-    void BuildResultReport();
+    static void ReadRegistrationResult(TRegParams &p);
+    // The report of the registration data, its lines as wide as the register prints (LineWidth).
+    void BuildResultReport(int lineWidth);
     // Characters of a line in the font: PrintWidth / CharWidth, 40 when the font reports no width.
     static int LineWidth(int font);
-    // Prints the memo's lines; stops at the first line the register does not print.
+    // Prints the memo's lines (a step on the worker); stops at the first line the register does not print.
     void PrintMemo();
     // The result was read back whole: the report may be printed and saved.
     bool ResultRead() const { return FResultRead; }
@@ -62,6 +66,8 @@ protected:
 
 private:
     void SetResultRead(bool value);
+    // PrintMemo's work on the register.
+    static void PrintLines(const QStringList &lines);
 
     std::unique_ptr<TSlip> FSlip;
     bool FResultRead = false;

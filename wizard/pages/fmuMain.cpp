@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "Prompts.h"
 #include "VersionInfo.h"
+#include "StepTask.h"
 #include "WorkThread.h"
 #include "fmuBeforeCloseFN.h"
 #include "fmuCalculationStateReport.h"
@@ -253,10 +254,12 @@ void TfmMain::ShowPage(int index)
         return;
     if (index != FIndex) {
         TParamPage *page = FPages->GetItem(index);
-        page->setVisible(true); // runs the page's show handler
-        pnlTop->setText(page->Caption());
+        // The page before goes first, so while the new page's show handler waits for the register the
+        // window shows the new page alone, under its own caption.
         if (FIndex >= 0 && FIndex < FPages->Count())
             FPages->GetItem(FIndex)->setVisible(false);
+        pnlTop->setText(page->Caption());
+        page->setVisible(true); // runs the page's show handler
         FIndex = index;
     }
     btnPrev->setEnabled(index != 0);
@@ -428,6 +431,8 @@ void TfmMain::showEvent(QShowEvent *event)
 
 void TfmMain::closeEvent(QCloseEvent *event)
 {
+    // A page's step on the register that the window waits for ends at its next stop point.
+    TStepTask::StopRunning();
     CallHandler([this] { FPages->CloseEvent(); });
     QWidget::closeEvent(event);
 }

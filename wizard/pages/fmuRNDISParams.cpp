@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "IPAddressEdit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untConvert.h"
 #include "untDriver.h"
@@ -46,11 +47,16 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
 
 void TfmRNDISParams::FormShow()
 {
-    {
+    TNetworkAddressFields::TTexts addresses;
+    int port = 0;
+    RunStep([&] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        FAddress->Read();
-        edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
-    }
+        addresses = TNetworkAddressFields::Read();
+        TStepTask::CheckStop();
+        port = ReadTableInt(21, 1, 4);
+    });
+    FAddress->Show(addresses);
+    edtTCPPort->setText(QString::number(port));
     ipStatic->setFocus();
 }
 
@@ -61,7 +67,8 @@ void TfmRNDISParams::Next()
     const TNetworkAddressFields::TBytes addresses = FAddress->Bytes();
 
     TController &c = Controller();
-    {
+    // The settings are written whole once begun: a register left with half of them would reach nothing.
+    RunStep([&] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 0);
@@ -69,7 +76,7 @@ void TfmRNDISParams::Next()
         TNetworkAddressFields::Write(addresses);
         WriteTableValue(21, 1, 4, port);
         WriteTableValue(21, 1, 9, 1);
-    }
+    });
     c.IP = ipStatic->text().trimmed();
     c.TCPPort = port;
     c.NextPageClass = TPageClass("TfmCheckRNDIS");

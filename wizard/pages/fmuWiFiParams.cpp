@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "IPAddressEdit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untConvert.h"
 #include "untDriver.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStringList>
 
 namespace orvelle {
 
@@ -71,16 +73,30 @@ void TfmWiFiParams::UpdateAddressEdits()
 void TfmWiFiParams::FormShow()
 {
     chkShowPass->setChecked(false);
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    edtWiFiSSID->setText(ReadTableStr(21, 1, 7));
-    edtWiFiPass->setText(ReadTableStr(21, 1, 8));
-    chkDHCP->setChecked(ReadTableInt(22, 1, 1) == 0);
+    QString ssid, password, address, mask, gateway, dns;
+    int dhcp = 0;
+    int port = 0;
+    RunStep([&] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        ssid = ReadTableStr(21, 1, 7);
+        password = ReadTableStr(21, 1, 8);
+        dhcp = ReadTableInt(22, 1, 1);
+        TStepTask::CheckStop();
+        address = ReadTableStr(22, 1, 2).trimmed();
+        mask = ReadTableStr(22, 1, 3).trimmed();
+        gateway = ReadTableStr(22, 1, 4).trimmed();
+        dns = ReadTableStr(22, 1, 5).trimmed();
+        port = ReadTableInt(21, 1, 4);
+    });
+    edtWiFiSSID->setText(ssid);
+    edtWiFiPass->setText(password);
+    chkDHCP->setChecked(dhcp == 0);
     UpdateAddressEdits();
-    ipStatic->setText(ReadTableStr(22, 1, 2).trimmed());
-    ipMask->setText(ReadTableStr(22, 1, 3).trimmed());
-    ipGateway->setText(ReadTableStr(22, 1, 4).trimmed());
-    ipDNS->setText(ReadTableStr(22, 1, 5).trimmed());
-    edtTCPPort->setText(QString::number(ReadTableInt(21, 1, 4)));
+    ipStatic->setText(address);
+    ipMask->setText(mask);
+    ipGateway->setText(gateway);
+    ipDNS->setText(dns);
+    edtTCPPort->setText(QString::number(port));
 }
 
 void TfmWiFiParams::Next()
@@ -92,24 +108,24 @@ void TfmWiFiParams::Next()
         for (const TIPAddressEdit *edit : {ipStatic, ipMask, ipGateway, ipDNS})
             edit->Bytes();
 
-    {
+    const QString ssid = edtWiFiSSID->text();
+    const QString password = edtWiFiPass->text();
+    const QStringList addresses{ipStatic->text().trimmed(), ipMask->text().trimmed(), ipGateway->text().trimmed(),
+                                ipDNS->text().trimmed()};
+    // The settings are written whole once begun: a register left with half of them would reach nothing.
+    RunStep([&] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         WriteTableValue(21, 1, 3, 1);
         WriteTableValue(21, 1, 6, 1);
-        WriteTableStr(21, 1, 7, edtWiFiSSID->text());
-        WriteTableStr(21, 1, 8, edtWiFiPass->text());
-        if (dhcp) {
-            WriteTableValue(22, 1, 1, 0);
-        } else {
-            WriteTableValue(22, 1, 1, 1);
-            WriteTableStr(22, 1, 2, ipStatic->text().trimmed());
-            WriteTableStr(22, 1, 3, ipMask->text().trimmed());
-            WriteTableStr(22, 1, 4, ipGateway->text().trimmed());
-            WriteTableStr(22, 1, 5, ipDNS->text().trimmed());
-        }
+        WriteTableStr(21, 1, 7, ssid);
+        WriteTableStr(21, 1, 8, password);
+        WriteTableValue(22, 1, 1, dhcp ? 0 : 1);
+        if (!dhcp)
+            for (int i = 0; i < addresses.size(); ++i)
+                WriteTableStr(22, 1, 2 + i, addresses[i]);
         WriteTableValue(21, 1, 9, 0);
         WriteTableValue(21, 1, 4, port);
-    }
+    });
     // The register reaches the OFD over Wi-Fi: the road goes on to the OFD exchange state.
     Controller().NextPageClass = TPageClass("TfmOFDExchangeState");
     tessarin::Prompts::Information(this, windowTitle(),

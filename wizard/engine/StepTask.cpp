@@ -1,0 +1,130 @@
+#include "StepTask.h"
+
+#include "Exceptions.h"
+#include "SequenceLock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace orvelle {
+
+namespace {
+
+// The steps whose callers wait now; touched on the GUI thread only.
+std::vector<TStepTask *> &runningSteps()
+{
+    static std::vector<TStepTask *> list;
+    return list;
+}
+
+// The step whose work runs on this thread.
+thread_local TStepTask *t_currentStep = nullptr;
+
+bool onGuiThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// While a step runs: the user's clicks, keys and wheel go nowhere, the window's close still comes
+// through (a window-system close is not an input event), and the cursor says the program is busy.
+class TInputBlock : public QObject
+{
+public:
+    TInputBlock()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+            FCursor = true;
+        }
+    }
+    ~TInputBlock() override
+    {
+        if (FCursor)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->isInputEvent() || event->type() == QEvent::Shortcut)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool FCursor = false;
+};
+
+} // namespace
+
+TStepTask::TStepTask(std::function<void()> work, QObject *parent) : TWorkThread(parent), FWork(std::move(work)) {}
+
+void TStepTask::DoExecute()
+{
+    t_currentStep = this;
+    const auto leave = qScopeGuard([] { t_currentStep = nullptr; });
+    try {
+        const tessarin::TDriverSequence sequence;
+        FWork();
+    } catch (...) {
+        FError = std::current_exception();
+    }
+}
+
+void TStepTask::Run()
+{
+    if (!onGuiThread()) {
+        FWork();
+        return;
+    }
+    FError = nullptr;
+    FStopRequested = false;
+    bool done = false;
+    SetOnCompleted([&done](TWorkThread *) { done = true; });
+    runningSteps().push_back(this);
+    const auto leave = qScopeGuard([this] {
+        auto &list = runningSteps();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        SetOnCompleted({});
+    });
+    {
+        const TInputBlock block;
+        Execute();
+        // The completion is posted to this thread when the worker ends, which wakes the wait.
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (FError)
+        std::rethrow_exception(FError);
+}
+
+void TStepTask::StopRunning()
+{
+    for (TStepTask *step : runningSteps())
+        step->FStopRequested = true;
+}
+
+void TStepTask::CheckStop()
+{
+    TStepTask *step = t_currentStep;
+    if (!step)
+        return;
+    if (step->FStopRequested || QThread::currentThread()->isInterruptionRequested())
+        throw tessarin::EAbort();
+}
+
+void RunStep(std::function<void()> work)
+{
+    TStepTask step(std::move(work));
+    step.Run();
+}
+
+} // namespace orvelle

@@ -1,0 +1,47 @@
+#pragma once
+// A page's work on the register that runs on a worker while the window waits for it (the show of a page
+// that reads the register, the writes of its "Далее >", the printing of a report). The caller goes on when
+// the work has ended, as if it had made the calls itself, but meanwhile the window stays painted, its
+// timers run and it can be closed; the user's clicks and keys are not taken until the step ends, so
+// nothing starts a second operation in the middle of it (the wait cursor shows it).
+//
+// The worker holds the driver's sequence lock for the whole step: its property writes and calls form one
+// sequence that no other access comes in between. Closing the window stops the step (StopRunning): its
+// work ends at its next CheckStop, and the step ends with a silent abort. Work with no CheckStop (a
+// registration, once begun) runs to its end.
+
+#include "WorkThread.h"
+
+#include <exception>
+#include <functional>
+
+namespace orvelle {
+
+class TStepTask : public TWorkThread
+{
+public:
+    explicit TStepTask(std::function<void()> work, QObject *parent = nullptr);
+
+    // Runs the work on the worker and waits for it as said above; raises again what the work raised
+    // (tessarin::EAbort when the step was stopped). Called off the GUI thread, it runs the work at once.
+    void Run();
+
+    // Asks every step running now to stop, without waiting (the window is closing).
+    static void StopRunning();
+    // Called by a step's work between its calls: raises tessarin::EAbort once the step was asked to stop.
+    // Does nothing outside a step.
+    static void CheckStop();
+
+protected:
+    void DoExecute() override;
+
+private:
+    std::function<void()> FWork;
+    std::exception_ptr FError;
+    std::atomic<bool> FStopRequested{false};
+};
+
+// Runs the work as a step of its own (TStepTask::Run).
+void RunStep(std::function<void()> work);
+
+} // namespace orvelle
