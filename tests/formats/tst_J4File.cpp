@@ -1,5 +1,6 @@
 // The customer edition's parameter files: key lookup, the device parameters and closing report writers line
-// for line and byte for byte (Windows-1251, CR LF), files with a byte-order mark, and the proposed file names.
+// for line and byte for byte (Windows-1251, CR LF), files with a byte-order mark, line breaks of every kind,
+// and the proposed file names.
 #include "Exceptions.h"
 #include "J4File.h"
 
@@ -114,6 +115,25 @@ private Q_SLOTS:
         writeBytes(file, data);
         const QStringList lines = LoadTextLines(file);
         QCOMPARE(lines, (QStringList{QStringLiteral("Адрес: ул. Ёлочная"), QStringLiteral("Порт: 1")} + extra));
+    }
+
+    // Lines end at CR LF, LF or a CR alone; empty lines stay lines, a break at the very end begins none.
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF, LF, CR") << QByteArray("A: 1\r\nB: 2\nC: 3\rD: 4")
+                                       << QStringList{"A: 1", "B: 2", "C: 3", "D: 4"};
+        QTest::newRow("empty lines") << QByteArray("\r\nA: 1\n\nB: 2\r\r") << QStringList{"", "A: 1", "", "B: 2", ""};
+        QTest::newRow("CR first") << QByteArray("\rA: 1") << QStringList{"", "A: 1"};
+    }
+    void lineBreaks()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, lines);
+        const QString file = path("breaks.txt");
+        writeBytes(file, data);
+        QCOMPARE(LoadTextLines(file), lines);
     }
 
     void writesDeviceParametersAndClosingReport()

@@ -126,6 +126,49 @@ private Q_SLOTS:
         QCOMPARE(int(desc.data_type), int(kCodeGS1DataMatrix));
     }
 
+    // Every AI the parser knows, with its format: a value of the full length is taken, one character more is
+    // the start of an AI that the data end inside; a predefined length one short runs past the end, a
+    // variable one is fine; a letter is refused where the value is numeric. 92 and 93 end the walk.
+    void aiFormats_data()
+    {
+        QTest::addColumn<QString>("ai");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("numeric");
+        const struct { const char *ai; bool fixed; int length; bool numeric; } rows[] = {
+            {"00", true, 18, true},    {"01", true, 14, true},    {"02", true, 14, true},   {"10", false, 20, false},
+            {"11", true, 6, true},     {"13", true, 6, true},     {"15", true, 6, true},    {"17", true, 6, true},
+            {"21", false, 20, false},  {"240", false, 30, false}, {"250", false, 30, false}, {"253", false, 30, false},
+            {"30", false, 8, true},    {"37", false, 8, true},    {"402", true, 17, true},  {"410", true, 13, true},
+            {"411", true, 13, true},   {"412", true, 13, true},   {"413", true, 13, true},  {"414", true, 13, true},
+            {"7003", false, 10, true}, {"8005", false, 6, true},  {"91", false, 4, false},  {"94", true, 1, false},
+            {"92", false, 0, false},   {"93", false, 0, false},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.ai) << QString::fromLatin1(r.ai) << r.fixed << r.length << r.numeric;
+    }
+    void aiFormats()
+    {
+        QFETCH(QString, ai);
+        QFETCH(bool, fixed);
+        QFETCH(int, length);
+        QFETCH(bool, numeric);
+        const auto walk = [](const QString &code) {
+            TMarkingDesc desc;
+            const QByteArray b = bytes(code);
+            return parse_gs1_elements(reinterpret_cast<const quint8 *>(b.constData()), quint16(b.size()), desc);
+        };
+        if (length == 0) { // the check value: whatever follows is not walked
+            QCOMPARE(walk(ai + "x1"), int(GS1_OK));
+            return;
+        }
+        const QString digits = QStringLiteral("7531902468").repeated(4);
+        QCOMPARE(walk(ai + digits.left(length)), int(GS1_OK));
+        QCOMPARE(walk(ai + digits.left(length + 1)), int(GS1_BAD_AI));
+        QCOMPARE(walk(ai + digits.left(length - 1)), fixed ? int(GS1_SHORT_VALUE) : int(GS1_OK));
+        QCOMPARE(walk(ai + "A" + digits.left(length - 1)), numeric ? int(GS1_BAD_VALUE) : int(GS1_OK));
+    }
+
     void recordedPositions()
     {
         TMarkingDesc desc;
@@ -181,6 +224,9 @@ private Q_SLOTS:
         QTest::newRow("SSCC") << QByteArray("046012345670000015") << true;
         QTest::newRow("check digit 0") << QByteArray("04612345678903") << true;
         QTest::newRow("not digits") << QByteArray("0460123456789A") << false;
+        // ':' counts as ten: with weight 3 it would pass the sum, but it is no digit.
+        QTest::newRow("no digit first") << QByteArray(":4601234567893") << false;
+        QTest::newRow("two digits") << QByteArray("17") << true;
     }
     void checkDigit()
     {

@@ -78,9 +78,17 @@ private Q_SLOTS:
         QCOMPARE(record.mid(4), QByteArray(300, 'z'));
 
         QCOMPARE(Int2ValueTLV(0x0102030405LL, 3), QByteArray::fromHex("050403"));
+        QCOMPARE(Int2ValueTLV(0x1A2, 1), QByteArray::fromHex("A2"));
         QCOMPARE(Int2ValueTLV(-1, 8), QByteArray(8, '\xFF'));
         QCOMPARE(errorOf([] { Int2ValueTLV(1, 0); }), QStringLiteral("to large data"));
         QCOMPARE(errorOf([] { Int2ValueTLV(1, 9); }), QStringLiteral("to large data"));
+
+        // The length field has 16 bits: the longest notification fits, one byte more is refused.
+        n.SetData(QByteArray(0xFFFF, 'L'));
+        QCOMPARE(n.GetData().left(4), QByteArray::fromHex("C900FFFF"));
+        n.SetNumber(42);
+        n.SetData(QByteArray(0x10000, 'L'));
+        QCOMPARE(errorOf([&] { n.GetData(); }), QStringLiteral("Уведомление 42 длиннее 65535 байт"));
     }
 
     void listOwnsItsNotifications()
@@ -93,8 +101,12 @@ private Q_SLOTS:
         QCOMPARE(a.Count(), 1);
         QCOMPARE(b.Items(0), second);
         QCOMPARE(second->Owner(), &b);
-        second->SetOwner(&b); // the same owner: nothing changes
-        QCOMPARE(b.Count(), 1);
+        auto *third = new TNotification(&b);
+        second->SetOwner(&b); // the same owner: nothing changes, the order neither
+        QCOMPARE(b.Count(), 2);
+        QCOMPARE(b.Items(0), second);
+        QCOMPARE(b.Items(1), third);
+        delete third;
         delete first;
         QCOMPARE(a.Count(), 0);
         b.Clear();

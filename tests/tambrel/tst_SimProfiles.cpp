@@ -404,7 +404,10 @@ private Q_SLOTS:
 
     void profileNamedStartsAgain()
     {
-        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        // No state saved yet: nothing to tell.
+        QCOMPARE(SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()}).notice, QString());
+        // The register on the network is the one started, as the one on the serial port is.
+        QCOMPARE(SimWorld::instance().tcp(QStringLiteral("127.0.0.1"), 7778), SimWorld::instance().defaultDevice());
         QVERIFY(SimWorld::instance().saveState());
         const QByteArray saved = [this] {
             QFile f(stateFile());
@@ -439,14 +442,24 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
+        const QString asideName = stateFile() + QStringLiteral(".damaged");
+        {
+            QFile earlier(asideName); // one kept aside before: the newer takes its place
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier damaged state");
+        }
         const auto report = SimWorld::instance().start({{}, QString::fromLatin1(kRegistered), stateFile()});
         QVERIFY(report.damaged);
         QCOMPARE(report.profile, QString::fromLatin1(kRegistered));
-        QVERIFY(report.notice.contains(stateFile()));
-        QVERIFY(report.notice.contains(QLatin1String(".damaged")));
+        // Which file, why, where it went and what the register started from.
+        QVERIFY2(report.notice.startsWith(QStringLiteral("Файл состояния ККТ %1 не прочитан: ").arg(stateFile())),
+                 qPrintable(report.notice));
+        QVERIFY2(report.notice.endsWith(QStringLiteral(". Он сохранен как %1. ККТ начата с профиля \"%2\".")
+                                            .arg(asideName, QString::fromLatin1(kRegistered))),
+                 qPrintable(report.notice));
         QCOMPARE(SimWorld::instance().defaultDevice()->serialNumber, profileIdentity().serialNumber);
         // Kept aside for whoever wants to look, not written over; the next start hears of it no more.
-        QFile aside(stateFile() + QStringLiteral(".damaged"));
+        QFile aside(asideName);
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), content);
         QVERIFY(!QFile::exists(stateFile()));

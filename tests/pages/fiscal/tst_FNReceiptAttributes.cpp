@@ -181,6 +181,16 @@ private Q_SLOTS:
 
     // ---- receipt attributes ----
 
+    // The code sent for an identity document is the number its text begins with.
+    void documentTypeCodes()
+    {
+        TfmFNCheckAttributes page;
+        const auto *types = control<QComboBox>(&page, "cbCustomerDocumentType");
+        QCOMPARE(types->count(), 14);
+        for (int i = 0; i < types->count(); ++i)
+            QCOMPARE(types->itemData(i).toInt(), types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
+    }
+
     // Every attribute of one receipt: the journal of the property writes and what the register keeps.
     void attributesOfOneReceipt()
     {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -205,6 +206,7 @@ private Q_SLOTS:
     void requestAndReadFailures()
     {
         c("edtDocumentNumber")->setText(QStringLiteral("1"));
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier document"));
         click(page.get(), "btnFNRequestFiscalDocumentTLV");
         QCOMPARE(memoLines(page.get()), (QStringList{"Тип документа: 1",
                                                      QStringLiteral("Длина док-та: %1").arg(Tambrel::Sim::documentTLV(*dev, dev->fn.documents.first()).size())}));
@@ -255,6 +257,13 @@ private Q_SLOTS:
         dev->ecrAdvancedMode = 2;
         click(page.get(), "btnPrintText");
         QCOMPARE(memoLines(page.get()), QStringList());
+        // A status the storage refuses reads and prints nothing: its number would be an earlier answer's.
+        for (const char *button : {"btnReadLastDocument", "btnReadAndPrintLastDocument"}) {
+            Driver().injectResult(Method::FNGetStatus, 2);
+            Driver().clearJournal();
+            click(page.get(), button);
+            QCOMPARE(methods(), QStringList{"FNGetStatus"});
+        }
     }
 
     void sendTLV()
@@ -439,7 +448,11 @@ private Q_SLOTS:
         TTestPrompts prompts;
         prompts.dialogs.append(range(0, 0));
         click(page.get(), "btnUpdateDocuments");
+        QStringList notes;
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes.append(text); };
         page->UpdateObject(); // waits for the reader (letting it have the driver)
+        PageNotifier().OnStatus = nullptr;
+        QCOMPARE(notes, QStringList{"Работа на странице \"Данные\" остановлена: страница закрыта"});
         QVERIFY(!page->InReadingState());
         QCOMPARE(list()->topLevelItemCount(), 0);
         QVERIFY(buttonsEnabled(page.get()));

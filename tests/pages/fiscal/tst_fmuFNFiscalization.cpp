@@ -524,6 +524,30 @@ private Q_SLOTS:
         QCOMPARE(c("edtINN")->text(), button.endsWith("ByNumber") ? QStringLiteral("770000000012") : QStringLiteral("770000000012 "));
     }
 
+    // A result sets the boxes and the composed edits the next registration sends: the boxes checked before go,
+    // and the abolished tax system (bit 3), which has no box, is shown in the report but not kept in the edit.
+    void resultFillsTheForm()
+    {
+        auto &reg = dev->fn.documents.first();
+        reg.taxType = 0x0A;
+        reg.workMode = 0x0C;
+        reg.workModeEx = 0x82;
+        c<QCheckBox>("chbTax0")->click();
+        c<QCheckBox>("chbWorkmode0")->click();
+        c<QCheckBox>("chkWorkModeEx0")->click();
+        click(page.get(), "btnFNGetFiscalizationResult");
+        const QStringList lines = memoLines(page.get());
+        QVERIFY(lines.contains(l24("Код сист. налогообложения", "10")));
+        QVERIFY(lines.contains(b40("  ЕНВД", true)));
+        QCOMPARE(c("edtTaxType")->text(), QStringLiteral("2"));
+        QCOMPARE(c("edtWorkMode")->text(), QStringLiteral("12"));
+        QCOMPARE(c("edtWorkModeEx")->text(), QStringLiteral("130"));
+        QVERIFY(!c<QCheckBox>("chbTax0")->isChecked() && c<QCheckBox>("chbTax1")->isChecked());
+        QVERIFY(!c<QCheckBox>("chbWorkmode0")->isChecked() && c<QCheckBox>("chbWorkMode3")->isChecked());
+        QVERIFY(c<QCheckBox>("chkWorkModeEx7")->isChecked() && !c<QCheckBox>("chkWorkModeEx0")->isChecked());
+        QVERIFY(c("edtAutomatNumber")->isEnabled());
+    }
+
     void resultByNumberFails()
     {
         c("edtRegistrationNumber")->setText(QStringLiteral("7"));

@@ -253,6 +253,9 @@ private Q_SLOTS:
         dev->marking.notifications.clear();
         click(page.get(), "btnFNGetKMServerExchangeStatus");
         QCOMPARE(result().at(3), QStringLiteral("Дата и время текущего уведомления: на все уведомления получена квитанция"));
+        // Clearing the check results leaves nothing of the query before on the page.
+        click(page.get(), "btnFNMarkingClearBuffer");
+        QCOMPARE(result(), QStringList());
     }
 
     // A notification read block by block, its checksum computed without its own two bytes, confirmed with it.
@@ -349,6 +352,15 @@ private Q_SLOTS:
         click(page.get(), "btnFNConfirmNotificationRead");
         QCOMPARE(errors.messages.last(), QStringLiteral("'x1' is not a valid integer value"));
         QVERIFY(!methods().contains(QStringLiteral("FNConfirmNotificationRead")));
+
+        // A check the storage refuses shows its code, and nothing of the check before it.
+        c<QComboBox>("cbItemStatus")->setCurrentIndex(0);
+        click(page.get(), "btnFNCheckItemBarcode");
+        QCOMPARE(result().value(0), kLocalLines.first());
+        Driver().injectResult(Method::FNCheckItemBarcode, 0x33);
+        click(page.get(), "btnFNCheckItemBarcode");
+        QCOMPARE(result(), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
     void controlsFollowTheChoices()
@@ -395,6 +407,55 @@ private Q_SLOTS:
         memo->paste();
         QCOMPARE(memo->toPlainText(), QStringLiteral("0104601234567893<0x1D>93abcd"));
         QCOMPARE(clipboard->text(), copied);
+    }
+
+    // Each code of the answers' vocabularies gives its own text (a swapped pair shows one code as another).
+    void vocabularyTexts()
+    {
+        using F = QString (*)(int);
+        const struct { F f; int code; const char *text; } rows[] = {
+            {TfmFNKTN2::MarkingTypeexToStr, 0, "КМ-88"}, {TfmFNKTN2::MarkingTypeexToStr, 1, "Симметричный"},
+            {TfmFNKTN2::MarkingTypeexToStr, 2, "Табачный"}, {TfmFNKTN2::MarkingTypeexToStr, 3, "КМ-44"},
+            {TfmFNKTN2::MarkingTypeToStr2, 0, "Тип КМ не идентифицирован"}, {TfmFNKTN2::MarkingTypeToStr2, 1, "Короткий КМ"},
+            {TfmFNKTN2::MarkingTypeToStr2, 2, "КМ со значением кода проверки длиной 88 символов, подлежащим проверке в ФН"},
+            {TfmFNKTN2::MarkingTypeToStr2, 3, "КМ со значением кода проверки длиной 44 символа, не подлежащим проверке в ФН"},
+            {TfmFNKTN2::MarkingTypeToStr2, 4, "КМ со значением кода проверки длиной 44 символа, подлежащим проверке в ФН"},
+            {TfmFNKTN2::MarkingTypeToStr2, 5, "КМ со значением кода проверки длиной 4 символа, не подлежащим проверке в ФН"},
+            {TfmFNKTN2::MarkingTypeToStr2, 255, "КМ не подлежит проверке"},
+            {TfmFNKTN2::CheckItemLocalErrorToStr, 0, "КМ проверен в ФН"},
+            {TfmFNKTN2::CheckItemLocalErrorToStr, 1, "КМ данного типа не подлежит проверке в ФН"},
+            {TfmFNKTN2::CheckItemLocalErrorToStr, 2, "ФН не содержит ключ проверки кода проверки этого КМ"},
+            {TfmFNKTN2::CheckItemLocalErrorToStr, 3, "Проверка невозможна, так как отсутствуют теги 91 и / или 92 или их формат неверный"},
+            {TfmFNKTN2::CheckItemLocalErrorToStr, 4, "Внутренняя ошибка в ФН при проверке этого КМ"},
+            {TfmFNKTN2::ReasonErrorToStr, 1, "Неверный фискальный признак"}, {TfmFNKTN2::ReasonErrorToStr, 2, "Неверный формат ответа"},
+            {TfmFNKTN2::ReasonErrorToStr, 3, "Неверный номер запроса в ответе"}, {TfmFNKTN2::ReasonErrorToStr, 4, "Неверный номер ФН"},
+            {TfmFNKTN2::ReasonErrorToStr, 5, "Неверный CRC блока данных"}, {TfmFNKTN2::ReasonErrorToStr, 7, "Неверная длина ответа"},
+            {TfmFNKTN2::MessageStateToStr, 0, "нет активного обмена"}, {TfmFNKTN2::MessageStateToStr, 1, "начато чтение уведомления"},
+            {TfmFNKTN2::MessageStateToStr, 2, "ожидание квитанции на уведомление"},
+            {TfmFNKTN2::MCCheckStatusToStr, 0, "работа с КМ временно заблокирована"},
+            {TfmFNKTN2::MCCheckStatusToStr, 1, "нет КМ на проверке"},
+            {TfmFNKTN2::MCCheckStatusToStr, 2, "передан КМ в команде B1h"},
+            {TfmFNKTN2::MCCheckStatusToStr, 3, "сформирован запрос о статусе КМ в команде B5h"},
+            {TfmFNKTN2::MCCheckStatusToStr, 4, "получен ответ на запрос о статусе КМ в команде B6h"},
+            {TfmFNKTN2::MCNotificationStatusToStr, 0, "уведомление о реализации не формируется"},
+            {TfmFNKTN2::MCNotificationStatusToStr, 1, "начато формирование уведомления о реализации"},
+            {TfmFNKTN2::MCStorageSizeToStr, 0, "менее чем 50%"}, {TfmFNKTN2::MCStorageSizeToStr, 1, "от 50 до 80%"},
+            {TfmFNKTN2::MCStorageSizeToStr, 2, "от 80 до 90%"}, {TfmFNKTN2::MCStorageSizeToStr, 3, "более чем 90%"},
+        };
+        for (const auto &r : rows)
+            QCOMPARE(r.f(r.code), QString::fromUtf8(r.text));
+        const std::pair<int, const char *> types[] = {
+            {0, "Нераспознанный код"}, {17672, "Код EAN-8, UPC-E"}, {17677, "Код EAN-13, UPC-A"}, {18702, "Код ITF-14"},
+            {20232, "ОСУ EAN-8"}, {20237, "ОСУ EAN-13"}, {20238, "ОСУ GTIN ITF14"}, {21062, "Код мехового изделия"},
+            {50452, "Код EGAIS 2.0 PDF14"}, {50462, "Код EGAIS 3.0 Data Matrix"},
+        };
+        for (const auto &[code, text] : types)
+            QCOMPARE(TfmFNKTN2::MarkingTypeToStr(code, 0), QString::fromUtf8(text));
+        // The status sent is the item's place plus one: the items stand in the order of their numbers.
+        const auto *status = c<QComboBox>("cbItemStatus");
+        QCOMPARE(status->count(), 6);
+        for (int i = 0; i < status->count(); ++i)
+            QVERIFY(status->itemText(i).startsWith(QString::number(i + 1) + QLatin1Char('.')));
     }
 
     void vocabularies()
