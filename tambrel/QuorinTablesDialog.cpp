@@ -115,13 +115,16 @@ void TQuorinTablesDialog::ContinueReading()
     }
 }
 
-// The row chosen comes first: its fields are what the user waits to see.
+// While both are being read, the fields of the row shown and the list of tables take turns, so that both
+// fill in as the user looks at them.
 void TQuorinTablesDialog::ReadStep()
 {
-    if (m_nextField > 0)
-        ReadNextField();
-    else if (!m_listRead)
+    const bool listTurn = !m_listRead && (m_nextField == 0 || m_listTurn);
+    m_listTurn = !m_listTurn;
+    if (listTurn)
         ReadNextTable();
+    else if (m_nextField > 0)
+        ReadNextField();
     ContinueReading();
 }
 
@@ -157,6 +160,9 @@ void TQuorinTablesDialog::ReadNextTable()
                     q.value(Prop::FieldNumber).toInt()};
         m_tables.append(table);
         lbTables->addItem(QStringLiteral("%1. %2").arg(table.number).arg(table.name));
+        // Laid out now: the list's own delayed layout would come after the next table's reading, which
+        // drops it again, so a list growing at every turn would show nothing until it is complete.
+        lbTables->doItemsLayout();
         return;
     }
     m_listRead = true;

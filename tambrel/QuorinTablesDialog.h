@@ -58,7 +58,7 @@ private:
         bool isUnsigned = false; // a 32-bit field whose values above the integer's range keep their bits
     };
 
-    // One command of the reading: the next field of the row shown first, else the next table of the list.
+    // One command of the reading: the next field of the row shown or the next table of the list, in turns.
     void ReadStep();
     void ContinueReading();
     void ReadNextTable();
@@ -79,6 +79,7 @@ private:
     bool m_filling = false;
     QTimer m_reader;          // the next command of the reading, once the window's messages have run
     bool m_listRead = false;  // the list of tables is complete
+    bool m_listTurn = false;  // the list's turn next, while a row is being read too
     int m_nextField = 0;      // the next field of the row shown to read, 0 when the row is complete
     QString m_listError;      // the refusal that ended the list, said again once the first table's row is read
 };

@@ -9,6 +9,12 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -164,6 +170,7 @@ private Q_SLOTS:
         QTest::newRow("zero") << "0" << 0;
         QTest::newRow("service name") << "http" << 80;
         QTest::newRow("not a number") << "40a0" << -1;
+        QTest::newRow("highest") << "65535" << 65535;
         QTest::newRow("too large") << "65536" << -1;
         QTest::newRow("negative") << "-1" << -1;
     }
@@ -179,6 +186,20 @@ private Q_SLOTS:
             QCOMPARE(addr.sin_addr.s_addr, htonl(INADDR_ANY));
         } catch (const Exception &) {
             QCOMPARE(value, -1);
+        }
+    }
+
+    // An address that is no IPv4 address is refused with "Invalid argument".
+    void badAddress()
+    {
+        TTCPServer server;
+        sockaddr_in addr{};
+        try {
+            server.GetSockAddrIn(QStringLiteral("300.1.2.3"), QStringLiteral("4000"), addr);
+            QFAIL("an impossible address was taken");
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10022);
+            QCOMPARE(e.message(), QStringLiteral("Invalid argument"));
         }
     }
 
@@ -265,6 +286,139 @@ private Q_SLOTS:
             QCOMPARE(e.Code(), 10060);
         }
         ::close(fd);
+    }
+
+    // A peer that drains its small buffer slowly takes every byte: waiting for room is no failure.
+    void slowPeerTakesEverything()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        TSocket accepted = INVALID_SOCKET;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(portOf(server)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        ::setsockopt(int(accepted), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+        const QByteArray data(4 * 1024 * 1024, 'w');
+        std::atomic<qsizetype> received = 0;
+        std::thread reader([&] {
+            ::usleep(100000); // the sender finds the buffers full first
+            char buffer[4096];
+            while (received < data.size()) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                received += n;
+                if (received % (256 * 1024) < 4096)
+                    ::usleep(2000);
+            }
+        });
+        bool failed = false;
+        try {
+            server.Write(accepted, data);
+        } catch (const ESocketError &) {
+            failed = true;
+        }
+        if (failed)
+            ::shutdown(fd, SHUT_RDWR);
+        reader.join();
+        ::close(fd);
+        QVERIFY(!failed);
+        QCOMPARE(qsizetype(received), data.size());
+    }
+
+    // A peer that reset its connection: the read and the write fail with an error, they neither hand back
+    // made-up data nor wait for ever.
+    void resetPeerFailsReadAndWrite()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        TSocket accepted = INVALID_SOCKET;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(portOf(server)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        server.OnData = nullptr;
+        linger l{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+        ::close(fd); // no event loop runs from here: the server's socket stays open
+        int readError = 0;
+        try {
+            const QByteArray data = server.Read(accepted);
+            QFAIL(qPrintable(QStringLiteral("a reset read gave %1 bytes").arg(data.size())));
+        } catch (const ESocketError &e) {
+            readError = e.Code();
+        }
+        QCOMPARE(readError, 10054);
+        server.SendTimeout = 2000;
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            server.Write(accepted, QByteArray(1024 * 1024, 'r'));
+            QFAIL("a write to a reset peer was reported as done");
+        } catch (const ESocketError &e) {
+            QVERIFY(e.Code() != 10060); // the peer's reset, not a time-out
+        }
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
+    void emptyWritesSendNothing()
+    {
+        TUDPServer udp;
+        udp.Port = QStringLiteral("0");
+        udp.Address = QStringLiteral("127.0.0.1");
+        udp.Open();
+        QUdpSocket receiver;
+        QVERIFY(receiver.bind(QHostAddress::LocalHost, 0));
+        sockaddr_in to{};
+        udp.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(receiver.localPort()), to);
+        udp.Write(udp.LocalSocket(), QByteArray(), to);
+
+        TTCPServer tcp;
+        tcp.Port = QStringLiteral("0");
+        tcp.Open();
+        TSocket accepted = INVALID_SOCKET;
+        tcp.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(portOf(tcp)));
+        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        const char buffer[] = "xyz";
+        QCOMPARE(tcp.WriteBuffer(accepted, buffer, 0), 0);
+        tcp.Write(accepted, "end");
+        QTRY_COMPARE(client.bytesAvailable(), qint64(3));
+        QCOMPARE(client.readAll(), QByteArray("end"));
+        QVERIFY(!receiver.hasPendingDatagrams());
+    }
+
+    // A datagram over the largest size is refused with "Message too long", not dropped in silence.
+    void oversizedDatagramIsAnError()
+    {
+        TUDPServer server;
+        server.Port = QStringLiteral("0");
+        server.Address = QStringLiteral("127.0.0.1");
+        server.Open();
+        sockaddr_in to{};
+        server.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(portOf(server)), to);
+        const QByteArray big(70000, 'u');
+        try {
+            server.WriteBuffer(server.LocalSocket(), big.constData(), int(big.size()), to);
+            QFAIL("an oversized datagram was taken");
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10040);
+        }
     }
 
     void errorTexts_data()
@@ -399,6 +553,46 @@ private Q_SLOTS:
         QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
         QVERIFY(server.Clients().IndexOf(accepted.at(1)) >= 0); // the busy one stays
         QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // At the limit with no idle time-out, a waiting client waits quietly: the limit is told once, the
+    // listening socket is not looked at again and again; it is taken when a place is free.
+    void limitWaitsQuietly()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.MaxClients = 1;
+        server.Open();
+        int limits = 0, accepted = 0;
+        server.OnAccept = [&](QObject *, TSocket) { ++accepted; };
+        server.OnLimit = [&](QObject *) { ++limits; };
+        auto first = std::make_unique<QTcpSocket>();
+        first->connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_COMPARE(accepted, 1);
+        QTcpSocket second;
+        second.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_VERIFY(limits > 0);
+        QTest::qWait(200);
+        QCOMPARE(limits, 1);
+        QCOMPARE(accepted, 1);
+        first.reset(); // a place is free
+        QTRY_COMPARE(accepted, 2);
+    }
+
+    // Closing the server lets every client go, the first one too.
+    void closeDropsEveryClient()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        QTcpSocket one, two;
+        one.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_COMPARE(server.Clients().Count(), 1);
+        two.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+        QTRY_COMPARE(server.Clients().Count(), 2);
+        server.Close();
+        QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at

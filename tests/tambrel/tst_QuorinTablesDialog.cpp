@@ -89,15 +89,25 @@ private Q_SLOTS:
         QStringList tables;
         QList<QStringList> lines;
         int rows = 0;
+        QList<int> firstShown;    // table chosen, its fields shown, once the list is read
+        QList<int> switchedShown; // another table chosen: its row, its rows, the row and table read
+        int storageRows = 0;
         g_answer = [&](QDialog &dialog) {
             TQuorinTablesDialog &dlg = tablesDialog(dialog);
             waitLoaded(dlg);
+            firstShown << dlg.lbTables->currentRow() << dlg.grdFields->rowCount();
             for (int i = 0; i < dlg.lbTables->count(); ++i)
                 tables.append(dlg.lbTables->item(i)->text());
             show(dlg, 2, 29);
             rows = dlg.seRow->maximum();
             lines << line(dlg, 0) << line(dlg, 1);
+            dlg.lbTables->setCurrentRow(5);
+            waitLoaded(dlg);
+            const JournalEntry last = drv.journal().last();
+            switchedShown << dlg.seRow->value() << dlg.seRow->maximum() << last.written(QStringLiteral("RowNumber")).toInt()
+                          << last.written(QStringLiteral("TableNumber")).toInt();
             show(dlg, 18, 1);
+            storageRows = dlg.seRow->maximum();
             lines << line(dlg, 1) << line(dlg, 21);
             return int(QDialog::Rejected);
         };
@@ -106,7 +116,10 @@ private Q_SLOTS:
         QCOMPARE(tables.size(), 24);
         QCOMPARE(tables.first(), QStringLiteral("1. Тип и режим кассы"));
         QCOMPARE(tables.at(17), QStringLiteral("18. Fiscal storage"));
+        QCOMPARE(firstShown, (QList<int>{0, 29}));
         QCOMPARE(rows, 30);
+        QCOMPARE(switchedShown, (QList<int>{1, 6, 1, 6})); // tax rates: six rows, from the first
+        QCOMPARE(storageRows, 1);
         QCOMPARE(lines.at(0), (QStringList{"1", "Пароль", "Число, размер 4, 0..99999999", "29"}));
         QCOMPARE(lines.at(1), (QStringList{"2", "Имя", "Строка, размер 64", "АДМИНИСТРАТОР"}));
         QCOMPARE(lines.at(2), (QStringList{"2", "ИНН", "Строка, размер 12", "7700000000"}));
@@ -207,10 +220,19 @@ private Q_SLOTS:
     }
 
     // The register's tables end early when it refuses their list: the error shows, the tables read stay.
+    void refusedListShowsTheError_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("after two tables") << QList<int>{0, 0, 0x50} << 2;
+        QTest::newRow("at the first") << QList<int>{0x50} << 0;
+    }
     void refusedListShowsTheError()
     {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, listed);
         TQuorin drv(TQuorin::simulatorClassId());
-        drv.injectSequence(Method::GetTableStruct, {0, 0, 0x50});
+        drv.injectSequence(Method::GetTableStruct, answers);
         int count = -1;
         QString status;
         g_answer = [&](QDialog &dialog) {
@@ -221,12 +243,37 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         };
         QCOMPARE(drv.ShowTablesDlg(), 0);
-        QCOMPARE(count, 2);
-        QVERIFY2(status.startsWith(QStringLiteral("Чтение таблицы 3: (80) ")), qPrintable(status));
+        QCOMPARE(count, listed);
+        QVERIFY2(status.startsWith(QStringLiteral("Чтение таблицы %1: (80) ").arg(listed + 1)), qPrintable(status));
+    }
+
+    // A field the register refuses ends the row there: the error shows, the fields read stay, and nothing
+    // is written for the line that was not read.
+    void refusedFieldEndsTheRow()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.injectSequence(Method::ReadTable, {0, 0, 0x50});
+        int shown = -1;
+        QString status;
+        bool written = true;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            waitLoaded(dlg);
+            shown = dlg.grdFields->rowCount();
+            status = dlg.lblStatus->text() + QLatin1Char('|') + dlg.lblStatus->styleSheet();
+            written = dlg.WriteField(2, QStringLiteral("1"));
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(shown, 2);
+        QVERIFY2(status.startsWith(QStringLiteral("Чтение поля 3: (80) ")) && status.endsWith(QLatin1String("red")),
+                 qPrintable(status));
+        QVERIFY(!written);
+        QVERIFY(!methodsOf(drv.journal()).contains(QStringLiteral("WriteTable")));
     }
 
     // Nothing is read before the window's messages run; a table chosen while the list is read has its
-    // fields read first, then the list goes on; the dialog closed before the end reads nothing more.
+    // fields read in turns with the rest of the list; the dialog closed before the end reads nothing more.
     void readsBetweenMessages()
     {
         TQuorin drv(TQuorin::simulatorClassId());
@@ -241,7 +288,7 @@ private Q_SLOTS:
             drv.clearJournal();
             listedAtChoice = dlg.lbTables->count();
             dlg.lbTables->setCurrentRow(1);
-            stepUntil([&] { return dlg.lbTables->count() >= listedAtChoice + 2; });
+            stepUntil([&] { return dlg.lbTables->count() >= listedAtChoice + 2 && dlg.grdFields->rowCount() == 2; });
             afterChoice = methodsOf(drv.journal());
             loadingAtClose = dlg.Loading();
             return int(QDialog::Rejected);
@@ -249,12 +296,22 @@ private Q_SLOTS:
         QCOMPARE(drv.ShowTablesDlg(), 0);
         QCOMPARE(listedAtOpen, 0);
         QVERIFY(loadingAtClose);
-        // The cashiers' table has two fields: they come before the next tables of the list.
-        QCOMPARE(afterChoice, (QStringList{"ReadTable", "ReadTable", "GetTableStruct", "GetTableStruct"}));
+        // The cashiers' table has two fields; they and the next two tables of the list take turns.
         const QList<JournalEntry> journal = drv.journal();
-        QCOMPARE(journal.at(1).written(QStringLiteral("TableNumber")).toInt(), 2);
-        QCOMPARE(journal.at(1).written(QStringLiteral("FieldNumber")).toInt(), 2);
-        QCOMPARE(journal.at(2).written(QStringLiteral("TableNumber")).toInt(), listedAtChoice + 1);
+        QCOMPARE(afterChoice.size(), 4);
+        QCOMPARE(afterChoice.at(0) == "ReadTable" ? afterChoice : QStringList(afterChoice.mid(1) << afterChoice.first()),
+                 (QStringList{"ReadTable", "GetTableStruct", "ReadTable", "GetTableStruct"}));
+        QList<int> fields, tables;
+        for (const JournalEntry &e : journal.mid(0, 4)) {
+            if (e.method == QLatin1String("ReadTable")) {
+                QCOMPARE(e.written(QStringLiteral("TableNumber")).toInt(), 2);
+                fields.append(e.written(QStringLiteral("FieldNumber")).toInt());
+            } else {
+                tables.append(e.written(QStringLiteral("TableNumber")).toInt());
+            }
+        }
+        QCOMPARE(fields, (QList<int>{1, 2}));
+        QCOMPARE(tables, (QList<int>{listedAtChoice + 1, listedAtChoice + 2}));
         // Closed: no command after the call's end.
         const qsizetype made = drv.journal().size();
         QTest::qWait(50);

@@ -8,8 +8,13 @@
 #include "fmuFindDevice.h"
 #include "fmuPrintServer.h"
 #include "sim/SimDevice.h"
+#include "untUtil.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -173,6 +178,50 @@ private Q_SLOTS:
         click(&page, "btnSupportedCommands");
         QCOMPARE(methods().size(), 3);
         QCOMPARE(memoLines(&page, "memOut").last(), QStringLiteral("Error: FFFFFFFF"));
+    }
+
+    // A second scan lists its own codes only, under one heading.
+    void secondScanStartsAfresh()
+    {
+        TfmCommand page;
+        click(&page, "btnSupportedCommands");
+        const QStringList first = memoLines(&page, "memOut");
+        click(&page, "btnSupportedCommands");
+        QCOMPARE(memoLines(&page, "memOut"), first);
+    }
+
+    // The page closed during the scan: no further code is sent and nothing touches the closed page.
+    void pageClosedDuringTheScan()
+    {
+        auto *page = new TfmCommand;
+        QPointer<TfmCommand> alive(page);
+        QTimer::singleShot(0, [page] { delete page; });
+        click(page, "btnSupportedCommands");
+        QVERIFY(!alive);
+        const int sent = methods().size();
+        QVERIFY(sent < 255);
+        QTest::qWait(20);
+        QCOMPARE(methods().size(), sent);
+    }
+
+    // The default command carries an operator password: it never reaches the settings, the other edits do.
+    void commandStaysOutOfTheSettings()
+    {
+        TfmCommand page;
+        control<QLineEdit>(&page, "edtTxData")->setText(QStringLiteral("13 1E 00 00 00"));
+        control<QLineEdit>(&page, "edtURL")->setText(QStringLiteral("ofd.example.ru"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.ini"));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            SaveControlParams(QStringLiteral("fmCommand"), &page, settings);
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("ofd.example.ru"));
+        QVERIFY(!text.contains("edtTxData"));
+        QVERIFY(!text.contains("13 1E"));
     }
 
     // The window works on during the scan: the stop button ends it.

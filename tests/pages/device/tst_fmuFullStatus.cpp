@@ -2,12 +2,14 @@
 // further table, a failure inside a table, a stop), failures of the status and register sections, and the
 // report saved as a Windows-1251 text file.
 #include "AnsiText.h"
+#include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuFullStatus.h"
 #include "sim/SimDevice.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -129,6 +131,110 @@ private Q_SLOTS:
         QCOMPARE(l.last(), sep52());
     }
 
+    // The status and printer sections line by line, with values that differ from field to field (the date
+    // and the time are checked by their labels: the clock moves on); a register without fiscal storage and
+    // with CashCore adds its fiscal memory lines.
+    void statusSections_data()
+    {
+        QTest::addColumn<bool>("fiscalStorage");
+        QTest::newRow("fiscal storage") << true;
+        QTest::newRow("fiscal memory, CashCore") << false;
+    }
+    void statusSections()
+    {
+        QFETCH(bool, fiscalStorage);
+        if (!fiscalStorage) {
+            static const Tambrel::Sim::ModelDef model = [] {
+                Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+                for (auto &p : m.params)
+                    if (p.number == 71 || p.number == 28)
+                        p.value = p.number == 28;
+                return m;
+            }();
+            dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+        }
+        dev->logicalNumber = 7;
+        dev->sessionNumber = 12;
+        dev->reportedPort = 2;
+        click(page.get(), "btnFullEcrStatus");
+        QStringList l = lines();
+        const QString dateLabel = line("Дата", QString(), 24), timeLabel = line("Время", QString(), 24);
+        for (QString &s : l)
+            if (s.startsWith(dateLabel) || s.startsWith(timeLabel))
+                s.truncate(dateLabel.size());
+        const auto section = [&l](const QString &heading, qsizetype size) {
+            const qsizetype at = l.indexOf(heading) - 2;
+            return at >= 0 ? l.mid(at, size) : QStringList();
+        };
+        const auto l24 = [](const char *name, const QString &value) { return line(QString::fromUtf8(name), value, 24); };
+        const auto b33 = [](const char *name, bool value) { return line(QString::fromUtf8(name), yesNo(value), 33); };
+        const auto n = [](qint64 value) { return QString::number(value); };
+
+        TDriver &d = Driver();
+        QCOMPARE(d.GetECRStatus(), 0);
+        QStringList full{QString(), sep52(), " Запрос состояния:", sep52(), " Режим: ",
+                         QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()), sep52(),
+                         l24("Версия ПО", dev->softVersion), l24("Сборка ПО", n(dev->softBuild)),
+                         l24("Дата ПО", DateTimeToStr(d.ECRSoftDate()))};
+        if (!fiscalStorage)
+            full << sep52() << l24("Версия ПО ФП", d.FMSoftVersion()) << l24("Сборка ПО ФП", n(d.FMBuild()))
+                 << l24("Дата ПО ФП", DateTimeToStr(d.FMSoftDate()));
+        full << sep52() << l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription()))
+             << l24("Статус режима", "0") << l24("Номер ККМ в зале", "7")
+             << l24("Номер документа", n(d.OpenDocumentNumber())) << l24("Интерфейс подключения", "2");
+        if (!fiscalStorage)
+            full << l24("Количество фискализаций", n(d.RegistrationNumber()))
+                 << l24("Осталось фискализаций", n(d.FreeRegistration()));
+        full << l24("Последняя закрытая смена", "12");
+        if (!fiscalStorage)
+            full << l24("Свободных записей в ФП", n(d.FreeRecordInFM()));
+        full << dateLabel << timeLabel;
+        if (!fiscalStorage)
+            full << l24("Заводской номер", dev->serialNumber);
+        full << l24("ИНН", dev->inn) << sep52();
+        QCOMPARE(section(" Запрос состояния:", full.size()), full);
+        QVERIFY(d.OpenDocumentNumber() != 7 && d.OpenDocumentNumber() != 12);
+
+        // After the flags block: the fiscal memory's flags and state, the CashCore lines.
+        QStringList after{sep52()};
+        if (!fiscalStorage)
+            after << l24("Флаги ФП", QStringLiteral("%1h, %2").arg(d.FMFlags(), 2, 16, QLatin1Char('0')).arg(d.FMFlags()))
+                  << l24("Доп. Флаги ФП", QStringLiteral("%1h, %2").arg(d.FMFlagsEx(), 2, 16, QLatin1Char('0')).arg(d.FMFlagsEx()));
+        after << sep52();
+        if (!fiscalStorage)
+            after << b33("24 часа в ФП кончились", d.IsFM24HoursOver()) << b33("Смена в ФП открыта", d.IsFMSessionOpen())
+                  << b33("Последняя запись в ФП повреждена", d.IsLastFMRecordCorrupted())
+                  << b33("Батарея ФП заряжена более 80 %", !d.IsBatteryLow()) << b33("Переполнение ФП", d.FMOverflow())
+                  << b33("ФП2 есть", d.FM2IsPresent()) << b33("ФП1 есть", d.FM1IsPresent()) << b33("Режим АСПД", d.IsASPDMode())
+                  << b33("Повреждены 3 или более записей", d.IsCorruptedFMRecords())
+                  << b33("Повреждена запись фискализации", d.IsCorruptedFiscalizationInfo());
+        after << sep52() << QString() << sep52() << " Краткий запрос состояния:";
+        const qsizetype flagsEnd = l.indexOf(line("Рулон контрольной ленты", yesNo(d.JournalRibbonIsPresent()), 33));
+        QVERIFY(flagsEnd > 0);
+        QCOMPARE(l.mid(flagsEnd + 1, after.size()), after);
+
+        QCOMPARE(d.GetShortECRStatus(), 0);
+        QStringList brief{QString(), sep52(), " Краткий запрос состояния:", sep52(), " Режим: ",
+                          QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()), sep52(),
+                          l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription())),
+                          l24("Статус режима", "0"), l24("Количество операций в чеке", "0"),
+                          l24("Напряжение батареи, В", QLocale().toString(3.05)),
+                          l24("Напряжение источника, В", QLocale().toString(24.1))};
+        if (!fiscalStorage)
+            brief << l24("Ошибка ФП", n(d.FMResultCode())) << l24("Ошибка ЭКЛЗ", n(d.EKLZResultCode()));
+        brief << sep52();
+        QCOMPARE(section(" Краткий запрос состояния:", brief.size()), brief);
+
+        QCOMPARE(d.GetDeviceMetrics(), 0);
+        const QStringList printer{QString(), sep52(), " Параметры принтера:", sep52(),
+                                  " Кодовая страница    : " + n(d.UCodePage()), " Описание устройства : " + d.UDescription(),
+                                  " Версия протокола    : " + n(d.UMajorProtocolVersion()),
+                                  " Подверсия протокола : " + n(d.UMinorProtocolVersion()),
+                                  " Тип устройства      : " + n(d.UMajorType()), " Подтип устройства   : " + n(d.UMinorType()),
+                                  " Модель устройства   : " + n(d.UModel()), QString(), sep52(), " ТАБЛИЦЫ:"};
+        QCOMPARE(section(" Параметры принтера:", printer.size()), printer);
+    }
+
     // The device flags block, row by row, each row from its own bit (the bits alternate, so two swapped rows
     // differ); a register with a fiscal storage has no EKLZ rows. It comes in both status sections.
     void deviceFlags()
@@ -223,6 +329,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("absent");
         QTest::newRow("long status") << int(Method::GetECRStatus) << QList<int>{0x4F} << "Operation aborted"
                                      << " Запрос состояния:";
+        QTest::newRow("metrics of the short status") << int(Method::GetDeviceMetrics) << QList<int>{0, 0x50}
+                                                     << "Operation aborted" << " Краткий запрос состояния:";
+        QTest::newRow("printer metrics") << int(Method::GetDeviceMetrics) << QList<int>{0, 0, 0x50} << "Operation aborted"
+                                         << " Параметры принтера:";
         QTest::newRow("cash register 5") << int(Method::GetCashReg) << QList<int>{0, 0, 0, 0, 0, 0x33}
                                          << "<Прервано в результате ошибки: 51 Некорректные параметры в команде>"
                                          << " ОПЕРАЦИОННЫЕ РЕГИСТРЫ:";

@@ -49,7 +49,9 @@ private Q_SLOTS:
     void defaults()
     {
         QCOMPARE(value()->text(), "0123456789012345678901234567890123456789");
-        QCOMPARE(control<QSpinBox>(page.get(), "seTableNumber")->value(), 1);
+        // A first read asks for table 1, row 1, field 1.
+        click(page.get(), "btnReadTable");
+        QCOMPARE(journalText(), QStringList{"TableNumber=1 FieldNumber=1 RowNumber=1 ReadTable"});
     }
 
     void structure()
@@ -64,6 +66,11 @@ private Q_SLOTS:
         QCOMPARE(journalText(), QStringList{"TableNumber=2 FieldNumber=1 GetFieldStruct"});
         QCOMPARE(memoLines(page.get()), (QStringList{"Название поля: Пароль", "Тип поля: число", "Размер поля: 4",
                                                     "Мин. значение: 0", "Макс. значение: 99999999"}));
+        // Each answer replaces the one before.
+        set(4, 1, 1);
+        click(page.get(), "btnGetTableStruct");
+        QCOMPARE(memoLines(page.get()).size(), 3);
+        QVERIFY(memoLines(page.get()).constFirst().startsWith(QStringLiteral("Название таблицы: ")));
     }
 
     // Reading shows the field's lines and its value; a number with bit 31 set reads as an unsigned number.
@@ -100,7 +107,8 @@ private Q_SLOTS:
     }
 
     // Writing sends the text as it is, for number fields too; the written form of the lines, the value read
-    // back. A refused value writes nothing to the memo and leaves the edit as typed.
+    // back (a number as the register keeps it). A refused value writes nothing to the memo and leaves the
+    // edit as typed.
     void write_data()
     {
         QTest::addColumn<int>("table");
@@ -109,15 +117,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("string") << 2 << 2 << "ИВАНОВ И.И." << 0
                                 << QStringList{"Структура поля:", "    Название поля: Имя", "Тип поля: строка", "    Размер поля: 64"}
-                                << QVariant("ИВАНОВ И.И.");
+                                << QVariant("ИВАНОВ И.И.") << "ИВАНОВ И.И.";
         QTest::newRow("number as text") << 17 << 12 << "4294967295" << 0
                                         << QStringList{"Структура поля:", "    Название поля: Печать реквизитов", "Тип поля: число",
                                                        "    Размер поля: 4", "Мин. значение: 0", "Макс. значение: 4294967295"}
-                                        << QVariant(qlonglong(4294967295LL));
-        QTest::newRow("not a number") << 17 << 12 << "12a" << 0x33 << QStringList{} << QVariant(qlonglong(0));
-        QTest::newRow("too long") << 2 << 2 << QString(65, 'X') << 0x33 << QStringList{} << QVariant("КАССИР 1");
+                                        << QVariant(qlonglong(4294967295LL)) << "4294967295";
+        QTest::newRow("number with leading zeros") << 17 << 12 << " 0042" << 0
+                                        << QStringList{"Структура поля:", "    Название поля: Печать реквизитов", "Тип поля: число",
+                                                       "    Размер поля: 4", "Мин. значение: 0", "Макс. значение: 4294967295"}
+                                        << QVariant(qlonglong(42)) << "42";
+        QTest::newRow("not a number") << 17 << 12 << "12a" << 0x33 << QStringList{} << QVariant(qlonglong(0)) << "12a";
+        QTest::newRow("too long") << 2 << 2 << QString(65, 'X') << 0x33 << QStringList{} << QVariant("КАССИР 1")
+                                  << QString(65, 'X');
     }
     void write()
     {
@@ -127,6 +141,7 @@ private Q_SLOTS:
         QFETCH(int, result);
         QFETCH(QStringList, lines);
         QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
         StatusPanel panel;
         set(table, 1, field);
         value()->setText(text);
@@ -135,7 +150,7 @@ private Q_SLOTS:
                                                 .arg(table).arg(field).arg(text)});
         QCOMPARE(Driver().journal().last().result, result);
         QCOMPARE(memoLines(page.get()), lines);
-        QCOMPARE(value()->text(), text);
+        QCOMPARE(value()->text(), shown);
         QCOMPARE(dev->tableValue(table, 1, field).toString(), stored.toString());
         QVERIFY(panel.result.startsWith(QStringLiteral("(%1)").arg(result)));
     }
@@ -180,10 +195,13 @@ private Q_SLOTS:
     void initTables()
     {
         dev->setTableValue(2, 1, 2, QStringLiteral("ПЕТРОВ"));
+        click(page.get(), "btnGetTableStruct");
+        Driver().clearJournal();
         TTestPrompts prompts;
         prompts.buttons << QMessageBox::No << QMessageBox::Yes;
         StatusPanel panel;
         click(page.get(), "btnInitTable");
+        QVERIFY(memoLines(page.get()).isEmpty());
         QCOMPARE(prompts.log, QStringList{"Warning: Инициализировать таблицы: Вы уверены?"});
         QCOMPARE(prompts.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
         QVERIFY(methods().isEmpty());
@@ -205,7 +223,10 @@ private Q_SLOTS:
         QCOMPARE(prompts.log, QStringList{"Save: Имя файла"});
 
         dev->setTableValue(4, 2, 1, QStringLiteral("Строка \"в кавычках\";\nи вторая"));
+        click(page.get(), "btnGetTableStruct"); // lines that the export and the import clear
+        Driver().clearJournal();
         click(page.get(), "btnExportTables");
+        QVERIFY(memoLines(page.get()).isEmpty());
         QCOMPARE(journalText(), QStringList{"FileName=" + fileName + " ExportTables"});
         QCOMPARE(Driver().journal().last().result, 0);
         const auto records = Tambrel::Sim::parseTableFile([&] { QFile f(fileName); f.open(QIODevice::ReadOnly); return f.readAll(); }());
@@ -214,8 +235,10 @@ private Q_SLOTS:
 
         dev->setTableValue(4, 2, 1, QStringLiteral("другая"));
         dev->setTableValue(1, 1, 6, qlonglong(4));
+        click(page.get(), "btnGetTableStruct");
         Driver().clearJournal();
         click(page.get(), "btnImportTables");
+        QVERIFY(memoLines(page.get()).isEmpty());
         QCOMPARE(journalText(), QStringList{"FileName=" + fileName + " ImportTables"});
         QCOMPARE(Driver().journal().last().result, 0);
         QCOMPARE(dev->tableValue(4, 2, 1).toString(), QStringLiteral("Строка \"в кавычках\";\nи вторая"));
@@ -265,9 +288,13 @@ private Q_SLOTS:
     void failures()
     {
         StatusPanel panel;
-        set(99, 1, 1);
         value()->setText("typed");
         for (const char *button : {"btnGetTableStruct", "btnGetFieldStruct", "btnReadTable", "btnWriteTable"}) {
+            // The lines of an earlier answer go too.
+            set(2, 1, 1);
+            click(page.get(), "btnGetTableStruct");
+            QVERIFY(!memoLines(page.get()).isEmpty());
+            set(99, 1, 1);
             click(page.get(), button);
             QVERIFY(memoLines(page.get()).isEmpty());
             QCOMPARE(value()->text(), "typed");

@@ -126,17 +126,27 @@ private Q_SLOTS:
 
     // Closing the window ends the run after the command in progress: the receipt it opened is cancelled and
     // the port given back.
+    void windowCloseEndsRun_data()
+    {
+        QTest::addColumn<QString>("closedAfter");
+        QTest::addColumn<QStringList>("made");
+        const QStringList start{"LockPort", "GetECRStatus", "WaitForPrinting", "Sale"};
+        const QStringList end{"SysAdminCancelCheck", "UnlockPort"};
+        QTest::newRow("sale") << "Sale" << start + end;
+        QTest::newRow("line") << "PrintString" << start + QStringList{"PrintString"} + end;
+    }
     void windowCloseEndsRun()
     {
+        QFETCH(QString, closedAfter);
+        QFETCH(QStringList, made);
         TfmTestReceipt page;
         page.show();
         setCounts(&page, 2, 3);
         {
-            CloseWindowAfter close(&page, "Sale");
+            CloseWindowAfter close(&page, closedAfter);
             click(&page, "btnTestReceipt");
         }
-        QCOMPARE(methods(), (QStringList{"LockPort", "GetECRStatus", "WaitForPrinting", "Sale", "SysAdminCancelCheck",
-                                         "UnlockPort"}));
+        QCOMPARE(methods(), made);
         QVERIFY(!dev->receipt.open);
         QVERIFY(buttonsEnabled(&page));
     }
