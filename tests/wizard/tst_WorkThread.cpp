@@ -309,7 +309,7 @@ void tst_WorkThread::stepRunsOnWorkerWhileEventsRun()
     QVERIFY(!tessarin::DriverSequenceLock().heldByCurrentThread());
 
     // A step asked for off the GUI thread (inside another worker) runs its work there at once.
-    bool ranInside = false;
+    std::atomic<bool> ranInside{false};
     std::unique_ptr<QThread> thread(QThread::create([&ranInside] { RunStep([&ranInside] { ranInside = true; }); }));
     thread->start();
     QVERIFY(thread->wait(5000));
