@@ -98,9 +98,12 @@ int main(int argc, char *argv[])
     TDriver &driver = Driver();
     driver.Beep();
 
-    constexpr int kOps = 2000;
+    // Rounds of the bare call and of the framed one take turns, so that both meet the same load of the
+    // machine; the best rounds show the cost itself, the middle ones what a busy machine adds to it.
+    constexpr int kRounds = 15;
+    constexpr int kOps = 500;
     QList<double> bare, framed;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < kOps; ++i)
@@ -114,10 +117,15 @@ int main(int argc, char *argv[])
         }
         framed << t.nsecsElapsed() / 1e3 / kOps;
     }
-    const double added = Median(framed) - Median(bare);
-    std::printf("driver call alone: %.1f us per operation\n", Median(bare));
-    std::printf("driver call in the page frame (%d buttons, status panel filled): %.1f us per operation\n",
-                ButtonCount(page), Median(framed));
-    std::printf("the frame adds %.1f us per operation (%s 1 ms)\n", added, added < 1000 ? "well under" : "NOT under");
-    return added < 1000 ? 0 : 1;
+    const double best = *std::min_element(framed.begin(), framed.end()) - *std::min_element(bare.begin(), bare.end());
+    const double middle = Median(framed) - Median(bare);
+    constexpr double kGoal = 200;
+    std::printf("driver call alone: %.1f us per operation (median), %.1f us (best round)\n", Median(bare),
+                *std::min_element(bare.begin(), bare.end()));
+    std::printf("driver call in the page frame (%d buttons, status panel filled): %.1f us per operation (median), "
+                "%.1f us (best round)\n",
+                ButtonCount(page), Median(framed), *std::min_element(framed.begin(), framed.end()));
+    std::printf("the frame adds %.1f us per operation (best rounds; %.1f us between the medians): %s the %.0f us goal\n",
+                best, middle, best <= kGoal ? "within" : "NOT within", kGoal);
+    return best <= kGoal ? 0 : 1;
 }

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -32,11 +34,15 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace tessarin {
 
@@ -117,6 +123,66 @@ void Grey(QLineEdit *edit)
     p.setColor(QPalette::Base, p.color(QPalette::Window));
     edit->setPalette(p);
 }
+
+// The style of the status panel's fields: the application's, with the box of a line edit drawn once per
+// size, state and palette and copied from then on. Every operation clears the fields and has them painted
+// at its start: drawing the boxes' rounded outlines anew each time cost more than the rest of the frame.
+class TStatusFieldStyle : public QProxyStyle
+{
+public:
+    TStatusFieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_PanelLineEdit || !frame || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const TBoxKey key{option->rect.size(),
+                          int(option->state),
+                          option->palette.cacheKey(),
+                          frame->lineWidth,
+                          frame->midLineWidth,
+                          int(frame->features),
+                          int(option->direction),
+                          painter->device()->devicePixelRatio()};
+        auto it = std::find_if(FBoxes.begin(), FBoxes.end(), [&key](const auto &box) { return box.first == key; });
+        if (it == FBoxes.end()) {
+            // A few sizes and states at a time; a window resized again and again does not pile them up.
+            if (FBoxes.size() >= kBoxes)
+                FBoxes.erase(FBoxes.begin());
+            QPixmap box(key.Size * key.Ratio);
+            box.setDevicePixelRatio(key.Ratio);
+            box.fill(Qt::transparent);
+            QStyleOptionFrame at(*frame);
+            at.rect.moveTo(0, 0);
+            QPainter boxPainter(&box);
+            QProxyStyle::drawPrimitive(element, &at, &boxPainter, widget);
+            boxPainter.end();
+            FBoxes.emplace_back(key, box);
+            it = std::prev(FBoxes.end());
+        }
+        painter->drawPixmap(option->rect.topLeft(), it->second);
+    }
+
+private:
+    struct TBoxKey
+    {
+        QSize Size;
+        int State;
+        qint64 Palette;
+        int LineWidth;
+        int MidLineWidth;
+        int Features;
+        int Direction;
+        qreal Ratio;
+        bool operator==(const TBoxKey &) const = default;
+    };
+    static constexpr size_t kBoxes = 16;
+    mutable std::vector<std::pair<TBoxKey, QPixmap>> FBoxes;
+};
 
 // The paste item of a line edit's standard context menu: by its name where Qt gives one, else by its
 // (translated) text without the shortcut.
@@ -260,8 +326,13 @@ void TfmMain::BuildWindow()
     edtOutput = kit::Edit(pnlInfo, "edtOutput", {.readOnly = true});
     edtTime = kit::Edit(pnlInfo, "edtTime", {.readOnly = true});
     edtOperator = kit::Edit(pnlInfo, "edtOperator", {.readOnly = true});
-    for (QLineEdit *e : {edtResult, edtInput, edtOutput, edtTime, edtOperator})
+    // Created after the fields, so deleted after them.
+    auto *fieldStyle = new TStatusFieldStyle;
+    fieldStyle->setParent(pnlInfo);
+    for (QLineEdit *e : {edtResult, edtInput, edtOutput, edtTime, edtOperator}) {
         Grey(e);
+        e->setStyle(fieldStyle);
+    }
     // The operator password is a secret: typed and shown masked, kept in the secret store, not the settings.
     edtPassword = kit::SecretEdit(pnlInfo, "edtPassword", {.maxLength = 100});
     edtPassword->setAcceptDrops(false);

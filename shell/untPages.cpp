@@ -13,10 +13,62 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace tessarin {
 
 // ---- TPage ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Marks a page's list of push buttons for a new walk when a child is added to or removed from one of the
+// widgets it watches (the page and every widget inside it as the last walk found them; a widget added
+// since is watched from the next walk on).
+class TChildWatch : public QObject
+{
+public:
+    explicit TChildWatch(bool &Valid) : FValid(Valid) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            FValid = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool &FValid;
+};
+
+// A page's push buttons as ForEachPushButton finds them, kept from one operation to the next: walked again
+// only after a child was added to or removed from the page or any widget inside it.
+struct TButtonList
+{
+    std::vector<QPointer<QPushButton>> Buttons;
+    bool Valid = false;
+    std::unique_ptr<TChildWatch> Watch;
+};
+
+std::unordered_map<const TPage *, TButtonList> g_buttonLists;
+
+const std::vector<QPointer<QPushButton>> &PushButtons(TPage *Page)
+{
+    TButtonList &list = g_buttonLists[Page];
+    if (!list.Watch)
+        list.Watch = std::make_unique<TChildWatch>(list.Valid);
+    if (!list.Valid) {
+        list.Buttons.clear();
+        Page->installEventFilter(list.Watch.get());
+        const auto widgets = Page->findChildren<QWidget *>();
+        for (QWidget *w : widgets)
+            w->installEventFilter(list.Watch.get());
+        ForEachPushButton(Page, [&list](QPushButton *button) { list.Buttons.emplace_back(button); });
+        list.Valid = true;
+    }
+    return list.Buttons;
+}
+
+} // namespace
 
 TPage::TPage(QWidget *AOwner) : TBaseForm(AOwner)
 {
@@ -48,6 +100,8 @@ TPage::~TPage()
 {
     g_runningPages.erase(std::remove(g_runningPages.begin(), g_runningPages.end(), this), g_runningPages.end());
     SetOwner(nullptr);
+    // The list's watch goes before the page's children (the widgets drop a deleted filter).
+    g_buttonLists.erase(this);
 }
 
 TPage *TPage::RunningPage()
@@ -89,12 +143,16 @@ void TPage::EnableButtons(bool Value)
         const QWidget *focus = QApplication::focusWidget();
         TFrame frame;
         frame.Id = ++FLastFrameId;
-        ForEachPushButton(this, [this, focus, &frame](QPushButton *button) {
+        const auto &buttons = PushButtons(this);
+        frame.Buttons.reserve(buttons.size());
+        for (const QPointer<QPushButton> &button : buttons) {
+            if (!button)
+                continue;
             if (button == focus)
                 FButton = button;
             frame.Buttons.emplace_back(button, button->isEnabled());
             button->setEnabled(false);
-        });
+        }
         FFrames.push_back(std::move(frame));
         g_runningPages.push_back(this);
         return;

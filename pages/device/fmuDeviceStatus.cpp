@@ -1,5 +1,6 @@
 #include "fmuDeviceStatus.h"
 
+#include "DeviceFlags.h"
 #include "FormKit.h"
 #include "LangUtils.h"
 #include "Listing.h"
@@ -109,34 +110,6 @@ void TfmDeviceStatus::AddModeHeading(const QString &Title, const QString &ModeLi
     FLines.AddSeparator();
 }
 
-void TfmDeviceStatus::AddDeviceFlags(bool CapFN)
-{
-    TDriver &d = Driver();
-    FLines.AddSeparator();
-    const int flags = d.ECRFlags();
-    FLines.AddLine(tr("Флаги") + tr("кассовой техники"),
-                   QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
-    FLines.AddSeparator();
-    FLines.AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
-    FLines.AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
-    FLines.AddBool(tr("Бумага на входе в накопитель"), d.PresenterIn());
-    if (!CapFN)
-        FLines.AddBool(tr("ЭКЛЗ почти заполнена"), d.IsEKLZOverflow());
-    FLines.AddBool(tr("Денежный ящик открыт"), d.IsDrawerOpen());
-    FLines.AddBool(tr("Крышка корпуса поднята"), d.LidPositionSensor());
-    FLines.AddBool(tr("Рычаг термоголовки чека опущен"), d.ReceiptRibbonLever());
-    FLines.AddBool(tr("Рычаг термоголовки журнала опущен"), d.JournalRibbonLever());
-    FLines.AddBool(tr("Оптический датчик чека"), d.ReceiptRibbonOpticalSensor());
-    FLines.AddBool(tr("Оптический датчик журнала"), d.JournalRibbonOpticalSensor());
-    if (!CapFN)
-        FLines.AddBool(tr("ЭКЛЗ есть"), d.EKLZIsPresent());
-    FLines.AddBool(tr("2 знака после запятой в цене"), d.PointPosition());
-    FLines.AddBool(tr("Нижний датчик ПД"), d.SlipDocumentIsPresent());
-    FLines.AddBool(tr("Верхний датчик ПД"), d.SlipDocumentIsMoving());
-    FLines.AddBool(tr("Рулон чековой ленты"), d.ReceiptRibbonIsPresent());
-    FLines.AddBool(tr("Рулон контрольной ленты"), d.JournalRibbonIsPresent());
-}
-
 void TfmDeviceStatus::AddSKNOStatus(int Status)
 {
     const QString labels[] = {
@@ -200,7 +173,7 @@ void TfmDeviceStatus::btnEcrStatusClick()
     FLines.AddLine(tr("Время"), TimeToStr(d.Time()));
     FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
     FLines.AddLine(tr("ИНН"), GetINN(d.INN()));
-    AddDeviceFlags(capFN);
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги") + tr("кассовой техники"));
     if (!capFN) {
         FLines.AddSeparator();
         const int fmFlags = d.FMFlags();
@@ -268,7 +241,7 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
     }
     if (capLastPrintResult)
         FLines.AddLine(tr("Результат последней печати"), QString::number(d.LastPrintResult()));
-    AddDeviceFlags(capFN);
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги") + tr("кассовой техники"));
     FLines.AddSeparator();
     FLines.ToTop();
 }

@@ -33,7 +33,6 @@ private:
     void btnErrorListClick();
     void btnSerialClick();
 
-    void AddDeviceFlags(bool CapFN);
     void AddSKNOStatus(int Status);
     void AddHeading(const QString &Title);
     void AddModeHeading(const QString &Title, const QString &ModeLine);

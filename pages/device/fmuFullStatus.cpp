@@ -1,6 +1,7 @@
 #include "fmuFullStatus.h"
 
 #include "AnsiText.h"
+#include "DeviceFlags.h"
 #include "FileUtils.h"
 #include "FormKit.h"
 #include "MemoLines.h"
@@ -88,32 +89,6 @@ void TfmFullStatus::btnFullEcrStatusClick()
     });
 }
 
-void TfmFullStatus::AddDeviceFlags(TDriver &d, bool CapFN)
-{
-    FLines.AddSeparator();
-    const int flags = d.ECRFlags();
-    FLines.AddLine(tr("Флаги"), QStringLiteral("%1h, %2").arg(IntToHex(flags, 4)).arg(flags));
-    FLines.AddSeparator();
-    FLines.AddBool(tr("Увеличенная точность количества"), d.QuantityPointPosition());
-    FLines.AddBool(tr("Бумага на выходе из накопителя"), d.PresenterOut());
-    FLines.AddBool(tr("Бумага на входе в накопитель"), d.PresenterIn());
-    if (!CapFN)
-        FLines.AddBool(tr("ЭКЛЗ почти заполнена"), d.IsEKLZOverflow());
-    FLines.AddBool(tr("Денежный ящик открыт"), d.IsDrawerOpen());
-    FLines.AddBool(tr("Крышка корпуса поднята"), d.LidPositionSensor());
-    FLines.AddBool(tr("Рычаг термоголовки чека опущен"), d.ReceiptRibbonLever());
-    FLines.AddBool(tr("Рычаг термоголовки журнала опущен"), d.JournalRibbonLever());
-    FLines.AddBool(tr("Оптический датчик чека"), d.ReceiptRibbonOpticalSensor());
-    FLines.AddBool(tr("Оптический датчик журнала"), d.JournalRibbonOpticalSensor());
-    if (!CapFN)
-        FLines.AddBool(tr("ЭКЛЗ есть"), d.EKLZIsPresent());
-    FLines.AddBool(tr("2 знака после запятой в цене"), d.PointPosition());
-    FLines.AddBool(tr("Нижний датчик ПД"), d.SlipDocumentIsPresent());
-    FLines.AddBool(tr("Верхний датчик ПД"), d.SlipDocumentIsMoving());
-    FLines.AddBool(tr("Рулон чековой ленты"), d.ReceiptRibbonIsPresent());
-    FLines.AddBool(tr("Рулон контрольной ленты"), d.JournalRibbonIsPresent());
-}
-
 void TfmFullStatus::AddFullStatus(TDriver &d)
 {
     FLoop->Step();
@@ -155,7 +130,7 @@ void TfmFullStatus::AddFullStatus(TDriver &d)
     if (!capFN)
         FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
     FLines.AddLine(tr("ИНН"), GetINN(d.INN()));
-    AddDeviceFlags(d, capFN);
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги"));
     FLines.AddSeparator();
     if (!capFN) {
         const int fmFlags = d.FMFlags();
@@ -205,7 +180,7 @@ void TfmFullStatus::AddShortStatus(TDriver &d)
         FLines.AddLine(tr("Ошибка ФП"), QString::number(d.FMResultCode()));
         FLines.AddLine(tr("Ошибка ЭКЛЗ"), QString::number(d.EKLZResultCode()));
     }
-    AddDeviceFlags(d, capFN);
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги"));
     FLines.AddSeparator();
     FLines.ToTop();
 }

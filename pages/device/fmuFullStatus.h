@@ -36,7 +36,6 @@ private:
     int AddTable(TDriver &d, int Number, bool &AtStart);
     void AddCashRegisters(TDriver &d);
     void AddOperationRegisters(TDriver &d);
-    void AddDeviceFlags(TDriver &d, bool CapFN);
     void AddHeading(const QString &Title);
 
     QPlainTextEdit *Memo;

@@ -367,7 +367,8 @@ void TfmFNOperation::btnFNOperationClick()
     PositionResult();
 }
 
-// The position and then the agent page's tags bound to it; the window's messages run between the calls.
+// The position and then the agent page's tags bound to it; the window's messages run between the calls. A
+// window closed meanwhile ends the run between two of its parts, never inside a structure of tags.
 void TfmFNOperation::btnFNOperationAgentClick()
 {
     TPageLoop loop(this);
@@ -376,11 +377,13 @@ void TfmFNOperation::btnFNOperationAgentClick()
     TfmFNAgent *agent = Owner() ? Owner()->PageByClass<TfmFNAgent>() : nullptr;
     if (!agent)
         throw Exception(QStringLiteral("Cannot find Agent page"));
-    loop.Pump();
+    loop.Step();
     agent->SendAgentSignPosition();
+    loop.Step();
     agent->SendAgentDataPosition(&loop);
-    loop.Pump();
+    loop.Step();
     agent->SendSupplierINN();
+    loop.Step();
     agent->SendSupplierDataPosition(&loop);
 }
 

@@ -25,7 +25,8 @@
 // (every command takes 200 ms): the window keeps taking events (no handler holds the GUI thread for more
 // than about a second) and the run stops when its page's stop button is clicked; and, in a window opened
 // anew, with the window closed while the run goes on: the run stops, the program ends within a few seconds
-// of the close, and no worker is left. These two kinds run only with SWEEP_SLOW=1.
+// of the close, and no worker is left. SWEEP_SLOW=0 leaves these two kinds out (a quick run while a page
+// is being built).
 //
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
 // parallel).
@@ -287,11 +288,10 @@ void inject(TQuorin &driver, const FaultCase &c)
     }
 }
 
-// The slow register and the close mid-run run only with SWEEP_SLOW=1: several pages' handlers still hold the
-// GUI thread on a slow register (kept out of the default run until they take events).
+// The slow register and the close mid-run run unless SWEEP_SLOW=0.
 bool slowKinds()
 {
-    return qEnvironmentVariableIntValue("SWEEP_SLOW") == 1;
+    return qEnvironmentVariable("SWEEP_SLOW") != QLatin1String("0");
 }
 
 QList<FaultCase> faultCases(const QStringList &cleanCalls, uint seed)

@@ -427,6 +427,44 @@ private Q_SLOTS:
         QCOMPARE(page->runs, 1);
     }
 
+    // The status fields draw their boxes from a picture kept per size and state: they look exactly as a plain
+    // line edit of the same palette does, at each size and state, also after a change of either.
+    void statusFieldsLookAsPlainLineEdits()
+    {
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        struct Case
+        {
+            QSize size;
+            QString text;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {QSize(200, 22), QString(), true},
+            {QSize(200, 22), QStringLiteral("(0) Ошибок нет"), true},
+            {QSize(90, 30), QStringLiteral("12 мс"), true},
+            {QSize(200, 22), QStringLiteral("(0) Ошибок нет"), false},
+            {QSize(200, 22), QString(), true},
+        };
+        for (QLineEdit *field : {w->edtResult, w->edtTime}) {
+            for (const Case &c : cases) {
+                QLineEdit plain;
+                plain.setReadOnly(field->isReadOnly());
+                plain.setPalette(field->palette());
+                plain.setFont(field->font());
+                for (QLineEdit *e : {field, &plain}) {
+                    e->setFixedSize(c.size);
+                    e->setText(c.text);
+                    e->setCursorPosition(0);
+                    e->setEnabled(c.enabled);
+                }
+                const auto image = [](QWidget *e) { return e->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+                QCOMPARE(image(field), image(&plain));
+            }
+            field->setEnabled(true);
+        }
+    }
+
     void captionByConnectionType_data()
     {
         QTest::addColumn<int>("type");

@@ -313,6 +313,66 @@ private Q_SLOTS:
         TPage::CheckNoRunningPage();
     }
 
+    // The frame works on the buttons the page has when an operation starts, however the page changed since
+    // the last one: a button put anywhere inside it is disabled and given back, one taken out or deleted is
+    // left alone.
+    void frameFollowsButtonsAddedAndRemoved_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("added to the page") << 0;
+        QTest::newRow("added to a nested panel") << 1;
+        QTest::newRow("in a panel built apart, then put in") << 2;
+        QTest::newRow("inside a panel added since") << 3;
+        QTest::newRow("taken out of the page") << 4;
+        QTest::newRow("deleted") << 5;
+    }
+    void frameFollowsButtonsAddedAndRemoved()
+    {
+        QFETCH(int, change);
+        TfmButtons page;
+        page.EnableButtons(false);
+        page.EnableButtons(true);
+        QWidget outside;
+        QPointer<QPushButton> added, removed;
+        switch (change) {
+        case 0: added = new QPushButton(&page); break;
+        case 1: added = new QPushButton(page.panel); break;
+        case 2: {
+            auto *built = new QWidget;
+            added = new QPushButton(built);
+            built->setParent(page.panel);
+            break;
+        }
+        case 3: {
+            auto *panel = new QWidget(page.panel);
+            page.EnableButtons(false); // the new panel is walked once before the button comes
+            page.EnableButtons(true);
+            added = new QPushButton(panel);
+            break;
+        }
+        case 4: removed = page.btnInner; removed->setParent(&outside); break;
+        case 5: delete page.btnInner; break;
+        }
+        page.EnableButtons(false);
+        if (added)
+            QVERIFY(!added->isEnabled());
+        if (removed)
+            QVERIFY(removed->isEnabled());
+        QVERIFY(!page.btnRun->isEnabled());
+        page.EnableButtons(true);
+        if (added)
+            QVERIFY(added->isEnabled());
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(!page.btnDisabled->isEnabled());
+        if (removed) {
+            // Disabled on its own out there, it stays so through the page's next operation.
+            removed->setEnabled(false);
+            page.EnableButtons(false);
+            page.EnableButtons(true);
+            QVERIFY(!removed->isEnabled());
+        }
+    }
+
     void enableButtonsGivesTheFocusBack()
     {
         TfmButtons page;

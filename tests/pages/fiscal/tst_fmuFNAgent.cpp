@@ -130,6 +130,7 @@ private Q_SLOTS:
             setDocumentMode();
         click("btnFNSendAgentSign");
         QCOMPARE(tagJournal(), QStringList{expected});
+        QVERIFY(Driver().journal().first().written("TagType").isValid());
         QCOMPARE(Driver().journal().first().written("TagType").toInt(), 0);
         QCOMPARE(main->edtResult->text(), QStringLiteral("(0) Ошибок нет"));
     }
@@ -259,7 +260,7 @@ private Q_SLOTS:
         };
         QTimer::singleShot(0, &probing, probe);
         click("btnSendAgentData");
-        QVERIFY2(callsBefore > 0 && callsBefore < 5, qPrintable(QString::number(callsBefore)));
+        QCOMPARE(callsBefore, 1); // the structure begun, before its first tag
         QCOMPARE(tagJournal(), QStringList({"FNBeginSTLVTag 1223", "FNAddTag 1044 Оператор", "FNAddTag 1073 +7001",
                                             "FNAddTag 1073 +7002", "FNSendSTLVTagOperation"}));
         QVERIFY(buttonsEnabled(page));
@@ -273,6 +274,20 @@ private Q_SLOTS:
         click("btnSendSupplierINN");
         QVERIFY(Driver().journal().isEmpty());
         QVERIFY(errors.isEmpty());
+    }
+
+    // The supplier's INN goes out bound to the position; back in position mode its button is offered again.
+    void supplierINN()
+    {
+        edit("edtSupplierINN")->setText(QStringLiteral("7700001226"));
+        click("btnSendSupplierINN");
+        QCOMPARE(tagJournal(), QStringList{"FNSendTagOperation 1226 7700001226"});
+        setDocumentMode();
+        QVERIFY(!edit("edtSupplierINN")->isEnabled());
+        QVERIFY(!check("chkUse1225")->isEnabled());
+        control<QRadioButton>(page, "rbTagsPosition")->click();
+        QVERIFY(control<QPushButton>(page, "btnSendSupplierINN")->isEnabled());
+        QVERIFY(edit("edt1225")->isEnabled());
     }
 
     // In document mode the supplier's INN button is disabled by the view; a command gives every button the

@@ -267,6 +267,29 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("first line\nsecond\n"));
     }
 
+    // A status the register refuses shows no lines (nothing stale from an earlier answer), only its code.
+    void refusedStatusShowsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("method");
+        QTest::newRow("exchange") << "btnFNGetInfoExchangeStatus" << int(Method::FNGetInfoExchangeStatus);
+        QTest::newRow("exchange, extended") << "btnFNGetInfoExchangeStatusEx" << int(Method::FNGetInfoExchangeStatus);
+        QTest::newRow("notifications") << "btnFNGetKMServerExchangeStatus" << int(Method::FNGetKMServerExchangeStatus);
+    }
+    void refusedStatusShowsNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, method);
+        TFakeServices services;
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("earlier"));
+        Driver().injectResult(Method(method), 0x03);
+        StatusPanel panel;
+        click(page.get(), qPrintable(button));
+        QCOMPARE(memoLines(page.get()), QStringList());
+        QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // The long runs let the window's messages run between their calls: a window closed meanwhile ends them
     // early and quietly (no error), with the buttons back.
     void closedWindowEndsTheRun_data()

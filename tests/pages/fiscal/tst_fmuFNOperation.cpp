@@ -376,6 +376,28 @@ private Q_SLOTS:
         QCOMPARE(methods().first(), QString::fromLatin1(Tambrel::methodName(Method(method))));
     }
 
+    // A refused agent step ends the position-with-agent command: nothing after it is sent.
+    void agentStepRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("agent sign") << int(Method::FNSendTagOperation);
+        QTest::newRow("agent data") << int(Method::FNSendSTLVTagOperation);
+    }
+    void agentStepRefused()
+    {
+        QFETCH(int, method);
+        openReceiptWithPosition(QStringLiteral("10"));
+        Driver().clearJournal();
+        Driver().injectResult(Method(method), 0x33);
+        click("btnFNOperationAgent");
+        const QString failing = QString::fromLatin1(Tambrel::methodName(Method(method)));
+        QCOMPARE(methods().last(), failing);
+        QCOMPARE(methods().count(failing), 1);
+        QCOMPARE(status(), QStringLiteral("(51) Некорректные параметры в команде"));
+        QVERIFY(buttonsEnabled(page));
+        QVERIFY(errors.isEmpty());
+    }
+
     // The four totals of the fiscal storage by operation, each its own value, in the order the register
     // gives them; after a receipt the sale total has grown by it.
     void nonClearableSums()
