@@ -338,6 +338,12 @@ private Q_SLOTS:
         QCOMPARE(page.ipGateway->text(), QStringLiteral("192.168.7.1"));
         QCOMPARE(page.ipDNS->text(), QStringLiteral("192.168.7.2"));
         QCOMPARE(page.edtTCPPort->text(), QStringLiteral("7011"));
+        // The address edits follow the DHCP box: open for a static address as read, closed once DHCP is ticked.
+        QVERIFY(page.ipStatic->isEnabled() && page.ipDNS->isEnabled());
+        page.chkDHCP->click();
+        QVERIFY(!page.ipStatic->isEnabled() && !page.ipDNS->isEnabled());
+        page.chkDHCP->click();
+        QVERIFY(page.ipStatic->isEnabled());
 
         page.chkDHCP->setChecked(dhcp);
         page.edtWiFiSSID->setText(QStringLiteral("Zal-2"));

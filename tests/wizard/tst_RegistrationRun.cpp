@@ -310,6 +310,7 @@ private Q_SLOTS:
         p.INN = QStringLiteral("1");
         p.User = QStringLiteral("не то");
         p.FNSerial = QStringLiteral("2");
+        p.Cashier = p.Address = p.OFDName = p.OFDUrl = p.OFDINN = QStringLiteral("не то");
         const Tambrel::Sim::FNDocument doc = m_device->fn.documents.last();
 
         TestWizardHost host;
@@ -324,6 +325,11 @@ private Q_SLOTS:
                                               : QStringLiteral("Произведена перерегистрация ККТ со следующими параметрами:"));
         QCOMPARE(p.INN, kINN);
         QCOMPARE(p.User, QStringLiteral("ООО \"Ромашка\""));
+        QCOMPARE(p.Cashier, QStringLiteral("Иванова А."));
+        QCOMPARE(p.Address, QStringLiteral("г. Тверь, ул. Лесная, 5"));
+        QCOMPARE(p.OFDName, QStringLiteral("ООО \"Такт\""));
+        QCOMPARE(p.OFDUrl, QStringLiteral("takt.test"));
+        QCOMPARE(p.OFDINN, kOFDINN);
         QCOMPARE(p.FNSerial, QStringLiteral("9999078900012345"));
         QCOMPARE(p.KKTSerial, QStringLiteral("0000000000012345"));
         QCOMPARE(p.TaxSystem, quint8(firstTime ? 0x02 : 0x04));
@@ -438,6 +444,22 @@ private Q_SLOTS:
         QVERIFY(!WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
         QCOMPARE(WizardJournal::methods().last(), QStringLiteral("Disconnect"));
         QVERIFY(m_errors.isEmpty());
+    }
+
+    // The wait for the feed's end failing is shown, and the paper is not cut.
+    void failedWaitAfterTheFeedIsShown()
+    {
+        registerNow();
+        TestWizardHost host;
+        TfmFiscalizationInfo page;
+        host.showPage(&page);
+        Driver().injectResult(Method::WaitForPrinting, 0x33);
+        Driver().clearJournal();
+        page.btnPrintReceipt->click();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.value(0).startsWith(QStringLiteral("Ошибка 51,")), qPrintable(m_errors.value(0)));
+        QVERIFY(WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
+        QVERIFY(!WizardJournal::methods().contains(QStringLiteral("CutCheck")));
     }
 
     void noCutterNoCut()

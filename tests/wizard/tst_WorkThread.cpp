@@ -8,12 +8,14 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 using namespace orvelle;
 
@@ -305,6 +307,13 @@ void tst_WorkThread::stepRunsOnWorkerWhileEventsRun()
     QVERIFY(held);
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
     QVERIFY(!tessarin::DriverSequenceLock().heldByCurrentThread());
+
+    // A step asked for off the GUI thread (inside another worker) runs its work there at once.
+    std::atomic<bool> ranInside{false};
+    std::unique_ptr<QThread> thread(QThread::create([&ranInside] { RunStep([&ranInside] { ranInside = true; }); }));
+    thread->start();
+    QVERIFY(thread->wait(5000));
+    QVERIFY(ranInside);
 }
 
 void tst_WorkThread::stepRaisesWhatItsWorkRaised_data()
@@ -368,13 +377,19 @@ void tst_WorkThread::stepTakesNoInputButTheClose()
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
     };
+    Qt::CursorShape cursor = Qt::ArrowCursor;
     QTimer::singleShot(50, &window, [&] {
+        if (const QCursor *busy = QGuiApplication::overrideCursor())
+            cursor = busy->shape();
         clickAndType();
         window.close();
     });
     RunStep([] { QThread::msleep(300); });
     QCOMPARE(clicks, 0);
     QCOMPARE(window.closes, 1);
+    // The busy cursor shows while the step runs, and goes with it.
+    QCOMPARE(cursor, Qt::BusyCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
     window.show();
     clickAndType();
     QCOMPARE(clicks, 2);

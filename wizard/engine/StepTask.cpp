@@ -123,6 +123,11 @@ void TStepTask::CheckStop()
 
 void RunStep(std::function<void()> work)
 {
+    // A worker's own work needs no step (and no task of its own: the tasks are the GUI thread's).
+    if (!onGuiThread()) {
+        work();
+        return;
+    }
     TStepTask step(std::move(work));
     step.Run();
 }
