@@ -44,6 +44,7 @@ private:
 // only after a child was added to or removed from the page or any widget inside it.
 struct TButtonList
 {
+    QPointer<TPage> Page; // the page the list was walked for
     std::vector<QPointer<QPushButton>> Buttons;
     bool Valid = false;
     std::unique_ptr<TChildWatch> Watch;
@@ -54,6 +55,11 @@ std::unordered_map<const TPage *, TButtonList> g_buttonLists;
 const std::vector<QPointer<QPushButton>> &PushButtons(TPage *Page)
 {
     TButtonList &list = g_buttonLists[Page];
+    // An entry left by a page that went at this same address is never taken for this page's list.
+    if (list.Page != Page) {
+        list = TButtonList();
+        list.Page = Page;
+    }
     if (!list.Watch)
         list.Watch = std::make_unique<TChildWatch>(list.Valid);
     if (!list.Valid) {

@@ -258,13 +258,16 @@ void TfmTestMultiReceipt::btnStartClick()
     if (FParams.CloseDay)
         limit = FParams.UnlimitedDayCount ? -1 : FParams.DayCount;
 
+    // A stop asked from here on ends the run; the window takes its messages between the start's commands.
+    FStopFlag = false;
     run.Begin();
+    QCoreApplication::processEvents();
     Check(d.WaitForPrinting());
     if (FParams.GetExchangeStatus) {
         Check(d.FNGetStatus());
         FCurrentDocumentNumber = d.DocumentNumber();
     }
-    FStopFlag = false;
+    QCoreApplication::processEvents();
     for (;;) {
         CheckStop();
         if (limit >= 0 && FState.DayCount >= limit)
@@ -336,6 +339,9 @@ void TfmTestMultiReceipt::PrintReceipt(int ReceiptNumber, int ReceiptType)
     d.setTaxType(sno);
     Check(RetryWhileBusy([&d] { return d.FNCloseCheckEx(); }, {kBusyClosing, 40, 50, &FStopFlag}));
     FRun->Closed();
+    // The window takes its messages between the receipt's close and what follows it, as it does after each
+    // position: on a slow register the stretch up to the next receipt's first position is several commands.
+    QCoreApplication::processEvents();
     if (FParams.GetExchangeStatus) {
         ++FCurrentDocumentNumber;
         d.setDocumentNumber(FCurrentDocumentNumber);
@@ -343,6 +349,7 @@ void TfmTestMultiReceipt::PrintReceipt(int ReceiptNumber, int ReceiptType)
         Check(d.FNGetInfoExchangeStatus());
     }
     Check(d.WaitForPrinting());
+    QCoreApplication::processEvents();
 }
 
 void TfmTestMultiReceipt::PrintReceiptItem(int ItemNumber, int ReceiptNumber, int ReceiptType)

@@ -1,6 +1,7 @@
 #include "fmuCheckStatus.h"
 
 #include "FormKit.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -162,7 +163,8 @@ void TfmCheckStatus::UpdateStatus()
 void TfmCheckStatus::btnCloseSessionClick()
 {
     CallHandler([this] {
-        {
+        // The report's commands run as a step of their own: the window stays painted while they last.
+        RunStep([] {
             Tambrel::TQuorin &d = Driver();
             const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
             Check(d.GetECRStatus());
@@ -172,7 +174,7 @@ void TfmCheckStatus::btnCloseSessionClick()
             }
             Check(d.PrintReportWithCleaning());
             Check(d.WaitForPrinting());
-        }
+        });
         UpdateStatus();
     });
 }
@@ -180,13 +182,16 @@ void TfmCheckStatus::btnCloseSessionClick()
 void TfmCheckStatus::btnSyncDateTimeClick()
 {
     CallHandler([this] {
-        Tambrel::TQuorin &d = Driver();
-        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-        d.setDate(QDateTime::currentDateTime());
-        d.setTime(QDateTime::currentDateTime());
-        Check(d.SetDate());
-        Check(d.ConfirmDate());
-        Check(d.SetTime());
+        // The clock's commands run as a step of their own: the window stays painted while they last.
+        RunStep([] {
+            Tambrel::TQuorin &d = Driver();
+            const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+            d.setDate(QDateTime::currentDateTime());
+            d.setTime(QDateTime::currentDateTime());
+            Check(d.SetDate());
+            Check(d.ConfirmDate());
+            Check(d.SetTime());
+        });
         UpdateStatus();
     });
 }

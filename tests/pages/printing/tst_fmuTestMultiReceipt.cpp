@@ -180,7 +180,15 @@ private Q_SLOTS:
         check("chbUnlimitedDayCount");
         spin("seOperationCount", 3);
         page->show();
-        QTimer::singleShot(0, page.get(), [this] { click(page.get(), "btnStop"); });
+        // "Прервать" is clicked once a receipt is open (the run takes messages before it opens one too).
+        QTimer stopper;
+        connect(&stopper, &QTimer::timeout, page.get(), [this, &stopper] {
+            if (dev->receipt.open) {
+                stopper.stop();
+                click(page.get(), "btnStop");
+            }
+        });
+        stopper.start(0);
         click(page.get(), "btnStart");
         const QStringList m = methods();
         QCOMPARE(m.mid(m.size() - 2), (QStringList{"SysAdminCancelCheck", "UnlockPort"}));
