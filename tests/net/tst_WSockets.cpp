@@ -26,15 +26,29 @@ namespace {
 
 int portOf(TCustomWSocket &server) { return server.SocketToPort(server.LocalSocket()).toInt(); }
 
-// A client that resets its connection (linger 0) instead of closing it.
-void connectAndReset(int port)
+// A plain socket connected to the port on this machine (-1 when the connection fails); a receive buffer
+// size, when given, is set before it connects.
+int rawClient(int port, int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(quint16(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A client that resets its connection (linger 0) instead of closing it.
+void connectAndReset(int port)
+{
+    const int fd = rawClient(port);
+    QVERIFY(fd >= 0);
     linger l{1, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
     ::close(fd);
@@ -269,14 +283,9 @@ private Q_SLOTS:
         server.Open();
         TSocket accepted = INVALID_SOCKET;
         server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         const int small = 4096;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(portOf(server)));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        const int fd = rawClient(portOf(server), small);
+        QVERIFY(fd >= 0);
         QTRY_VERIFY(accepted != INVALID_SOCKET);
         server.SendTimeout = 100;
         try {
@@ -296,14 +305,9 @@ private Q_SLOTS:
         server.Open();
         TSocket accepted = INVALID_SOCKET;
         server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         const int small = 4096;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(portOf(server)));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        const int fd = rawClient(portOf(server), small);
+        QVERIFY(fd >= 0);
         QTRY_VERIFY(accepted != INVALID_SOCKET);
         ::setsockopt(int(accepted), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
         const QByteArray data(4 * 1024 * 1024, 'w');
@@ -343,12 +347,8 @@ private Q_SLOTS:
         server.Open();
         TSocket accepted = INVALID_SOCKET;
         server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(portOf(server)));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        const int fd = rawClient(portOf(server));
+        QVERIFY(fd >= 0);
         QTRY_VERIFY(accepted != INVALID_SOCKET);
         server.OnData = nullptr;
         linger l{1, 0};
@@ -608,12 +608,8 @@ private Q_SLOTS:
         server.OnAccept = [&](QObject *, TSocket) { ++accepted; };
 
         // The client's connection waits in the queue; then this process runs out of descriptors.
-        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(portOf(server)));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        const int client = rawClient(portOf(server));
+        QVERIFY(client >= 0);
         rlimit old{};
         QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
         const int top = ::dup(client);

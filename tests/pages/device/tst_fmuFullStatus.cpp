@@ -40,6 +40,19 @@ class tst_fmuFullStatus : public QObject, public PageFixture<TfmFullStatus>
 
 private:
     QStringList lines() { return memoLines(page.get()); }
+    // A register without fiscal storage and with CashCore in place of the default one.
+    void placeFiscalMemoryRegister()
+    {
+        // The device keeps a reference to its model.
+        static const Tambrel::Sim::ModelDef model = [] {
+            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+            for (auto &p : m.params)
+                if (p.number == 71 || p.number == 28)
+                    p.value = p.number == 28;
+            return m;
+        }();
+        dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+    }
 
 private Q_SLOTS:
     void init() { openPage(); }
@@ -111,15 +124,7 @@ private Q_SLOTS:
     // A register without fiscal storage and with CashCore: the FM lines, the extra flags and the ASPD line.
     void fiscalMemoryRegister()
     {
-        // The device keeps a reference to its model.
-        static const Tambrel::Sim::ModelDef model = [] {
-            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
-            for (auto &p : m.params)
-                if (p.number == 71 || p.number == 28)
-                    p.value = p.number == 28;
-            return m;
-        }();
-        dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+        placeFiscalMemoryRegister();
         click(page.get(), "btnFullEcrStatus");
         const QStringList l = lines();
         QVERIFY(l.contains(line("Заводской номер", dev->serialNumber, 24)));
@@ -144,14 +149,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, fiscalStorage);
         if (!fiscalStorage) {
-            static const Tambrel::Sim::ModelDef model = [] {
-                Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
-                for (auto &p : m.params)
-                    if (p.number == 71 || p.number == 28)
-                        p.value = p.number == 28;
-                return m;
-            }();
-            dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(model));
+            placeFiscalMemoryRegister();
         }
         dev->logicalNumber = 7;
         dev->sessionNumber = 12;
