@@ -78,6 +78,10 @@
         <source>Внимание</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::TfmMain</name>
