@@ -2,6 +2,7 @@
 // A simulated cash register (its state) and the world of registers this machine can reach.
 
 #include "SimFNDocuments.h"
+#include "SimFiscalMemory.h"
 #include "SimInternals.h"
 #include "SimMarking.h"
 #include "SimGraphics.h"
@@ -176,6 +177,7 @@ public:
 
     InternalsState internals; // dumps, user font, totalizers, command latency
     FNState fn;
+    FiscalMemoryState fm; // a model without a fiscal storage (model parameter 71 off) reports it
     MarkingState marking;
     ServiceState service;
     MaintenanceState maintenance;          // tax inspector, keys, firmware, memory card, wares
