@@ -1,7 +1,7 @@
 // The socket library's servers over loopback: connect and send, a peer that resets, a port in use, port
 // "0" and service names, datagrams at and over the buffer's size, peek, reopening after close, sends that
-// end only when every byte went or with an error, the error texts, idle clients making room at the limit and
-// an accept that keeps failing.
+// end only when every byte went or with an error, the error texts, idle clients making room at the limit (a
+// client that left taking none), and an accept that keeps failing.
 #include "Exceptions.h"
 #include "WSockets.h"
 
@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -553,6 +554,47 @@ private Q_SLOTS:
         QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
         QVERIFY(server.Clients().IndexOf(accepted.at(1)) >= 0); // the busy one stays
         QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A client that left leaves no record behind: it has no address any more, and it is never taken for the
+    // idlest client when a place is needed (the limit would be passed, and the long-gone client told as closed
+    // a second time).
+    void goneClientLeavesNoRecord()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.MaxClients = 1;
+        server.IdleLimit = 150;
+        server.Open();
+        QList<TSocket> accepted;
+        QStringList closed;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted.append(s); };
+        server.OnClose = [&](QObject *, TSocket s) { closed.append(server.ClientPort(s)); };
+        const quint16 port = quint16(portOf(server));
+        auto gone = std::make_unique<QTcpSocket>();
+        gone->connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 1);
+        const QString gonePort = QString::number(gone->localPort());
+        gone.reset();
+        QTRY_COMPARE(closed, QStringList{gonePort});
+        QCOMPARE(server.Clients().Count(), 0);
+        QCOMPARE(server.ClientAddress(accepted.first()), QString());
+        QCOMPARE(server.ClientPort(accepted.first()), QString());
+
+        // Its descriptor goes to a file (the system gives the lowest free number), so the next clients get
+        // others, as in a program that opens files between connections.
+        const int file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(file >= 0);
+        QTcpSocket idle, late;
+        idle.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 2);
+        const QString idlePort = QString::number(idle.localPort());
+        late.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 3);
+        ::close(file);
+        QCOMPARE(closed, (QStringList{gonePort, idlePort}));
+        QCOMPARE(server.Clients().Count(), 1);
+        QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
     }
 
     // At the limit with no idle time-out, a waiting client waits quietly: the limit is told once, the
