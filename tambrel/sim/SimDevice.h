@@ -169,6 +169,9 @@ public:
     int updateKeysResultCode = 254;
     int updateKeysStatus = 0;  // bit 0 update needed, bit 1 urgent, bits 2.. keys updated
     int sknoStatus = 0;        // SKNO module state bits (models with an SKNO)
+    // CashCore registers: the ASPD mode, and the block after wrong tax inspector passwords.
+    bool aspdMode = false;
+    bool blockedByTaxPassword = false;
 
     // Exchange parameters of each of the device's interfaces: port number -> (baud code, timeout)
     QMap<int, std::pair<int, int>> exchangeParams;

@@ -187,8 +187,8 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::INN, d.inn);
         c.set(Prop::SessionNumber, d.sessionNumber);
         putFiscalMemory(c);
-        c.set(Prop::IsASPDMode, false);
-        c.set(Prop::IsBlockedByWrongTaxPassword, false);
+        c.set(Prop::IsASPDMode, d.aspdMode);
+        c.set(Prop::IsBlockedByWrongTaxPassword, d.blockedByTaxPassword);
         c.set(Prop::SKNOStatus, d.model.param(57) && d.model.param(57)->value.toBool() ? d.sknoStatus : 0);
         c.received.append(char(c.getInt(Prop::ECRMode)));
         return Code::Ok;

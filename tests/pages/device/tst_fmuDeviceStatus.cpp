@@ -120,6 +120,7 @@ private Q_SLOTS:
         useModel(noFNModel());
         dev->sknoStatus = 0x0841; // bits 0, 6, 11
         dev->fm = distinctFiscalMemory();
+        dev->aspdMode = true;
         click(page.get(), "btnEcrStatus");
         TDriver &d = Driver();
         const QStringList lines = memoLines(page.get());
@@ -144,7 +145,7 @@ private Q_SLOTS:
                  << b33("Последняя запись в ФП повреждена", true)
                  << b33("Батарея ФП заряжена более 80 %", false) // the low-battery flag is on
                  << b33("Переполнение ФП", true) << b33("ФП2 есть", false) << b33("ФП1 есть", true);
-        expected << separator() << b33("Режим АСПД", false) << b33("Блокировка ККТ по неверному паролю НИ", false)
+        expected << separator() << b33("Режим АСПД", true) << b33("Блокировка ККТ по неверному паролю НИ", false)
                  << b33("Повреждены 3 или более записей", true) << b33("Повреждена запись фискализации", false)
                  << l26("Тип последней записи ФП", "Фиск./активиз. ЭКЛЗ");
         expected << separator() << "Статус СКНО: 0841h";

@@ -152,6 +152,7 @@ private Q_SLOTS:
         if (!fiscalStorage) {
             placeFiscalMemoryRegister();
             dev->fm = distinctFiscalMemory();
+            dev->aspdMode = true;
         }
         dev->logicalNumber = 7;
         dev->sessionNumber = 12;
@@ -204,7 +205,7 @@ private Q_SLOTS:
                   << b33("Последняя запись в ФП повреждена", true)
                   << b33("Батарея ФП заряжена более 80 %", false) // the low-battery flag is on
                   << b33("Переполнение ФП", true) << b33("ФП2 есть", false) << b33("ФП1 есть", true)
-                  << b33("Режим АСПД", false) << b33("Повреждены 3 или более записей", true)
+                  << b33("Режим АСПД", true) << b33("Повреждены 3 или более записей", true)
                   << b33("Повреждена запись фискализации", false);
         after << sep52() << QString() << sep52() << " Краткий запрос состояния:";
         const qsizetype flagsEnd = l.indexOf(line("Рулон контрольной ленты", yesNo(d.JournalRibbonIsPresent()), 33));
