@@ -315,7 +315,11 @@ private Q_SLOTS:
         QFile f(dir.filePath(QStringLiteral("CashControl.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\nline 2\r\n"));
-        click(page.get(), "btnSaveData"); // cancelled: nothing happens
+        {
+            ShownErrors errors;
+            click(page.get(), "btnSaveData"); // cancelled: nothing happens, no error either
+            QVERIFY(errors.messages.isEmpty());
+        }
         // A file that cannot be written is an error, and the earlier file stays as it was.
         prompts.files.append(dir.filePath(QStringLiteral("no such folder/CashControl.txt")));
         {
