@@ -637,6 +637,34 @@ private Q_SLOTS:
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A server that cannot get a descriptor says why ("Too many open files") and stays closed.
+    void openWithoutAFreeDescriptor()
+    {
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        rlimit low = old;
+        low.rlim_cur = rlim_t(probe + 8);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        QList<int> fillers{probe};
+        for (int fd; (fd = ::dup(probe)) >= 0;)
+            fillers.append(fd);
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        int code = 0;
+        try {
+            server.Open();
+        } catch (const ESocketError &e) {
+            code = e.Code();
+        }
+        for (int fd : std::as_const(fillers))
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &old);
+        QCOMPARE(code, 10024);
+        QCOMPARE(server.SocketState(), ssClosed);
+    }
+
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at
     // once forever; the waiting client is taken when descriptors are free again.
     void failingAcceptBacksOff()
