@@ -637,6 +637,15 @@ private Q_SLOTS:
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // This machine's name as the system has it, and its IPv4 address when the name resolves.
+    void localHost()
+    {
+        TTCPServer server;
+        QCOMPARE(server.LocalHostName(), QSysInfo::machineHostName());
+        const QString address = server.LocalHostAddress();
+        QVERIFY2(address.isEmpty() || QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
+    }
+
     // A server that cannot get a descriptor says why ("Too many open files") and stays closed.
     void openWithoutAFreeDescriptor()
     {
