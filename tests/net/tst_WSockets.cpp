@@ -339,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(qsizetype(received), data.size());
     }
 
-    // A peer that reset its connection: the read and the write fail with an error, they neither hand back
+    // A peer that reset its connection: the read and the writes fail with an error, they neither hand back
     // made-up data nor wait for ever.
     void resetPeerFailsReadAndWrite()
     {
@@ -373,6 +373,12 @@ private Q_SLOTS:
             QVERIFY(e.Code() != 10060); // the peer's reset, not a time-out
         }
         QVERIFY(clock.elapsed() < 1000);
+        try {
+            const int n = server.WriteBuffer(accepted, "x", 1);
+            QFAIL(qPrintable(QStringLiteral("a buffer write to a reset peer gave %1").arg(n)));
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10054);
+        }
     }
 
     // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
@@ -402,6 +408,39 @@ private Q_SLOTS:
         QTRY_COMPARE(client.bytesAvailable(), qint64(3));
         QCOMPARE(client.readAll(), QByteArray("end"));
         QVERIFY(!receiver.hasPendingDatagrams());
+    }
+
+    // A datagram goes out whole; one read into a buffer gives its size, its bytes and its sender, and one
+    // longer than the buffer is reported as too long, never as more bytes than the buffer holds.
+    void datagramWritesAndBufferReads()
+    {
+        TUDPServer server;
+        server.Port = QStringLiteral("0");
+        server.Address = QStringLiteral("127.0.0.1");
+        server.Open();
+        QUdpSocket peer;
+        QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+        sockaddr_in to{};
+        server.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(peer.localPort()), to);
+        server.Write(server.LocalSocket(), "ping", to);
+        QTRY_VERIFY(peer.hasPendingDatagrams());
+        QCOMPARE(peer.receiveDatagram().data(), QByteArray("ping"));
+
+        // No event loop runs from here: the datagrams wait for the reads below.
+        const quint16 port = quint16(portOf(server));
+        char buffer[16] = {};
+        sockaddr_in from{};
+        peer.writeDatagram(QByteArray(100, 'd'), QHostAddress::LocalHost, port);
+        try {
+            const int n = server.ReadBuffer(server.LocalSocket(), buffer, 10, from);
+            QFAIL(qPrintable(QStringLiteral("a 100-byte datagram read as %1 bytes into 10").arg(n)));
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10040);
+        }
+        peer.writeDatagram("abc", QHostAddress::LocalHost, port);
+        QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 3);
+        QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
+        QCOMPARE(server.SockAddrInToPort(from), QString::number(peer.localPort()));
     }
 
     // A datagram over the largest size is refused with "Message too long", not dropped in silence.
