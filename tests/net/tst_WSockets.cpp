@@ -660,18 +660,23 @@ private Q_SLOTS:
         QTRY_COMPARE(accepted, 2);
     }
 
-    // Closing the server lets every client go, the first one too.
+    // Closing the server lets every client go, the first one too, and keeps no record of them.
     void closeDropsEveryClient()
     {
         TTCPServer server;
         server.Port = QStringLiteral("0");
         server.Open();
+        QList<TSocket> accepted;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted.append(s); };
         QTcpSocket one, two;
         one.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(server.Clients().Count(), 1);
         two.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(server.Clients().Count(), 2);
         server.Close();
+        QCOMPARE(accepted.size(), 2);
+        for (TSocket s : std::as_const(accepted))
+            QCOMPARE(server.ClientAddress(s), QString());
         QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
