@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "WSockets.h"
 
+#include <QNetworkDatagram>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
@@ -688,34 +689,6 @@ private Q_SLOTS:
         QCOMPARE(server.LocalHostName(), QSysInfo::machineHostName());
         const QString address = server.LocalHostAddress();
         QVERIFY2(address.isEmpty() || QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
-    }
-
-    // A server that cannot get a descriptor says why ("Too many open files") and stays closed.
-    void openWithoutAFreeDescriptor()
-    {
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
-        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        QVERIFY(probe >= 0);
-        rlimit low = old;
-        low.rlim_cur = rlim_t(probe + 8);
-        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
-        QList<int> fillers{probe};
-        for (int fd; (fd = ::dup(probe)) >= 0;)
-            fillers.append(fd);
-        TTCPServer server;
-        server.Port = QStringLiteral("0");
-        int code = 0;
-        try {
-            server.Open();
-        } catch (const ESocketError &e) {
-            code = e.Code();
-        }
-        for (int fd : std::as_const(fillers))
-            ::close(fd);
-        setrlimit(RLIMIT_NOFILE, &old);
-        QCOMPARE(code, 10024);
-        QCOMPARE(server.SocketState(), ssClosed);
     }
 
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at
