@@ -240,6 +240,8 @@ private Q_SLOTS:
         udp.Open();
         udp.Port = QString::number(portOf(udp));
         udp.Close();
+        QCOMPARE(udp.SocketState(), ssClosed);
+        QCOMPARE(udp.LocalSocket(), INVALID_SOCKET);
         udp.Close();
         udp.Open();
         QCOMPARE(udp.SocketState(), ssListening);
