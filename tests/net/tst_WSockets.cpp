@@ -46,6 +46,22 @@ int rawClient(int port, int receiveBuffer = 0)
     return fd;
 }
 
+// A UDP server listening on a port of the loopback address that the system picks.
+void openOnLoopback(TUDPServer &server)
+{
+    server.Port = QStringLiteral("0");
+    server.Address = QStringLiteral("127.0.0.1");
+    server.Open();
+}
+
+// The loopback address with the port, as the socket library takes it.
+sockaddr_in loopbackTo(TCustomWSocket &socket, int port)
+{
+    sockaddr_in to{};
+    socket.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(port), to);
+    return to;
+}
+
 // A client that resets its connection (linger 0) instead of closing it.
 void connectAndReset(int port)
 {
@@ -251,9 +267,7 @@ private Q_SLOTS:
     void datagrams()
     {
         TUDPServer server;
-        server.Port = QStringLiteral("0");
-        server.Address = QStringLiteral("127.0.0.1");
-        server.Open();
+        openOnLoopback(server);
         QList<QByteArray> received;
         QStringList errors;
         QString sender;
@@ -388,13 +402,10 @@ private Q_SLOTS:
     void emptyWritesSendNothing()
     {
         TUDPServer udp;
-        udp.Port = QStringLiteral("0");
-        udp.Address = QStringLiteral("127.0.0.1");
-        udp.Open();
+        openOnLoopback(udp);
         QUdpSocket receiver;
         QVERIFY(receiver.bind(QHostAddress::LocalHost, 0));
-        sockaddr_in to{};
-        udp.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(receiver.localPort()), to);
+        const sockaddr_in to = loopbackTo(udp, receiver.localPort());
         udp.Write(udp.LocalSocket(), QByteArray(), to);
 
         TTCPServer tcp;
@@ -418,13 +429,10 @@ private Q_SLOTS:
     void datagramWritesAndBufferReads()
     {
         TUDPServer server;
-        server.Port = QStringLiteral("0");
-        server.Address = QStringLiteral("127.0.0.1");
-        server.Open();
+        openOnLoopback(server);
         QUdpSocket peer;
         QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
-        sockaddr_in to{};
-        server.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(peer.localPort()), to);
+        const sockaddr_in to = loopbackTo(server, peer.localPort());
         server.Write(server.LocalSocket(), "ping", to);
         QTRY_VERIFY(peer.hasPendingDatagrams());
         QCOMPARE(peer.receiveDatagram().data(), QByteArray("ping"));
@@ -450,11 +458,8 @@ private Q_SLOTS:
     void oversizedDatagramIsAnError()
     {
         TUDPServer server;
-        server.Port = QStringLiteral("0");
-        server.Address = QStringLiteral("127.0.0.1");
-        server.Open();
-        sockaddr_in to{};
-        server.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(portOf(server)), to);
+        openOnLoopback(server);
+        const sockaddr_in to = loopbackTo(server, portOf(server));
         const QByteArray big(70000, 'u');
         try {
             server.WriteBuffer(server.LocalSocket(), big.constData(), int(big.size()), to);
