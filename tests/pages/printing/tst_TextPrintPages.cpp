@@ -340,6 +340,9 @@ private Q_SLOTS:
     void attributes()
     {
         TfmPrintAttribute page;
+        click(&page, "btnPrintAttribute"); // a fresh page's number and value
+        QCOMPARE(journalText(), QStringList{"AttributeNumber=1 AttributeValue=test1 PrintAttribute"});
+        Driver().clearJournal();
         control<QSpinBox>(&page, "seAttributeNumber")->setValue(7);
         control<QPlainTextEdit>(&page, "memAttribute")->setPlainText(QStringLiteral("Иванов\nкассир"));
         click(&page, "btnPrintAttribute");
