@@ -100,6 +100,16 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
     }
 
+    // What a fresh page sends.
+    void freshPageLine()
+    {
+        TfmPrintText page;
+        click(&page, "btnPrintString");
+        QCOMPARE(journalText(), QStringList{"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
+                                            "CarryStrings=false DelayedPrint=false UseSlipCheck=false "
+                                            "StringForPrinting=Строка для печати PrintString"});
+    }
+
     // The memo line by line: the flags and the font once, then each line; a line break at the end starts
     // no line, and an empty memo prints nothing.
     void memoPrinting()
@@ -129,8 +139,14 @@ private Q_SLOTS:
         TfmPrintText page;
         page.show();
         auto *stop = control<QPushButton>(&page, "btnStop");
-        QTimer::singleShot(0, stop, [stop] { stop->click(); });
+        bool othersOff = false; // no second command starts while the memo prints
+        QTimer::singleShot(0, stop, [&] {
+            othersOff = !control<QPushButton>(&page, "btnPrint")->isEnabled()
+                        && !control<QPushButton>(&page, "btnPrintString")->isEnabled();
+            stop->click();
+        });
         printMemo(page, QStringLiteral("1\n2\n3"));
+        QVERIFY(othersOff);
         QCOMPARE(methods(), QStringList{"PrintStringWithFont"});
         QCOMPARE(dev->paper.last(), QStringLiteral("1"));
         QVERIFY(!stop->isEnabled());

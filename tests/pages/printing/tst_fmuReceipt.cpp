@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -409,6 +410,14 @@ private Q_SLOTS:
                  QStringList({"Продажа=0", "Покупка=1", "Возврат продажи=2", "Возврат покупки=3", "Сторно продажи=16",
                               "Сторно покупки=17", "Сторно возврата продажи=18", "Сторно возврата покупки=19"}));
         QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
+        // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
+        const QList<std::pair<const char *, QString>> captions{
+            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"},
+            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblSumm2", "Сумма2:"},
+            {"lblSumm3", "Сумма3:"}, {"lblDiscountValue", "Абс. скидка (Бел.):"},
+            {"lblChargeValue", "Абс. надбавка (Бел.):"}};
+        for (const auto &[name, caption] : captions)
+            QCOMPARE(control<QLabel>(page.get(), name)->text(), caption);
     }
 
     // The four tax boxes each send their own group, on a line and on the closing.

@@ -6,6 +6,8 @@
 #include "sim/SimDevice.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -154,6 +156,25 @@ private Q_SLOTS:
     void wares()
     {
         TfmWares page;
+        // Each tax caption stands in the row of its own box.
+        for (int i = 1; i <= 4; ++i) {
+            auto *label = control<QLabel>(&page, qPrintable(QStringLiteral("lblTax%1").arg(i)));
+            auto *box = control<QComboBox>(&page, qPrintable(QStringLiteral("cbTax%1").arg(i)));
+            QCOMPARE(label->text(), QStringLiteral("Налог %1:").arg(i));
+            QGridLayout *grid = nullptr;
+            for (QGridLayout *g : page.findChildren<QGridLayout *>())
+                if (g->indexOf(label) >= 0)
+                    grid = g;
+            QVERIFY(grid && grid->indexOf(box) >= 0);
+            int labelRow = -1, boxRow = -2, column = 0, span = 0;
+            grid->getItemPosition(grid->indexOf(label), &labelRow, &column, &span, &span);
+            grid->getItemPosition(grid->indexOf(box), &boxRow, &column, &span, &span);
+            QCOMPARE(boxRow, labelRow);
+        }
+        click(&page, "btnReadWare"); // a fresh page asks for code 0, which the register refuses
+        QCOMPARE(journalText(), QStringList{"WareCode=0 ReadWare"});
+        Driver().clearJournal();
+
         control<QSpinBox>(&page, "edtWareCode")->setValue(17);
         control<QLineEdit>(&page, "edtPrice")->setText("12,34");
         control<QSpinBox>(&page, "edtDepartment")->setValue(3);
@@ -190,6 +211,13 @@ private Q_SLOTS:
                               "Регистр покупок по данному товару за смену: 6.06",
                               "Регистр возврата продаж по данному товару за смену: 7.07",
                               "Регистр возврата покупок по данному товару за смену: 8.08"}));
+
+        // Another code asks for that ware's registers: an unknown one shows none.
+        control<QSpinBox>(&other, "edtWareCode")->setValue(18);
+        click(&other, "btnGetWareBaseCashRegs");
+        QCOMPARE(journalText().last(), QStringLiteral("WareCode=18 GetWareBaseCashRegs"));
+        QVERIFY(memoLines(&other, "memOut").isEmpty());
+        control<QSpinBox>(&other, "edtWareCode")->setValue(17);
 
         // Removed: reading it leaves the fields as they were, and the registers it no longer has leave no
         // earlier lines behind.
