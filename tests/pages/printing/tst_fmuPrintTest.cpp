@@ -157,15 +157,45 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
+    // Each font's name, then digits as many as a line of that font holds (40 where the font tells no width),
+    // on the receipt ribbon only.
     void fonts()
     {
         TfmPrintTest page;
         click(&page, "btnFonts");
-        const int count = int(SimWorld::instance().defaultDevice()->model.fonts.size());
-        QVERIFY(count > 0);
-        QCOMPARE(methods().filter("PrintStringWithFont").size(), 2 * count);
-        QVERIFY(journalText().contains("FontType=1 GetFontMetrics"));
-        QVERIFY(journalText().contains("StringForPrinting=Шрифт 1 PrintStringWithFont"));
+        const QString digits = QStringLiteral("0123456789").repeated(8);
+        QStringList expected{"UseReceiptRibbon=true UseJournalRibbon=false FontType=1 GetFontMetrics"};
+        const QList<QPair<int, int>> widths{{1, 48}, {2, 57}, {3, 24}, {4, 48}, {5, 72}, {6, 36}, {7, 40}};
+        for (const auto &[font, width] : widths)
+            expected << QStringLiteral("FontType=%1 GetFontMetrics").arg(font)
+                     << QStringLiteral("StringForPrinting=Шрифт %1 PrintStringWithFont").arg(font)
+                     << "StringForPrinting=" + digits.left(width) + " PrintStringWithFont";
+        QCOMPARE(journalText(), expected);
+    }
+
+    // A failing command ends the fonts' print there, and its code shows.
+    void fontsEndAtTheFirstFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("metrics before the fonts") << int(Method::GetFontMetrics) << QList<int>{0x33} << 1;
+        QTest::newRow("metrics of font 2") << int(Method::GetFontMetrics) << QList<int>{0, 0, 0x33} << 5;
+        QTest::newRow("name of font 1") << int(Method::PrintStringWithFont) << QList<int>{0x33} << 3;
+        QTest::newRow("digits of font 1") << int(Method::PrintStringWithFont) << QList<int>{0, 0x33} << 4;
+    }
+    void fontsEndAtTheFirstFailure()
+    {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, calls);
+        TfmPrintTest page;
+        Driver().injectSequence(Method(method), codes);
+        StatusPanel panel;
+        click(&page, "btnFonts");
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+        QVERIFY(buttonsEnabled(&page));
     }
 
     // Closing the window ends the fonts' print after the line in print.
