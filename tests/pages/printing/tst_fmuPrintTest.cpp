@@ -150,6 +150,13 @@ private Q_SLOTS:
                                              "StringForPrinting=Строка  2 PrintString",
                                              "StringForPrinting=Строка  3 PrintString"}));
         QVERIFY(!control<QPushButton>(&page, "btnStopSpeedPrintTest")->isEnabled());
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d{3}$").match(label(&page, "lblSpeedPrinting")).hasMatch(),
+                 qPrintable(label(&page, "lblSpeedPrinting")));
+        // A failing line ends the test.
+        Driver().clearJournal();
+        Driver().injectSequence(Method::PrintString, {0, 0x33});
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(methods(), (QStringList{"PrintString", "PrintString"}));
         control<QSpinBox>(&page, "sePrintCount")->setValue(0);
         Driver().clearJournal();
         click(&page, "btnStartSpeedPrintTest");
