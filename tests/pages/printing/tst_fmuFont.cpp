@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
         QFETCH(int, font);
         QFETCH(QStringList, expected);
         control<QSpinBox>(page.get(), "seFontType")->setValue(font);
+        // An earlier answer does not stay (a refused query shows nothing).
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("earlier"));
         click(page.get(), "btnGetFontMetrics");
         QCOMPARE(journalText(), QStringList{QStringLiteral("FontType=%1 GetFontMetrics").arg(font)});
         QCOMPARE(lines(), expected);
