@@ -404,19 +404,23 @@ private Q_SLOTS:
     void failedCreationClearsTheQRCode_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("gateway refuses") << "gateway";
-        QTest::newRow("bad amount") << "amount";
+        QTest::addColumn<QString>("button");
+        QTest::newRow("gateway refuses") << "gateway" << "btnCreatePayData";
+        QTest::newRow("bad amount") << "amount" << "btnCreatePayData";
+        QTest::newRow("bad amount, by the link") << "amount" << "btnCreatePayDataByLink";
     }
     void failedCreationClearsTheQRCode()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, button);
         createPayment();
+        edit("edtCashRegisterCode")->setText(QStringLiteral("link-x"));
         ShownErrors errors;
         if (fault == QLatin1String("gateway"))
             Driver().injectResult(Method::LusmarCreatePayData, 0x33);
         else
             edit("edtSum")->setText(QStringLiteral("abc"));
-        click(page.get(), "btnCreatePayData");
+        click(page.get(), qPrintable(button));
         QCOMPARE(page->QRCode(), QString());
         QVERIFY(edit("edtServerPaymentID")->text().isEmpty());
         QVERIFY(decode(shown()).text.isEmpty());
