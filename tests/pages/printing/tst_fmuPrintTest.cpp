@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,6 +100,23 @@ private Q_SLOTS:
         QVERIFY(!stop->isEnabled());
         QVERIFY(!control<QPushButton>(&page, "btnStopSpeedPrintTest")->isEnabled());
         QCOMPARE(methods().filter("Disconnect").size(), 1);
+    }
+
+    // Leaving the page for another one (the window stays) ends the loop, and the status line says so once.
+    void leavingThePageStopsTheLoop()
+    {
+        QWidget window;
+        auto *page = new TfmPrintTest(&window);
+        window.show();
+        QStringList statuses;
+        PageNotifier().OnStatus = [&](const QString &text) { statuses.append(text); };
+        auto reset = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        click(page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(page, "lblRepCount"), QStringLiteral("1"));
+        page->hide();
+        QTRY_VERIFY(control<QPushButton>(page, "btnStartPrintWithLock")->isEnabled());
+        QCOMPARE(statuses, QStringList{QStringLiteral("Работа на странице \"Тесты\" остановлена: страница закрыта")});
+        QCOMPARE(methods().filter("LockPort").size(), 1);
     }
 
     // A lock that raises instead of answering counts as refused: the pass prints nothing and unlocks nothing,
