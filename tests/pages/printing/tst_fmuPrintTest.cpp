@@ -156,6 +156,10 @@ private Q_SLOTS:
         // The inner loop left at the failing line; the pass was still finished and unlocked.
         QCOMPARE(methods().filter("PrintString").size(), 2);
         QCOMPARE(methods().mid(methods().size() - 2), (QStringList{"UnlockPort", "Disconnect"}));
+        // One pass, and it failed.
+        QCOMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("1"));
+        QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("100.00"));
     }
 
     void speedTest()
