@@ -219,6 +219,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, codes);
         QFETCH(int, calls);
         TfmPrintTest page;
+        // A print before leaves the font count in the driver: a refused query does not go on with it.
+        click(&page, "btnFonts");
+        Driver().clearJournal();
         Driver().injectSequence(Method(method), codes);
         StatusPanel panel;
         click(&page, "btnFonts");
