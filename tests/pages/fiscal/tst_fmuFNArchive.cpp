@@ -339,17 +339,45 @@ private Q_SLOTS:
                 confirmed.append(e.writes.at(0).second.toInt());
         QCOMPARE(confirmed, exported);
         QCOMPARE(dev->marking.notifications.size(), 5 - exported.size());
-        QVERIFY(c<QProgressBar>("Progress")->maximum() >= 0);
+        QVERIFY(c<QProgressBar>("Progress")->maximum() > 0); // never left as a busy indicator
         // Each notification here is one block.
         QCOMPARE(this->count("FNReadNotificationBlock"), notificationsRead);
         if (exported.isEmpty()) {
             QVERIFY(prompts->requests.isEmpty());
             QVERIFY(!QFile::exists(path("part.bin")));
+            QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Нет уведомлений для выгрузки");
+            QCOMPARE(percent(), QStringLiteral("0%"));
         } else {
             QCOMPARE(le32(readFile(path("part.bin")), 367), quint32(exported.size()));
             QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Файл успешно сохранен");
             QCOMPARE(percent(), QStringLiteral("100%"));
         }
+    }
+
+    // A storage that holds no notification: the export says there is nothing to export, asks for no file and
+    // leaves the progress bar empty, not busy.
+    void nothingStored_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("all") << true;
+        QTest::newRow("from 1, three") << false;
+    }
+    void nothingStored()
+    {
+        QFETCH(bool, all);
+        notifications(1, 0);
+        ShownErrors errors;
+        exportNotifications(all, "1", "3");
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(count("FNBeginReadNotifications"), 1);
+        QCOMPARE(count("FNReadNotificationBlock"), 0);
+        QCOMPARE(prompts->log, QStringList{"Information: " + ApplicationTitle() + ": Нет уведомлений для выгрузки"});
+        QVERIFY(prompts->requests.isEmpty());
+        auto *progress = c<QProgressBar>("Progress");
+        QCOMPARE(progress->value(), 0);
+        QVERIFY(progress->maximum() > 0);
+        QCOMPARE(percent(), QStringLiteral("0%"));
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // A notification the reader refuses (size 0 or beyond 65 535 bytes) stops the reading and is named; a
