@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -69,6 +70,25 @@ QStringList methodsOf(const QList<JournalEntry> &journal)
         names.append(e.method);
     return names;
 }
+
+// Counts the turns of timers that fire at every pass of the window's messages (interval 0), as the
+// dialog's reader does, while it lives.
+class ZeroTimerTurns : public QObject
+{
+public:
+    ZeroTimerTurns() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ZeroTimerTurns() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            if (auto *timer = qobject_cast<QTimer *>(watched); timer && timer->interval() == 0)
+                ++turns;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -270,6 +290,32 @@ private Q_SLOTS:
                  qPrintable(status));
         QVERIFY(!written);
         QVERIFY(!methodsOf(drv.journal()).contains(QStringLiteral("WriteTable")));
+    }
+
+    // The reader runs while something is left to read and rests once the list and the row shown are read:
+    // a reader going on would keep a core busy for as long as the dialog stays open.
+    void readerRestsOnceLoaded()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        int whileLoading = 0;
+        int onceLoaded = -1;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            {
+                ZeroTimerTurns turns;
+                waitLoaded(dlg);
+                whileLoading = turns.turns;
+            }
+            ZeroTimerTurns turns;
+            for (int pass = 0; pass < 50; ++pass)
+                QCoreApplication::processEvents();
+            QTest::qWait(20);
+            onceLoaded = turns.turns;
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QVERIFY(whileLoading > 0);
+        QCOMPARE(onceLoaded, 0);
     }
 
     // Nothing is read before the window's messages run; a table chosen while the list is read has its
