@@ -99,6 +99,7 @@ private Q_SLOTS:
         control<QComboBox>(&page, "cbCheckType")->setCurrentIndex(4);
         QCOMPARE(control<QComboBox>(&page, "cbCheckType")->currentText(), QStringLiteral("Коррекция"));
         click(&page, "btnFNGetNonClearableSummEx");
+        click(&page, "btnFNGetNonClearableSummEx"); // the second answer replaces the first
         QCOMPARE(memoLines(&page), (QStringList{"Необн. суммы коррекции:", "Коррекция прихода         : 0.22",
                                                 "Коррекция возврата прихода: 0.44", "Коррекция расхода         : 0.66",
                                                 "Коррекция возврата расхода: 0.88"}));
