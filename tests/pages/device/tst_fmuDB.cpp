@@ -8,6 +8,7 @@
 #include "fmuDBSession.h"
 #include "sim/SimDevice.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +81,31 @@ private Q_SLOTS:
         QCOMPARE(text(&page, "edtFiscalSign"), QStringLiteral("3000000003"));
         QCOMPARE(text(&page, "edtSumm"), QString());
         QVERIFY(dev->paper.contains("ИТОГ =7.00"));
+        // A print refused: no document's sign or time is shown (the last found would read as this one's).
+        control<QLineEdit>(&page, "edtDocumentNumber")->setText("99");
+        click(&page, "btnDBFindDocumentDBPrintDocument");
+        QCOMPARE(text(&page, "edtFiscalSign"), QString());
+        QCOMPARE(text(&page, "edtDateTime"), QString());
+    }
+
+    // Each field stands beside the caption that names it: what is typed goes out as the property the
+    // caption names, and a document's values are read by their captions.
+    void captions()
+    {
+        TfmDB db;
+        TfmDBSession session;
+        const struct
+        {
+            QWidget *page;
+            const char *field;
+            const char *caption;
+        } rows[] = {{&db, "edtSerialNumber", "ЗН ФН*:"},         {&db, "edtDBFilePath", "Путь к файлам БД*:"},
+                    {&db, "edtDocumentNumber", "Номер ФД:"},     {&db, "edtFiscalSign", "ФП документа:"},
+                    {&db, "edtDateTime", "Дата и время ФД:"},    {&db, "edtSessionNumber", "Номер смены:"},
+                    {&db, "edtSumm", "Сумма чека:"},             {&session, "edtSerialNumber", "ЗН ФН*:"},
+                    {&session, "edtDBFilePath", "Путь к файлам БД*:"}, {&session, "edtSessionNumber", "Номер смены:"}};
+        for (const auto &row : rows)
+            QCOMPARE(captionOf(row.page, row.field), QString::fromUtf8(row.caption));
     }
 
     void receiptTotals()

@@ -40,15 +40,6 @@ class tst_fmuTaxOfficer : public QObject
         dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(models.back()));
     }
     QString text(QWidget *page, const char *name) { return control<QLineEdit>(page, name)->text(); }
-    // The caption beside a field: the label that names it as its buddy.
-    QString caption(QWidget *page, const QString &field)
-    {
-        QWidget *w = control<QWidget>(page, qPrintable(field));
-        for (QLabel *label : page->findChildren<QLabel *>())
-            if (label->buddy() == w)
-                return label->text();
-        return {};
-    }
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -210,7 +201,7 @@ private Q_SLOTS:
             {"seLastSessionNumber", "Конечная смена:"},
             {"cbReportType", "Тип отчета:"}};
         for (const auto &[field, text] : firstCaptions)
-            QCOMPARE(caption(&first, field), text);
+            QCOMPARE(captionOf(&first, qPrintable(field)), text);
         TfmTaxOfficer2 second;
         const QList<std::pair<QString, QString>> secondCaptions = {
             {"dtpFirstSessionDate", "Начальная дата:"},
@@ -226,7 +217,7 @@ private Q_SLOTS:
             {"edtECRDate", "Дата:"},
             {"edtEKLZNumber", "Регистр. номер:"}};
         for (const auto &[field, text] : secondCaptions)
-            QCOMPARE(caption(&second, field), text);
+            QCOMPARE(captionOf(&second, qPrintable(field)), text);
     }
 
     // A refused request empties the sums of the one before: they would read as its answer.
