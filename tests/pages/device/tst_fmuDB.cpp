@@ -164,6 +164,13 @@ private Q_SLOTS:
         click(&page, "btnDBPrintKL");
         QCOMPARE(methods().mid(3), (QStringList{"DBPrintNextDocument", "FinishDocument"}));
 
+        // A refused query of the shift ends there, its code shown.
+        Driver().clearJournal();
+        Driver().injectResult(Method::DBQueryDocumentsInSession, 0x73);
+        click(&page, "btnDBPrintKL");
+        QCOMPARE(methods(), QStringList{"DBQueryDocumentsInSession"});
+        QCOMPARE(panel.result.left(6), QStringLiteral("(115) "));
+
         // Empty shift: ClearResult and the message.
         Driver().clearJournal();
         control<QLineEdit>(&page, "edtSessionNumber")->setText("3");
