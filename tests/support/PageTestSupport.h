@@ -7,7 +7,6 @@
 #include "untPages.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -116,16 +115,6 @@ inline QStringList memoLines(QWidget *page, const char *name = "Memo")
 {
     const QString text = control<QPlainTextEdit>(page, name)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-// The caption beside a field: the text of the label that names it as its buddy (empty when none does).
-inline QString captionOf(QWidget *page, const char *field)
-{
-    QWidget *w = control<QWidget>(page, field);
-    for (QLabel *label : page->findChildren<QLabel *>())
-        if (label->buddy() == w)
-            return label->text();
-    return {};
 }
 
 // A button that stops its page's own run ("Прервать"), not a command to the register: named btnStop...

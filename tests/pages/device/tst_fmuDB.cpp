@@ -2,6 +2,7 @@
 // not there), printed; the shift walks printing the control tape or listing the receipts, with their end,
 // the stop button and the message when nothing is found.
 #include "MemoLines.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuDB.h"

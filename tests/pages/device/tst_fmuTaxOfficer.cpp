@@ -1,6 +1,7 @@
 // The tax inspector's pages: the password question of each page, the irreversibility warning before
 // fiscalization, outputs on success and cleared on failure, the reports' properties.
 #include "MemoLines.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuTaxOfficer.h"
