@@ -292,6 +292,27 @@ private Q_SLOTS:
         QVERIFY(!methodsOf(drv.journal()).contains(QStringLiteral("WriteTable")));
     }
 
+    // A table chosen while the list is read stays chosen once the list is complete (only a list with no
+    // table chosen shows the first).
+    void tableChosenWhileListingStays()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        int chosen = -1;
+        QString firstField;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            stepUntil([&dlg] { return dlg.lbTables->count() >= 3; });
+            dlg.lbTables->setCurrentRow(1);
+            waitLoaded(dlg);
+            chosen = dlg.lbTables->currentRow();
+            firstField = dlg.grdFields->rowCount() > 0 ? dlg.grdFields->item(0, TQuorinTablesDialog::colName)->text() : QString();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(chosen, 1);
+        QCOMPARE(firstField, QStringLiteral("Пароль")); // the cashiers' table
+    }
+
     // The reader runs while something is left to read and rests once the list and the row shown are read:
     // a reader going on would keep a core busy for as long as the dialog stays open.
     void readerRestsOnceLoaded()
