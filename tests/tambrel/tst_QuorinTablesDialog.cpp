@@ -276,15 +276,20 @@ private Q_SLOTS:
         int shown = -1;
         QString status;
         bool written = true;
+        QString afterwards = QStringLiteral("not read");
         g_answer = [&](QDialog &dialog) {
             TQuorinTablesDialog &dlg = tablesDialog(dialog);
             waitLoaded(dlg);
             shown = dlg.grdFields->rowCount();
             status = dlg.lblStatus->text() + QLatin1Char('|') + dlg.lblStatus->styleSheet();
             written = dlg.WriteField(2, QStringLiteral("1"));
+            // Another table read whole: the refusal of the row before is no longer said.
+            show(dlg, 2, 1);
+            afterwards = dlg.lblStatus->text();
             return int(QDialog::Rejected);
         };
         QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(afterwards, QString());
         QCOMPARE(shown, 2);
         QVERIFY2(status.startsWith(QStringLiteral("Чтение поля 3: (80) ")) && status.endsWith(QLatin1String("red")),
                  qPrintable(status));
