@@ -188,37 +188,39 @@ private Q_SLOTS:
     void captions()
     {
         TfmTaxOfficer first;
-        const QList<std::pair<QString, QString>> firstCaptions = {
-            {"edtNewPasswordTI", "Новый пароль НИ:"},
-            {"edtRNM", "РНМ:"},
-            {"edtINN", "ИНН:"},
-            {"seRegistrationNumber", "Номер фискализации:"},
-            {"edtFreeRegistration", "Количество оставшихся фискализаций:"},
-            {"edtSessionNumber", "Номер смены перед фискализацией:"},
-            {"edtDate", "Дата фискализации:"},
-            {"dtpFirstSessionDate", "Начальная дата:"},
-            {"dtpLastSessionDate", "Конечная дата:"},
-            {"seFirstSessionNumber", "Начальная смена:"},
-            {"seLastSessionNumber", "Конечная смена:"},
-            {"cbReportType", "Тип отчета:"}};
-        for (const auto &[field, text] : firstCaptions)
-            QCOMPARE(captionOf(&first, qPrintable(field)), text);
         TfmTaxOfficer2 second;
-        const QList<std::pair<QString, QString>> secondCaptions = {
-            {"dtpFirstSessionDate", "Начальная дата:"},
-            {"dtpLastSessionDate", "Конечная дата:"},
-            {"seFirstSessionNumber", "Начальная смена:"},
-            {"seLastSessionNumber", "Конечная смена:"},
-            {"seRegistrationNumber", "№ активизации:"},
-            {"edtSumm1", "Продажа:"},
-            {"edtSumm2", "Покупка:"},
-            {"edtSumm3", "Возврат продаж:"},
-            {"edtSumm4", "Возврат покупок:"},
-            {"edtSessionNumber", "Номер смены:"},
-            {"edtECRDate", "Дата:"},
-            {"edtEKLZNumber", "Регистр. номер:"}};
-        for (const auto &[field, text] : secondCaptions)
-            QCOMPARE(captionOf(&second, qPrintable(field)), text);
+        const struct
+        {
+            QWidget *page;
+            const char *field;
+            const char *caption;
+        } rows[] = {{&first, "edtNewPasswordTI", "Новый пароль НИ:"},
+                    {&first, "edtRNM", "РНМ:"},
+                    {&first, "edtINN", "ИНН:"},
+                    {&first, "seRegistrationNumber", "Номер фискализации:"},
+                    {&first, "edtFreeRegistration", "Количество оставшихся фискализаций:"},
+                    {&first, "edtSessionNumber", "Номер смены перед фискализацией:"},
+                    {&first, "edtDate", "Дата фискализации:"},
+                    {&first, "dtpFirstSessionDate", "Начальная дата:"},
+                    {&first, "dtpLastSessionDate", "Конечная дата:"},
+                    {&first, "seFirstSessionNumber", "Начальная смена:"},
+                    {&first, "seLastSessionNumber", "Конечная смена:"},
+                    {&first, "cbReportType", "Тип отчета:"},
+                    {&second, "dtpFirstSessionDate", "Начальная дата:"},
+                    {&second, "dtpLastSessionDate", "Конечная дата:"},
+                    {&second, "seFirstSessionNumber", "Начальная смена:"},
+                    {&second, "seLastSessionNumber", "Конечная смена:"},
+                    {&second, "seRegistrationNumber", "№ активизации:"},
+                    {&second, "edtSumm1", "Продажа:"},
+                    {&second, "edtSumm2", "Покупка:"},
+                    {&second, "edtSumm3", "Возврат продаж:"},
+                    {&second, "edtSumm4", "Возврат покупок:"},
+                    {&second, "edtSessionNumber", "Номер смены:"},
+                    {&second, "edtECRDate", "Дата:"},
+                    {&second, "edtEKLZNumber", "Регистр. номер:"}};
+        for (const auto &row : rows)
+            QVERIFY2(captionOf(row.page, row.field) == QString::fromUtf8(row.caption),
+                     qPrintable(row.page->objectName() + QLatin1Char(' ') + QLatin1String(row.field)));
     }
 
     // A refused request empties the sums of the one before: they would read as its answer.
