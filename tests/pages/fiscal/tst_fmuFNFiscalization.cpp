@@ -161,6 +161,7 @@ private Q_SLOTS:
         fillRegistrationData();
         c<QComboBox>("cbTimeZone")->setCurrentIndex(2);
         Driver().setTimeout(5000);
+        Memo()->setPlainText(QStringLiteral("an earlier report")); // replaced, not added to
         clearJournal();
         StatusPanel panel;
         click(page.get(), "btnFNFiscalization");
@@ -548,15 +549,31 @@ private Q_SLOTS:
         QVERIFY(c("edtAutomatNumber")->isEnabled());
     }
 
-    void resultByNumberFails()
+    // A refused request shows nothing and fills nothing in: the driver's properties still hold an earlier answer.
+    void resultRefused_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("by number") << "btnFNGetFiscalizationResultByNumber"
+                                   << QStringList{"RegistrationNumber=7 FNGetFiscalizationResultByNumber"};
+        QTest::newRow("the last") << "btnFNGetFiscalizationResult"
+                                  << QStringList{"ModelParamNumber=72 ReadModelParamValue", "FNGetFiscalizationResult"};
+    }
+    void resultRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, journal);
+        click(page.get(), "btnFNGetFiscalizationResult"); // an earlier answer, then a storage with no registration
+        dev->fn.documents.clear();
         c("edtRegistrationNumber")->setText(QStringLiteral("7"));
+        c("edtINN")->setText(QStringLiteral("7701234560"));
         clearJournal();
         StatusPanel panel;
-        click(page.get(), "btnFNGetFiscalizationResultByNumber");
-        QCOMPARE(journalText(), QStringList{"RegistrationNumber=7 FNGetFiscalizationResultByNumber"});
+        click(page.get(), qPrintable(button));
+        QCOMPARE(journalText(), journal);
         QCOMPARE(memoLines(page.get()), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+        QCOMPARE(c("edtINN")->text(), QStringLiteral("7701234560"));
     }
 
     // The registration document as text and one of its tags as hex; a failed read shows nothing of an earlier one.
