@@ -469,6 +469,23 @@ private Q_SLOTS:
         QCOMPARE(dev->fn.documents.size(), 0);
     }
 
+    // A refused read of the automat number's table ends the registration there: nothing goes to the table an
+    // earlier answer named, no report is built.
+    void automatTableReadRefused()
+    {
+        placeDevice(kFirstFamily, true);
+        fillRegistrationData();
+        Driver().injectResult(Method::ReadModelParamValue, 0x33);
+        clearJournal();
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText(), QStringList{"INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
+                                            "ModelParamNumber=75 ReadModelParamValue"});
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(51) ")), qPrintable(panel.result));
+        QCOMPARE(dev->fn.documents.size(), 0);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // The user's time zone stays when a work mode is clicked, the page is shown again or a result fills the
     // boxes; it is written with the next registration.
     void timeZoneKept()
