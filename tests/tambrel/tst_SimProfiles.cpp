@@ -1,7 +1,8 @@
 // The simulated register of the programs: the profiles it starts from (their data pass the programs' own
 // checks, and each stands where its work begins), its state kept in a file between runs (read back as it
 // was; a damaged file falls back to the profile, reported once), and starting again from a profile in the
-// driver's properties dialog.
+// driver's properties dialog; a program's own start of its register (the environment, the profile chosen in
+// the properties, the save at the program's end, the damaged file's message box) in a process of its own.
 #include "RNMUtil.h"
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
@@ -11,17 +12,21 @@
 #include "sim/SimStateFile.h"
 #include "untUtils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <functional>
 
@@ -81,6 +86,54 @@ std::shared_ptr<SimDevice> richRegister()
     doc.reasonCodeEx = 0x80000001u;
     d->marking.addNotification(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), {"0104601234567893215abc"}, {2});
     return d;
+}
+
+// What tells registers apart in a state file: serial numbers, storage state and firmware version.
+QString identity(const SimDevice &d)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(d.serialNumber, d.fn.serial).arg(d.fn.lifeState).arg(d.softVersion);
+}
+
+// ---- a program's start, in a process of its own ----------------------------------------------------------
+// The register starts once per process, at the program's first driver object. The test starts itself again
+// with kProgramStart as such a program (its own default profile "new-storage"), in the environment and with
+// the files of a case; the child prints how its register started and every message box it was shown, and
+// ends as a program does.
+const char *const kProgramStart = "--program-start";
+
+void printLine(const QString &line)
+{
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+int showBox(QDialog &dialog)
+{
+    const auto *box = qobject_cast<QMessageBox *>(&dialog);
+    printLine(QStringLiteral("box=%1|%2|%3|%4")
+                  .arg(dialog.objectName(), dialog.windowTitle(), box ? box->text() : QString())
+                  .arg(box ? int(box->icon()) : -1));
+    return int(QMessageBox::Ok);
+}
+
+int programStart(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TQuorin::setDialogRunner(&showBox);
+    TQuorin::setDefaultRegisterProfile(QString::fromLatin1(kNewStorage));
+    // Two driver objects in turn: the register starts at the first only.
+    for (int i = 0; i < 2; ++i) {
+        TQuorin drv(TQuorin::simulatorClassId());
+        const SimWorld::StartReport start = SimWorld::instance().lastStart();
+        printLine(QStringLiteral("profile=") + start.profile);
+        printLine(QStringLiteral("notice=") + start.notice);
+        printLine(QStringLiteral("stateFile=") + SimWorld::instance().stateFile());
+    }
+    // The register goes on changing after the last driver object was freed (its OFD link works on its own):
+    // the program's end keeps that too.
+    const auto device = SimWorld::instance().defaultDevice();
+    std::lock_guard lock(device->mutex);
+    device->clockOffsetMs = 4321;
+    return 0;
 }
 
 } // namespace
@@ -528,7 +581,117 @@ private Q_SLOTS:
         QCOMPARE(drv.ReadSerialNumber(), 0);
         QCOMPARE(drv.SerialNumber(), serial);
     }
+
+    // ---- a program's own start --------------------------------------------------------------------------
+
+    void programStartFollowsEnvironmentAndSettings_data()
+    {
+        QTest::addColumn<QString>("envProfile"); // TAMBREL_SIM_PROFILE (empty: not set)
+        QTest::addColumn<QString>("envState");   // TAMBREL_SIM_STATE: empty: not set (the default file), "own": a file of its own
+        QTest::addColumn<QByteArray>("saved");   // the state file before the start (empty: none)
+        QTest::addColumn<QString>("chosen");     // the profile chosen in the driver's properties
+        QTest::addColumn<QString>("profile");    // the register started from it (empty: from the saved state)
+        QTest::addColumn<bool>("damaged");
+        const QByteArray rich = stateToJson(*richRegister());
+        const QByteArray cut("{\"format\": \"tambrel-simulated-register\", \"vers");
+        QTest::newRow("damaged default file: the profile chosen")
+            << QString() << QString() << cut << name(kFiscalClosed) << name(kFiscalClosed) << true;
+        QTest::newRow("profile named over a saved state")
+            << QStringLiteral(" factory-new ") << QStringLiteral("own") << rich << name(kFiscalClosed) << name(kFactoryNew) << false;
+        QTest::newRow("saved state read") << QString() << QString() << rich << name(kFactoryNew) << QString() << false;
+        // "off" leaves the default file alone; a choice that is no profile gives the program's default.
+        QTest::newRow("kept nowhere") << QString() << QStringLiteral("Off") << rich << QStringLiteral("registred")
+                                      << name(kNewStorage) << false;
+    }
+    void programStartFollowsEnvironmentAndSettings()
+    {
+        QFETCH(QString, envProfile);
+        QFETCH(QString, envState);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, chosen);
+        QFETCH(QString, profile);
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString defaultFile = dir.filePath(QStringLiteral("data/KORVANA/Quorin/simulated-register.json"));
+        const QString ownFile = dir.filePath(QStringLiteral("own.json"));
+        const QString file = envState == QLatin1String("own") ? ownFile : defaultFile;
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(saved);
+        }
+        QSettings(QStringLiteral("KORVANA"), QStringLiteral("Quorin")).setValue(QStringLiteral("Simulator/Profile"), chosen);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("TAMBREL_SIM_PROFILE"));
+        env.remove(QStringLiteral("TAMBREL_SIM_STATE"));
+        if (!envProfile.isEmpty())
+            env.insert(QStringLiteral("TAMBREL_SIM_PROFILE"), envProfile);
+        if (!envState.isEmpty())
+            env.insert(QStringLiteral("TAMBREL_SIM_STATE"), envState == QLatin1String("own") ? ownFile : envState);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgramStart)});
+        QVERIFY(child.waitForFinished(30000));
+        const QString log = QString::fromUtf8(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(log));
+        QMap<QString, QStringList> printed;
+        for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            printed[line.section(QLatin1Char('='), 0, 0)].append(line.section(QLatin1Char('='), 1));
+
+        const bool kept = envState.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+        QCOMPARE(printed.value(QStringLiteral("stateFile")), QStringList(2, kept ? file : QString()));
+        QCOMPARE(printed.value(QStringLiteral("profile")), QStringList(2, profile));
+        const QString notice = printed.value(QStringLiteral("notice")).value(0);
+        // Said on the console: where the register came from, and any notice (a warning when damaged).
+        QVERIFY2(log.contains(profile.isEmpty() ? QStringLiteral("Имитатор ККТ: состояние прочитано из %1").arg(file)
+                                                : QStringLiteral("Имитатор ККТ: начат с профиля \"%1\"").arg(profile)),
+                 qPrintable(log));
+        if (!envProfile.isEmpty())
+            QCOMPARE(notice, QStringLiteral("ККТ начата заново с профиля \"%1\": сохраненное состояние (%2) не прочитано.")
+                                 .arg(profile, file));
+        QVERIFY2(notice.isEmpty() || log.contains(QStringLiteral("Имитатор ККТ: ") + notice), qPrintable(log));
+        // A damaged file is shown to the user once, in a warning box that says all the notice says.
+        if (damaged) {
+            QVERIFY2(notice.contains(file + QStringLiteral(".damaged")) && notice.contains(profile), qPrintable(notice));
+            QCOMPARE(printed.value(QStringLiteral("box")),
+                     QStringList{QStringLiteral("msgSimulatorState|Имитатор ККТ|%1|%2").arg(notice).arg(int(QMessageBox::Warning))});
+        } else {
+            QCOMPARE(printed.value(QStringLiteral("box")), QStringList());
+        }
+
+        // The end of the program kept the register as it was then (also what changed after the last driver
+        // object), in the file in use; "off" wrote nothing and left the default file as it was.
+        if (!kept) {
+            QFile f(defaultFile);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), saved);
+            return;
+        }
+        const StateRead read = loadStateFile(file);
+        QVERIFY2(read.device, qPrintable(read.error));
+        QCOMPARE(identity(*read.device), identity(profile.isEmpty() ? *richRegister() : *makeProfileDevice(profile)));
+        QCOMPARE(read.device->clockOffsetMs, 4321);
+        if (damaged) {
+            QFile aside(file + QStringLiteral(".damaged"));
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), saved);
+        }
+    }
 };
 
-QTEST_MAIN(tst_SimProfiles)
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], kProgramStart) == 0)
+        return programStart(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_SimProfiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_SimProfiles.moc"

@@ -402,7 +402,7 @@ private Q_SLOTS:
     }
 
     // A register with the cash core takes the industry attribute of the position as one container;
-    // with every customer box cleared an empty customer container is still sent.
+    // with every customer box cleared an empty customer container is still sent, with the address alone its tag.
     void cashCoreAndEmptyContainer()
     {
         dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(Tambrel::Sim::newGenerationModel()));
@@ -423,6 +423,14 @@ private Q_SLOTS:
         QCOMPARE(methods(), QStringList({"FNBeginSTLVTag", "FNSendSTLVTag"}));
         QCOMPARE(dev->receipt.tags.last().number, 1256);
         QVERIFY(dev->receipt.tags.last().children.isEmpty());
+        // The address alone, in its own tag.
+        control<QCheckBox>(&page, "chkCustomerAddress")->setChecked(true);
+        edit(&page, "edtCustomerAddress")->setText(QStringLiteral("г. Тверь, ул. Лесная, д. 5"));
+        Driver().clearJournal();
+        click(&page, "btnSendCustomerData");
+        QCOMPARE(journal(), QStringList({"TagNumber=1256 FNBeginSTLVTag",
+                                         "TagNumber=1254 TagType=7 TagValueStr=г. Тверь, ул. Лесная, д. 5 FNAddTag",
+                                         "TagNumber=1256 FNSendSTLVTag"}));
     }
 };
 

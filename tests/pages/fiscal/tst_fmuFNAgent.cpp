@@ -105,18 +105,22 @@ private Q_SLOTS:
         SetErrorHandler(nullptr);
     }
 
-    // Each box sets its own bit; "Пл. агент" and "Агент" together give 68. Tag 1222 is bound to the position,
-    // 1057 to the receipt.
+    // Each box, captioned as its bit means, sets its own bit; "Пл. агент" and "Агент" together give 68. Tag
+    // 1222 is bound to the position, 1057 to the receipt.
     void agentSign_data()
     {
         QTest::addColumn<QList<int>>("boxes");
         QTest::addColumn<bool>("document");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("caption"); // of the one box ticked
+        const char *captions[7] = {"Банк. пл. агент", "Банк. пл. субагент", "Пл. агент", "Пл. субагент",
+                                   "Поверенный",      "Комиссионер",        "Агент"};
         for (int bit = 0; bit < 7; ++bit)
             QTest::addRow("chkAgent%d", bit) << QList<int>{bit} << false
-                                             << QStringLiteral("FNSendTagOperation 1222 %1").arg(1 << bit);
-        QTest::newRow("two boxes, position") << QList<int>{2, 6} << false << "FNSendTagOperation 1222 68";
-        QTest::newRow("two boxes, document") << QList<int>{2, 6} << true << "FNSendTag 1057 68";
+                                             << QStringLiteral("FNSendTagOperation 1222 %1").arg(1 << bit)
+                                             << QString::fromUtf8(captions[bit]);
+        QTest::newRow("two boxes, position") << QList<int>{2, 6} << false << "FNSendTagOperation 1222 68" << QString();
+        QTest::newRow("two boxes, document") << QList<int>{2, 6} << true << "FNSendTag 1057 68" << QString();
     }
 
     void agentSign()
@@ -124,8 +128,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, boxes);
         QFETCH(bool, document);
         QFETCH(QString, expected);
+        QFETCH(QString, caption);
         for (int box : boxes)
             check(qPrintable(QStringLiteral("chkAgent%1").arg(box)))->setChecked(true);
+        if (!caption.isEmpty())
+            QCOMPARE(check(qPrintable(QStringLiteral("chkAgent%1").arg(boxes.first())))->text(), caption);
         if (document)
             setDocumentMode();
         click("btnFNSendAgentSign");

@@ -161,6 +161,7 @@ private Q_SLOTS:
         fillRegistrationData();
         c<QComboBox>("cbTimeZone")->setCurrentIndex(2);
         Driver().setTimeout(5000);
+        Memo()->setPlainText(QStringLiteral("an earlier report")); // replaced, not added to
         clearJournal();
         StatusPanel panel;
         click(page.get(), "btnFNFiscalization");
@@ -468,6 +469,23 @@ private Q_SLOTS:
         QCOMPARE(dev->fn.documents.size(), 0);
     }
 
+    // A refused read of the automat number's table ends the registration there: nothing goes to the table an
+    // earlier answer named, no report is built.
+    void automatTableReadRefused()
+    {
+        placeDevice(kFirstFamily, true);
+        fillRegistrationData();
+        Driver().injectResult(Method::ReadModelParamValue, 0x33);
+        clearJournal();
+        StatusPanel panel;
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText(), QStringList{"INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
+                                            "ModelParamNumber=75 ReadModelParamValue"});
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(51) ")), qPrintable(panel.result));
+        QCOMPARE(dev->fn.documents.size(), 0);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // The user's time zone stays when a work mode is clicked, the page is shown again or a result fills the
     // boxes; it is written with the next registration.
     void timeZoneKept()
@@ -548,15 +566,31 @@ private Q_SLOTS:
         QVERIFY(c("edtAutomatNumber")->isEnabled());
     }
 
-    void resultByNumberFails()
+    // A refused request shows nothing and fills nothing in: the driver's properties still hold an earlier answer.
+    void resultRefused_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("by number") << "btnFNGetFiscalizationResultByNumber"
+                                   << QStringList{"RegistrationNumber=7 FNGetFiscalizationResultByNumber"};
+        QTest::newRow("the last") << "btnFNGetFiscalizationResult"
+                                  << QStringList{"ModelParamNumber=72 ReadModelParamValue", "FNGetFiscalizationResult"};
+    }
+    void resultRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, journal);
+        click(page.get(), "btnFNGetFiscalizationResult"); // an earlier answer, then a storage with no registration
+        dev->fn.documents.clear();
         c("edtRegistrationNumber")->setText(QStringLiteral("7"));
+        c("edtINN")->setText(QStringLiteral("7701234560"));
         clearJournal();
         StatusPanel panel;
-        click(page.get(), "btnFNGetFiscalizationResultByNumber");
-        QCOMPARE(journalText(), QStringList{"RegistrationNumber=7 FNGetFiscalizationResultByNumber"});
+        click(page.get(), qPrintable(button));
+        QCOMPARE(journalText(), journal);
         QCOMPARE(memoLines(page.get()), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+        QCOMPARE(c("edtINN")->text(), QStringLiteral("7701234560"));
     }
 
     // The registration document as text and one of its tags as hex; a failed read shows nothing of an earlier one.

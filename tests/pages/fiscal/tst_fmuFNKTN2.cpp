@@ -239,6 +239,10 @@ private Q_SLOTS:
                                "Заполнение области хранения уведомлений   : 2, от 80 до 90%",
                                "Количество уведомлений в очереди: 3",
                            }));
+        // A refused status shows nothing of the answer before.
+        Driver().injectResult(Method::FNGetMarkingCodeWorkStatus, 0x33);
+        click(page.get(), "btnFNGetMarkingCodeWorkStatus");
+        QCOMPARE(result(), QStringList());
 
         click(page.get(), "btnFNGetKMServerExchangeStatus");
         const auto &first = dev->marking.notifications.constFirst();
@@ -347,6 +351,13 @@ private Q_SLOTS:
         QCOMPARE(errors.messages, QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(!methods().contains(QStringLiteral("FNCheckItemBarcode")));
         QVERIFY(buttonsEnabled(page.get()));
+        // A quantity the driver refuses to encode (after the measure): its code is shown and nothing is checked.
+        c<QLineEdit>("edtQuantity")->setText(QStringLiteral("2"));
+        Driver().injectSequence(Method::GetTagAsTLV, {0, 0x33});
+        Driver().clearJournal();
+        click(page.get(), "btnFNCheckItemBarcode");
+        QVERIFY(!methods().contains(QStringLiteral("FNCheckItemBarcode")));
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
 
         c<QLineEdit>("edtCheckSum")->setText(QStringLiteral("x1"));
         click(page.get(), "btnFNConfirmNotificationRead");
@@ -467,6 +478,11 @@ private Q_SLOTS:
         QCOMPARE(TfmFNKTN2::ReasonErrorToStr(6), QStringLiteral("неизвестное значение"));
         QCOMPARE(TfmFNKTN2::CheckItemLocalResultToStr(0),
                  q("код маркировки не может быть проверен фискальным накопителем с использованием ключа проверки КП"));
+        // Bit 0: checked by the storage, bit 1 its result.
+        const QString checked = q("код маркировки проверен фискальным накопителем с использованием ключа проверки КП");
+        const QString result = q("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП %1");
+        QCOMPARE(TfmFNKTN2::CheckItemLocalResultToStr(1), checked + "\r\n" + result.arg("отрицательный"));
+        QCOMPARE(TfmFNKTN2::CheckItemLocalResultToStr(3), checked + "\r\n" + result.arg("положительный"));
         // Bit 1 alone: the storage could not check, yet the result line is the positive one.
         QCOMPARE(TfmFNKTN2::CheckItemLocalResultToStr(2).split("\r\n").at(1),
                  q("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный"));

@@ -174,6 +174,17 @@ private Q_SLOTS:
         QVERIFY(services.asked.isEmpty());
     }
 
+    // The OFD's answer codes, each with its own text; no answer flag, no error whatever the code.
+    void ofdErrorTexts()
+    {
+        QCOMPARE(TfmFNOFD::OFDErrorToStr(0, 3), QStringLiteral("0, Нет ошибок"));
+        const QStringList texts = {"Неизвестный код ошибки", "Неверный фискальный признак", "Неверный формат квитанции",
+                                   "Неверный номер ФД", "Неверный номер ФН", "Неверный CRC", "Неверный ИНН ОФД",
+                                   "Неизвестный код ошибки"};
+        for (int code = 0; code < texts.size(); ++code)
+            QCOMPARE(TfmFNOFD::OFDErrorToStr(1, code), QStringLiteral("%1, %2").arg(code).arg(texts[code]));
+    }
+
     void unconfirmedAndTicket()
     {
         Tambrel::Sim::addDocument(*dev, 2);
