@@ -108,6 +108,11 @@ private Q_SLOTS:
         // 7778 has no exact one-byte code: the page says so, and what the code stands for.
         const QString note = control<QLabel>(page.get(), "lblTCPPortNote")->text();
         QVERIFY2(note.contains(QStringLiteral("7778")) && note.contains(QStringLiteral("4146")), qPrintable(note));
+        // Port 4146 has the same code, exactly: shown again, the page drops the note though the code stays.
+        Driver().setTCPPort(4146);
+        showPage();
+        QCOMPARE(control<QSpinBox>(page.get(), "seTCPPortCode")->value(), 18);
+        QCOMPARE(control<QLabel>(page.get(), "lblTCPPortNote")->text(), QString());
     }
 
     // What the note under the code says: nothing for a code that stands exactly for the port, the port really
