@@ -100,6 +100,16 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
     }
 
+    // What a fresh page sends.
+    void freshPageLine()
+    {
+        TfmPrintText page;
+        click(&page, "btnPrintString");
+        QCOMPARE(journalText(), QStringList{"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
+                                            "CarryStrings=false DelayedPrint=false UseSlipCheck=false "
+                                            "StringForPrinting=Строка для печати PrintString"});
+    }
+
     // The memo line by line: the flags and the font once, then each line; a line break at the end starts
     // no line, and an empty memo prints nothing.
     void memoPrinting()
@@ -129,8 +139,14 @@ private Q_SLOTS:
         TfmPrintText page;
         page.show();
         auto *stop = control<QPushButton>(&page, "btnStop");
-        QTimer::singleShot(0, stop, [stop] { stop->click(); });
+        bool othersOff = false; // no second command starts while the memo prints
+        QTimer::singleShot(0, stop, [&] {
+            othersOff = !control<QPushButton>(&page, "btnPrint")->isEnabled()
+                        && !control<QPushButton>(&page, "btnPrintString")->isEnabled();
+            stop->click();
+        });
         printMemo(page, QStringLiteral("1\n2\n3"));
+        QVERIFY(othersOff);
         QCOMPARE(methods(), QStringList{"PrintStringWithFont"});
         QCOMPARE(dev->paper.last(), QStringLiteral("1"));
         QVERIFY(!stop->isEnabled());
@@ -340,6 +356,9 @@ private Q_SLOTS:
     void attributes()
     {
         TfmPrintAttribute page;
+        click(&page, "btnPrintAttribute"); // a fresh page's number and value
+        QCOMPARE(journalText(), QStringList{"AttributeNumber=1 AttributeValue=test1 PrintAttribute"});
+        Driver().clearJournal();
         control<QSpinBox>(&page, "seAttributeNumber")->setValue(7);
         control<QPlainTextEdit>(&page, "memAttribute")->setPlainText(QStringLiteral("Иванов\nкассир"));
         click(&page, "btnPrintAttribute");
@@ -370,6 +389,7 @@ private Q_SLOTS:
     {
         TfmPrintText text;
         TfmPrintBuffer page;
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled()); // nothing to stop yet
         click(&page, "btnClearPrintBuffer");
         printMemo(text, QStringLiteral("alpha\nbeta \ngamma"));
         const int printed = int(dev->paper.size());
@@ -379,8 +399,17 @@ private Q_SLOTS:
         QCOMPARE(memoLines(&page), QStringList({"Количество строк в буфере печати : 3",
                                                 QStringLiteral("Количество напечатаных строк : %1").arg(printed)}));
 
+        // A fresh page reads the first line with every character; each format item sends its own number.
+        click(&page, "btnReadPrintBufferLine");
+        QCOMPARE(memoLines(&page).size(), 1);
+        QVERIFY(memoLines(&page).at(0).startsWith(QStringLiteral("alpha    "))); // padded to the paper's width
+        QCOMPARE(journalText().last(), QStringLiteral("LineNumber=0 PrintBufferFormat=2 ReadPrintBufferLine"));
+        auto *format = control<QComboBox>(&page, "cbPrintBufferFormat");
+        QCOMPARE(QStringList({format->itemText(0), format->itemText(1), format->itemText(2)}),
+                 QStringList({"Без изменений", "Только текст", "Все символы"}));
+
         control<QSpinBox>(&page, "seLineNumber")->setValue(1);
-        control<QComboBox>(&page, "cbPrintBufferFormat")->setCurrentIndex(1); // text only: no trailing blank
+        format->setCurrentIndex(1); // text only: no trailing blank
         click(&page, "btnReadPrintBufferLine");
         QCOMPARE(memoLines(&page), QStringList{"beta"});
         QCOMPARE(journalText().last(), QStringLiteral("LineNumber=1 PrintBufferFormat=1 ReadPrintBufferLine"));
@@ -410,9 +439,16 @@ private Q_SLOTS:
         click(&page, "btnClearPrintBuffer");
         printMemo(text, QStringLiteral("1\n2\n3\n4"));
 
+        // While the listing runs, "Прервать" is the only button: no second command starts meanwhile.
         auto *stop = control<QPushButton>(&page, "btnStop");
-        QTimer::singleShot(0, stop, [stop] { stop->click(); });
+        auto *list = control<QPushButton>(&page, "btnReadPrintBuffer");
+        bool othersOff = false;
+        QTimer::singleShot(0, stop, [&] {
+            othersOff = !list->isEnabled() && !control<QPushButton>(&page, "btnClearPrintBuffer")->isEnabled();
+            stop->click();
+        });
         click(&page, "btnReadPrintBuffer");
+        QVERIFY(othersOff);
         QCOMPARE(memoLines(&page), QStringList{"000: 1"});
         QVERIFY(!stop->isEnabled());
 
@@ -437,6 +473,16 @@ private Q_SLOTS:
     {
         TfmPrintOperations page;
         StatusPanel panel;
+        // What a fresh page sends.
+        for (const char *button : {"btnFeedDocument", "btnStartTest", "btnCutCheck", "btnJournalOperation"})
+            click(&page, button);
+        QCOMPARE(journalText(),
+                 QStringList({"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=false StringQuantity=15 "
+                              "FeedDocument",
+                              "RunningPeriod=1 Test", "CutType=false CutCheck", "OperationType=0 JournalOperation"}));
+        click(&page, "btnInterruptTest");
+        Driver().clearJournal();
+
         control<QCheckBox>(&page, "chbUseJournalRibbon2")->setChecked(false);
         control<QCheckBox>(&page, "chkUseSlipDocument")->setChecked(true);
         control<QSpinBox>(&page, "seStringQuantity")->setValue(3);

@@ -312,6 +312,23 @@ private Q_SLOTS:
         QCOMPARE(c<QLineEdit>("edtStatus")->text(), QStringLiteral("Файл открыт, длина 100 байт"));
         QCOMPARE(c<QComboBox>("cbColumnCount")->itemText(0), QStringLiteral("0, autoselect"));
         QCOMPARE(c<QComboBox>("cbColumnCount")->count(), 31);
+        // The register gets each list's index (plus 2 for the sizes): every item shows what it sends.
+        const auto items = [this](const char *name) {
+            QStringList texts;
+            for (int i = 0; i < c<QComboBox>(name)->count(); ++i)
+                texts.append(c<QComboBox>(name)->itemText(i));
+            return texts;
+        };
+        const QStringList sizes{"2", "3", "4", "5", "6", "7", "8"};
+        QCOMPARE(items("cbModuleWidth"), sizes);
+        QCOMPARE(items("cbSymbolHeight"), sizes);
+        QCOMPARE(items("cbBarcodeAlignment"), QStringList({"по центру", "влево", "вправо"}));
+        QCOMPARE(items("cbColumnCount").at(30), QStringLiteral("30"));
+        // Each caption stands beside the box of what it names (the form puts a caption in its box's row).
+        QCOMPARE(c<QLabel>("lblModuleWidth")->text(), QStringLiteral("Ширина модуля, 2..8:"));
+        QCOMPARE(c<QLabel>("lblSymbolHeight")->text(), QStringLiteral("Высота символа, 2..8:"));
+        QCOMPARE(c<QLabel>("lblColumnCount")->text(), QStringLiteral("Количество колонок, 0..30:"));
+        QCOMPARE(c<QLabel>("lblRowCount")->text(), QStringLiteral("Количество рядов, 0, 3..90:"));
         click(page.get(), "btnPrintPDF417");
         QCOMPARE(journalText(),
                  QStringList{"BarcodeType=0 BlockDataHex=" + hexPairs(data)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -329,6 +330,9 @@ private Q_SLOTS:
         QCOMPARE(printed.data, QByteArray(12, char(0xFF)));
         QCOMPARE(printed.params.value("LineNumber"), 3);
         QCOMPARE(printed.params.value("UseSlipCheck"), 1);
+        // The captions stand beside their own boxes (the form puts each in its box's row).
+        QCOMPARE(c<QLabel>("lblLineData")->text(), QStringLiteral("Данные, Hex:"));
+        QCOMPARE(c<QLabel>("lblLineNumber")->text(), QStringLiteral("Количество, 0..65535:"));
     }
 
     void blackLine_data()

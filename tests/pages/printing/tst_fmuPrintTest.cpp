@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -239,8 +240,25 @@ private Q_SLOTS:
         prompts.files = {path};
         click(&page, "btnOpen");
         QCOMPARE(memoLines(&page), ArmenianLines());
+        // The font chosen shows the memo in it; a cancelled choice changes nothing.
+        const auto choose = [](int size, bool accept) {
+            return [size, accept](QDialog &d) {
+                auto &dialog = static_cast<QFontDialog &>(d);
+                QFont font = dialog.currentFont();
+                font.setPointSize(size);
+                dialog.setCurrentFont(font);
+                if (!accept)
+                    return int(QDialog::Rejected);
+                dialog.accept();
+                return dialog.result();
+            };
+        };
+        prompts.dialogs = {choose(23, true), choose(31, false)};
         click(&page, "btnFont1");
         QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: dlgFont"));
+        QCOMPARE(control<QPlainTextEdit>(&page, "Memo")->font().pointSize(), 23);
+        click(&page, "btnFont1");
+        QCOMPARE(control<QPlainTextEdit>(&page, "Memo")->font().pointSize(), 23);
     }
 
     // A file of the Windows code page, the page's own subject, reads as such (its no-break space included),
@@ -263,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("2"));
         click(&page, "btnPrint");
         QCOMPARE(methods().size(), 2);
+        QCOMPARE(Driver().journal().at(0).written("FontType").toInt(), 1); // a fresh page's font
         QCOMPARE(Driver().journal().at(0).written("StringForPrinting").toString(), QString::fromUtf8("Кодовая\u00A0страница"));
         prompts.files = {path};
         click(&page, "btnSave");

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -392,7 +393,46 @@ private Q_SLOTS:
         QComboBox *operations = combo("cbOperationType");
         const QFontMetrics metrics(operations->view()->font());
         QCOMPARE(operations->view()->minimumWidth(), metrics.horizontalAdvance("Сторно возврата продажи") + 10);
-        QCOMPARE(combo("cbCheckType")->itemData(3).toInt(), 3);
+    }
+
+    // Each item of the two lists sends the code of what it shows.
+    void listItemsAndTheirCodes()
+    {
+        const auto items = [this](const char *name) {
+            QStringList list;
+            for (int i = 0; i < combo(name)->count(); ++i)
+                list.append(QStringLiteral("%1=%2").arg(combo(name)->itemText(i)).arg(combo(name)->itemData(i).toInt()));
+            return list;
+        };
+        QCOMPARE(items("cbCheckType"),
+                 QStringList({"Продажа=0", "Покупка=1", "Возврат продажи=2", "Возврат покупки=3"}));
+        QCOMPARE(items("cbOperationType"),
+                 QStringList({"Продажа=0", "Покупка=1", "Возврат продажи=2", "Возврат покупки=3", "Сторно продажи=16",
+                              "Сторно покупки=17", "Сторно возврата продажи=18", "Сторно возврата покупки=19"}));
+        QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
+        // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
+        const QList<std::pair<const char *, QString>> captions{
+            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"},
+            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblSumm2", "Сумма2:"},
+            {"lblSumm3", "Сумма3:"}, {"lblDiscountValue", "Абс. скидка (Бел.):"},
+            {"lblChargeValue", "Абс. надбавка (Бел.):"}};
+        for (const auto &[name, caption] : captions)
+            QCOMPARE(control<QLabel>(page.get(), name)->text(), caption);
+    }
+
+    // The four tax boxes each send their own group, on a line and on the closing.
+    void taxesEachTheirOwn()
+    {
+        for (int i = 1; i <= 4; ++i)
+            combo(qPrintable(QStringLiteral("cbTax%1").arg(i)))->setCurrentIndex(i + 2);
+        click(page.get(), "btnSale");
+        edit("edtSumm1")->setText(QStringLiteral("100"));
+        click(page.get(), "btnCloseCheck");
+        for (const JournalEntry &e : {Driver().journal().first(), Driver().journal().last()}) {
+            for (int i = 1; i <= 4; ++i)
+                QCOMPARE(e.written(QStringLiteral("Tax%1").arg(i)).toInt(), i + 2);
+        }
+        QCOMPARE(Driver().journal().last().method, QStringLiteral("CloseCheck"));
     }
 };
 

@@ -79,6 +79,15 @@ private Q_SLOTS:
     // The session: opened, closed into the buffer, printed from it, closed by the report with closing.
     void sessionAndBuffer()
     {
+        // Each button of these commands says what it does.
+        const QList<std::pair<const char *, QString>> captions{
+            {"btnOpenSession", "Открыть смену"},
+            {"btnPrintReportWithCleaning", "Закрыть смену"},
+            {"btnPrintZReportInBuffer", "Снять отчёт с гашением в буфер"},
+            {"btnPrintZReportFromBuffer", "Распечатать отчёт с гашением из буфера"},
+            {"btnFNBuildCalculationStateReport", "Отчет о состоянии расчетов"}};
+        for (const auto &[name, caption] : captions)
+            QCOMPARE(control<QPushButton>(page.get(), name)->text(), caption);
         click(page.get(), "btnOpenSession");
         QVERIFY(dev->sessionOpen);
         QCOMPARE(memo(), QStringList()); // the model updates no keys

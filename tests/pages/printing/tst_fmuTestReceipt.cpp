@@ -6,6 +6,8 @@
 #include "sim/SimDevice.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -154,6 +156,25 @@ private Q_SLOTS:
     void wares()
     {
         TfmWares page;
+        // Each tax caption stands in the row of its own box.
+        for (int i = 1; i <= 4; ++i) {
+            auto *label = control<QLabel>(&page, qPrintable(QStringLiteral("lblTax%1").arg(i)));
+            auto *box = control<QComboBox>(&page, qPrintable(QStringLiteral("cbTax%1").arg(i)));
+            QCOMPARE(label->text(), QStringLiteral("Налог %1:").arg(i));
+            QGridLayout *grid = nullptr;
+            for (QGridLayout *g : page.findChildren<QGridLayout *>())
+                if (g->indexOf(label) >= 0)
+                    grid = g;
+            QVERIFY(grid && grid->indexOf(box) >= 0);
+            int labelRow = -1, boxRow = -2, column = 0, span = 0;
+            grid->getItemPosition(grid->indexOf(label), &labelRow, &column, &span, &span);
+            grid->getItemPosition(grid->indexOf(box), &boxRow, &column, &span, &span);
+            QCOMPARE(boxRow, labelRow);
+        }
+        click(&page, "btnReadWare"); // a fresh page asks for code 0, which the register refuses
+        QCOMPARE(journalText(), QStringList{"WareCode=0 ReadWare"});
+        Driver().clearJournal();
+
         control<QSpinBox>(&page, "edtWareCode")->setValue(17);
         control<QLineEdit>(&page, "edtPrice")->setText("12,34");
         control<QSpinBox>(&page, "edtDepartment")->setValue(3);
@@ -171,23 +192,41 @@ private Q_SLOTS:
         QCOMPARE(control<QSpinBox>(&other, "edtDepartment")->value(), 3);
         QCOMPARE(control<QLineEdit>(&other, "edtPrice")->text(), Driver().AmountToStr(Currency::fromRaw(123400)));
         QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
-        QCOMPARE(control<QComboBox>(&other, "cbTax1")->currentIndex(), 4);
-        QCOMPARE(control<QComboBox>(&other, "cbTax4")->currentIndex(), 1);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(control<QComboBox>(&other, qPrintable(QStringLiteral("cbTax%1").arg(i)))->currentIndex(), 5 - i);
 
-        dev->maintenance.wares[17].sessionRegs[3] = Currency::fromRaw(99900);
-        dev->maintenance.wares[17].receiptRegs[0] = Currency::fromRaw(10100);
+        // Every register of the ware holds its own amount, and each line shows its own.
+        for (int i = 0; i < 4; ++i) {
+            dev->maintenance.wares[17].receiptRegs[i] = Currency::fromRaw(10100 * (i + 1));
+            dev->maintenance.wares[17].sessionRegs[i] = Currency::fromRaw(10100 * (i + 5));
+        }
         click(&other, "btnGetWareBaseCashRegs");
-        const QStringList lines = memoLines(&other, "memOut");
-        QCOMPARE(lines.size(), 10);
-        QCOMPARE(lines.at(0), QStringLiteral("Запрос денежных регистров по коду товара: 17"));
-        QCOMPARE(lines.at(1), QString());
-        QCOMPARE(lines.at(2), QStringLiteral("Регистр продаж по данному товару в чеке: 1.01"));
-        QCOMPARE(lines.at(9), QStringLiteral("Регистр возврата покупок по данному товару за смену: 9.99"));
+        QCOMPARE(memoLines(&other, "memOut"),
+                 QStringList({"Запрос денежных регистров по коду товара: 17", QString(),
+                              "Регистр продаж по данному товару в чеке: 1.01",
+                              "Регистр покупок по данному товару в чеке: 2.02",
+                              "Регистр возврата продаж по данному товару в чеке: 3.03",
+                              "Регистр возврата покупок по данному товару в чеке: 4.04",
+                              "Регистр продаж по данному товару за смену: 5.05",
+                              "Регистр покупок по данному товару за смену: 6.06",
+                              "Регистр возврата продаж по данному товару за смену: 7.07",
+                              "Регистр возврата покупок по данному товару за смену: 8.08"}));
 
-        // Removed: reading it leaves the fields as they were.
+        // Another code asks for that ware's registers: an unknown one shows none.
+        control<QSpinBox>(&other, "edtWareCode")->setValue(18);
+        click(&other, "btnGetWareBaseCashRegs");
+        QCOMPARE(journalText().last(), QStringLiteral("WareCode=18 GetWareBaseCashRegs"));
+        QVERIFY(memoLines(&other, "memOut").isEmpty());
+        control<QSpinBox>(&other, "edtWareCode")->setValue(17);
+
+        // Removed: reading it leaves the fields as they were, and the registers it no longer has leave no
+        // earlier lines behind.
         click(&other, "btnDeleteWare");
+        QCOMPARE(journalText().last(), QStringLiteral("WareCode=17 RemoveWare"));
         click(&other, "btnReadWare");
         QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
+        click(&other, "btnGetWareBaseCashRegs");
+        QVERIFY(memoLines(&other, "memOut").isEmpty());
 
         // A price that is no number stops before the driver is called.
         ShownErrors errors;
