@@ -246,11 +246,14 @@ qint64 TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int Firs
             Count -= firstStored - First;
         Count = qMin(Count, firstStored + stored - qMax<qint64>(First, firstStored));
     }
+    if (Count <= 0) {
+        // Nothing to export: an empty bar (a maximum of 0 would show it busy).
+        Progress->setMaximum(1);
+        return 0;
+    }
     // Read and confirmed: two steps per notification.
-    const qint64 total = qMax<qint64>(0, Count) * 2;
+    const qint64 total = Count * 2;
     Progress->setMaximum(ClampInt(total));
-    if (Count <= 0)
-        return 0; // nothing to export
     int number = 0;
     QByteArray data;
     QString reason;
@@ -313,6 +316,7 @@ void TfmFNArchive::btnSaveNotificationsClick()
     if (archive.Count() == 0) {
         if (!shortfall.isEmpty())
             throw Exception(shortfall);
+        Prompts::Information(this, ApplicationTitle(), tr("Нет уведомлений для выгрузки"));
         return;
     }
     const QString proposed = ProposedNotificationFileName(serial, archive.Items(0)->Number(),

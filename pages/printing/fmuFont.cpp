@@ -183,6 +183,8 @@ void TfmFont::btnLoadSmallFontClick()
 void TfmFont::btnReadFontHashClick()
 {
     const TButtonsDisabled frame(this);
+    // A refused read shows no hash of a font read before.
+    Memo->clear();
     TDriver &d = Driver();
     Check(d.ReadFontHash());
     Memo->setPlainText(d.FontHashHex());

@@ -2,6 +2,7 @@
 // A simulated cash register (its state) and the world of registers this machine can reach.
 
 #include "SimFNDocuments.h"
+#include "SimFiscalMemory.h"
 #include "SimInternals.h"
 #include "SimMarking.h"
 #include "SimGraphics.h"
@@ -168,6 +169,9 @@ public:
     int updateKeysResultCode = 254;
     int updateKeysStatus = 0;  // bit 0 update needed, bit 1 urgent, bits 2.. keys updated
     int sknoStatus = 0;        // SKNO module state bits (models with an SKNO)
+    // CashCore registers: the ASPD mode, and the block after wrong tax inspector passwords.
+    bool aspdMode = false;
+    bool blockedByTaxPassword = false;
 
     // Exchange parameters of each of the device's interfaces: port number -> (baud code, timeout)
     QMap<int, std::pair<int, int>> exchangeParams;
@@ -176,6 +180,7 @@ public:
 
     InternalsState internals; // dumps, user font, totalizers, command latency
     FNState fn;
+    FiscalMemoryState fm; // a model without a fiscal storage (model parameter 71 off) reports it
     MarkingState marking;
     ServiceState service;
     MaintenanceState maintenance;          // tax inspector, keys, firmware, memory card, wares

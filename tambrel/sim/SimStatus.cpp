@@ -98,6 +98,43 @@ void fillModes(CallContext &c)
     c.set(Prop::QuantityOfOperations, d.receipt.positions);
 }
 
+
+bool hasFiscalStorage(const SimDevice &d)
+{
+    const ModelParam *p = d.model.param(71);
+    return !p || p->value.toBool();
+}
+
+// The fiscal memory's part of the long status: a register with a fiscal storage has no fiscal memory, and its
+// fiscal-memory fields stay empty.
+void putFiscalMemory(CallContext &c)
+{
+    const SimDevice &d = *c.device;
+    const bool present = !hasFiscalStorage(d);
+    const FiscalMemoryState none{.flags = 0, .softVersion = QString(), .softBuild = 0, .softDate = QDate(),
+                                 .registrations = 0, .freeRegistrations = 0, .freeRecords = 0, .lastRecordType = 0};
+    const FiscalMemoryState &fm = present ? d.fm : none;
+    const auto bit = [&fm](int n) { return (fm.flags >> n & 1) != 0; };
+    c.set(Prop::FMFlags, fm.flags);
+    c.set(Prop::FMFlagsEx, fm.flagsEx);
+    c.set(Prop::FM1IsPresent, bit(0));
+    c.set(Prop::FM2IsPresent, bit(1));
+    c.set(Prop::FMOverflow, bit(3));
+    c.set(Prop::IsBatteryLow, bit(4));
+    c.set(Prop::IsLastFMRecordCorrupted, bit(5));
+    c.set(Prop::IsFMSessionOpen, bit(6));
+    c.set(Prop::IsFM24HoursOver, bit(7));
+    c.set(Prop::FMSoftVersion, fm.softVersion);
+    c.set(Prop::FMBuild, fm.softBuild);
+    c.set(Prop::FMSoftDate, fm.softDate.isValid() ? fm.softDate.startOfDay() : QDateTime());
+    c.set(Prop::RegistrationNumber, fm.registrations);
+    c.set(Prop::FreeRegistration, fm.freeRegistrations);
+    c.set(Prop::FreeRecordInFM, fm.freeRecords);
+    c.set(Prop::IsCorruptedFMRecords, fm.corruptedRecords);
+    c.set(Prop::IsCorruptedFiscalizationInfo, fm.corruptedFiscalization);
+    c.set(Prop::LastFMRecordType, fm.lastRecordType);
+}
+
 } // namespace
 
 // The device's metrics; the driver reads them also when it connects.
@@ -126,6 +163,9 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::LastPrintResult, 0);
         c.set(Prop::UpdateKeysResultCode, d.updateKeysResultCode);
         c.set(Prop::UpdateKeysStatus, d.updateKeysStatus);
+        const bool fm = !hasFiscalStorage(d);
+        c.set(Prop::FMResultCode, fm ? d.fm.resultCode : 0);
+        c.set(Prop::EKLZResultCode, fm ? d.fm.eklzResultCode : 0);
         c.received.append(char(c.getInt(Prop::ECRMode))).append(char(c.getInt(Prop::ECRAdvancedMode)));
         return Code::Ok;
     });
@@ -146,26 +186,9 @@ void registerStatus(HandlerTable &t)
         c.set(Prop::SerialNumber, d.serialNumber);
         c.set(Prop::INN, d.inn);
         c.set(Prop::SessionNumber, d.sessionNumber);
-        // A register with a fiscal storage has no fiscal memory: its fiscal-memory fields stay empty.
-        c.set(Prop::IsFMSessionOpen, false);
-        c.set(Prop::IsFM24HoursOver, false);
-        c.set(Prop::IsLastFMRecordCorrupted, false);
-        c.set(Prop::IsBatteryLow, false);
-        c.set(Prop::FMOverflow, false);
-        c.set(Prop::FM1IsPresent, false);
-        c.set(Prop::FM2IsPresent, false);
-        c.set(Prop::RegistrationNumber, 0);
-        c.set(Prop::FreeRegistration, 0);
-        c.set(Prop::FreeRecordInFM, 0);
-        c.set(Prop::FMSoftVersion, QString());
-        c.set(Prop::FMBuild, 0);
-        c.set(Prop::FMSoftDate, QDateTime());
-        c.set(Prop::FMFlags, 0);
-        c.set(Prop::IsASPDMode, false);
-        c.set(Prop::IsBlockedByWrongTaxPassword, false);
-        c.set(Prop::IsCorruptedFMRecords, false);
-        c.set(Prop::IsCorruptedFiscalizationInfo, false);
-        c.set(Prop::LastFMRecordType, 0);
+        putFiscalMemory(c);
+        c.set(Prop::IsASPDMode, d.aspdMode);
+        c.set(Prop::IsBlockedByWrongTaxPassword, d.blockedByTaxPassword);
         c.set(Prop::SKNOStatus, d.model.param(57) && d.model.param(57)->value.toBool() ? d.sknoStatus : 0);
         c.received.append(char(c.getInt(Prop::ECRMode)));
         return Code::Ok;

@@ -1,10 +1,11 @@
 // The socket library's servers over loopback: connect and send, a peer that resets, a port in use, port
 // "0" and service names, datagrams at and over the buffer's size, peek, reopening after close, sends that
-// end only when every byte went or with an error, the error texts, idle clients making room at the limit and
-// an accept that keeps failing.
+// end only when every byte went or with an error, the error texts, idle clients making room at the limit (a
+// client that left taking none), and an accept that keeps failing.
 #include "Exceptions.h"
 #include "WSockets.h"
 
+#include <QNetworkDatagram>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +44,22 @@ int rawClient(int port, int receiveBuffer = 0)
         return -1;
     }
     return fd;
+}
+
+// A UDP server listening on a port of the loopback address that the system picks.
+void openOnLoopback(TUDPServer &server)
+{
+    server.Port = QStringLiteral("0");
+    server.Address = QStringLiteral("127.0.0.1");
+    server.Open();
+}
+
+// The loopback address with the port, as the socket library takes it.
+sockaddr_in loopbackTo(TCustomWSocket &socket, int port)
+{
+    sockaddr_in to{};
+    socket.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(port), to);
+    return to;
 }
 
 // A client that resets its connection (linger 0) instead of closing it.
@@ -238,6 +256,8 @@ private Q_SLOTS:
         udp.Open();
         udp.Port = QString::number(portOf(udp));
         udp.Close();
+        QCOMPARE(udp.SocketState(), ssClosed);
+        QCOMPARE(udp.LocalSocket(), INVALID_SOCKET);
         udp.Close();
         udp.Open();
         QCOMPARE(udp.SocketState(), ssListening);
@@ -247,9 +267,7 @@ private Q_SLOTS:
     void datagrams()
     {
         TUDPServer server;
-        server.Port = QStringLiteral("0");
-        server.Address = QStringLiteral("127.0.0.1");
-        server.Open();
+        openOnLoopback(server);
         QList<QByteArray> received;
         QStringList errors;
         QString sender;
@@ -338,7 +356,7 @@ private Q_SLOTS:
         QCOMPARE(qsizetype(received), data.size());
     }
 
-    // A peer that reset its connection: the read and the write fail with an error, they neither hand back
+    // A peer that reset its connection: the read and the writes fail with an error, they neither hand back
     // made-up data nor wait for ever.
     void resetPeerFailsReadAndWrite()
     {
@@ -372,19 +390,22 @@ private Q_SLOTS:
             QVERIFY(e.Code() != 10060); // the peer's reset, not a time-out
         }
         QVERIFY(clock.elapsed() < 1000);
+        try {
+            const int n = server.WriteBuffer(accepted, "x", 1);
+            QFAIL(qPrintable(QStringLiteral("a buffer write to a reset peer gave %1").arg(n)));
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10054);
+        }
     }
 
     // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
     void emptyWritesSendNothing()
     {
         TUDPServer udp;
-        udp.Port = QStringLiteral("0");
-        udp.Address = QStringLiteral("127.0.0.1");
-        udp.Open();
+        openOnLoopback(udp);
         QUdpSocket receiver;
         QVERIFY(receiver.bind(QHostAddress::LocalHost, 0));
-        sockaddr_in to{};
-        udp.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(receiver.localPort()), to);
+        const sockaddr_in to = loopbackTo(udp, receiver.localPort());
         udp.Write(udp.LocalSocket(), QByteArray(), to);
 
         TTCPServer tcp;
@@ -403,15 +424,42 @@ private Q_SLOTS:
         QVERIFY(!receiver.hasPendingDatagrams());
     }
 
+    // A datagram goes out whole; one read into a buffer gives its size, its bytes and its sender, and one
+    // longer than the buffer is reported as too long, never as more bytes than the buffer holds.
+    void datagramWritesAndBufferReads()
+    {
+        TUDPServer server;
+        openOnLoopback(server);
+        QUdpSocket peer;
+        QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+        const sockaddr_in to = loopbackTo(server, peer.localPort());
+        server.Write(server.LocalSocket(), "ping", to);
+        QTRY_VERIFY(peer.hasPendingDatagrams());
+        QCOMPARE(peer.receiveDatagram().data(), QByteArray("ping"));
+
+        // No event loop runs from here: the datagrams wait for the reads below.
+        const quint16 port = quint16(portOf(server));
+        char buffer[16] = {};
+        sockaddr_in from{};
+        peer.writeDatagram(QByteArray(100, 'd'), QHostAddress::LocalHost, port);
+        try {
+            const int n = server.ReadBuffer(server.LocalSocket(), buffer, 10, from);
+            QFAIL(qPrintable(QStringLiteral("a 100-byte datagram read as %1 bytes into 10").arg(n)));
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10040);
+        }
+        peer.writeDatagram("abc", QHostAddress::LocalHost, port);
+        QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 3);
+        QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
+        QCOMPARE(server.SockAddrInToPort(from), QString::number(peer.localPort()));
+    }
+
     // A datagram over the largest size is refused with "Message too long", not dropped in silence.
     void oversizedDatagramIsAnError()
     {
         TUDPServer server;
-        server.Port = QStringLiteral("0");
-        server.Address = QStringLiteral("127.0.0.1");
-        server.Open();
-        sockaddr_in to{};
-        server.GetSockAddrIn(QStringLiteral("127.0.0.1"), QString::number(portOf(server)), to);
+        openOnLoopback(server);
+        const sockaddr_in to = loopbackTo(server, portOf(server));
         const QByteArray big(70000, 'u');
         try {
             server.WriteBuffer(server.LocalSocket(), big.constData(), int(big.size()), to);
@@ -555,6 +603,47 @@ private Q_SLOTS:
         QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A client that left leaves no record behind: it has no address any more, and it is never taken for the
+    // idlest client when a place is needed (the limit would be passed, and the long-gone client told as closed
+    // a second time).
+    void goneClientLeavesNoRecord()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.MaxClients = 1;
+        server.IdleLimit = 150;
+        server.Open();
+        QList<TSocket> accepted;
+        QStringList closed;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted.append(s); };
+        server.OnClose = [&](QObject *, TSocket s) { closed.append(server.ClientPort(s)); };
+        const quint16 port = quint16(portOf(server));
+        auto gone = std::make_unique<QTcpSocket>();
+        gone->connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 1);
+        const QString gonePort = QString::number(gone->localPort());
+        gone.reset();
+        QTRY_COMPARE(closed, QStringList{gonePort});
+        QCOMPARE(server.Clients().Count(), 0);
+        QCOMPARE(server.ClientAddress(accepted.first()), QString());
+        QCOMPARE(server.ClientPort(accepted.first()), QString());
+
+        // Its descriptor goes to a file (the system gives the lowest free number), so the next clients get
+        // others, as in a program that opens files between connections.
+        const int file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(file >= 0);
+        QTcpSocket idle, late;
+        idle.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 2);
+        const QString idlePort = QString::number(idle.localPort());
+        late.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_COMPARE(accepted.size(), 3);
+        ::close(file);
+        QCOMPARE(closed, (QStringList{gonePort, idlePort}));
+        QCOMPARE(server.Clients().Count(), 1);
+        QCOMPARE(server.ClientPort(accepted.last()), QString::number(late.localPort()));
+    }
+
     // At the limit with no idle time-out, a waiting client waits quietly: the limit is told once, the
     // listening socket is not looked at again and again; it is taken when a place is free.
     void limitWaitsQuietly()
@@ -579,20 +668,34 @@ private Q_SLOTS:
         QTRY_COMPARE(accepted, 2);
     }
 
-    // Closing the server lets every client go, the first one too.
+    // Closing the server lets every client go, the first one too, and keeps no record of them.
     void closeDropsEveryClient()
     {
         TTCPServer server;
         server.Port = QStringLiteral("0");
         server.Open();
+        QList<TSocket> accepted;
+        server.OnAccept = [&](QObject *, TSocket s) { accepted.append(s); };
         QTcpSocket one, two;
         one.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(server.Clients().Count(), 1);
         two.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
         QTRY_COMPARE(server.Clients().Count(), 2);
         server.Close();
+        QCOMPARE(accepted.size(), 2);
+        for (TSocket s : std::as_const(accepted))
+            QCOMPARE(server.ClientAddress(s), QString());
         QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // This machine's name as the system has it, and its IPv4 address when the name resolves.
+    void localHost()
+    {
+        TTCPServer server;
+        QCOMPARE(server.LocalHostName(), QSysInfo::machineHostName());
+        const QString address = server.LocalHostAddress();
+        QVERIFY2(address.isEmpty() || QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
     }
 
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at

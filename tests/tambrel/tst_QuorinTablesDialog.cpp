@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -69,6 +70,25 @@ QStringList methodsOf(const QList<JournalEntry> &journal)
         names.append(e.method);
     return names;
 }
+
+// Counts the turns of timers that fire at every pass of the window's messages (interval 0), as the
+// dialog's reader does, while it lives.
+class ZeroTimerTurns : public QObject
+{
+public:
+    ZeroTimerTurns() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ZeroTimerTurns() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            if (auto *timer = qobject_cast<QTimer *>(watched); timer && timer->interval() == 0)
+                ++turns;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -256,20 +276,72 @@ private Q_SLOTS:
         int shown = -1;
         QString status;
         bool written = true;
+        QString afterwards = QStringLiteral("not read");
         g_answer = [&](QDialog &dialog) {
             TQuorinTablesDialog &dlg = tablesDialog(dialog);
             waitLoaded(dlg);
             shown = dlg.grdFields->rowCount();
             status = dlg.lblStatus->text() + QLatin1Char('|') + dlg.lblStatus->styleSheet();
             written = dlg.WriteField(2, QStringLiteral("1"));
+            // Another table read whole: the refusal of the row before is no longer said.
+            show(dlg, 2, 1);
+            afterwards = dlg.lblStatus->text();
             return int(QDialog::Rejected);
         };
         QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(afterwards, QString());
         QCOMPARE(shown, 2);
         QVERIFY2(status.startsWith(QStringLiteral("Чтение поля 3: (80) ")) && status.endsWith(QLatin1String("red")),
                  qPrintable(status));
         QVERIFY(!written);
         QVERIFY(!methodsOf(drv.journal()).contains(QStringLiteral("WriteTable")));
+    }
+
+    // A table chosen while the list is read stays chosen once the list is complete (only a list with no
+    // table chosen shows the first).
+    void tableChosenWhileListingStays()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        int chosen = -1;
+        QString firstField;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            stepUntil([&dlg] { return dlg.lbTables->count() >= 3; });
+            dlg.lbTables->setCurrentRow(1);
+            waitLoaded(dlg);
+            chosen = dlg.lbTables->currentRow();
+            firstField = dlg.grdFields->rowCount() > 0 ? dlg.grdFields->item(0, TQuorinTablesDialog::colName)->text() : QString();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QCOMPARE(chosen, 1);
+        QCOMPARE(firstField, QStringLiteral("Пароль")); // the cashiers' table
+    }
+
+    // The reader runs while something is left to read and rests once the list and the row shown are read:
+    // a reader going on would keep a core busy for as long as the dialog stays open.
+    void readerRestsOnceLoaded()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        int whileLoading = 0;
+        int onceLoaded = -1;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            {
+                ZeroTimerTurns turns;
+                waitLoaded(dlg);
+                whileLoading = turns.turns;
+            }
+            ZeroTimerTurns turns;
+            for (int pass = 0; pass < 50; ++pass)
+                QCoreApplication::processEvents();
+            QTest::qWait(20);
+            onceLoaded = turns.turns;
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QVERIFY(whileLoading > 0);
+        QCOMPARE(onceLoaded, 0);
     }
 
     // Nothing is read before the window's messages run; a table chosen while the list is read has its

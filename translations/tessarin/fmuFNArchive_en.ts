@@ -106,5 +106,9 @@
         <source>Выгружено уведомлений: %1 из %2.</source>
         <translation>Notifications exported: %1 of %2.</translation>
     </message>
+    <message>
+        <source>Нет уведомлений для выгрузки</source>
+        <translation>There are no notifications to export</translation>
+    </message>
 </context>
 </TS>

@@ -159,7 +159,9 @@ private Q_SLOTS:
         // "Текущая дата" / "Текущее время" take the computer's clock and call nothing.
         TfmDateTime::Clock() = [] { return QDateTime(QDate(2027, 5, 6), QTime(1, 2, 3)); };
         Driver().clearJournal();
-        click(&page, "btnCurrentDate");
+        click(&page, "btnCurrentDate"); // the date alone
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpDate")->date(), QDate(2027, 5, 6));
+        QCOMPARE(control<QDateTimeEdit>(&page, "dtpTime")->time(), QTime(7, 8, 9));
         click(&page, "btnCurrentTime");
         QVERIFY(journalText().isEmpty());
         QCOMPARE(control<QDateTimeEdit>(&page, "dtpDate")->date(), QDate(2027, 5, 6));
@@ -203,16 +205,23 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
     }
 
+    // The computer's clock, date and time without a time-zone name, read once a second (not at every turn of
+    // the window's messages: the page lives from the program's start).
     void clockLabelTicks()
     {
         TfmDateTime::Clock() = [] { return QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11)); };
         TfmDateTime page;
         auto *label = control<QLabel>(&page, "lblDateTime");
         QVERIFY(label->alignment() & Qt::AlignRight);
-        QVERIFY(label->text().contains(QLocale().toString(QDate(2026, 7, 8), QLocale::ShortFormat) + "  "));
-        QVERIFY(label->text().contains(QStringLiteral("10")));
-        TfmDateTime::Clock() = [] { return QDateTime(QDate(2026, 7, 9), QTime(9, 10, 12)); };
+        QCOMPARE(label->text(), QLocale().toString(QDate(2026, 7, 8), QLocale::ShortFormat) + "  09:10:11");
+        int reads = 0;
+        TfmDateTime::Clock() = [&reads] {
+            ++reads;
+            return QDateTime(QDate(2026, 7, 9), QTime(9, 10, 12));
+        };
         QTRY_VERIFY_WITH_TIMEOUT(label->text().contains(QLocale().toString(QDate(2026, 7, 9), QLocale::ShortFormat)), 3000);
+        QVERIFY2(reads < 5, qPrintable(QString::number(reads)));
+        TfmDateTime::Clock() = nullptr;
     }
 
     void resetCommands_data()

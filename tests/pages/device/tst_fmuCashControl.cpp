@@ -64,6 +64,23 @@ private Q_SLOTS:
         QVERIFY(button("btnOpenPort")->isEnabled());
         QVERIFY(!button("btnClosePort")->isEnabled());
         QCOMPARE(label("lblLineCount")->text(), QStringLiteral("0"));
+        // The page's name keys its saved settings; its title is its tab's caption.
+        QCOMPARE(page->objectName(), QStringLiteral("fmCashControl"));
+        QCOMPARE(page->windowTitle(), QStringLiteral("CashControl"));
+    }
+
+    // Each edit has its own caption beside it: what is typed beside "Порт:" is the port listened on.
+    void captionsBesideTheirEdits()
+    {
+        const std::pair<const char *, QString> rows[] = {{"edtPort", QStringLiteral("Порт:")},
+                                                         {"edtAddress", QStringLiteral("Адрес:")}};
+        for (const auto &[name, caption] : rows) {
+            QStringList captions;
+            for (QLabel *l : page->findChildren<QLabel *>())
+                if (l->buddy() == control<QLineEdit>(page.get(), name))
+                    captions << l->text();
+            QCOMPARE(captions, QStringList{caption});
+        }
     }
 
     void tcpTextArrivesAndIsCounted()
@@ -133,8 +150,9 @@ private Q_SLOTS:
         QUdpSocket sender;
         sender.writeDatagram("z", QHostAddress::LocalHost, port(page->UDPServer()));
         QTRY_COMPARE(count(), 1);
-        // Closing closes the UDP server too.
+        // Closing closes the UDP server too, and the status line says so.
         click(page.get(), "btnClosePort");
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Порт закрыт"));
         QCOMPARE(page->UDPServer()->SocketState(), ssClosed);
         QCOMPARE(page->UDPServer()->LocalSocket(), INVALID_SOCKET);
     }
@@ -215,15 +233,21 @@ private Q_SLOTS:
         QCOMPARE(page->TCPServer()->SocketState(), ssClosed);
     }
 
+    // The server listens on the address typed (every interface when none), and the status line names the
+    // protocol, the address and the port.
     void bindsToTheChosenAddress()
     {
         control<QLineEdit>(page.get(), "edtAddress")->setText(QStringLiteral("127.0.0.1"));
         open(true);
         QCOMPARE(page->TCPServer()->SocketToAddress(page->TCPServer()->LocalSocket()), QStringLiteral("127.0.0.1"));
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Открыт порт TCP 127.0.0.1:%1").arg(port(page->TCPServer())));
         click(page.get(), "btnClosePort");
         control<QLineEdit>(page.get(), "edtAddress")->clear();
         open(true);
         QCOMPARE(page->TCPServer()->SocketToAddress(page->TCPServer()->LocalSocket()), QStringLiteral("0.0.0.0"));
+        click(page.get(), "btnClosePort");
+        open(false);
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Открыт порт UDP 0.0.0.0:%1").arg(port(page->UDPServer())));
     }
 
     // Oversize datagrams and more clients than the limit: no message box, the status line tells, the page
@@ -233,10 +257,15 @@ private Q_SLOTS:
         ShownErrors errors;
         open(false);
         QUdpSocket sender;
+        // One too long: its error in the status line; an empty one: nothing shown, nothing counted.
+        sender.writeDatagram(QByteArray(4000, 'o'), QHostAddress::LocalHost, port(page->UDPServer()));
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Ошибка приёма: Message too long"));
+        sender.writeDatagram(QByteArray(), QHostAddress::LocalHost, port(page->UDPServer()));
         for (int i = 0; i < 200; ++i)
             sender.writeDatagram(QByteArray(4000, 'o'), QHostAddress::LocalHost, port(page->UDPServer()));
         sender.writeDatagram("ok\r\n", QHostAddress::LocalHost, port(page->UDPServer()));
         QTRY_COMPARE(count(), 1);
+        QCOMPARE(memoLines(page.get()), QStringList{"ok"});
         QVERIFY(label("lblStatus")->text().contains(QStringLiteral("Message too long"))
                 || label("lblStatus")->text().contains(QStringLiteral("127.0.0.1")));
         click(page.get(), "btnClosePort");
@@ -249,7 +278,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(page->TCPServer()->Clients().Count(), TfmCashControl::kMaxClients, 10000);
         QTRY_VERIFY(clients.front()->state() == QAbstractSocket::ConnectedState);
-        QTRY_VERIFY(label("lblStatus")->text().contains(QString::number(TfmCashControl::kMaxClients)));
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Подключено клиентов: %1 (предел); новые подключения ждут")
+                                                     .arg(TfmCashControl::kMaxClients));
         QByteArray lines;
         for (int i = 0; i < TfmCashControl::kMaxMemoLines + 500; ++i)
             lines += QByteArray::number(i) + "\r\n";
@@ -258,6 +288,25 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499), 10000);
         QVERIFY(control<QPlainTextEdit>(page.get(), "Memo")->document()->blockCount() <= TfmCashControl::kMaxMemoLines);
         QVERIFY(errors.messages.isEmpty());
+    }
+
+    // "Очистить" also drops what waits to be shown: nothing received before the click shows after it.
+    void clearDropsWhatWaits()
+    {
+        open(false);
+        QUdpSocket sender;
+        int total = 0;
+        for (int d = 0; d < 30; ++d) {
+            QByteArray lines;
+            for (int i = 0; i < 400; ++i, ++total)
+                lines += QByteArray::number(total % 1000).rightJustified(3, '0') + "\n";
+            sender.writeDatagram(lines, QHostAddress::LocalHost, port(page->UDPServer()));
+        }
+        QTRY_COMPARE(count(), total);
+        QVERIFY(memoLines(page.get()).size() < TfmCashControl::kMaxMemoLines); // more waits to be shown
+        click(page.get(), "btnClear");
+        QTest::qWait(10 * TfmCashControl::kFlushInterval);
+        QVERIFY(memoLines(page.get()).isEmpty());
     }
 
     void saveWritesTheLinesAsAnsiText()
@@ -271,7 +320,11 @@ private Q_SLOTS:
         QFile f(dir.filePath(QStringLiteral("CashControl.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\nline 2\r\n"));
-        click(page.get(), "btnSaveData"); // cancelled: nothing happens
+        {
+            ShownErrors errors;
+            click(page.get(), "btnSaveData"); // cancelled: nothing happens, no error either
+            QVERIFY(errors.messages.isEmpty());
+        }
         // A file that cannot be written is an error, and the earlier file stays as it was.
         prompts.files.append(dir.filePath(QStringLiteral("no such folder/CashControl.txt")));
         {

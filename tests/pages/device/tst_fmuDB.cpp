@@ -2,12 +2,14 @@
 // not there), printed; the shift walks printing the control tape or listing the receipts, with their end,
 // the stop button and the message when nothing is found.
 #include "MemoLines.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuDB.h"
 #include "fmuDBSession.h"
 #include "sim/SimDevice.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +82,31 @@ private Q_SLOTS:
         QCOMPARE(text(&page, "edtFiscalSign"), QStringLiteral("3000000003"));
         QCOMPARE(text(&page, "edtSumm"), QString());
         QVERIFY(dev->paper.contains("ИТОГ =7.00"));
+        // A print refused: no document's sign or time is shown (the last found would read as this one's).
+        control<QLineEdit>(&page, "edtDocumentNumber")->setText("99");
+        click(&page, "btnDBFindDocumentDBPrintDocument");
+        QCOMPARE(text(&page, "edtFiscalSign"), QString());
+        QCOMPARE(text(&page, "edtDateTime"), QString());
+    }
+
+    // Each field stands beside the caption that names it: what is typed goes out as the property the
+    // caption names, and a document's values are read by their captions.
+    void captions()
+    {
+        TfmDB db;
+        TfmDBSession session;
+        const struct
+        {
+            QWidget *page;
+            const char *field;
+            const char *caption;
+        } rows[] = {{&db, "edtSerialNumber", "ЗН ФН*:"},         {&db, "edtDBFilePath", "Путь к файлам БД*:"},
+                    {&db, "edtDocumentNumber", "Номер ФД:"},     {&db, "edtFiscalSign", "ФП документа:"},
+                    {&db, "edtDateTime", "Дата и время ФД:"},    {&db, "edtSessionNumber", "Номер смены:"},
+                    {&db, "edtSumm", "Сумма чека:"},             {&session, "edtSerialNumber", "ЗН ФН*:"},
+                    {&session, "edtDBFilePath", "Путь к файлам БД*:"}, {&session, "edtSessionNumber", "Номер смены:"}};
+        for (const auto &row : rows)
+            QCOMPARE(captionOf(row.page, row.field), QString::fromUtf8(row.caption));
     }
 
     void receiptTotals()
@@ -137,6 +164,13 @@ private Q_SLOTS:
         Driver().injectSequence(Method::DBPrintNextDocument, {0, 0x73});
         click(&page, "btnDBPrintKL");
         QCOMPARE(methods().mid(3), (QStringList{"DBPrintNextDocument", "FinishDocument"}));
+
+        // A refused query of the shift ends there, its code shown.
+        Driver().clearJournal();
+        Driver().injectResult(Method::DBQueryDocumentsInSession, 0x73);
+        click(&page, "btnDBPrintKL");
+        QCOMPARE(methods(), QStringList{"DBQueryDocumentsInSession"});
+        QCOMPARE(panel.result.left(6), QStringLiteral("(115) "));
 
         // Empty shift: ClearResult and the message.
         Driver().clearJournal();

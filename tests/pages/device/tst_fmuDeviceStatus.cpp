@@ -1,6 +1,7 @@
 // The device status page driven through its buttons: every report line against what the register gave,
 // the reports that depend on the model's capabilities, the loops that stop on a failure, and failing
 // methods that leave the memo empty while the status panel shows the code.
+#include "FiscalMemoryFixture.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
@@ -113,10 +114,13 @@ private Q_SLOTS:
         QCOMPARE(methods().first(), QStringLiteral("GetECRStatus"));
     }
 
+    // The fiscal memory's lines with values that differ from field to field and from bit to bit.
     void longStatusWithoutFiscalStorage()
     {
         useModel(noFNModel());
         dev->sknoStatus = 0x0841; // bits 0, 6, 11
+        dev->fm = distinctFiscalMemory();
+        dev->aspdMode = true;
         click(page.get(), "btnEcrStatus");
         TDriver &d = Driver();
         const QStringList lines = memoLines(page.get());
@@ -126,25 +130,23 @@ private Q_SLOTS:
                  << QStringLiteral("  4, %1").arg(d.ECRModeDescription()) << separator()
                  << l26("Версия ПО", dev->softVersion) << l26("Сборка ПО", QString::number(dev->softBuild))
                  << l26("Дата ПО", DateToStr(dev->softDate.startOfDay())) << separator()
-                 << l26("Версия ПО ФП", d.FMSoftVersion()) << l26("Сборка ПО ФП", QString::number(d.FMBuild()))
-                 << l26("Дата ПО ФП", DateToStr(d.FMSoftDate())) << separator()
+                 << l26("Версия ПО ФП", "B.7") << l26("Сборка ПО ФП", "1351")
+                 << l26("Дата ПО ФП", DateToStr(QDate(2017, 5, 23).startOfDay())) << separator()
                  << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0") << l26("Номер ККМ в зале", "1")
                  << l26("Номер документа", QString::number(dev->fn.lastDocumentNumber()))
-                 << l26("Интерфейс подключения", "0, RS-232")
-                 << l26("Количество фискализаций", QString::number(d.RegistrationNumber()))
-                 << l26("Осталось фискализаций", QString::number(d.FreeRegistration()))
-                 << l26("Последняя закрытая смена", "0")
-                 << l26("Свободных записей в ФП", QString::number(d.FreeRecordInFM()))
+                 << l26("Интерфейс подключения", "0, RS-232") << l26("Количество фискализаций", "3")
+                 << l26("Осталось фискализаций", "13") << l26("Последняя закрытая смена", "0")
+                 << l26("Свободных записей в ФП", "1987")
                  << l26("Дата", DateToStr(d.Date())) << l26("Время", TimeToStr(d.Time()))
                  << l26("Заводской номер", dev->serialNumber) << l26("ИНН", dev->inn);
         expected << flagsBlock(false);
-        expected << separator() << l26("Флаги ФП", "00h, 0") << separator()
-                 << b33("24 часа в ФП кончились", false) << b33("Смена в ФП открыта", false)
-                 << b33("Последняя запись в ФП повреждена", false)
-                 << b33("Батарея ФП заряжена более 80 %", true) // the low-battery flag is off
-                 << b33("Переполнение ФП", false) << b33("ФП2 есть", false) << b33("ФП1 есть", false);
-        expected << separator() << b33("Режим АСПД", false) << b33("Блокировка ККТ по неверному паролю НИ", false)
-                 << b33("Повреждены 3 или более записей", false) << b33("Повреждена запись фискализации", false)
+        expected << separator() << l26("Флаги ФП", "B9h, 185") << separator()
+                 << b33("24 часа в ФП кончились", true) << b33("Смена в ФП открыта", false)
+                 << b33("Последняя запись в ФП повреждена", true)
+                 << b33("Батарея ФП заряжена более 80 %", false) // the low-battery flag is on
+                 << b33("Переполнение ФП", true) << b33("ФП2 есть", false) << b33("ФП1 есть", true);
+        expected << separator() << b33("Режим АСПД", true) << b33("Блокировка ККТ по неверному паролю НИ", false)
+                 << b33("Повреждены 3 или более записей", true) << b33("Повреждена запись фискализации", false)
                  << l26("Тип последней записи ФП", "Фиск./активиз. ЭКЛЗ");
         expected << separator() << "Статус СКНО: 0841h";
         const char *skno[] = {"Занят", "СКЗИ", "Соединение с сервером",

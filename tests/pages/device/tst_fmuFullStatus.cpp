@@ -2,6 +2,7 @@
 // further table, a failure inside a table, a stop), failures of the status and register sections, and the
 // report saved as a Windows-1251 text file.
 #include "AnsiText.h"
+#include "FiscalMemoryFixture.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
 
     // The status and printer sections line by line, with values that differ from field to field (the date
     // and the time are checked by their labels: the clock moves on); a register without fiscal storage and
-    // with CashCore adds its fiscal memory lines.
+    // with CashCore adds its fiscal memory lines (each field and flag bit of its own value).
     void statusSections_data()
     {
         QTest::addColumn<bool>("fiscalStorage");
@@ -150,6 +151,8 @@ private Q_SLOTS:
         QFETCH(bool, fiscalStorage);
         if (!fiscalStorage) {
             placeFiscalMemoryRegister();
+            dev->fm = distinctFiscalMemory();
+            dev->aspdMode = true;
         }
         dev->logicalNumber = 7;
         dev->sessionNumber = 12;
@@ -175,17 +178,16 @@ private Q_SLOTS:
                          l24("Версия ПО", dev->softVersion), l24("Сборка ПО", n(dev->softBuild)),
                          l24("Дата ПО", DateTimeToStr(d.ECRSoftDate()))};
         if (!fiscalStorage)
-            full << sep52() << l24("Версия ПО ФП", d.FMSoftVersion()) << l24("Сборка ПО ФП", n(d.FMBuild()))
-                 << l24("Дата ПО ФП", DateTimeToStr(d.FMSoftDate()));
+            full << sep52() << l24("Версия ПО ФП", "B.7") << l24("Сборка ПО ФП", "1351")
+                 << l24("Дата ПО ФП", DateTimeToStr(QDate(2017, 5, 23).startOfDay()));
         full << sep52() << l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription()))
              << l24("Статус режима", "0") << l24("Номер ККМ в зале", "7")
              << l24("Номер документа", n(d.OpenDocumentNumber())) << l24("Интерфейс подключения", "2");
         if (!fiscalStorage)
-            full << l24("Количество фискализаций", n(d.RegistrationNumber()))
-                 << l24("Осталось фискализаций", n(d.FreeRegistration()));
+            full << l24("Количество фискализаций", "3") << l24("Осталось фискализаций", "13");
         full << l24("Последняя закрытая смена", "12");
         if (!fiscalStorage)
-            full << l24("Свободных записей в ФП", n(d.FreeRecordInFM()));
+            full << l24("Свободных записей в ФП", "1987");
         full << dateLabel << timeLabel;
         if (!fiscalStorage)
             full << l24("Заводской номер", dev->serialNumber);
@@ -196,16 +198,15 @@ private Q_SLOTS:
         // After the flags block: the fiscal memory's flags and state, the CashCore lines.
         QStringList after{sep52()};
         if (!fiscalStorage)
-            after << l24("Флаги ФП", QStringLiteral("%1h, %2").arg(d.FMFlags(), 2, 16, QLatin1Char('0')).arg(d.FMFlags()))
-                  << l24("Доп. Флаги ФП", QStringLiteral("%1h, %2").arg(d.FMFlagsEx(), 2, 16, QLatin1Char('0')).arg(d.FMFlagsEx()));
+            after << l24("Флаги ФП", "B9h, 185") << l24("Доп. Флаги ФП", "3Ch, 60");
         after << sep52();
         if (!fiscalStorage)
-            after << b33("24 часа в ФП кончились", d.IsFM24HoursOver()) << b33("Смена в ФП открыта", d.IsFMSessionOpen())
-                  << b33("Последняя запись в ФП повреждена", d.IsLastFMRecordCorrupted())
-                  << b33("Батарея ФП заряжена более 80 %", !d.IsBatteryLow()) << b33("Переполнение ФП", d.FMOverflow())
-                  << b33("ФП2 есть", d.FM2IsPresent()) << b33("ФП1 есть", d.FM1IsPresent()) << b33("Режим АСПД", d.IsASPDMode())
-                  << b33("Повреждены 3 или более записей", d.IsCorruptedFMRecords())
-                  << b33("Повреждена запись фискализации", d.IsCorruptedFiscalizationInfo());
+            after << b33("24 часа в ФП кончились", true) << b33("Смена в ФП открыта", false)
+                  << b33("Последняя запись в ФП повреждена", true)
+                  << b33("Батарея ФП заряжена более 80 %", false) // the low-battery flag is on
+                  << b33("Переполнение ФП", true) << b33("ФП2 есть", false) << b33("ФП1 есть", true)
+                  << b33("Режим АСПД", true) << b33("Повреждены 3 или более записей", true)
+                  << b33("Повреждена запись фискализации", false);
         after << sep52() << QString() << sep52() << " Краткий запрос состояния:";
         const qsizetype flagsEnd = l.indexOf(line("Рулон контрольной ленты", yesNo(d.JournalRibbonIsPresent()), 33));
         QVERIFY(flagsEnd > 0);
@@ -219,7 +220,7 @@ private Q_SLOTS:
                           l24("Напряжение батареи, В", QLocale().toString(3.05)),
                           l24("Напряжение источника, В", QLocale().toString(24.1))};
         if (!fiscalStorage)
-            brief << l24("Ошибка ФП", n(d.FMResultCode())) << l24("Ошибка ЭКЛЗ", n(d.EKLZResultCode()));
+            brief << l24("Ошибка ФП", "35") << l24("Ошибка ЭКЛЗ", "164");
         brief << sep52();
         QCOMPARE(section(" Краткий запрос состояния:", brief.size()), brief);
 

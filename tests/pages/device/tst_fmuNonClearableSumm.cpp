@@ -49,6 +49,7 @@ private Q_SLOTS:
     {
         TfmNonClearableSumm page;
         click(&page, "btnFNGetNonClearableSumm");
+        click(&page, "btnFNGetNonClearableSumm"); // the second answer replaces the first
         QCOMPARE(memoLines(&page), (QStringList{"Приход: 11.11", "Возврат прихода: 22.22", "Расход: 33.33",
                                                 "Возврат расхода: 44.44"}));
     }
@@ -56,16 +57,22 @@ private Q_SLOTS:
     void extendedForm_data()
     {
         QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("word");
-        QTest::newRow("sale") << 0 << "прихода";
-        QTest::newRow("purchase return") << 3 << "возврата расхода";
+        QTest::newRow("sale") << 0 << "Приход" << "прихода";
+        QTest::newRow("sale return") << 1 << "Возврат прихода" << "возврата прихода";
+        QTest::newRow("purchase") << 2 << "Расход" << "расхода";
+        QTest::newRow("purchase return") << 3 << "Возврат расхода" << "возврата расхода";
     }
+    // Each item of the list asks for the type it names.
     void extendedForm()
     {
         QFETCH(int, index);
+        QFETCH(QString, item);
         QFETCH(QString, word);
         TfmNonClearableSumm page;
         control<QComboBox>(&page, "cbCheckType")->setCurrentIndex(index);
+        QCOMPARE(control<QComboBox>(&page, "cbCheckType")->currentText(), item);
         click(&page, "btnFNGetNonClearableSummEx");
         QCOMPARE(journalText(), QStringList{QStringLiteral("CheckType=%1 FNGetNonClearableSummEx").arg(index + 1)});
         const QStringList lines = memoLines(&page);
@@ -90,7 +97,9 @@ private Q_SLOTS:
     {
         TfmNonClearableSumm page;
         control<QComboBox>(&page, "cbCheckType")->setCurrentIndex(4);
+        QCOMPARE(control<QComboBox>(&page, "cbCheckType")->currentText(), QStringLiteral("Коррекция"));
         click(&page, "btnFNGetNonClearableSummEx");
+        click(&page, "btnFNGetNonClearableSummEx"); // the second answer replaces the first
         QCOMPARE(memoLines(&page), (QStringList{"Необн. суммы коррекции:", "Коррекция прихода         : 0.22",
                                                 "Коррекция возврата прихода: 0.44", "Коррекция расхода         : 0.66",
                                                 "Коррекция возврата расхода: 0.88"}));
@@ -103,7 +112,8 @@ private Q_SLOTS:
         click(&page, "btnReadAllNonClearableSumm");
         QStringList lines = memoLines(&page);
         QCOMPARE(lines.size(), 4 * 20);
-        QCOMPARE(lines.filter("Необн. суммы").size(), 4);
+        QCOMPARE(lines.filter("Необн. суммы"), (QStringList{"Необн. суммы прихода:", "Необн. суммы возврата прихода:",
+                                                           "Необн. суммы расхода:", "Необн. суммы возврата расхода:"}));
         QVERIFY(!lines.join('\n').contains("коррекции"));
         QCOMPARE(lines.last(), QString(25, '-'));
         QCOMPARE(journalText().last(), QStringLiteral("CheckType=4 FNGetNonClearableSummEx"));

@@ -1,5 +1,7 @@
 // The tax inspector's pages: the password question of each page, the irreversibility warning before
 // fiscalization, outputs on success and cleared on failure, the reports' properties.
+#include "MemoLines.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuTaxOfficer.h"
@@ -8,11 +10,13 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
 
 #include <list>
+#include <memory>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -114,6 +118,7 @@ private Q_SLOTS:
         dev->sessionOpen = true;
         click(&page, "btnFiscalization");
         QCOMPARE(text(&page, "edtFreeRegistration"), QString());
+        QCOMPARE(text(&page, "edtSessionNumber"), QString());
         QCOMPARE(text(&page, "edtDate"), QString());
         QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
 
@@ -122,6 +127,8 @@ private Q_SLOTS:
         click(&page, "btnGetFiscalizationParameters");
         QCOMPARE(text(&page, "edtNewPasswordTI"), QStringLiteral("4321"));
         QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("7"));
+        QVERIFY(!text(&page, "edtDate").isEmpty());
         dev->maintenance.tax.fiscalizations[0].inn.clear();
         click(&page, "btnGetFiscalizationParameters");
         QCOMPARE(text(&page, "edtINN"), QStringLiteral("не задан"));
@@ -129,6 +136,116 @@ private Q_SLOTS:
         click(&page, "btnGetFiscalizationParameters");
         QCOMPARE(text(&page, "edtSessionNumber"), QString());
         QCOMPARE(text(&page, "edtDate"), QString());
+    }
+
+    // Every command of both pages asks for the password when it differs from the one entered (on a register
+    // with the lock): a refusal sends nothing, a consent sends the page's command.
+    void passwordQuestion_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        const char *first[][2] = {{"btnGetFiscalizationParameters", "GetFiscalizationParameters"},
+                                  {"btnGetRangeDatesAndSessions", "GetRangeDatesAndSessions"},
+                                  {"btnFiscalReportForDatesRange", "FiscalReportForDatesRange"},
+                                  {"btnFiscalReportForSessionRange", "FiscalReportForSessionRange"},
+                                  {"btnInterruptFullReport", "InterruptFullReport"},
+                                  {"btnPrintOperationalTaxReport", "PrintOperationalTaxReport"}};
+        for (const auto &[button, method] : first)
+            QTest::newRow(button) << false << QString(button) << QString(method);
+        const char *second[][2] = {{"btnGetShortReportInSessionRange", "GetShortReportInSessionRange"},
+                                   {"btnGetShortReportInDatesRange", "GetShortReportInDatesRange"},
+                                   {"btnReadEKLZActivizationParams", "ReadEKLZActivizationParams"}};
+        for (const auto &[button, method] : second)
+            QTest::newRow(button) << true << QString(button) << QString(method);
+    }
+    void passwordQuestion()
+    {
+        QFETCH(bool, second);
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        placeDevice(true);
+        std::unique_ptr<QWidget> page;
+        if (second)
+            page = std::make_unique<TfmTaxOfficer2>();
+        else
+            page = std::make_unique<TfmTaxOfficer>();
+        TTestPrompts prompts;
+        prompts.buttons = {QMessageBox::No};
+        Driver().clearJournal();
+        click(page.get(), qPrintable(button));
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(!methods().contains(method));
+        QVERIFY(buttonsEnabled(page.get()));
+        prompts.buttons = {QMessageBox::Yes};
+        click(page.get(), qPrintable(button));
+        QCOMPARE(prompts.messages.size(), 2);
+        QCOMPARE(methods().last(), method);
+    }
+
+    // Each field stands beside the caption that names it: the sums and numbers a request shows are read by
+    // their captions, and the range typed beside one caption goes out as that bound.
+    void captions()
+    {
+        TfmTaxOfficer first;
+        TfmTaxOfficer2 second;
+        const struct
+        {
+            QWidget *page;
+            const char *field;
+            const char *caption;
+        } rows[] = {{&first, "edtNewPasswordTI", "Новый пароль НИ:"},
+                    {&first, "edtRNM", "РНМ:"},
+                    {&first, "edtINN", "ИНН:"},
+                    {&first, "seRegistrationNumber", "Номер фискализации:"},
+                    {&first, "edtFreeRegistration", "Количество оставшихся фискализаций:"},
+                    {&first, "edtSessionNumber", "Номер смены перед фискализацией:"},
+                    {&first, "edtDate", "Дата фискализации:"},
+                    {&first, "dtpFirstSessionDate", "Начальная дата:"},
+                    {&first, "dtpLastSessionDate", "Конечная дата:"},
+                    {&first, "seFirstSessionNumber", "Начальная смена:"},
+                    {&first, "seLastSessionNumber", "Конечная смена:"},
+                    {&first, "cbReportType", "Тип отчета:"},
+                    {&second, "dtpFirstSessionDate", "Начальная дата:"},
+                    {&second, "dtpLastSessionDate", "Конечная дата:"},
+                    {&second, "seFirstSessionNumber", "Начальная смена:"},
+                    {&second, "seLastSessionNumber", "Конечная смена:"},
+                    {&second, "seRegistrationNumber", "№ активизации:"},
+                    {&second, "edtSumm1", "Продажа:"},
+                    {&second, "edtSumm2", "Покупка:"},
+                    {&second, "edtSumm3", "Возврат продаж:"},
+                    {&second, "edtSumm4", "Возврат покупок:"},
+                    {&second, "edtSessionNumber", "Номер смены:"},
+                    {&second, "edtECRDate", "Дата:"},
+                    {&second, "edtEKLZNumber", "Регистр. номер:"}};
+        for (const auto &row : rows)
+            QVERIFY2(captionOf(row.page, row.field) == QString::fromUtf8(row.caption),
+                     qPrintable(row.page->objectName() + QLatin1Char(' ') + QLatin1String(row.field)));
+    }
+
+    // A refused request empties the sums of the one before: they would read as its answer.
+    void failedShortReportEmptiesTheSums_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("method");
+        QTest::newRow("shift range") << "btnGetShortReportInSessionRange" << int(Tambrel::Method::GetShortReportInSessionRange);
+        QTest::newRow("date range") << "btnGetShortReportInDatesRange" << int(Tambrel::Method::GetShortReportInDatesRange);
+    }
+    void failedShortReportEmptiesTheSums()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, method);
+        placeDevice(false);
+        TfmTaxOfficer2 page;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(2);
+        click(&page, "btnGetShortReportInSessionRange");
+        QVERIFY(!text(&page, "edtSumm1").isEmpty());
+        Driver().injectResult(Tambrel::Method(method), 0x50);
+        click(&page, qPrintable(button));
+        for (const char *name : {"edtSumm1", "edtSumm2", "edtSumm3", "edtSumm4"})
+            QCOMPARE(text(&page, name), QString());
     }
 
     // A password that is no integer stops before the driver is called.
@@ -149,6 +266,7 @@ private Q_SLOTS:
         placeDevice(false);
         TfmTaxOfficer page;
         control<QComboBox>(&page, "cbReportType")->setCurrentIndex(1);
+        QCOMPARE(control<QComboBox>(&page, "cbReportType")->currentText(), QStringLiteral("длинный")); // the long report
         control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(0);
         control<QSpinBox>(&page, "seLastSessionNumber")->setValue(4);
         click(&page, "btnFiscalReportForSessionRange");
@@ -160,7 +278,9 @@ private Q_SLOTS:
         control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 10));
         control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 12));
         click(&page, "btnFiscalReportForDatesRange");
-        QVERIFY(journalText().last().startsWith("ReportType=false FirstSessionDate="));
+        QCOMPARE(journalText().last(), QStringLiteral("ReportType=false FirstSessionDate=%1 LastSessionDate=%2 FiscalReportForDatesRange")
+                                           .arg(QVariant(QDateTime(QDate(2024, 3, 10), QTime(0, 0))).toString(),
+                                                QVariant(QDateTime(QDate(2024, 3, 12), QTime(0, 0))).toString()));
         QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 10);
         QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 12);
         click(&page, "btnGetRangeDatesAndSessions");
@@ -209,6 +329,7 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages.size(), 2);
         QCOMPARE(text(&page, "edtEKLZNumber"), QStringLiteral("4207311789"));
         QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("3"));
+        QCOMPARE(text(&page, "edtECRDate"), DateToStr(QDateTime(QDate(2024, 2, 29), QTime(0, 0))));
         QVERIFY(text(&page, "edtSumm1").isEmpty() == false);
         control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
         click(&page, "btnReadEKLZActivizationParams");

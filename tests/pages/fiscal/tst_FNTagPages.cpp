@@ -233,6 +233,24 @@ private Q_SLOTS:
         types->setCurrentIndex(types->findData(50462));
         QCOMPARE(types->currentText(), QStringLiteral("Код EGAIS 3.0 Data Matrix (50462)"));
         QVERIFY(!edit(&page, "edtGTIN")->isEnabled());
+        // Each item sends the type its text names, and shows what the code is to hold.
+        const QStringList infos = {
+            "Массив информации шк товара. Длина до 30 байт",
+            "Код товара в кодировке EAN-8 в формате ASCII. 8 цифр",
+            "Код товара в кодировке EAN-13 в формате ASCII. 13 цифр",
+            "Код товара в кодировке ITF-14 в формате ASCII. 14 цифр",
+            "Серийный номер (и GTIN)",
+            "Код мехового изделия. 20 символов (СС-ЦЦЦЦЦЦ-СССССССССС)",
+            "Код EGAIS 2.0 в кодировке ASCII. 23 символа (с 9 по 31 из 68)",
+            "Код EGAIS 3.0 в кодировке ASCII. Первые 14 символов из 150",
+        };
+        for (int i = 0; i < types->count(); ++i) {
+            const QString text = types->itemText(i);
+            QCOMPARE(types->itemData(i).toString(), text.section('(', -1).chopped(1));
+            types->setCurrentIndex(i);
+            QCOMPARE(control<QLabel>(&page, "lblDataInfo")->text(), infos.at(i));
+        }
+        QVERIFY(control<QRadioButton>(&page, "rbASCII")->isChecked());
     }
 
     // The memo's line breaks go (nothing else); the type decides between serial number with GTIN and a

@@ -287,6 +287,29 @@ private Q_SLOTS:
         QCOMPARE(memoLines(page.get()), (QStringList{l24("Номер ФД", QString::number(closing.number)),
                                                      l24("Фискальный признак", QString::number(closing.fiscalSign))}));
         QCOMPARE(dev->fn.lifeState, 0x05); // set up, fiscal mode closed
+
+        // A refused close shows nothing of the earlier answer.
+        prompts.buttons = {QMessageBox::Ok};
+        Driver().injectResult(Method::FNCloseFiscalMode, 3);
+        click(page.get(), "btnFNCloseFiscalMode");
+        QCOMPARE(memoLines(page.get()), QStringList());
+    }
+
+    // The session's number, state and receipt number, each from its own field.
+    void sessionParameters()
+    {
+        {
+            std::lock_guard lock(dev->mutex);
+            dev->sessionNumber = 7;
+            dev->sessionOpen = true;
+            Tambrel::Sim::FNDocument receipt;
+            receipt.type = 3;
+            receipt.sessionNumber = 7;
+            dev->fn.documents.append(receipt);
+        }
+        click(page.get(), "btnFNGetCurrentSessionParams");
+        QCOMPARE(memoLines(page.get()),
+                 (QStringList{l24("Номер смены", "7"), l24("Состояние смены", "1"), l24("Номер чека", "2")}));
     }
 
     void okpKeyUpdate()

@@ -164,6 +164,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("filter");
         QTest::addColumn<bool>("markingOnly");
         QTest::addColumn<QString>("sent");
+        QTest::newRow("filter offered first kept") << "arc" << -1 << false << "arc.crpt";
         QTest::newRow("export format") << "arc" << 0 << false << "arc.crpt";
         QTest::newRow("export format, extension typed") << "arc.crpt" << 0 << true << "arc.crpt";
         QTest::newRow("text") << "arc" << 1 << false << "arc.txt";
@@ -180,11 +181,15 @@ private Q_SLOTS:
         c<QSpinBox>("seLastDocumentNumber")->setValue(16);
         c<QCheckBox>("chkIncludeMarkingOnly")->setChecked(markingOnly);
         prompts->files = {path(typed)};
-        prompts->filters = {TfmFNArchive::ArchiveFilters().at(filter)};
+        // The filters as the user reads them: each names the type it saves.
+        const QString filters[] = {"Отчет о считывании ФД (*.crpt)", "Отчет о считывании ФД (*.txt)"};
+        if (filter >= 0)
+            prompts->filters = {filters[filter]};
         Driver().clearJournal();
         click(page.get(), "btnReadFNArchive");
 
         QCOMPARE(prompts->requests.size(), 1);
+        QCOMPARE(prompts->requests.at(0).filter, filters[0] + ";;" + filters[1]);
         QCOMPARE(prompts->requests.at(0).directory, QStringLiteral("Arc_9999078900012345_14_16"));
         const QString file = path(sent);
         QCOMPARE(journalText(), (QStringList{
@@ -193,7 +198,7 @@ private Q_SLOTS:
                                     "DocumentNumber=16 FNReadArchiveItem",
                                     QStringLiteral("FileName=%1 FNArchiveType=%2 MarkingOnly=%3 FNSaveArchive")
                                         .arg(file)
-                                        .arg(filter)
+                                        .arg(qMax(filter, 0))
                                         .arg(markingOnly ? "true" : "false"),
                                 }));
         QVERIFY(QFile::exists(file));
@@ -208,10 +213,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("error");
+        QTest::newRow("status refused") << "status" << QStringList();
         QTest::newRow("cancelled") << "cancel" << QStringList();
         QTest::newRow("last below first") << "range" << QStringList{
             "Номер последнего документа не может быть меньше номера первого документа"};
         QTest::newRow("a document missing") << "missing" << QStringList();
+        QTest::newRow("save refused") << "save" << QStringList();
         QTest::newRow("stopped") << "stop" << QStringList();
         QTest::newRow("window closed") << "close" << QStringList();
     }
@@ -229,14 +236,24 @@ private Q_SLOTS:
             stopWhenRunning();
         if (how == "close")
             QTimer::singleShot(0, page.get(), [this] { page->close(); });
+        if (how == "status")
+            Driver().injectResult(Method::FNGetStatus, 3);
+        if (how == "save")
+            Driver().injectResult(Method::FNSaveArchive, 3);
         Driver().clearJournal();
         click(page.get(), "btnReadFNArchive");
         QCOMPARE(errors.messages, error);
-        QCOMPARE(count("FNSaveArchive"), 0);
+        QCOMPARE(count("FNSaveArchive"), how == "save" ? 1 : 0);
         QVERIFY(!QFile::exists(path("arc.crpt")));
-        QVERIFY(!prompts->log.last().startsWith("Information"));
+        QVERIFY(!prompts->log.join('\n').contains("Information"));
         if (how == "stop" || how == "close")
             QVERIFY(count("FNReadArchiveItem") < 5);
+        if (how == "stop") // the bar shows the documents read
+            QCOMPARE(c<QProgressBar>("Progress")->value(), count("FNReadArchiveItem"));
+        if (how == "status") { // no serial number, no dialog after a refused status
+            QCOMPARE(methods(), QStringList{"FNGetStatus"});
+            QVERIFY(prompts->requests.isEmpty());
+        }
         if (how == "cancel" || how == "range")
             QCOMPARE(count("FNReadArchiveItem"), 0);
         QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
@@ -339,17 +356,45 @@ private Q_SLOTS:
                 confirmed.append(e.writes.at(0).second.toInt());
         QCOMPARE(confirmed, exported);
         QCOMPARE(dev->marking.notifications.size(), 5 - exported.size());
-        QVERIFY(c<QProgressBar>("Progress")->maximum() >= 0);
+        QVERIFY(c<QProgressBar>("Progress")->maximum() > 0); // never left as a busy indicator
         // Each notification here is one block.
         QCOMPARE(this->count("FNReadNotificationBlock"), notificationsRead);
         if (exported.isEmpty()) {
             QVERIFY(prompts->requests.isEmpty());
             QVERIFY(!QFile::exists(path("part.bin")));
+            QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Нет уведомлений для выгрузки");
+            QCOMPARE(percent(), QStringLiteral("0%"));
         } else {
             QCOMPARE(le32(readFile(path("part.bin")), 367), quint32(exported.size()));
             QCOMPARE(prompts->log.last(), "Information: " + ApplicationTitle() + ": Файл успешно сохранен");
             QCOMPARE(percent(), QStringLiteral("100%"));
         }
+    }
+
+    // A storage that holds no notification: the export says there is nothing to export, asks for no file and
+    // leaves the progress bar empty, not busy.
+    void nothingStored_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("all") << true;
+        QTest::newRow("from 1, three") << false;
+    }
+    void nothingStored()
+    {
+        QFETCH(bool, all);
+        notifications(1, 0);
+        ShownErrors errors;
+        exportNotifications(all, "1", "3");
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(count("FNBeginReadNotifications"), 1);
+        QCOMPARE(count("FNReadNotificationBlock"), 0);
+        QCOMPARE(prompts->log, QStringList{"Information: " + ApplicationTitle() + ": Нет уведомлений для выгрузки"});
+        QVERIFY(prompts->requests.isEmpty());
+        auto *progress = c<QProgressBar>("Progress");
+        QCOMPARE(progress->value(), 0);
+        QVERIFY(progress->maximum() > 0);
+        QCOMPARE(percent(), QStringLiteral("0%"));
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // A notification the reader refuses (size 0 or beyond 65 535 bytes) stops the reading and is named; a
@@ -447,6 +492,7 @@ private Q_SLOTS:
         QTest::newRow("dialog cancelled") << "cancel" << "";
         QTest::newRow("stopped while reading") << "stop" << "Прервано пользователем";
         QTest::newRow("storage fails") << "fail" << "";
+        QTest::newRow("reading refused") << "begin" << "";
     }
     void nothingConfirmedWithoutTheFile()
     {
@@ -463,6 +509,11 @@ private Q_SLOTS:
             stopWhenRunning();
         if (how == "fail")
             Driver().injectSequence(Method::FNReadNotificationBlock, {0, 0, 0x03});
+        if (how == "begin") {
+            // The driver still holds the count of an earlier answer.
+            click(page.get(), "btnGetNotificationCount");
+            Driver().injectResult(Method::FNBeginReadNotifications, 0x03);
+        }
         StatusPanel panel;
         exportNotifications(true);
         if (how == "write")
@@ -472,8 +523,10 @@ private Q_SLOTS:
         QCOMPARE(count("FNConfirmNotificationRead"), 0);
         QCOMPARE(dev->marking.notifications.size(), 3);
         QVERIFY(!QFile::exists(path("marks.crpt2")));
-        if (how == "fail")
+        if (how == "fail" || how == "begin")
             QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        if (how == "begin")
+            QCOMPARE(count("FNReadNotificationBlock"), 0);
         QVERIFY(buttonsEnabled(page.get()));
     }
 
@@ -548,18 +601,44 @@ private Q_SLOTS:
         QCOMPARE(dev->marking.notifications.size(), 1);
     }
 
+    // The progress of a second export starts from nothing: when the file is asked for, the notifications
+    // are read and none confirmed yet, half the way.
+    void secondExportStartsAfresh()
+    {
+        QStringList atDialog;
+        prompts->onFile = [&] { atDialog.append(percent()); };
+        prompts->files = {path("first"), path("second")};
+        exportNotifications(true);
+        notifications(4, 5);
+        exportNotifications(true);
+        QCOMPARE(atDialog, (QStringList{"50%", "50%"}));
+        QCOMPARE(count("FNConfirmNotificationRead"), 2);
+        QCOMPARE(percent(), QStringLiteral("100%"));
+    }
+
     void countAndForm()
     {
-        notifications(5, 9);
+        // The page's starting values.
+        QCOMPARE(c<QSpinBox>("seFirstDocumentNumber")->value(), 1);
+        QCOMPARE(c<QSpinBox>("seLastDocumentNumber")->value(), 1);
+        QVERIFY(!c<QCheckBox>("chkIncludeMarkingOnly")->isChecked());
+        notifications(5, 7);
         click(page.get(), "btnGetNotificationCount");
         QCOMPARE(c<QLineEdit>("edtFirstNotification")->text(), QStringLiteral("5"));
-        QCOMPARE(c<QLineEdit>("edtNotificationCount")->text(), QStringLiteral("5"));
+        QCOMPARE(c<QLineEdit>("edtNotificationCount")->text(), QStringLiteral("3"));
         auto *all = c<QCheckBox>("chkDownloadAll");
         QVERIFY(all->isChecked());
         QVERIFY(!c<QLineEdit>("edtFirstNotification")->isEnabled());
         all->setChecked(false);
         QVERIFY(c<QLineEdit>("edtFirstNotification")->isEnabled());
         QVERIFY(c<QLineEdit>("edtNotificationCount")->isEnabled());
+        // A refused request leaves the edits as they were (no values of an earlier answer).
+        c<QLineEdit>("edtFirstNotification")->setText("7");
+        c<QLineEdit>("edtNotificationCount")->setText("8");
+        Driver().injectResult(Method::FNBeginReadNotifications, 3);
+        click(page.get(), "btnGetNotificationCount");
+        QCOMPARE(c<QLineEdit>("edtFirstNotification")->text(), QStringLiteral("7"));
+        QCOMPARE(c<QLineEdit>("edtNotificationCount")->text(), QStringLiteral("8"));
     }
 };
 

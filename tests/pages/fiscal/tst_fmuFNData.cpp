@@ -323,6 +323,15 @@ private Q_SLOTS:
         d.edtLastDocumentNumber->setValue(1);
         QCOMPARE(d.Last(), 3);
         QVERIFY(d.btnOK->isDefault());
+        d.btnOK->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        d.btnCancel->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        // A storage of one document offers that one alone.
+        TfmSelectFNDocumentRange one;
+        one.SetLast(1);
+        QCOMPARE(one.edtFirstDocumentNumber->maximum(), 1);
+        QCOMPARE(one.edtLastDocumentNumber->maximum(), 1);
     }
 
     // An empty storage has no range to offer: the page says so and reads nothing.

@@ -35,6 +35,9 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << "" << "" << "0000000000" + QString("%1").arg(CRCCITT16(QString(42, '0')), 6, 10, QChar('0'));
         QTest::newRow("check value 0") << "268618" << "" << "" << "0000268618000000";
         // The bench cuts a serial number of more than 20 characters (the wizard uses it whole: 0000000001056426).
+        // Each part cut to its field, however it came.
+        QTest::newRow("number of 11, INN of 13") << "12345678901" << "1234567890123" << "1"
+                                                  << "1234567890" + QString("%1").arg(CRCCITT16(QStringLiteral("1234567890123456789012") + QString(19, '0') + "1"), 6, 10, QChar('0'));
         QTest::newRow("serial of 21") << "1" << "1" << "123456789012345678901" << "0000000001006521";
         QTest::newRow("maximum lengths") << "1234567890" << "123456789012" << "12345678901234567890"
                                          << "1234567890" + QString("%1").arg(CRCCITT16(QStringLiteral("123456789012345678901212345678901234567890")), 6, 10, QChar('0'));

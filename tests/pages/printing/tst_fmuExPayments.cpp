@@ -145,6 +145,7 @@ private Q_SLOTS:
             },
             [](QDialog &dialog) {
                 static_cast<TfmExPayments &>(dialog).SummEdit(9)->setText(QStringLiteral("9,99"));
+                static_cast<TfmExPayments &>(dialog).SummEdit(13)->setText(QStringLiteral("13,13"));
                 clickOk(&dialog);
                 return dialog.result();
             },
@@ -155,6 +156,9 @@ private Q_SLOTS:
         QCOMPARE(d.ShowModal(), int(QDialog::Accepted));
         QCOMPARE(d.SummEdit(9)->text(), QStringLiteral("9,99"));
         QCOMPARE(d.Summ(9), Currency::fromDouble(9.99));
+        // The last sum of the range is kept as the others.
+        QCOMPARE(d.SummEdit(13)->text(), QStringLiteral("13,13"));
+        QCOMPARE(d.Summ(13), Currency::fromDouble(13.13));
         QCOMPARE(prompts.log, QStringList({QStringLiteral("Dialog: fmExPayments"), QStringLiteral("Dialog: fmExPayments")}));
     }
 
@@ -166,6 +170,7 @@ private Q_SLOTS:
             const std::unique_ptr<QSettings> s = OpenParamsKey();
             s->setValue(QStringLiteral("fmExPayments.edtSumm3"), QStringLiteral("abc"));
             s->setValue(QStringLiteral("fmExPayments.edtSumm4"), QStringLiteral("5"));
+            s->setValue(QStringLiteral("fmExPayments.edtSumm13"), QStringLiteral("13,5"));
         }
         TfmExPayments d;
         QCOMPARE(errors.size(), 1);
@@ -174,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(d.Summ(3), Currency());
         QCOMPARE(d.SummEdit(4)->text(), QStringLiteral("5"));
         QCOMPARE(d.Summ(4), Currency::fromUnits(5));
+        QCOMPARE(d.Summ(13), Currency::fromDouble(13.5));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
         QFETCH(int, font);
         QFETCH(QStringList, expected);
         control<QSpinBox>(page.get(), "seFontType")->setValue(font);
+        // An earlier answer does not stay (a refused query shows nothing).
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("earlier"));
         click(page.get(), "btnGetFontMetrics");
         QCOMPARE(journalText(), QStringList{QStringLiteral("FontType=%1 GetFontMetrics").arg(font)});
         QCOMPARE(lines(), expected);
@@ -92,13 +95,16 @@ private Q_SLOTS:
         QCOMPARE(table.size(), 16);
         QCOMPARE(table.at(15), QChar(0xFF));
         QCOMPARE(dev->paper.first(), "Шрифт 2");
-        // A failing line ends the print.
-        Driver().clearJournal();
-        Driver().injectSequence(Method::PrintStringWithFont, {0, 0x50});
-        StatusPanel panel;
-        click(page.get(), "btnTestPrint");
-        QCOMPARE(methods().size(), 2);
-        QCOMPARE(panel.result, "(80) Идет печать результатов выполнения предыдущей команды");
+        // A failing line ends the print: the font's name, a line of the table.
+        for (int failing : {1, 2}) {
+            Driver().clearJournal();
+            QList<int> codes(failing - 1, 0);
+            Driver().injectSequence(Method::PrintStringWithFont, codes << 0x50);
+            StatusPanel panel;
+            click(page.get(), "btnTestPrint");
+            QCOMPARE(methods().size(), failing);
+            QCOMPARE(panel.result, "(80) Идет печать результатов выполнения предыдущей команды");
+        }
     }
 
     // Closing the window ends the fonts' listing with the fonts read so far, and the sample print after the
@@ -151,6 +157,7 @@ private Q_SLOTS:
         StatusPanel panel;
         click(page.get(), "btnReadFontHash");
         QCOMPARE(panel.result, "(52) Нет данных");
+        QCOMPARE(lines(), QStringList()); // not the hash of the font reset
 
         const QString small = TfmFont::GetSmallFontFileName();
         QCOMPARE(small, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Fonts/font_9.spf"));

@@ -369,33 +369,67 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
-    // A failed step ends the print; the driver's barcode text is put back all the same.
+    // The print's commands, as far as a failure or the window's close ends it.
+    static QStringList printUpTo(int calls)
+    {
+        return QStringList{"LoadAndPrint2DBarcode", "WaitForPrinting", "PrintString", "WaitForPrinting",
+                           "GetFontMetrics", "PrintString", "WaitForPrinting", "FeedDocument"}
+            .mid(0, calls);
+    }
+
+    // A failed step ends the print with its code; the driver's barcode text is put back all the same.
+    void printFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("second wait") << int(Method::WaitForPrinting) << QList<int>{0, 0x50} << 4;
+        QTest::newRow("blank line") << int(Method::PrintString) << QList<int>{0x50} << 3;
+        QTest::newRow("amount line") << int(Method::PrintString) << QList<int>{0, 0x50} << 6;
+    }
     void printFailure()
     {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, calls);
         createPayment();
         Driver().setBarCode(QStringLiteral("kept"));
         Driver().clearJournal();
         StatusPanel panel;
-        Driver().injectSequence(Method::WaitForPrinting, {0, 0x50});
+        Driver().injectSequence(Method(method), codes);
         click(page.get(), "btnPrintQR");
-        QCOMPARE(methods(), (QStringList{"LoadAndPrint2DBarcode", "WaitForPrinting", "PrintString", "WaitForPrinting"}));
+        QCOMPARE(methods(), printUpTo(calls));
         QCOMPARE(Driver().BarCode(), QStringLiteral("kept"));
         QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
         QVERIFY(buttonsEnabled(page.get()));
     }
 
-    // Closing the window ends the print after the command in progress; the barcode text is put back.
+    // Closing the window ends the print after the command in progress, whichever it is; the barcode text is
+    // put back.
+    void printEndsWithTheWindow_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("symbol") << "LoadAndPrint2DBarcode" << 1 << 1;
+        QTest::newRow("blank line") << "PrintString" << 1 << 3;
+        QTest::newRow("second wait") << "WaitForPrinting" << 2 << 4;
+        QTest::newRow("amount line") << "PrintString" << 2 << 6;
+    }
     void printEndsWithTheWindow()
     {
+        QFETCH(QString, method);
+        QFETCH(int, count);
+        QFETCH(int, calls);
         createPayment();
         page->show();
         Driver().setBarCode(QStringLiteral("kept"));
         Driver().clearJournal();
         {
-            CloseWindowAfter close(page.get(), "PrintString");
+            CloseWindowAfter close(page.get(), method, count);
             click(page.get(), "btnPrintQR");
         }
-        QCOMPARE(methods(), (QStringList{"LoadAndPrint2DBarcode", "WaitForPrinting", "PrintString"}));
+        QCOMPARE(methods(), printUpTo(calls));
         QCOMPARE(Driver().BarCode(), QStringLiteral("kept"));
         QVERIFY(buttonsEnabled(page.get()));
     }
@@ -404,19 +438,23 @@ private Q_SLOTS:
     void failedCreationClearsTheQRCode_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("gateway refuses") << "gateway";
-        QTest::newRow("bad amount") << "amount";
+        QTest::addColumn<QString>("button");
+        QTest::newRow("gateway refuses") << "gateway" << "btnCreatePayData";
+        QTest::newRow("bad amount") << "amount" << "btnCreatePayData";
+        QTest::newRow("bad amount, by the link") << "amount" << "btnCreatePayDataByLink";
     }
     void failedCreationClearsTheQRCode()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, button);
         createPayment();
+        edit("edtCashRegisterCode")->setText(QStringLiteral("link-x"));
         ShownErrors errors;
         if (fault == QLatin1String("gateway"))
             Driver().injectResult(Method::LusmarCreatePayData, 0x33);
         else
             edit("edtSum")->setText(QStringLiteral("abc"));
-        click(page.get(), "btnCreatePayData");
+        click(page.get(), qPrintable(button));
         QCOMPARE(page->QRCode(), QString());
         QVERIFY(edit("edtServerPaymentID")->text().isEmpty());
         QVERIFY(decode(shown()).text.isEmpty());

@@ -220,14 +220,20 @@ private Q_SLOTS:
     }
     void cleanup() { closePage(); }
 
+    // Each symbology's name beside the code the printer gets for it (the codes 9, 18 and 19 are no type).
     void symbologies()
     {
+        const QList<QPair<QString, int>> expected{
+            {"UPC-A", 0}, {"UPC-E", 1}, {"EAN13 (JAN)", 2}, {"EAN8 (JAN)", 3}, {"CODE39", 4}, {"ITF", 5},
+            {"CODABAR", 6}, {"CODE93", 7}, {"CODE128", 8}, {"PDF417", 10}, {"GS1 Omnidirectional", 11},
+            {"GS1 Truncated", 12}, {"GS1 Limited", 13}, {"GS1 Expanded", 14}, {"GS1 Stacked", 15},
+            {"GS1 Stacked Omnidirectional", 16}, {"GS1 Expanded Stacked", 17}, {"CODE32", 20}};
         auto *types = c<QComboBox>("cbBarcodeType");
-        QCOMPARE(types->count(), 18);
-        QCOMPARE(types->itemText(9), QStringLiteral("PDF417"));
-        QCOMPARE(types->itemData(9).toInt(), 10);
-        QCOMPARE(types->itemText(17), QStringLiteral("CODE32"));
-        QCOMPARE(types->itemData(17).toInt(), 20);
+        QList<QPair<QString, int>> shown;
+        for (int i = 0; i < types->count(); ++i)
+            shown.append({types->itemText(i), types->itemData(i).toInt()});
+        QCOMPARE(shown, expected);
+        QCOMPARE(types->currentIndex(), 0);
     }
 
     // One barcode: its code from the list item; the cut comes before the bar on this page.
@@ -276,10 +282,31 @@ private Q_SLOTS:
         const QStringList lines = journalText();
         QCOMPARE(lines.first(), QStringLiteral("LineNumber=100 BarWidth=2 HRIPosition=0 FontType=0 StringForPrinting=")
                                     + QString(35, QLatin1Char('-')) + QStringLiteral(" PrintString"));
-        QCOMPARE(lines.at(1), QStringLiteral("StringForPrinting=UPC-A:  PrintString"));
-        QCOMPARE(lines.at(2), QStringLiteral("BarcodeType=0 BarCode=123456789012 PrintBarcodeUsingPrinter"));
-        QCOMPARE(lines.at(3 * 6 + 2), QStringLiteral("BarcodeType=6 BarCode=A123456789012D PrintBarcodeUsingPrinter"));
+        // Each sample's caption above its own data and type.
+        struct Sample
+        {
+            QString caption;
+            QString data;
+            int type;
+        };
+        const QList<Sample> samples{
+            {"UPC-A: ", "123456789012", 0}, {"UPC-E: ", "123456789012", 1}, {"EAN13: ", "123456789012", 2},
+            {"EAN8: ", "1234567", 3}, {"CODE39: ", "123456789012", 4}, {"ITF25: ", "123456789012", 5},
+            {"CODABAR: ", "A123456789012D", 6}, {"CODE93: ", "123456789012", 7}, {"CODE128: ", "123456789012", 8},
+            {"PDF417: ", "123456789012", 10}, {"GS1 DataBar Omnidirectional: ", "1234567890123", 11},
+            {"GS1 DataBar Truncated: ", "1234567890123", 12}, {"GS1 DataBar Limited: ", "1234567890123", 13},
+            {"GS1 DataBar Expanded: ", "123456789012", 14}, {"GS1 DataBar Stacked: ", "1234567890123", 15},
+            {"GS1 DataBar Stacked Omnidirectional: ", "1234567890123", 16},
+            {"GS1 DataBar Expanded Stacked: ", "123456789012", 17}};
         QCOMPARE(lines.size(), 17 * 3 + 4);
+        for (int i = 0; i < samples.size(); ++i) {
+            if (i > 0)
+                QCOMPARE(lines.at(3 * i), "StringForPrinting=" + QString(35, QLatin1Char('-')) + " PrintString");
+            QCOMPARE(lines.at(3 * i + 1), "StringForPrinting=" + samples[i].caption + " PrintString");
+            QCOMPARE(lines.at(3 * i + 2), QStringLiteral("BarcodeType=%1 BarCode=%2 PrintBarcodeUsingPrinter")
+                                              .arg(samples[i].type)
+                                              .arg(samples[i].data));
+        }
         QCOMPARE(lines.mid(17 * 3), kCut + QStringList({kFontLine, kMaxWidthLine}));
         QList<int> types;
         for (const auto &p : dev->graphics.printed)

@@ -241,6 +241,40 @@ private Q_SLOTS:
         QVERIFY(control<QLabel>(page.get(), "Image")->pixmap().toImage().size() == QSize(4, 3));
         QVERIFY(methods().isEmpty());
         QVERIFY(buttonsEnabled(page.get()));
+
+        // The second button converts by the local threshold (a grey field around a white dot: the global one
+        // makes the field black, the local one only the dot's ring).
+        QImage spot(5, 5, QImage::Format_RGB32);
+        spot.fill(qRgb(100, 100, 100));
+        spot.setPixel(2, 2, qRgb(255, 255, 255));
+        open(spot);
+        QImage local = spot, global = spot;
+        MonochromeImage2(local, {});
+        MonochromeImage(global, {});
+        QVERIFY(pixels(local) != pixels(global));
+        click(page.get(), "btnMonochrome2");
+        QCOMPARE(page->Picture().depth(), 1);
+        QCOMPARE(pixels(page->Picture()), pixels(local));
+    }
+
+    // The conversions and the row-by-row loads run as one operation of the page (which holds the driver for
+    // the whole of it): the status panel starts and ends once.
+    void longRunsAreOneOperation_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *b : {"btnMonochrome1", "btnLoadImage", "btnLoadLineDataEx", "btnLoadGraphics512"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+    void longRunsAreOneOperation()
+    {
+        QFETCH(QString, button);
+        dev = placeModel({{51, false}}); // row by row also for the extended load
+        open(striped(16, 3));
+        StatusPanel panel;
+        click(page.get(), qPrintable(button));
+        QCOMPARE(panel.starts, 1);
+        QCOMPARE(panel.stops, 1);
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // ---- the page without a picture -----------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,6 +103,23 @@ private Q_SLOTS:
         QCOMPARE(methods().filter("Disconnect").size(), 1);
     }
 
+    // Leaving the page for another one (the window stays) ends the loop, and the status line says so once.
+    void leavingThePageStopsTheLoop()
+    {
+        QWidget window;
+        auto *page = new TfmPrintTest(&window);
+        window.show();
+        QStringList statuses;
+        PageNotifier().OnStatus = [&](const QString &text) { statuses.append(text); };
+        auto reset = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        click(page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(page, "lblRepCount"), QStringLiteral("1"));
+        page->hide();
+        QTRY_VERIFY(control<QPushButton>(page, "btnStartPrintWithLock")->isEnabled());
+        QCOMPARE(statuses, QStringList{QStringLiteral("Работа на странице \"Тесты\" остановлена: страница закрыта")});
+        QCOMPARE(methods().filter("LockPort").size(), 1);
+    }
+
     // A lock that raises instead of answering counts as refused: the pass prints nothing and unlocks nothing,
     // and counts no error.
     void lockRaising()
@@ -139,6 +157,10 @@ private Q_SLOTS:
         // The inner loop left at the failing line; the pass was still finished and unlocked.
         QCOMPARE(methods().filter("PrintString").size(), 2);
         QCOMPARE(methods().mid(methods().size() - 2), (QStringList{"UnlockPort", "Disconnect"}));
+        // One pass, and it failed.
+        QCOMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("1"));
+        QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("100.00"));
     }
 
     void speedTest()
@@ -151,6 +173,13 @@ private Q_SLOTS:
                                              "StringForPrinting=Строка  2 PrintString",
                                              "StringForPrinting=Строка  3 PrintString"}));
         QVERIFY(!control<QPushButton>(&page, "btnStopSpeedPrintTest")->isEnabled());
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d{3}$").match(label(&page, "lblSpeedPrinting")).hasMatch(),
+                 qPrintable(label(&page, "lblSpeedPrinting")));
+        // A failing line ends the test.
+        Driver().clearJournal();
+        Driver().injectSequence(Method::PrintString, {0, 0x33});
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(methods(), (QStringList{"PrintString", "PrintString"}));
         control<QSpinBox>(&page, "sePrintCount")->setValue(0);
         Driver().clearJournal();
         click(&page, "btnStartSpeedPrintTest");
@@ -158,15 +187,48 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
+    // Each font's name, then digits as many as a line of that font holds (40 where the font tells no width),
+    // on the receipt ribbon only.
     void fonts()
     {
         TfmPrintTest page;
         click(&page, "btnFonts");
-        const int count = int(SimWorld::instance().defaultDevice()->model.fonts.size());
-        QVERIFY(count > 0);
-        QCOMPARE(methods().filter("PrintStringWithFont").size(), 2 * count);
-        QVERIFY(journalText().contains("FontType=1 GetFontMetrics"));
-        QVERIFY(journalText().contains("StringForPrinting=Шрифт 1 PrintStringWithFont"));
+        const QString digits = QStringLiteral("0123456789").repeated(8);
+        QStringList expected{"UseReceiptRibbon=true UseJournalRibbon=false FontType=1 GetFontMetrics"};
+        const QList<QPair<int, int>> widths{{1, 48}, {2, 57}, {3, 24}, {4, 48}, {5, 72}, {6, 36}, {7, 40}};
+        for (const auto &[font, width] : widths)
+            expected << QStringLiteral("FontType=%1 GetFontMetrics").arg(font)
+                     << QStringLiteral("StringForPrinting=Шрифт %1 PrintStringWithFont").arg(font)
+                     << "StringForPrinting=" + digits.left(width) + " PrintStringWithFont";
+        QCOMPARE(journalText(), expected);
+    }
+
+    // A failing command ends the fonts' print there, and its code shows.
+    void fontsEndAtTheFirstFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("metrics before the fonts") << int(Method::GetFontMetrics) << QList<int>{0x33} << 1;
+        QTest::newRow("metrics of font 2") << int(Method::GetFontMetrics) << QList<int>{0, 0, 0x33} << 5;
+        QTest::newRow("name of font 1") << int(Method::PrintStringWithFont) << QList<int>{0x33} << 3;
+        QTest::newRow("digits of font 1") << int(Method::PrintStringWithFont) << QList<int>{0, 0x33} << 4;
+    }
+    void fontsEndAtTheFirstFailure()
+    {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, calls);
+        TfmPrintTest page;
+        // A print before leaves the font count in the driver: a refused query does not go on with it.
+        click(&page, "btnFonts");
+        Driver().clearJournal();
+        Driver().injectSequence(Method(method), codes);
+        StatusPanel panel;
+        click(&page, "btnFonts");
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+        QVERIFY(buttonsEnabled(&page));
     }
 
     // Closing the window ends the fonts' print after the line in print.

@@ -101,6 +101,33 @@ private Q_SLOTS:
         QVERIFY(!methods().contains("SysAdminCancelCheck"));
     }
 
+    // The register says it cannot print (the wait before a sale fails): the run sells nothing more, cancels
+    // the receipt it opened, gives the port back, and the code of the wait shows.
+    void failingWaitEndsTheRun_data()
+    {
+        QTest::addColumn<QList<int>>("waits");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList start{"LockPort", "GetECRStatus", "WaitForPrinting"};
+        QTest::newRow("before the first sale") << QList<int>{0x6B} << start + QStringList{"UnlockPort"};
+        QTest::newRow("before the second sale")
+            << QList<int>{0, 0x6B}
+            << start + QStringList{"Sale", "PrintString", "WaitForPrinting", "SysAdminCancelCheck", "UnlockPort"};
+    }
+    void failingWaitEndsTheRun()
+    {
+        QFETCH(QList<int>, waits);
+        QFETCH(QStringList, calls);
+        TfmTestReceipt page;
+        setCounts(&page, 2, 1);
+        Driver().injectSequence(Method::WaitForPrinting, waits);
+        StatusPanel panel;
+        click(&page, "btnTestReceipt");
+        QCOMPARE(methods(), calls);
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(107)")), qPrintable(panel.result));
+        QVERIFY(!dev->receipt.open);
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     // A failing start step ends the run before any sale: the port is given back and the code shows.
     void failingStart_data()
     {
