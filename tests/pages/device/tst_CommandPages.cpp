@@ -2,6 +2,7 @@
 // each writes to the driver, what it shows, the scan of unsupported commands, and the driver object's
 // deletion refused while an operation uses it.
 #include "PageTestSupport.h"
+#include "Prompts.h"
 #include "NotifyThread.h"
 #include "fmuCashCore.h"
 #include "fmuCommand.h"
@@ -11,6 +12,7 @@
 #include "untUtil.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
@@ -64,7 +66,9 @@ private Q_SLOTS:
 
     void baudRateTable()
     {
-        const QList<std::pair<int, int>> cases = {{0, 2400}, {1, 4800}, {2, 9600}, {6, 115200}, {9, 921600}, {10, 4800}, {-1, 4800}};
+        const QList<std::pair<int, int>> cases = {{0, 2400},   {1, 4800},    {2, 9600},    {3, 19200},  {4, 38400},
+                                                  {5, 57600},  {6, 115200},  {7, 230400},  {8, 460800}, {9, 921600},
+                                                  {10, 4800},  {-1, 4800}};
         for (const auto &[code, rate] : cases)
             QCOMPARE(TfmFindDevice::IntToBaudRate(code), rate);
     }
@@ -90,6 +94,48 @@ private Q_SLOTS:
         click(&page, "btnServerConnect");
         QCOMPARE(panel.result, QStringLiteral("(-1) Нет связи"));
         QVERIFY(buttonsEnabled(&page));
+    }
+
+    // The port list holds COM1 to COM256 from the start and after each refill; COM1 is a port like any other,
+    // and showing the page does not create the driver object.
+    void printServerPortList()
+    {
+        FreeDriver();
+        TfmPrintServer page;
+        auto *ports = control<QComboBox>(&page, "cbCOMNumber");
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(ports->count(), 256);
+            QCOMPARE(ports->itemText(0), QStringLiteral("COM1"));
+            QCOMPARE(ports->itemText(255), QStringLiteral("COM256"));
+            page.Initialize();
+        }
+        page.show();
+        QVERIFY(!DriverExists());
+        ports->setCurrentIndex(0);
+        Driver().setComNumber(9);
+        Driver().clearJournal();
+        click(&page, "btnLockPort");
+        QCOMPARE(journalText(), QStringList{"ComNumber=1 LockPort"});
+    }
+
+    // "..." asks for a computer: a choice fills the name, a cancel keeps what was typed.
+    void printServerBrowse()
+    {
+        TfmPrintServer page;
+        TTestPrompts prompts;
+        auto *name = control<QLineEdit>(&page, "edtComputerName");
+        name->setText(QStringLiteral("typed"));
+        click(&page, "btnComputerName");
+        QCOMPARE(name->text(), QStringLiteral("typed"));
+        prompts.dialogs.append([](QDialog &d) {
+            for (QLineEdit *e : d.findChildren<QLineEdit *>())
+                e->setText(QStringLiteral("print-host"));
+            return int(QDialog::Accepted);
+        });
+        click(&page, "btnComputerName");
+        QCOMPARE(name->text(), QStringLiteral("print-host"));
+        click(&page, "btnServerConnect");
+        QCOMPARE(journalText().value(0), QStringLiteral("ComputerName=print-host ServerConnect"));
     }
 
     // Deleted, the object goes with what was written to it; the next use creates a new one. Twice is harmless.
@@ -253,6 +299,7 @@ private Q_SLOTS:
     void errorDescription()
     {
         TfmCashCore page;
+        QCOMPARE(page.objectName(), QStringLiteral("fmCashCore")); // the key of its saved controls
         control<QSpinBox>(&page, "edtErrorCode")->setValue(0x4F);
         click(&page, "btnOpenDrawer");
         QCOMPARE(journalText(), QStringList{"ErrorCode=79 ReadErrorDescription"});

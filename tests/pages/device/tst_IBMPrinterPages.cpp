@@ -44,6 +44,9 @@ private Q_SLOTS:
         const QStringList lines = memoLines(&page);
         QCOMPARE(lines.size(), 12 + 10 + 6 + 66);
         QCOMPARE(lines[0], QStringLiteral("30         Номер оператора"));
+        // The register's date, then its time (a time holds ':', a date does not).
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" Текущая дата")) && !lines[1].left(10).contains(':'), qPrintable(lines[1]));
+        QVERIFY2(lines[2].endsWith(QStringLiteral(" Текущее время")) && lines[2].left(10).contains(':'), qPrintable(lines[2]));
         QCOMPARE(lines[3], QStringLiteral("41         Последняя закрытая смена"));
         QCOMPARE(lines[4], QStringLiteral("318        Номер документа"));
         QCOMPARE(lines[5], QStringLiteral("211        Количество чеков продаж"));
@@ -89,6 +92,11 @@ private Q_SLOTS:
         const int byte8 = bits.indexOf(QStringLiteral("Байт состояния 8: 255 = 0xFFh"));
         QCOMPARE(bits[byte8 + 1], QStringLiteral("8.0 [x] Fiscal offline mode"));
         QCOMPARE(bits[byte8 + 8], QStringLiteral("8.7 [x] Reserved"));
+
+        // The buffer line shows bit 0 of the flags alone.
+        dev->service.ibmFlags = 0x02;
+        click(&page, "btnGetShortIBMStatus");
+        QCOMPARE(memoLines(&page).mid(11, 2), (QStringList{"Флаги: 2", "[ ] Буфер печати пуст"}));
     }
 
     // Every bit line of every byte with its own text, in order (byte 4 has none, byte 6 its note).

@@ -85,6 +85,7 @@ private Q_SLOTS:
         auto *cb = control<QComboBox>(&page, "cbPointPosition");
         QCOMPARE(cb->count(), 2);
         QCOMPARE(cb->currentIndex(), 0);
+        QCOMPARE(cb->itemText(item), QString(position ? "2" : "0"));
         dev->pointPosition = !position;
         cb->setCurrentIndex(item);
         click(&page, "btnSetPointPosition");

@@ -3,8 +3,12 @@
 #include "PageTestSupport.h"
 #include "fmuConnection.h"
 #include "sim/SimDevice.h"
+#include "untUtil.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +69,12 @@ private Q_SLOTS:
             QCOMPARE(ports->itemData(i).toInt(), codes[i]);
         }
         QCOMPARE(ports->currentIndex(), 0);
-        QCOMPARE(control<QComboBox>(page.get(), "cbBaudRate")->itemText(9), QStringLiteral("921600"));
+        // The register gets the item's index: each rate stands at its own code.
+        const QStringList rates = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
+        auto *baud = control<QComboBox>(page.get(), "cbBaudRate");
+        QCOMPARE(baud->count(), rates.size());
+        for (int i = 0; i < rates.size(); ++i)
+            QCOMPARE(baud->itemText(i), rates[i]);
 
         const char *tcpControls[] = {"seTCPPortCode", "edtTCPPortReal", "lblTCPPort", "lblTcpPortReal"};
         for (const char *name : tcpControls)
@@ -99,6 +108,66 @@ private Q_SLOTS:
         // 7778 has no exact one-byte code: the page says so, and what the code stands for.
         const QString note = control<QLabel>(page.get(), "lblTCPPortNote")->text();
         QVERIFY2(note.contains(QStringLiteral("7778")) && note.contains(QStringLiteral("4146")), qPrintable(note));
+        // Port 4146 has the same code, exactly: shown again, the page drops the note though the code stays.
+        Driver().setTCPPort(4146);
+        showPage();
+        QCOMPARE(control<QSpinBox>(page.get(), "seTCPPortCode")->value(), 18);
+        QCOMPARE(control<QLabel>(page.get(), "lblTCPPortNote")->text(), QString());
+    }
+
+    // What the note under the code says: nothing for a code that stands exactly for the port, the port really
+    // used for one without an exact code, and the port a code changed by hand names.
+    void tcpPortNote_data()
+    {
+        QTest::addColumn<int>("real");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("exact code") << 12345 << 0x39 << QString();
+        QTest::newRow("no exact code") << 7778 << 18
+                                       << "Порт 7778 не имеет точного кода: код 18 означает порт 4146. Связь устанавливается с портом 7778.";
+        QTest::newRow("code changed") << 7778 << 5 << "Код 5 означает порт 53.";
+        QTest::newRow("no port read yet") << -1 << 0x39 << "Код 57 означает порт 12345.";
+    }
+    void tcpPortNote()
+    {
+        QFETCH(int, real);
+        QFETCH(int, code);
+        QFETCH(QString, note);
+        QCOMPARE(TfmConnection::TCPPortNote(real, code), note);
+    }
+
+    // The connection state is shown live: it never comes back from the settings.
+    void connectedStateNotSaved()
+    {
+        control<QCheckBox>(page.get(), "chkConnected")->setChecked(true);
+        control<QSpinBox>(page.get(), "seConnectionTimeout")->setValue(4321);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.ini"));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            SaveControlParams(QStringLiteral("fmConnection"), page.get(), settings);
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("4321"));
+        QVERIFY(!text.contains("chkConnected"));
+    }
+
+    // The first items of the lists are values like the others: COM1 and rate code 0 are written.
+    void firstItemsAreWritten()
+    {
+        Driver().setComNumber(7);
+        Driver().setBaudRate(5);
+        showPage();
+        control<QComboBox>(page.get(), "cbCOMNumber")->setCurrentIndex(0);
+        control<QComboBox>(page.get(), "cbBaudRate")->setCurrentIndex(0);
+        Driver().clearJournal();
+        click(page.get(), "btnConnect");
+        click(page.get(), "btnSetExchangeParam");
+        const QStringList journal = journalText();
+        QCOMPARE(journal.value(0), QStringLiteral("ComNumber=1 BaudRate=0 Timeout=100 TCPPort=7778 Connect"));
+        QVERIFY2(journal.value(1).startsWith(QStringLiteral("Timeout=100 BaudRate=0 ")), qPrintable(journal.value(1)));
     }
 
     // Connecting carries the driver's real port while the code stands for it; a code the user changed names
@@ -108,15 +177,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("connected");
-        QTest::newRow("code of the real port") << 18 << 7778 << true;
-        QTest::newRow("code changed by the user") << 5 << 53 << false;
-        QTest::newRow("code 0") << 0 << 48 << false;
+        QTest::addColumn<QString>("note"); // after the connect, for the port now in use
+        QTest::newRow("code of the real port") << 18 << 7778 << true
+                                               << "Порт 7778 не имеет точного кода: код 18 означает порт 4146. Связь устанавливается с портом 7778.";
+        QTest::newRow("code changed by the user") << 5 << 53 << false << QString();
+        QTest::newRow("code 0") << 0 << 48 << false << QString();
     }
     void connectCarriesTheRealPort()
     {
         QFETCH(int, code);
         QFETCH(int, port);
         QFETCH(bool, connected);
+        QFETCH(QString, note);
         Driver().setConnectionType(6);
         showPage();
         StatusPanel panel;
@@ -127,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(journalText(), QStringList{QStringLiteral("ComNumber=1 BaudRate=6 Timeout=100 TCPPort=%1 Connect").arg(port)});
         QCOMPARE(Driver().TCPPort(), port);
         QCOMPARE(control<QCheckBox>(page.get(), "chkConnected")->isChecked(), connected);
+        QCOMPARE(control<QLabel>(page.get(), "lblTCPPortNote")->text(), note);
         QCOMPARE(panel.result, connected ? QStringLiteral("(0) Ошибок нет") : QStringLiteral("(-1) Нет связи"));
         QVERIFY(buttonsEnabled(page.get()));
     }
@@ -169,6 +242,8 @@ private Q_SLOTS:
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         // The register's port code does not become the driver's connection port.
         QCOMPARE(Driver().TCPPort(), 7778);
+        // The command connected the driver: the box says so.
+        QVERIFY(control<QCheckBox>(page.get(), "chkConnected")->isChecked());
     }
 
     void failedExchangeReadLeavesTheControls()

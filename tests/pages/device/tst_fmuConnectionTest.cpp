@@ -144,12 +144,20 @@ private Q_SLOTS:
         QVERIFY(count(m, "GetDeviceMetrics") >= 1);
         QCOMPARE(panel.stops, 1);
         QVERIFY2(panel.result.startsWith("(80) "), qPrintable(panel.result));
+        QVERIFY(control<QCheckBox>(page.get(), "chbStopOnError")->isEnabled());
         // A second run starts its counters at 0.
         Driver().clearFaults();
         control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(false);
         click(page.get(), "btnStart");
         QTRY_VERIFY_WITH_TIMEOUT(label("lblRepCount").toInt() > 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(label("lblErrCount"), "0", 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        // Without the box, failing commands are counted and the run goes on.
+        Driver().injectResult(Method::GetDeviceMetrics, 0x50, -1);
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(label("lblErrCount").toInt() >= 3, 5000);
+        QVERIFY(page->Running());
         click(page.get(), "btnStop");
         waitForEnd();
     }

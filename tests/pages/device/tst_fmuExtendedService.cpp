@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tessarin;
@@ -102,6 +104,11 @@ private Q_SLOTS:
 
     void logging()
     {
+        // The register gets the item's index: each item shows its own number.
+        auto *cb = control<QComboBox>(page.get(), "cbLogSettings");
+        QCOMPARE(cb->count(), 4);
+        for (int i = 0; i < cb->count(); ++i)
+            QVERIFY2(cb->itemText(i).startsWith(QString::number(i) + " - "), qPrintable(cb->itemText(i)));
         control<QComboBox>(page.get(), "cbLogSettings")->setCurrentIndex(3);
         click(page.get(), "btnSetLogging");
         QCOMPARE(dev->tableValue(10, 1, 15).toInt(), 3);
@@ -135,15 +142,43 @@ private Q_SLOTS:
         QCOMPARE(dev->tableValue(8, 1, 24).toInt(), values[8]);
     }
 
-    // The first refused write ends the preset; what was written stays.
+    // The first refused write or structure read ends the preset; what was written stays.
+    void presetStopsAtTheFirstRefusal_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("results");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<QList<int>>("values"); // 1/16, 1/29, 17/18 afterwards
+        QTest::newRow("third write") << int(Method::WriteTable) << QList<int>{0, 0, 0x33} << 6 << QList<int>{3, 2, 9};
+        QTest::newRow("second structure") << int(Method::GetFieldStruct) << QList<int>{0, 0x33} << 3 << QList<int>{3, 8, 9};
+    }
     void presetStopsAtTheFirstRefusal()
     {
-        Driver().injectSequence(Method::WriteTable, {0, 0, 0x33});
+        QFETCH(int, method);
+        QFETCH(QList<int>, results);
+        QFETCH(int, calls);
+        QFETCH(QList<int>, values);
+        dev->setTableValue(1, 1, 16, 7);
+        dev->setTableValue(1, 1, 29, 8);
+        dev->setTableValue(17, 1, 18, 9);
+        Driver().injectSequence(Method(method), results);
         click(page.get(), "bntEnableCompactPrint");
-        QCOMPARE(methods().size(), 6);
-        QCOMPARE(dev->tableValue(1, 1, 16).toInt(), 3);
-        QCOMPARE(dev->tableValue(1, 1, 29).toInt(), 2);
-        QCOMPARE(dev->tableValue(17, 1, 18).toInt(), 0);
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(dev->tableValue(1, 1, 16).toInt(), values[0]);
+        QCOMPARE(dev->tableValue(1, 1, 29).toInt(), values[1]);
+        QCOMPARE(dev->tableValue(17, 1, 18).toInt(), values[2]);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // "Прервать" ends a preset between two writes; the buttons come back.
+    void presetStops()
+    {
+        QTimer::singleShot(0, page.get(), [this] { click(page.get(), "btnStop"); });
+        click(page.get(), "bntEnableClassicPrint");
+        const int calls = int(methods().size());
+        QVERIFY2(calls < 2 * 28, qPrintable(QString::number(calls)));
+        QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled());
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     void rawCommands_data()
@@ -188,6 +223,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("shown");
         QTest::newRow("version") << "  UM 2.4.17 build 3301\r\n" << "UM 2.4.17 build 3301";
+        QTest::newRow("from its first character") << "UM 3.0.2" << "UM 3.0.2";
         QTest::newRow("nothing after two bytes") << "" << "";
         // Control characters and the NULs that pad the answer are not part of the version.
         QTest::newRow("control characters") << QStringLiteral("\x02UM 2.5\x1B.1") + QString(4, QChar(0)) << "UM 2.5.1";

@@ -149,9 +149,29 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
     }
 
+    // Wi-Fi: a register that does not answer the read of its keys stops the update before any question.
+    void wifiKeysNotRead()
+    {
+        dev->reportedPort = 3;
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
+        Driver().injectResult(Method::ReadTable, -1);
+        click(&page, "btnUpdateFirmware");
+        QCOMPARE(methods().last(), QStringLiteral("ReadTable"));
+        QVERIFY(!methods().contains("UpdateFirmware"));
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     void cancelAndFile()
     {
         TfmFirmwareUpdate page;
+        // The register gets the item's index: 0 is DFU, 1 XMODEM.
+        auto *methodsList = control<QComboBox>(&page, "cbUpdateMethod");
+        QCOMPARE(methodsList->count(), 2);
+        QVERIFY(methodsList->itemText(0).startsWith(QStringLiteral("DFU ")));
+        QVERIFY(methodsList->itemText(1).startsWith(QStringLiteral("XMODEM ")));
         TTestPrompts prompts;
         prompts.files = {"/tmp/new.bin"};
         click(&page, "btnOpenFile");
@@ -251,6 +271,19 @@ private Q_SLOTS:
                  QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
     }
 
+    // A register that does not report its status gets no block: its loader version decides how the file ends.
+    void uploadStopsWhenStatusNotRead()
+    {
+        TfmSDCard page;
+        TTestPrompts prompts;
+        prompts.files = {makeFile(0x7001)};
+        Driver().injectResult(Method::GetECRStatus, 0x73);
+        click(&page, "btnWriteLoader");
+        QCOMPARE(methods(), QStringList{"GetECRStatus"});
+        QCOMPARE(control<QLabel>(&page, "lblSuccess")->text(), QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
+        QVERIFY(control<QPushButton>(&page, "btnWriteLoader")->isEnabled());
+    }
+
     // A driver object that cannot be made: the error is shown and the page is free again (its buttons, and
     // the driver's sequence lock for any later work).
     void uploadWithoutDriver()
@@ -292,6 +325,11 @@ private Q_SLOTS:
         TfmLoader loader;
         click(&loader, "btnReadLoaderVersion");
         QCOMPARE(control<QLineEdit>(&loader, "edtLoaderVersion")->text(), QStringLiteral("LDR 1.4.12"));
+        // A refused read shows no version as read.
+        control<QLineEdit>(&loader, "edtLoaderVersion")->clear();
+        Driver().injectResult(Method::ReadLoaderVersion, 0x73);
+        click(&loader, "btnReadLoaderVersion");
+        QCOMPARE(control<QLineEdit>(&loader, "edtLoaderVersion")->text(), QString());
     }
 };
 

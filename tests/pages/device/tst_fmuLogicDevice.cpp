@@ -51,8 +51,11 @@ private Q_SLOTS:
         QCOMPARE(combo("cbComNumber")->count(), 256);
         QCOMPARE(combo("cbComNumber")->itemText(255), QStringLiteral("COM256"));
         QCOMPARE(combo("cbComNumber")->itemData(255).toInt(), 256);
-        QCOMPARE(combo("cbBaudRate")->count(), 10);
-        QCOMPARE(combo("cbBaudRate")->itemText(9), QStringLiteral("921600"));
+        // The driver gets the item's index: each rate stands at its own code.
+        const QStringList rates = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
+        QCOMPARE(combo("cbBaudRate")->count(), rates.size());
+        for (int i = 0; i < rates.size(); ++i)
+            QCOMPARE(combo("cbBaudRate")->itemText(i), rates[i]);
         QCOMPARE(spin("seLDNumber")->value(), 1);
         QCOMPARE(spin("seLDIndex")->value(), 0);
         QCOMPARE(spin("seTimeout")->value(), 1);
@@ -100,6 +103,19 @@ private Q_SLOTS:
         edit("edtLDName")->setText(QStringLiteral("typed"));
         QCOMPARE(DriverStore::instance().logicalDevices[0].name, QStringLiteral("Основная"));
         QCOMPARE(edit("edtLDName")->text(), QStringLiteral("typed"));
+    }
+
+    // COM1 and rate code 0, the first items, are written like the others.
+    void firstItemsAreWritten()
+    {
+        Driver().setLDComNumber(9);
+        Driver().setLDBaudrate(5);
+        spin("seLDNumber")->setValue(1);
+        fill(QStringLiteral("Первая"), 1, 0, 40, QStringLiteral("pc-1"));
+        Driver().clearJournal();
+        click(page.get(), "btnSetParamLD");
+        QCOMPARE(journalText(), QStringList{QStringLiteral(
+                     "LDNumber=1 LDName=Первая LDBaudrate=0 LDComNumber=1 LDComputerName=pc-1 LDTimeout=40 SetParamLD")});
     }
 
     void buttonsAndTheirWrites_data()

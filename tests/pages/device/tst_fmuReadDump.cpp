@@ -72,6 +72,14 @@ private Q_SLOTS:
         QCOMPARE(cb->itemText(11), "86h Память программ КЯ");
         QCOMPARE(cb->itemData(11).toInt(), 134);
         QCOMPARE(cb->itemText(10), "0Ah Исполняемый файл ПО");
+        // The register gets the item's code: each item shows its own code first.
+        for (int i = 0; i < cb->count(); ++i) {
+            const QString code = QStringLiteral("%1h ").arg(cb->itemData(i).toInt(), 2, 16, QLatin1Char('0')).toUpper().replace("H ", "h ");
+            QVERIFY2(cb->itemText(i).startsWith(code), qPrintable(cb->itemText(i)));
+        }
+        // Filled again, the list holds each unit once.
+        page->Initialize();
+        QCOMPARE(cb->count(), 12);
         QVERIFY(!button("btnStop")->isEnabled());
     }
 
@@ -168,6 +176,20 @@ private Q_SLOTS:
         QCOMPARE(fileData(dir.filePath("unit8.bin")), unit);
         prompts.files.clear();
         click(page.get(), "btnSaveDump"); // cancelled: nothing happens
+        QCOMPARE(prompts.log.last(), QStringLiteral("Save: Сохранить"));
+    }
+
+    // A second download holds only its own blocks.
+    void secondDownloadStartsAfresh()
+    {
+        dev->internals.dumps.units[3] = allBytes(40);
+        dev->internals.dumps.units[9] = allBytes(70).mid(3);
+        selectUnit(3);
+        download();
+        QCOMPARE(page->Dump(), dev->internals.dumps.units.value(3));
+        selectUnit(9);
+        download();
+        QCOMPARE(page->Dump(), dev->internals.dumps.units.value(9));
     }
 
     // "Прервать" after block 2: the buttons and the dump wait for the worker to end; it still ends the
@@ -265,6 +287,7 @@ private Q_SLOTS:
             click(&viewer, "btnCompare");
             click(&viewer, "btnCompare");
             click(&viewer, "btnCompare");
+            click(&viewer, "btnCompare"); // cancelled: no verdict
             return QDialog::Accepted;
         };
         click(page.get(), "btnViewData");
@@ -286,7 +309,8 @@ private Q_SLOTS:
                                                   "Information: " + QGuiApplication::applicationDisplayName() + ": Прошивка не совпадает с эталонной.",
                                                   "Open: Выбрать эталонный файл",
                                                   "Information: " + QGuiApplication::applicationDisplayName()
-                                                      + (size == 0 ? ": Прошивка совпадает с эталонной." : ": Прошивка не совпадает с эталонной.")}));
+                                                      + (size == 0 ? ": Прошивка совпадает с эталонной." : ": Прошивка не совпадает с эталонной."),
+                                                  "Open: Выбрать эталонный файл"}));
         QCOMPARE(prompts.messages.first().icon, QMessageBox::NoIcon);
     }
 
