@@ -333,6 +333,34 @@ private Q_SLOTS:
 
     // A method that fails ends the command: nothing of its output is written, the buttons come back and
     // the status panel shows the code and its description.
+    // Each box of the position and each item of the department list sends its own value, and each print
+    // button its own command.
+    void ownValuePerControl()
+    {
+        openReceiptWithPosition(QStringLiteral("10"));
+        QCheckBox *tax = control<QCheckBox>(page, "chbTaxValue");
+        QCheckBox *summ = control<QCheckBox>(page, "chkSumm1EnabledPosition");
+        for (const auto &[taxOn, summOn] : {std::pair{true, false}, std::pair{false, true}}) {
+            tax->setChecked(taxOn);
+            summ->setChecked(summOn);
+            click("btnFNOperation");
+            QCOMPARE(Driver().journal().last().written("TaxValueEnabled").toBool(), taxOn);
+            QCOMPARE(Driver().journal().last().written("Summ1Enabled").toBool(), summOn);
+        }
+
+        QComboBox *departments = combo("cbDepartment");
+        QCOMPARE(departments->count(), 17);
+        departments->setCurrentIndex(16);
+        QCOMPARE(departments->currentText(), QStringLiteral("16 отдел"));
+        click("btnFNOperation");
+        QCOMPARE(Driver().journal().last().written("Department").toInt(), 16);
+
+        Driver().clearJournal();
+        click("btnContinuePrint");
+        click("btnRepeatDocument");
+        QCOMPARE(methods(), QStringList({QStringLiteral("ContinuePrint"), QStringLiteral("RepeatDocument")}));
+    }
+
     void failingMethod_data()
     {
         QTest::addColumn<QString>("button");
