@@ -3,6 +3,7 @@
 // 32-bit pattern of an integer, times without milliseconds), the driver's tag description, the item code
 // as serial number and GTIN or as a barcode in text or hex, and input errors before anything is sent.
 #include "AnsiText.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuFNKTN.h"
 #include "fmuFNTag.h"
@@ -169,6 +170,26 @@ private Q_SLOTS:
         click(&page, "btnFNSendTag");
         QVERIFY(Driver().journal().last().written("TagValueBin").toString().isEmpty());
         QCOMPARE(panel.result, QStringLiteral("(-3) Некорректное значение параметра"));
+    }
+
+    // Each type item sends the number its text begins with, and each field stands beside the caption naming it.
+    void typeItemsAndCaptions()
+    {
+        TfmFNTag page;
+        auto *types = control<QComboBox>(&page, "cbTagType");
+        for (int i = 0; i < types->count(); ++i)
+            QCOMPARE(types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt(), types->itemData(i).toInt());
+        const std::pair<const char *, const char *> captions[] = {
+            {"edtTagNumber", "Номер тега:"},
+            {"cbTagType", "Тип тега:"},
+            {"edtTagValueInt", "Значение тега целое:"},
+            {"edtTagValueStr", "Значение тега строка:"},
+            {"edtTagVAlueFVLN", "Значение тега FVLN:"},
+            {"edtTagValueBin", "Значение тега BIN:"},
+            {"edtTagValueLength", "Длина значеня тега, байт:"},
+        };
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(PageTest::captionOf(&page, field), QString::fromUtf8(caption));
     }
 
     void description()
