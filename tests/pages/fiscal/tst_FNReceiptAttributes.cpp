@@ -138,6 +138,42 @@ private Q_SLOTS:
         QVERIFY(!dev->receipt.open);
     }
 
+    // Every sum goes out under its own number, each taxation system under its own bit, and a refused
+    // beginning ends the combined command with the earlier result lines gone.
+    void correctionValuesEachTheirOwn()
+    {
+        TfmFNOperation2 page;
+        StatusPanel panel;
+        QStringList sums;
+        for (int i = 1; i <= 20; ++i) {
+            auto *summ = page.findChild<QLineEdit *>(QStringLiteral("edtSumm%1").arg(i));
+            if (!summ)
+                continue;
+            summ->setText(QStringLiteral("%1,%2").arg(i).arg(i, 2, 10, QLatin1Char('0')));
+            sums.append(QStringLiteral("Summ%1=%1.%2").arg(i).arg(i, 2, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(sums.size(), 16);
+        const std::pair<const char *, int> systems[] = {{"Общая", 1},  {"УСН доход", 2}, {"УСН доход - расход", 4},
+                                                        {"ЕНВД", 8},   {"ЕСН", 16},      {"ПСН", 32}};
+        auto *taxSystem = control<QComboBox>(&page, "cbTaxSystem");
+        for (const auto &[name, bit] : systems) {
+            taxSystem->setCurrentIndex(taxSystem->findText(QString::fromUtf8(name)));
+            Driver().clearJournal();
+            click(&page, "btnFNBuildCorrectionReceipt2");
+            QCOMPARE(journal().join(' '), sums.join(' ') + QStringLiteral(" AddTaxesEnabled=false CorrectionType=0 "
+                                                                          "CalculationSign=1 TaxType=%1 "
+                                                                          "FNBuildCorrectionReceipt2").arg(bit));
+        }
+
+        control<QPlainTextEdit>(&page, "Memo")->setPlainText(QStringLiteral("earlier"));
+        Driver().injectResult(Method::FNBeginCorrectionReceipt, 0x02);
+        Driver().clearJournal();
+        click(&page, "btnCorrectionReceiptWithTags");
+        QCOMPARE(methods(), QStringList{"FNBeginCorrectionReceipt"});
+        QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
+        QVERIFY(memoLines(&page).isEmpty());
+    }
+
     // The current command alone does not begin the receipt: the register refuses it and the memo stays
     // empty. The older command sends the calculation sign as the receipt type.
     void correctionCommands()
