@@ -46,6 +46,24 @@ int rawClient(int port, int receiveBuffer = 0)
     return fd;
 }
 
+// A raw client of a TCP server and the socket the server accepted for it.
+struct AcceptedClient
+{
+    int fd = -1;
+    TSocket accepted = INVALID_SOCKET;
+};
+
+// Opens the server on a port the system picks and connects one raw client (receive buffer as for
+// rawClient); true once the server has accepted it.
+bool acceptRawClient(TTCPServer &server, AcceptedClient &client, int receiveBuffer = 0)
+{
+    server.Port = QStringLiteral("0");
+    server.Open();
+    server.OnAccept = [&client](QObject *, TSocket s) { client.accepted = s; };
+    client.fd = rawClient(portOf(server), receiveBuffer);
+    return client.fd >= 0 && QTest::qWaitFor([&client] { return client.accepted != INVALID_SOCKET; });
+}
+
 // A UDP server listening on a port of the loopback address that the system picks.
 void openOnLoopback(TUDPServer &server)
 {
@@ -296,15 +314,12 @@ private Q_SLOTS:
     // A send ends when every byte went, or with an error: a peer that takes nothing makes it fail.
     void sendGivesUpOnlyWithAnError()
     {
+        AcceptedClient client;
         TTCPServer server;
-        server.Port = QStringLiteral("0");
-        server.Open();
-        TSocket accepted = INVALID_SOCKET;
-        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
         const int small = 4096;
-        const int fd = rawClient(portOf(server), small);
-        QVERIFY(fd >= 0);
-        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        QVERIFY(acceptRawClient(server, client, small));
+        const TSocket accepted = client.accepted;
+        const int fd = client.fd;
         server.SendTimeout = 100;
         try {
             server.Write(accepted, QByteArray(64 * 1024 * 1024, 'q'));
@@ -318,15 +333,12 @@ private Q_SLOTS:
     // A peer that drains its small buffer slowly takes every byte: waiting for room is no failure.
     void slowPeerTakesEverything()
     {
+        AcceptedClient client;
         TTCPServer server;
-        server.Port = QStringLiteral("0");
-        server.Open();
-        TSocket accepted = INVALID_SOCKET;
-        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
         const int small = 4096;
-        const int fd = rawClient(portOf(server), small);
-        QVERIFY(fd >= 0);
-        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        QVERIFY(acceptRawClient(server, client, small));
+        const TSocket accepted = client.accepted;
+        const int fd = client.fd;
         ::setsockopt(int(accepted), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
         const QByteArray data(4 * 1024 * 1024, 'w');
         std::atomic<qsizetype> received = 0;
@@ -360,14 +372,11 @@ private Q_SLOTS:
     // made-up data nor wait for ever.
     void resetPeerFailsReadAndWrite()
     {
+        AcceptedClient client;
         TTCPServer server;
-        server.Port = QStringLiteral("0");
-        server.Open();
-        TSocket accepted = INVALID_SOCKET;
-        server.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
-        const int fd = rawClient(portOf(server));
-        QVERIFY(fd >= 0);
-        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        QVERIFY(acceptRawClient(server, client));
+        const TSocket accepted = client.accepted;
+        const int fd = client.fd;
         server.OnData = nullptr;
         linger l{1, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
