@@ -70,6 +70,8 @@ QVariant TDumpModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags TDumpModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     if (index.row() == 0 || index.column() == 0)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;

@@ -6,8 +6,12 @@
 #include "fmuReadDump.h"
 #include "sim/SimDevice.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableView>
@@ -199,7 +203,7 @@ private Q_SLOTS:
         dev->internals.dumps.units[9] = allBytes(32 * 20);
         selectUnit(9);
         int blocks = 0;
-        bool viewEnabled = true, saveEnabled = true, startEnabled = true;
+        bool viewEnabled = true, saveEnabled = true, startEnabled = true, stopEnabled = true, barShown = true;
         qsizetype dumpSize = -1;
         dev->internals.onCall = [&](Method m, int) {
             if (m != Method::GetData || ++blocks != 2)
@@ -210,6 +214,8 @@ private Q_SLOTS:
                 viewEnabled = button("btnViewData")->isEnabled();
                 saveEnabled = button("btnSaveDump")->isEnabled();
                 startEnabled = button("btnStart")->isEnabled();
+                stopEnabled = button("btnStop")->isEnabled();
+                barShown = control<QProgressBar>(page.get(), "ProgressBar")->isVisible();
                 dumpSize = page->Dump().size();
             }, Qt::BlockingQueuedConnection);
         };
@@ -217,11 +223,74 @@ private Q_SLOTS:
         download();
         dev->internals.onCall = nullptr;
         QVERIFY(!viewEnabled && !saveEnabled && !startEnabled);
+        // Stopped: "Прервать" is not offered again, the bar goes at once.
+        QVERIFY(!stopEnabled && !barShown);
         QCOMPARE(dumpSize, 0);
         QCOMPARE(page->Dump(), dev->internals.dumps.units.value(9).left(64));
         QCOMPARE(methods(), (QStringList{"DampRequest", "GetData", "GetData", "InterruptDataStream"}));
         QVERIFY(prompts.log.isEmpty());
         QVERIFY(button("btnViewData")->isEnabled());
+    }
+
+    // While a download runs the bar and "Получено блоков" follow the blocks received (the worker waits in its
+    // third block here); a second download starts again from 0.
+    void progress()
+    {
+        dev->internals.dumps.units[9] = allBytes(32 * 5);
+        selectUnit(9);
+        auto *bar = control<QProgressBar>(page.get(), "ProgressBar");
+        auto *received = control<QLabel>(page.get(), "lblCount");
+        std::atomic<int> holdAt{3}, calls{0};
+        std::atomic<bool> held{false}, release{false};
+        dev->internals.onCall = [&](Method m, int) {
+            if (m != Method::GetData || ++calls != holdAt)
+                return;
+            held = true;
+            while (!release)
+                QThread::msleep(1);
+        };
+        auto letGo = qScopeGuard([&] { release = true; });
+        click(page.get(), "btnStart");
+        QVERIFY(bar->isVisible() && received->isVisible());
+        QCOMPARE(bar->maximum(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(received->text(), "Получено блоков: 2", 5000);
+        QCOMPARE(bar->value(), 2);
+        release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Downloading(), 10000);
+
+        calls = 0;
+        holdAt = 1;
+        held = release = false;
+        click(page.get(), "btnStart");
+        QCOMPARE(received->text(), "Получено блоков: 0");
+        QCOMPARE(bar->value(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(held, 5000);
+        release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Downloading(), 10000);
+        dev->internals.onCall = nullptr;
+        QCOMPARE(page->Dump(), dev->internals.dumps.units.value(9));
+    }
+
+    // The driver component failing on the worker ends the download: its error is shown once, the blocks read
+    // before it are kept and the page's buttons come back.
+    void workerRaises()
+    {
+        dev->internals.dumps.units[9] = allBytes(32 * 4);
+        selectUnit(9);
+        std::atomic<int> calls{0};
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::GetData && ++calls == 2)
+                throw Tambrel::ComponentError(QStringLiteral("Сбой компонента драйвера"));
+        };
+        ShownErrors errors;
+        TTestPrompts prompts;
+        download();
+        dev->internals.onCall = nullptr;
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains("Сбой компонента драйвера"), qPrintable(errors.messages.first()));
+        QCOMPARE(page->Dump(), allBytes(32));
+        QVERIFY(buttonsEnabled(page.get()));
+        QVERIFY(!control<QWidget>(page.get(), "ProgressBar")->isVisible());
     }
 
     void requestRefused()
@@ -271,9 +340,11 @@ private Q_SLOTS:
         prompts.files << dir.filePath("saved.bin") << same.fileName() << longer.fileName() << differs.fileName();
         QStringList cells;
         TDeviceRec device;
+        int gridRows = 0;
         prompts.dialogs << [&](QDialog &dialog) {
             auto &viewer = static_cast<TfmDump &>(dialog);
             device = viewer.Device();
+            gridRows = viewer.Grid->verticalHeader()->count(); // the rows the grid shows
             const QAbstractItemModel *model = viewer.Grid->model();
             if (model->rowCount() != rows + 1 || model->columnCount() != 17)
                 return QDialog::Rejected;
@@ -295,6 +366,7 @@ private Q_SLOTS:
         QCOMPARE(device.Code, 4);
         QCOMPARE(device.Description, "Энергонезависимая память");
         QCOMPARE(cells.size(), rows + 1);
+        QCOMPARE(gridRows, rows + 1);
         QCOMPARE(cells.first(), "|00|01|02|03|04|05|06|07|08|09|0A|0B|0C|0D|0E|0F");
         if (size == 0)
             QCOMPARE(cells.at(1), "000000" + QString(16, '|'));
@@ -312,6 +384,19 @@ private Q_SLOTS:
                                                       + (size == 0 ? ": Прошивка совпадает с эталонной." : ": Прошивка не совпадает с эталонной."),
                                                   "Open: Выбрать эталонный файл"}));
         QCOMPARE(prompts.messages.first().icon, QMessageBox::NoIcon);
+    }
+
+    // The grid's cells keep the item-model contract (no children under a cell) through changes of the dump.
+    void gridModel()
+    {
+        TDumpModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.SetDump(allBytes(40));
+        model.SetDump(QByteArray());
+        model.SetDump(allBytes(16));
+        QCOMPARE(model.rowCount(), 2);
+        // An index of no cell reads nothing (not a byte before the dump).
+        QVERIFY(!model.data(QModelIndex()).isValid());
     }
 
     // Freeing the page during a download stops and joins the worker.
