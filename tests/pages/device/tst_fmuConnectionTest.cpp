@@ -162,6 +162,29 @@ private Q_SLOTS:
         waitForEnd();
     }
 
+    // The driver component failing on the worker ends the run as a stop does (the connection closed, the
+    // boxes and buttons back) and its error is shown once.
+    void workerRaises()
+    {
+        QVERIFY(buttonsEnabled(page.get())); // nothing runs yet: neither "Прервать" is offered
+        std::atomic<int> calls{0};
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::GetDeviceMetrics && ++calls == 3)
+                throw Tambrel::ComponentError(QStringLiteral("Сбой компонента драйвера"));
+        };
+        ShownErrors errors;
+        click(page.get(), "btnStart");
+        waitForEnd();
+        dev->internals.onCall = nullptr;
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains("Сбой компонента драйвера"), qPrintable(errors.messages.first()));
+        QCOMPARE(calls.load(), 3); // nothing sent after the failure but the disconnect
+        QCOMPARE(methods().last(), "Disconnect");
+        QVERIFY(buttonsEnabled(page.get()));
+        QVERIFY(control<QCheckBox>(page.get(), "chkCheckFM")->isEnabled());
+        QVERIFY(control<QCheckBox>(page.get(), "chbStopOnError")->isEnabled());
+    }
+
     // The print test while the loop runs: its 100 lines and the cut are one sequence the loop does not
     // enter, and afterwards the loop's buttons are as the run needs them.
     void printTestBesideLoop()
