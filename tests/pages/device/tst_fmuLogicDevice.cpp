@@ -142,11 +142,13 @@ private Q_SLOTS:
     void failureStillCopiesTheProperties()
     {
         StatusPanel panel;
+        Driver().setLDIndex(4);
         spin("seLDNumber")->setValue(77);
         edit("edtLDName")->setText(QStringLiteral("typed"));
         click(page.get(), "btnGetParamLD");
         QCOMPARE(panel.result, QStringLiteral("(-3) Некорректное значение параметра"));
         QCOMPARE(spin("seLDNumber")->value(), 77);
+        QCOMPARE(spin("seLDIndex")->value(), 4);
         QCOMPARE(edit("edtLDName")->text(), QString());
     }
 
