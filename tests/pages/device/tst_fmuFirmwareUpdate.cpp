@@ -117,35 +117,40 @@ private Q_SLOTS:
         QVERIFY(!page.findChild<QTimer *>("Timer")->isActive());
     }
 
-    // Cancel at a confirmation ends the command; a register that does not answer a check stops the update.
+    // Cancel at a confirmation ends the command; a register that does not answer a check stops the update
+    // (the shift is judged on a status read anew after the questions).
     void stops_data()
     {
         QTest::addColumn<int>("failing");
+        QTest::addColumn<QList<int>>("results"); // of the failing method's calls
         QTest::addColumn<int>("cancelAt");
         QTest::addColumn<QString>("lastMethod");
-        QTest::newRow("cancel A") << -1 << 0 << "GetECRStatus";
-        QTest::newRow("cancel D") << -1 << 1 << "FNGetVersion";
-        QTest::newRow("status not read") << int(Method::GetECRStatus) << -1 << "GetECRStatus";
-        QTest::newRow("storage version not read") << int(Method::FNGetVersion) << -1 << "FNGetVersion";
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("cancel A") << -1 << QList<int>{} << 0 << "GetECRStatus" << "A";
+        QTest::newRow("cancel D") << -1 << QList<int>{} << 1 << "FNGetVersion" << "AD";
+        QTest::newRow("status not read") << int(Method::GetECRStatus) << QList<int>{0x73} << -1 << "GetECRStatus" << "";
+        QTest::newRow("storage version not read") << int(Method::FNGetVersion) << QList<int>{0x73} << -1 << "FNGetVersion" << "A";
+        QTest::newRow("status not read again") << int(Method::GetECRStatus) << QList<int>{0, 0x73} << -1 << "GetECRStatus" << "AD";
     }
     void stops()
     {
         QFETCH(int, failing);
+        QFETCH(QList<int>, results);
         QFETCH(int, cancelAt);
         QFETCH(QString, lastMethod);
+        QFETCH(QString, asked);
         TfmFirmwareUpdate page;
         TTestPrompts prompts;
         prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
         if (cancelAt >= 0)
             prompts.buttons = QList<QMessageBox::StandardButton>(cancelAt, QMessageBox::Ok) << QMessageBox::Cancel;
         if (failing >= 0)
-            Driver().injectResult(Method(failing), 0x73);
+            Driver().injectSequence(Method(failing), results);
         control<QLineEdit>(&page, "edtFileName")->setText(makeFile(10));
         click(&page, "btnUpdateFirmware");
         QVERIFY(!methods().contains("UpdateFirmware"));
         QCOMPARE(methods().last(), lastMethod);
-        if (failing >= 0)
-            QCOMPARE(prompts.messages.size(), failing == int(Method::FNGetVersion) ? 1 : 0);
+        QCOMPARE(letters(prompts), asked);
         QVERIFY(buttonsEnabled(&page));
     }
 
