@@ -255,6 +255,9 @@ private Q_SLOTS:
     {
         TfmSDCard page;
         page.show();
+        // Nothing written yet: no success shown, no stop offered.
+        QVERIFY(!control<QLabel>(&page, "lblSuccess")->isVisible());
+        QVERIFY(buttonsEnabled(&page));
         TTestPrompts prompts;
         ShownErrors errors;
         prompts.files = {makeFile(0x7000)};
