@@ -262,9 +262,18 @@ private Q_SLOTS:
         ShownErrors errors;
         prompts.files = {makeFile(0x7000)};
         // The page processes messages once before the upload and then after each block: the stop comes
-        // in the first blocks.
-        QTimer::singleShot(0, &page, [&] { QTimer::singleShot(0, &page, [&] { click(&page, "btnStop"); }); });
+        // in the first blocks. Meanwhile the page's other buttons are off.
+        QStringList enabledDuring;
+        QTimer::singleShot(0, &page, [&] {
+            QTimer::singleShot(0, &page, [&] {
+                for (QPushButton *b : page.findChildren<QPushButton *>())
+                    if (b->isEnabled())
+                        enabledDuring << b->objectName();
+                click(&page, "btnStop");
+            });
+        });
         click(&page, "btnWriteLoader");
+        QCOMPARE(enabledDuring, QStringList{"btnStop"});
         QCOMPARE(errors.messages, QStringList{"Операция отменена"});
         const int blocks = int(methods().filter("LoadBlockOnSDCard").size());
         QVERIFY(blocks >= 1 && blocks <= 2);
