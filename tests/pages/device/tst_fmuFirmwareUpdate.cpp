@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -281,11 +282,22 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
 
         // A refused block: the label shows the driver's error.
+        auto *success = control<QLabel>(&page, "lblSuccess");
         prompts.files = {makeFile(0x7000)};
         Driver().injectSequence(Method::LoadBlockOnSDCard, {0, 0x73});
         click(&page, "btnWriteLoader");
-        QCOMPARE(control<QLabel>(&page, "lblSuccess")->text(),
-                 QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
+        QCOMPARE(success->text(), QStringLiteral("Ошибка: Команда не поддерживается в данном режиме"));
+        QVERIFY(success->isVisible());
+
+        // After a written file, a file refused for its size shows neither that success nor its progress.
+        prompts.files = {makeFile(0x7000), makeFile(0x6FFF)};
+        click(&page, "btnWriteLoader");
+        QVERIFY(success->isVisible());
+        click(&page, "btnWriteLoader");
+        QCOMPARE(errors.messages.last(), "Invalid file size");
+        QVERIFY(!success->isVisible());
+        QCOMPARE(control<QProgressBar>(&page, "Progress")->value(), 0);
+        QCOMPARE(control<QLabel>(&page, "lblLoading")->text(), QStringLiteral("Загрузка: 0%"));
     }
 
     // A register that does not report its status gets no block: its loader version decides how the file ends.
