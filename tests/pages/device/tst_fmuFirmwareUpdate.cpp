@@ -292,6 +292,7 @@ private Q_SLOTS:
         // After a written file, a file refused for its size shows neither that success nor its progress.
         prompts.files = {makeFile(0x7000), makeFile(0x6FFF)};
         click(&page, "btnWriteLoader");
+        QCOMPARE(success->text(), QStringLiteral("Запись прошла успешно"));
         QVERIFY(success->isVisible());
         click(&page, "btnWriteLoader");
         QCOMPARE(errors.messages.last(), "Invalid file size");
