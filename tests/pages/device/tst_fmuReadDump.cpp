@@ -9,11 +9,11 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
-#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -249,7 +249,12 @@ private Q_SLOTS:
             while (!release)
                 QThread::msleep(1);
         };
-        auto letGo = qScopeGuard([&] { release = true; });
+        // However the test ends, the worker is let go and joined before the hook's variables go.
+        auto letGo = qScopeGuard([&] {
+            release = true;
+            page.reset();
+            dev->internals.onCall = nullptr;
+        });
         click(page.get(), "btnStart");
         QVERIFY(bar->isVisible() && received->isVisible());
         QCOMPARE(bar->maximum(), 5);
