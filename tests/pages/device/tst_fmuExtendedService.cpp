@@ -125,6 +125,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(QList<int>, values);
+        // Every cell of the presets holds a value neither preset writes, so a cell left out shows.
+        for (const auto &[table, field] : {std::pair{1, 16}, {1, 29}, {17, 18}, {17, 56}})
+            dev->setTableValue(table, 1, field, 7);
+        for (int f = 1; f <= 24; ++f)
+            dev->setTableValue(8, 1, f, 7);
         click(page.get(), qPrintable(button));
         QCOMPARE(methods().size(), 2 * 28);
         QCOMPARE(journalText()[0], QStringLiteral("TableNumber=1 RowNumber=1 FieldNumber=16 ValueOfFieldInteger=%1 GetFieldStruct").arg(values[0]));
