@@ -6,6 +6,7 @@
 #include "WSockets.h"
 
 #include <QNetworkDatagram>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
@@ -89,6 +90,19 @@ void connectAndReset(int port)
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
     ::close(fd);
 }
+
+// A TCP server that counts the events of its listening socket (how often it looks for a waiting client).
+class ListenCountingServer : public TTCPServer
+{
+public:
+    int listenEvents = 0;
+    void countListenEvents()
+    {
+        QSocketNotifier *listening = FNotifiers.value(FLocalSocket, nullptr);
+        QVERIFY(listening);
+        connect(listening, &QSocketNotifier::activated, this, [this] { ++listenEvents; });
+    }
+};
 
 // Records the failures that reach the program's event boundary (what the test bench would show) while it
 // lives.
@@ -711,9 +725,10 @@ private Q_SLOTS:
     // once forever; the waiting client is taken when descriptors are free again.
     void failingAcceptBacksOff()
     {
-        TTCPServer server;
+        ListenCountingServer server;
         server.Port = QStringLiteral("0");
         server.Open();
+        server.countListenEvents();
         QStringList errors;
         server.OnError = [&](QObject *, const QString &message) { errors.append(message); };
         int accepted = 0;
@@ -737,10 +752,14 @@ private Q_SLOTS:
         while (spent.elapsed() < 400)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const QStringList during = errors;
+        const int listenEventsDuring = server.listenEvents;
         for (int fd : std::as_const(fillers))
             ::close(fd);
         setrlimit(RLIMIT_NOFILE, &old);
         QCOMPARE(during, QStringList{"Too many open files"});
+        // The listening socket rests between the tries (50, 100, 200 ms): a few events, not one at every
+        // turn of the event loop.
+        QVERIFY2(listenEventsDuring > 0 && listenEventsDuring < 10, qPrintable(QString::number(listenEventsDuring)));
         QCOMPARE(accepted, 0);
         QTRY_COMPARE(accepted, 1);
         QCOMPARE(server.Clients().Count(), 1);
