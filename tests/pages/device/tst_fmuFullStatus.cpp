@@ -326,8 +326,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("absent");
+        QTest::newRow("metrics of the long status") << int(Method::GetDeviceMetrics) << QList<int>{0x50}
+                                                    << "Operation aborted" << " Запрос состояния:";
         QTest::newRow("long status") << int(Method::GetECRStatus) << QList<int>{0x4F} << "Operation aborted"
                                      << " Запрос состояния:";
+        QTest::newRow("model parameter") << int(Method::ReadModelParamValue) << QList<int>{0x33} << "Operation aborted"
+                                         << " Запрос состояния:";
+        QTest::newRow("short status") << int(Method::GetShortECRStatus) << QList<int>{0x4F} << "Operation aborted"
+                                      << " Краткий запрос состояния:";
         QTest::newRow("metrics of the short status") << int(Method::GetDeviceMetrics) << QList<int>{0, 0x50}
                                                      << "Operation aborted" << " Краткий запрос состояния:";
         QTest::newRow("printer metrics") << int(Method::GetDeviceMetrics) << QList<int>{0, 0, 0x50} << "Operation aborted"
