@@ -93,6 +93,11 @@ private Q_SLOTS:
             QVERIFY2(l.contains(QStringLiteral(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4").arg(number).arg(t->name).arg(t->rowCount).arg(fields)),
                      qPrintable(t->name));
         }
+        // Under a table's heading: the column line and a separator, then its first field.
+        const int first = int(l.indexOf(QRegularExpression(QStringLiteral(" ТАБЛИЦА %1\\. .*").arg(tables.first().first))));
+        QVERIFY(first > 0);
+        QCOMPARE(l.mid(first + 1, 2), (QStringList{" Ряд.Поле. Наименование:Значение", sep52()}));
+        QVERIFY2(l.at(first + 3).startsWith(" 01.01. "), qPrintable(l.at(first + 3)));
         QVERIFY(l.contains(" 03.02. Имя:КАССИР 3"));
         QVERIFY(l.contains(" 01.03. РНМ:" + dev->registrationNumber));
         int fieldLines = 0;
