@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "WSockets.h"
 
+#include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -708,17 +709,27 @@ private Q_SLOTS:
         QCOMPARE(accepted.size(), 2);
         for (TSocket s : std::as_const(accepted))
             QCOMPARE(server.ClientAddress(s), QString());
+        // Nothing watches the closed sockets any more: their watchers are gone, not kept until the server is.
+        QTRY_COMPARE(server.findChildren<QSocketNotifier *>().size(), 0);
         QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
-    // This machine's name as the system has it, and its IPv4 address when the name resolves.
+    // This machine's name as the system has it, and its IPv4 address when the name resolves (one of those
+    // the name resolves to; empty when it has none).
     void localHost()
     {
         TTCPServer server;
         QCOMPARE(server.LocalHostName(), QSysInfo::machineHostName());
         const QString address = server.LocalHostAddress();
-        QVERIFY2(address.isEmpty() || QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
+        QStringList known;
+        for (const QHostAddress &a : QHostInfo::fromName(QSysInfo::machineHostName()).addresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol)
+                known.append(a.toString());
+        if (known.isEmpty())
+            QCOMPARE(address, QString());
+        else
+            QVERIFY2(known.contains(address), qPrintable(address + " / " + known.join(' ')));
     }
 
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at
