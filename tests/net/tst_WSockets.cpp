@@ -20,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -422,7 +423,7 @@ private Q_SLOTS:
         }
     }
 
-    // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
+    // Nothing to send sends nothing: no empty datagram, no byte of the buffer; a read of nothing reads nothing.
     void emptyWritesSendNothing()
     {
         TUDPServer udp;
@@ -446,6 +447,17 @@ private Q_SLOTS:
         QTRY_COMPARE(client.bytesAvailable(), qint64(3));
         QCOMPARE(client.readAll(), QByteArray("end"));
         QVERIFY(!receiver.hasPendingDatagrams());
+
+        // A read of nothing takes nothing: the byte waiting is there for the next read. No event loop runs
+        // from here, so the server does not take the byte itself.
+        client.write("q");
+        QVERIFY(client.waitForBytesWritten(2000));
+        pollfd p{int(accepted), POLLIN, 0};
+        QCOMPARE(::poll(&p, 1, 2000), 1);
+        char read[4] = {};
+        QCOMPARE(tcp.ReadBuffer(accepted, read, 0), 0);
+        QCOMPARE(tcp.ReadBuffer(accepted, read, 4), 1);
+        QCOMPARE(read[0], 'q');
     }
 
     // A datagram goes out whole; one read into a buffer gives its size, its bytes and its sender, and one
@@ -476,6 +488,10 @@ private Q_SLOTS:
         QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 3);
         QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
         QCOMPARE(server.SockAddrInToPort(from), QString::number(peer.localPort()));
+        // One that fills the buffer exactly is read whole.
+        peer.writeDatagram("0123456789", QHostAddress::LocalHost, port);
+        QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 10);
+        QCOMPARE(QByteArray(buffer, 10), QByteArray("0123456789"));
     }
 
     // A datagram over the largest size is refused with "Message too long", not dropped in silence.
