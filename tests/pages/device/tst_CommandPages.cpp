@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(!text.contains("13 1E"));
     }
 
-    // The window works on during the scan: the stop button ends it.
+    // The window works on during the scan: the stop button ends it. The next scan runs to its end.
     void scanStops()
     {
         TfmCommand page;
@@ -279,6 +279,10 @@ private Q_SLOTS:
         QVERIFY(methods().size() < 255);
         QCOMPARE(memoLines(&page, "memOut").last(), QStringLiteral("<Прервано пользователем>"));
         QVERIFY(buttonsEnabled(&page));
+        Driver().clearJournal();
+        click(&page, "btnSupportedCommands");
+        QCOMPARE(methods().size(), 255);
+        QVERIFY(!memoLines(&page, "memOut").contains(QStringLiteral("<Прервано пользователем>")));
     }
 
     void ping()
