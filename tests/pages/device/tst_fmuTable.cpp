@@ -221,6 +221,9 @@ private Q_SLOTS:
         click(page.get(), "btnOpenFile");
         QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), fileName);
         QCOMPARE(prompts.log, QStringList{"Save: Имя файла"});
+        click(page.get(), "btnOpenFile"); // cancelled: the name stays
+        QCOMPARE(prompts.log.size(), 2);
+        QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), fileName);
 
         dev->setTableValue(4, 2, 1, QStringLiteral("Строка \"в кавычках\";\nи вторая"));
         click(page.get(), "btnGetTableStruct"); // lines that the export and the import clear
