@@ -232,6 +232,25 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // The driver's values at both ends of the lists are shown as their items.
+    void listEndsShown_data()
+    {
+        QTest::addColumn<int>("com");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("first items") << 1 << 0;
+        QTest::newRow("last items") << 256 << 9;
+    }
+    void listEndsShown()
+    {
+        QFETCH(int, com);
+        QFETCH(int, rate);
+        Driver().setComNumber(com);
+        Driver().setBaudRate(rate);
+        showPage();
+        QCOMPARE(control<QComboBox>(page.get(), "cbCOMNumber")->currentText(), QStringLiteral("COM%1").arg(com));
+        QCOMPARE(control<QComboBox>(page.get(), "cbBaudRate")->currentIndex(), rate);
+    }
+
     // A COM number or baud rate the lists cannot show is kept: the page does not send port 0 or rate -1.
     void valuesOutsideTheListsAreKept()
     {
