@@ -411,6 +411,7 @@ private Q_SLOTS:
         TTestPrompts prompts;
         click(page.get(), "btnSaveToFile"); // cancelled
         QVERIFY(!QFile::exists(fileName));
+        QCOMPARE(prompts.log.size(), 1); // the dialog, no error after it
         prompts.files << fileName;
         click(page.get(), "btnSaveToFile");
         QFile file(fileName);
