@@ -1,6 +1,7 @@
 // The device tables page and the two bit-mask editors: the exact property writes before each call, what the
 // memo and the value edit show, the question before initialising, export and import of all tables through a
 // file, and the bit-mask pages keeping the bits they have no box for.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "QuorinTablesDialog.h"
 #include "Prompts.h"
@@ -52,6 +53,17 @@ private Q_SLOTS:
         // A first read asks for table 1, row 1, field 1.
         click(page.get(), "btnReadTable");
         QCOMPARE(journalText(), QStringList{"TableNumber=1 FieldNumber=1 RowNumber=1 ReadTable"});
+    }
+
+    // Each field stands beside the caption naming it: the row typed beside "Номер ряда:" goes out as the row.
+    void captions()
+    {
+        const std::pair<const char *, const char *> fields[] = {{"seTableNumber", "Номер таблицы:"},
+                                                                {"seRowNumber", "Номер ряда:"},
+                                                                {"seFieldNumber", "Номер поля:"},
+                                                                {"edtValue", "Значение:"}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
     }
 
     void structure()
