@@ -327,6 +327,30 @@ private Q_SLOTS:
         QCOMPARE(sender, QStringLiteral("127.0.0.1"));
     }
 
+    // A server closed by its own data event takes no more datagrams in that event: the handler is not called
+    // again with the closed socket.
+    void closedByItsOwnDataEvent()
+    {
+        ShownErrors shown;
+        TUDPServer server;
+        openOnLoopback(server);
+        int calls = 0;
+        server.OnData = [&](QObject *, TSocket s) {
+            ++calls;
+            sockaddr_in from{};
+            server.Read(s, from);
+            server.Close();
+        };
+        QUdpSocket client;
+        const quint16 port = quint16(portOf(server));
+        for (const char *d : {"one", "two", "three"})
+            client.writeDatagram(d, QHostAddress::LocalHost, port);
+        QTRY_COMPARE(server.SocketState(), ssClosed);
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+        QCOMPARE(shown.messages, QStringList());
+    }
+
     // A send ends when every byte went, or with an error: a peer that takes nothing makes it fail.
     void sendGivesUpOnlyWithAnError()
     {
