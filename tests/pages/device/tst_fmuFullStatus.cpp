@@ -390,6 +390,22 @@ private Q_SLOTS:
         QCOMPARE(lines().last(), sep52());
     }
 
+    // The window works on during the dump: a table number another page writes meanwhile (here during the
+    // first field's read) does not move the dump to another table.
+    void otherWritesBetweenSteps()
+    {
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList alone = lines();
+        int reads = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::ReadTable && ++reads == 1)
+                Driver().setTableNumber(2);
+        };
+        click(page.get(), "btnFullEcrStatus");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(lines(), alone);
+    }
+
     // Amounts and operation counts as whole numbers when the register's point position is off.
     void wholeNumbers()
     {
