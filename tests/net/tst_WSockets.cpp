@@ -295,6 +295,9 @@ private Q_SLOTS:
         udp.Close();
         udp.Open();
         QCOMPARE(udp.SocketState(), ssListening);
+        const TSocket open = udp.LocalSocket();
+        udp.Open(); // listening already: nothing happens
+        QCOMPARE(udp.LocalSocket(), open);
     }
 
     // A datagram over the 2048-byte buffer is reported as too long (and taken off), not cut.
