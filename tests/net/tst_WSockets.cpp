@@ -5,7 +5,9 @@
 #include "Exceptions.h"
 #include "WSockets.h"
 
+#include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
@@ -18,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -89,6 +92,19 @@ void connectAndReset(int port)
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
     ::close(fd);
 }
+
+// A TCP server that counts the events of its listening socket (how often it looks for a waiting client).
+class ListenCountingServer : public TTCPServer
+{
+public:
+    int listenEvents = 0;
+    void countListenEvents()
+    {
+        QSocketNotifier *listening = FNotifiers.value(FLocalSocket, nullptr);
+        QVERIFY(listening);
+        connect(listening, &QSocketNotifier::activated, this, [this] { ++listenEvents; });
+    }
+};
 
 // Records the failures that reach the program's event boundary (what the test bench would show) while it
 // lives.
@@ -279,6 +295,9 @@ private Q_SLOTS:
         udp.Close();
         udp.Open();
         QCOMPARE(udp.SocketState(), ssListening);
+        const TSocket open = udp.LocalSocket();
+        udp.Open(); // listening already: nothing happens
+        QCOMPARE(udp.LocalSocket(), open);
     }
 
     // A datagram over the 2048-byte buffer is reported as too long (and taken off), not cut.
@@ -309,6 +328,30 @@ private Q_SLOTS:
         QCOMPARE(server.LastError(), 10040);
         QCOMPARE(received[1], QByteArray("after"));
         QCOMPARE(sender, QStringLiteral("127.0.0.1"));
+    }
+
+    // A server closed by its own data event takes no more datagrams in that event: the handler is not called
+    // again with the closed socket.
+    void closedByItsOwnDataEvent()
+    {
+        ShownErrors shown;
+        TUDPServer server;
+        openOnLoopback(server);
+        int calls = 0;
+        server.OnData = [&](QObject *, TSocket s) {
+            ++calls;
+            sockaddr_in from{};
+            server.Read(s, from);
+            server.Close();
+        };
+        QUdpSocket client;
+        const quint16 port = quint16(portOf(server));
+        for (const char *d : {"one", "two", "three"})
+            client.writeDatagram(d, QHostAddress::LocalHost, port);
+        QTRY_COMPARE(server.SocketState(), ssClosed);
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+        QCOMPARE(shown.messages, QStringList());
     }
 
     // A send ends when every byte went, or with an error: a peer that takes nothing makes it fail.
@@ -407,7 +450,7 @@ private Q_SLOTS:
         }
     }
 
-    // Nothing to send sends nothing: no empty datagram, no byte of the buffer.
+    // Nothing to send sends nothing: no empty datagram, no byte of the buffer; a read of nothing reads nothing.
     void emptyWritesSendNothing()
     {
         TUDPServer udp;
@@ -431,6 +474,17 @@ private Q_SLOTS:
         QTRY_COMPARE(client.bytesAvailable(), qint64(3));
         QCOMPARE(client.readAll(), QByteArray("end"));
         QVERIFY(!receiver.hasPendingDatagrams());
+
+        // A read of nothing takes nothing: the byte waiting is there for the next read. No event loop runs
+        // from here, so the server does not take the byte itself.
+        client.write("q");
+        QVERIFY(client.waitForBytesWritten(2000));
+        pollfd p{int(accepted), POLLIN, 0};
+        QCOMPARE(::poll(&p, 1, 2000), 1);
+        char read[4] = {};
+        QCOMPARE(tcp.ReadBuffer(accepted, read, 0), 0);
+        QCOMPARE(tcp.ReadBuffer(accepted, read, 4), 1);
+        QCOMPARE(read[0], 'q');
     }
 
     // A datagram goes out whole; one read into a buffer gives its size, its bytes and its sender, and one
@@ -461,6 +515,10 @@ private Q_SLOTS:
         QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 3);
         QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
         QCOMPARE(server.SockAddrInToPort(from), QString::number(peer.localPort()));
+        // One that fills the buffer exactly is read whole.
+        peer.writeDatagram("0123456789", QHostAddress::LocalHost, port);
+        QCOMPARE(server.ReadBuffer(server.LocalSocket(), buffer, 10, from), 10);
+        QCOMPARE(QByteArray(buffer, 10), QByteArray("0123456789"));
     }
 
     // A datagram over the largest size is refused with "Message too long", not dropped in silence.
@@ -694,26 +752,37 @@ private Q_SLOTS:
         QCOMPARE(accepted.size(), 2);
         for (TSocket s : std::as_const(accepted))
             QCOMPARE(server.ClientAddress(s), QString());
+        // Nothing watches the closed sockets any more: their watchers are gone, not kept until the server is.
+        QTRY_COMPARE(server.findChildren<QSocketNotifier *>().size(), 0);
         QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
-    // This machine's name as the system has it, and its IPv4 address when the name resolves.
+    // This machine's name as the system has it, and its IPv4 address when the name resolves (one of those
+    // the name resolves to; empty when it has none).
     void localHost()
     {
         TTCPServer server;
         QCOMPARE(server.LocalHostName(), QSysInfo::machineHostName());
         const QString address = server.LocalHostAddress();
-        QVERIFY2(address.isEmpty() || QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
+        QStringList known;
+        for (const QHostAddress &a : QHostInfo::fromName(QSysInfo::machineHostName()).addresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol)
+                known.append(a.toString());
+        if (known.isEmpty())
+            QCOMPARE(address, QString());
+        else
+            QVERIFY2(known.contains(address), qPrintable(address + " / " + known.join(' ')));
     }
 
     // An accept that keeps failing (no free descriptor) is told once and tried again after pauses, not at
     // once forever; the waiting client is taken when descriptors are free again.
     void failingAcceptBacksOff()
     {
-        TTCPServer server;
+        ListenCountingServer server;
         server.Port = QStringLiteral("0");
         server.Open();
+        server.countListenEvents();
         QStringList errors;
         server.OnError = [&](QObject *, const QString &message) { errors.append(message); };
         int accepted = 0;
@@ -737,10 +806,14 @@ private Q_SLOTS:
         while (spent.elapsed() < 400)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const QStringList during = errors;
+        const int listenEventsDuring = server.listenEvents;
         for (int fd : std::as_const(fillers))
             ::close(fd);
         setrlimit(RLIMIT_NOFILE, &old);
         QCOMPARE(during, QStringList{"Too many open files"});
+        // The listening socket rests between the tries (50, 100, 200 ms): a few events, not one at every
+        // turn of the event loop.
+        QVERIFY2(listenEventsDuring > 0 && listenEventsDuring < 10, qPrintable(QString::number(listenEventsDuring)));
         QCOMPARE(accepted, 0);
         QTRY_COMPARE(accepted, 1);
         QCOMPARE(server.Clients().Count(), 1);

@@ -1,6 +1,7 @@
 // The device search, print server, raw command and error-text pages driven through their controls: what
 // each writes to the driver, what it shows, the scan of unsupported commands, and the driver object's
 // deletion refused while an operation uses it.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "NotifyThread.h"
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(!text.contains("13 1E"));
     }
 
-    // The window works on during the scan: the stop button ends it.
+    // The window works on during the scan: the stop button ends it. The next scan runs to its end.
     void scanStops()
     {
         TfmCommand page;
@@ -279,6 +280,20 @@ private Q_SLOTS:
         QVERIFY(methods().size() < 255);
         QCOMPARE(memoLines(&page, "memOut").last(), QStringLiteral("<Прервано пользователем>"));
         QVERIFY(buttonsEnabled(&page));
+        Driver().clearJournal();
+        click(&page, "btnSupportedCommands");
+        QCOMPARE(methods().size(), 255);
+        QVERIFY(!memoLines(&page, "memOut").contains(QStringLiteral("<Прервано пользователем>")));
+    }
+
+    // The answer and the ping's result and time each stand beside the caption naming them.
+    void commandCaptions()
+    {
+        TfmCommand page;
+        const std::pair<const char *, const char *> fields[] = {
+            {"edtRxData", "Ответ, HEX:"}, {"edtPingResult", "Результат пинга:"}, {"edtPingTime", "Время пинга, мс:"}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(&page, field), QString::fromUtf8(caption));
     }
 
     void ping()

@@ -1,5 +1,6 @@
 // The connection page driven through its controls: what it writes to the driver, in which order, what it
 // shows, and how it keeps the driver's own port, COM number and baud rate when the page cannot express them.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuConnection.h"
 #include "sim/SimDevice.h"
@@ -115,6 +116,33 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(page.get(), "lblTCPPortNote")->text(), QString());
     }
 
+    // A code typed by hand: the note says at once which port it stands for, and nothing once it is the real
+    // port's exact code again.
+    void noteFollowsTheTypedCode()
+    {
+        Driver().setTCPPort(12345);
+        showPage();
+        auto *code = control<QSpinBox>(page.get(), "seTCPPortCode");
+        auto *note = control<QLabel>(page.get(), "lblTCPPortNote");
+        QCOMPARE(note->text(), QString());
+        code->setValue(5);
+        QCOMPARE(note->text(), QStringLiteral("Код 5 означает порт 53."));
+        code->setValue(0x39);
+        QCOMPARE(note->text(), QString());
+    }
+
+    // Each field stands beside the caption naming it: the rate picked under "Скорость:" is the one sent as
+    // the rate.
+    void captions()
+    {
+        const std::pair<const char *, const char *> fields[] = {
+            {"cbPortNumber", "Интерфейс:"}, {"cbCOMNumber", "Порт:"},           {"cbBaudRate", "Скорость:"},
+            {"seTimeout", "Таймаут:"},      {"seTCPPortCode", "TCP порт (код):"}, {"edtTCPPortReal", "TCP порт:"},
+            {"seConnectionTimeout", "Таймаут ожидания:"}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
+    }
+
     // What the note under the code says: nothing for a code that stands exactly for the port, the port really
     // used for one without an exact code, and the port a code changed by hand names.
     void tcpPortNote_data()
@@ -202,6 +230,25 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(page.get(), "lblTCPPortNote")->text(), note);
         QCOMPARE(panel.result, connected ? QStringLiteral("(0) Ошибок нет") : QStringLiteral("(-1) Нет связи"));
         QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The driver's values at both ends of the lists are shown as their items.
+    void listEndsShown_data()
+    {
+        QTest::addColumn<int>("com");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("first items") << 1 << 0;
+        QTest::newRow("last items") << 256 << 9;
+    }
+    void listEndsShown()
+    {
+        QFETCH(int, com);
+        QFETCH(int, rate);
+        Driver().setComNumber(com);
+        Driver().setBaudRate(rate);
+        showPage();
+        QCOMPARE(control<QComboBox>(page.get(), "cbCOMNumber")->currentText(), QStringLiteral("COM%1").arg(com));
+        QCOMPARE(control<QComboBox>(page.get(), "cbBaudRate")->currentIndex(), rate);
     }
 
     // A COM number or baud rate the lists cannot show is kept: the page does not send port 0 or rate -1.

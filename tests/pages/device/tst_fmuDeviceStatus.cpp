@@ -322,6 +322,35 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // "Прервать" stops the reports that take a call per line (its click arrives between two calls): the memo
+    // ends with the stop line after the lines read so far.
+    void listingsStop_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("model parameters") << "btnGetModelParams" << int(Method::ReadModelParam) << "ReadModelParam";
+        QTest::newRow("error texts") << "btnErrorList" << int(Method::ReadErrorDescription) << "ReadErrorDescription";
+    }
+    void listingsStop()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, method);
+        QFETCH(QString, name);
+        int calls = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (int(m) == method && ++calls == 3)
+                click(page.get(), "btnStop");
+        };
+        click(page.get(), qPrintable(button));
+        dev->internals.onCall = nullptr;
+        const QStringList lines = memoLines(page.get());
+        QCOMPARE(methods().count(name), 3);
+        QCOMPARE(lines.size(), 4 + 3 + 1);
+        QCOMPARE(lines.last(), QStringLiteral("<Прервано пользователем>"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     void driverVersion()
     {
         click(page.get(), "btnDriverVersion");

@@ -93,6 +93,11 @@ private Q_SLOTS:
             QVERIFY2(l.contains(QStringLiteral(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4").arg(number).arg(t->name).arg(t->rowCount).arg(fields)),
                      qPrintable(t->name));
         }
+        // Under a table's heading: the column line and a separator, then its first field.
+        const int first = int(l.indexOf(QRegularExpression(QStringLiteral(" ТАБЛИЦА %1\\. .*").arg(tables.first().first))));
+        QVERIFY(first > 0);
+        QCOMPARE(l.mid(first + 1, 2), (QStringList{" Ряд.Поле. Наименование:Значение", sep52()}));
+        QVERIFY2(l.at(first + 3).startsWith(" 01.01. "), qPrintable(l.at(first + 3)));
         QVERIFY(l.contains(" 03.02. Имя:КАССИР 3"));
         QVERIFY(l.contains(" 01.03. РНМ:" + dev->registrationNumber));
         int fieldLines = 0;
@@ -326,8 +331,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("absent");
+        QTest::newRow("metrics of the long status") << int(Method::GetDeviceMetrics) << QList<int>{0x50}
+                                                    << "Operation aborted" << " Запрос состояния:";
         QTest::newRow("long status") << int(Method::GetECRStatus) << QList<int>{0x4F} << "Operation aborted"
                                      << " Запрос состояния:";
+        QTest::newRow("model parameter") << int(Method::ReadModelParamValue) << QList<int>{0x33} << "Operation aborted"
+                                         << " Запрос состояния:";
+        QTest::newRow("short status") << int(Method::GetShortECRStatus) << QList<int>{0x4F} << "Operation aborted"
+                                      << " Краткий запрос состояния:";
         QTest::newRow("metrics of the short status") << int(Method::GetDeviceMetrics) << QList<int>{0, 0x50}
                                                      << "Operation aborted" << " Краткий запрос состояния:";
         QTest::newRow("printer metrics") << int(Method::GetDeviceMetrics) << QList<int>{0, 0, 0x50} << "Operation aborted"
@@ -379,6 +390,22 @@ private Q_SLOTS:
         QCOMPARE(lines().last(), sep52());
     }
 
+    // The window works on during the dump: a table number another page writes meanwhile (here during the
+    // first field's read) does not move the dump to another table.
+    void otherWritesBetweenSteps()
+    {
+        click(page.get(), "btnFullEcrStatus");
+        const QStringList alone = lines();
+        int reads = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::ReadTable && ++reads == 1)
+                Driver().setTableNumber(2);
+        };
+        click(page.get(), "btnFullEcrStatus");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(lines(), alone);
+    }
+
     // Amounts and operation counts as whole numbers when the register's point position is off.
     void wholeNumbers()
     {
@@ -400,6 +427,7 @@ private Q_SLOTS:
         TTestPrompts prompts;
         click(page.get(), "btnSaveToFile"); // cancelled
         QVERIFY(!QFile::exists(fileName));
+        QCOMPARE(prompts.log.size(), 1); // the dialog, no error after it
         prompts.files << fileName;
         click(page.get(), "btnSaveToFile");
         QFile file(fileName);

@@ -1,6 +1,7 @@
 // The device tables page and the two bit-mask editors: the exact property writes before each call, what the
 // memo and the value edit show, the question before initialising, export and import of all tables through a
 // file, and the bit-mask pages keeping the bits they have no box for.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "QuorinTablesDialog.h"
 #include "Prompts.h"
@@ -52,6 +53,17 @@ private Q_SLOTS:
         // A first read asks for table 1, row 1, field 1.
         click(page.get(), "btnReadTable");
         QCOMPARE(journalText(), QStringList{"TableNumber=1 FieldNumber=1 RowNumber=1 ReadTable"});
+    }
+
+    // Each field stands beside the caption naming it: the row typed beside "Номер ряда:" goes out as the row.
+    void captions()
+    {
+        const std::pair<const char *, const char *> fields[] = {{"seTableNumber", "Номер таблицы:"},
+                                                                {"seRowNumber", "Номер ряда:"},
+                                                                {"seFieldNumber", "Номер поля:"},
+                                                                {"edtValue", "Значение:"}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
     }
 
     void structure()
@@ -221,6 +233,9 @@ private Q_SLOTS:
         click(page.get(), "btnOpenFile");
         QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), fileName);
         QCOMPARE(prompts.log, QStringList{"Save: Имя файла"});
+        click(page.get(), "btnOpenFile"); // cancelled: the name stays
+        QCOMPARE(prompts.log.size(), 2);
+        QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), fileName);
 
         dev->setTableValue(4, 2, 1, QStringLiteral("Строка \"в кавычках\";\nи вторая"));
         click(page.get(), "btnGetTableStruct"); // lines that the export and the import clear
