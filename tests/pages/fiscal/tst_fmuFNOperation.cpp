@@ -555,11 +555,14 @@ private Q_SLOTS:
         QCOMPARE(device()->cashInDrawer, Currency::fromUnits(100));
     }
 
+    // "Адм. отмена чека" clears the report and resets the first string whether the register takes it or not.
     void cancelResetsFirstStringWhateverTheResult()
     {
         Driver().setOperationBlockFirstString(5);
+        control<QPlainTextEdit>(page, "memResult")->setPlainText(QStringLiteral("earlier"));
         click("btnCancelCheck"); // nothing open: refused
         QCOMPARE(status(), QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+        QVERIFY(memo().isEmpty());
         QCOMPARE(Driver().OperationBlockFirstString(), 0);
         openReceiptWithPosition(QStringLiteral("10"));
         Driver().setOperationBlockFirstString(5);
