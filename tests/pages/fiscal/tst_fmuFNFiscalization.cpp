@@ -2,6 +2,8 @@
 // property writes before each call (device tables, automat number, time zone, time-out bracket), the
 // results read back into the form and the memo, the reason-codes dialog, the checks before anything is sent,
 // and the registration document as text and as a tag.
+#include "FormKit.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuFNFiscalization.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace tessarin;
@@ -152,6 +155,83 @@ private Q_SLOTS:
         QTest::keyClick(inn, Qt::Key_A);
         QTest::keyClick(inn, Qt::Key_Period);
         QCOMPARE(inn->text(), QStringLiteral("123456789"));
+    }
+
+    // Each field stands beside the caption naming it; each box is captioned as the bit it sets in the number
+    // its group composes (and the registration sends).
+    void captionsAndBits()
+    {
+        const std::pair<const char *, const char *> fields[] = {
+            {"edtINN", "ИНН:"},
+            {"cbINNType", "Тип ИНН:"},
+            {"edtKKTRegistrationNumber", "РНМ ККТ:"},
+            {"edtAutomatNumber", "Номер автомата:"},
+            {"cbTimeZone", "Час. зона расчета:"},
+            {"cbReportTypeInt", "Тип отчета:"},
+            {"cbReasonCode", "Код причины перерегистрации:"},
+            {"edtRegistrationNumber", "Номер фискализации:"},
+            {"edtTagNumber", "Номер тега:"},
+            {"edtTaxType", "Код налогообложения:"},
+            {"edtWorkMode", "Режим работы:"},
+            {"edtWorkModeEx", "Расш. режим работы:"},
+        };
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
+
+        struct Box
+        {
+            const char *name;
+            const char *caption;
+            const char *edit;
+            int value;
+        };
+        const Box boxes[] = {
+            {"chbTax0", "ОСН", "edtTaxType", 1},
+            {"chbTax1", "УСН доход", "edtTaxType", 2},
+            {"chbTax2", "УСН доход минус расход", "edtTaxType", 4},
+            {"chbTax4", "ЕСХН", "edtTaxType", 16},
+            {"chbTax5", "ПСН", "edtTaxType", 32},
+            {"chbWorkmode0", "Шифрование", "edtWorkMode", 1},
+            {"chbWorkMode1", "Автономный режим", "edtWorkMode", 2},
+            {"chbWorkMode2", "Автоматический режим", "edtWorkMode", 4},
+            {"chbWorkMode3", "Применение в сфере услуг", "edtWorkMode", 8},
+            {"chbWorkMode4", "Режим БСО", "edtWorkMode", 16},
+            {"chbWorkMode5", "Применение в Интернет ", "edtWorkMode", 32},
+            {"chbWorkMode6", "ККТ в обществ. питании*", "edtWorkMode", 64},
+            {"chbWorkMode7", "Опт. торговля с организациями и ИП*", "edtWorkMode", 128},
+            {"chkWorkModeEx0", "Продажа подакцизн. товара", "edtWorkModeEx", 1},
+            {"chkWorkModeEx1", "Проведение азартных игр", "edtWorkModeEx", 2},
+            {"chkWorkModeEx2", "Проведение лотереи", "edtWorkModeEx", 4},
+            {"chkWorkModeEx3", "Призн. устан. принтера в автомате", "edtWorkModeEx", 8},
+            {"chkWorkModeEx4", "Торговля маркиров. товарами (1.2)", "edtWorkModeEx", 16},
+            {"chkWorkModeEx5", "Ломбардная деятельность (1.2)", "edtWorkModeEx", 32},
+            {"chkWorkModeEx6", "Страховая деятельность (1.2)", "edtWorkModeEx", 64},
+            {"chkWorkModeEx7", "ККТ с торговым автоматом (1.2) *", "edtWorkModeEx", 128},
+        };
+        for (const Box &b : boxes) {
+            auto *box = c<QCheckBox>(b.name);
+            QCOMPARE(kit::CheckCaption(box), QString::fromUtf8(b.caption));
+            box->click();
+            QCOMPARE(c(b.edit)->text(), QString::number(b.value));
+            box->click();
+        }
+    }
+
+    // "Начать отчет о регистрации ККТ" sends the place of the report type chosen.
+    void reportTypes()
+    {
+        const char *const types[] = {"Отчет о регистрации ККТ",
+                                     "Отчет об изменении параметров регистрации ККТ в связи с заменой ФН",
+                                     "Отчет об изменении параметров регистрации ККТ без замены ФН"};
+        auto *list = c<QComboBox>("cbReportTypeInt");
+        for (int i = 0; i < 3; ++i) {
+            list->setCurrentIndex(i);
+            QCOMPARE(list->currentText(), QString::fromUtf8(types[i]));
+            clearJournal();
+            c<QPushButton>("btnFNBeginFiscalization")->click();
+            QCOMPARE(methods(), QStringList{QStringLiteral("FNBeginRegistrationReport")});
+            QCOMPARE(Driver().journal().last().written("ReportTypeInt").toInt(), i);
+        }
     }
 
     // Every property write before each call, in order, and the report's lines.
