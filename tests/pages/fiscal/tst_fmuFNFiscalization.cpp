@@ -584,6 +584,11 @@ private Q_SLOTS:
         clearJournal();
         click(page.get(), "btnFNFiscalization");
         QCOMPARE(journalText().value(0), QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=5 WriteTable"));
+        // The first zone of the list is written too (as 1).
+        zone->setCurrentIndex(0);
+        clearJournal();
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText().value(0), QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=1 WriteTable"));
     }
 
     // Without an OFD INN or extended modes in the answer the page reads them from the storage's table (first
