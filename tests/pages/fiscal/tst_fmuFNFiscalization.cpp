@@ -406,6 +406,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("modes");
         QTest::addColumn<bool>("reasons");
         QTest::newRow("first family, FFD 1.2") << kFirstFamily << 4 << true << true;
+        QTest::newRow("first family, FFD 1.1") << kFirstFamily << 3 << true << true;
         QTest::newRow("first family, FFD 1.05") << kFirstFamily << 2 << true << false;
         QTest::newRow("second family") << kSecondFamily << 4 << false << false;
     }
@@ -614,6 +615,7 @@ private Q_SLOTS:
         reg.innOFD.clear();
         reg.workModeEx = 0;
         reg.inn = QStringLiteral("770000000012 ");
+        reg.rnm = QStringLiteral("0000000001000321 ");
         dev->setTableValue(18, 1, 12, QStringLiteral("7712345678"));
         dev->setTableValue(18, 1, 21, QVariant(qlonglong(5)));
         click(page.get(), qPrintable(button));
@@ -625,6 +627,7 @@ private Q_SLOTS:
         // The first registration has no reason: the number and nothing after the comma.
         QVERIFY(lines.contains(l24("Код причины перерегистрации", "0, ")));
         QCOMPARE(c("edtINN")->text(), button.endsWith("ByNumber") ? QStringLiteral("770000000012") : QStringLiteral("770000000012 "));
+        QCOMPARE(c("edtKKTRegistrationNumber")->text(), QStringLiteral("0000000001000321"));
     }
 
     // A result sets the boxes and the composed edits the next registration sends: the boxes checked before go,
