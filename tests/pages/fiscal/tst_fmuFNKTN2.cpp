@@ -379,9 +379,10 @@ private Q_SLOTS:
         auto *status = c<QComboBox>("cbItemStatus");
         auto *fraction = c<QCheckBox>("chkDivisionalQuantity");
         for (int i = 0; i < 6; ++i) {
+            // The fraction box first: the status alone must open or close the fields.
+            fraction->setChecked(false);
             status->setCurrentIndex(i);
             const bool measured = i == 1 || i == 3;
-            fraction->setChecked(false);
             QCOMPARE(c<QComboBox>("cbMeasureUnit")->isEnabled(), measured);
             QCOMPARE(c<QLineEdit>("edtQuantity")->isEnabled(), measured);
             QVERIFY(!c<QLineEdit>("edtNumerator")->isEnabled());
