@@ -2,6 +2,7 @@
 // simulated register: the journal of a correction with its basis tags and its result lines, the older
 // command, the attribute containers the register keeps on the receipt, the cash-core branch, and the
 // cashless payment data with its amount parsed as every amount and every step's result checked.
+#include "FieldCaptions.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "fmuFNCheckAttributes.h"
@@ -225,6 +226,23 @@ private Q_SLOTS:
         QCOMPARE(types->count(), 14);
         for (int i = 0; i < types->count(); ++i)
             QCOMPARE(types->itemData(i).toInt(), types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
+    }
+
+    // Each field of the page's forms stands beside the caption naming it.
+    void fieldCaptions()
+    {
+        TfmFNCheckAttributes page;
+        const std::pair<const char *, const char *> fields[] = {
+            {"edtCustomerEmail", "E-mail или Тел. покупателя:"},
+            {"edtSenderEmail", "E-mail отправителя:"},
+            {"edtUserAttributeName", "Имя доп. реквизита пользователя:"},
+            {"edtUserAttributeValue", "Значение доп. реквизита пользователя:"},
+            {"cbCorrectionType", "Тип коррекции:"},
+            {"edtDocNumber", "Номер предписания налог. органа:"},
+            {"dtpDate", "Дата док-та основания корр.:"},
+        };
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(&page, field), QString::fromUtf8(caption));
     }
 
     // Every attribute of one receipt: the journal of the property writes and what the register keeps.
