@@ -455,17 +455,21 @@ private Q_SLOTS:
         QCOMPARE(dev->receipt.tags.size(), expected.size());
     }
 
-    // A register with the cash core takes the industry attribute of the position as one container;
+    // A register with the cash core takes the industry attribute of the position as one container, each field
+    // under its own tag;
     // with every customer box cleared an empty customer container is still sent, with the address alone its tag.
     void cashCoreAndEmptyContainer()
     {
         dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(Tambrel::Sim::newGenerationModel()));
         TfmFNCheckAttributes page;
         openReceipt(true);
+        edit(&page, "edtIndustryDocNumber")->setText(QStringLiteral("Д-7"));
+        control<QDateEdit>(&page, "dtIndustryDocDate")->setDate(QDate(2024, 2, 29));
+        edit(&page, "edtIndustryReqValue")->setText(QStringLiteral("знач=3"));
         click(&page, "btnSendIndustryRequisiteOperation");
         const SimTag container = dev->receipt.items.last().tags.last();
         QCOMPARE(container.number, 1260);
-        QCOMPARE(container.children.size(), 4);
+        QCOMPARE(childTags(container), QStringList({"1262=001", "1263=29.02.2024", "1264=Д-7", "1265=знач=3"}));
         QCOMPARE(methods().mid(1), QStringList({"FNBeginSTLVTag", "FNAddTag", "FNAddTag", "FNAddTag", "FNAddTag",
                                                 "FNSendSTLVTagOperation"}));
 
