@@ -138,6 +138,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("method");
         QTest::newRow("status") << "btnFNGetStatus" << int(Method::FNGetStatus);
         QTest::newRow("serial") << "btnFNGetSerial" << int(Method::FNGetSerial);
+        QTest::newRow("expiry") << "btnFNGetExpirationTime" << int(Method::FNGetExpirationTime);
         QTest::newRow("version") << "btnFNGetVersion" << int(Method::FNGetVersion);
         QTest::newRow("implementation") << "btnFNGetImplementation" << int(Method::FNGetImplementation);
         QTest::newRow("OSU") << "btnFNGetOSUSupportStatus" << int(Method::FNGetOSUSupportStatus);

@@ -234,6 +234,23 @@ private Q_SLOTS:
         }
     }
 
+    // Each re-registration reason sends the number its text begins with.
+    void reregistrationReasons()
+    {
+        fillRegistrationData();
+        auto *list = c<QComboBox>("cbReasonCode");
+        QCOMPARE(list->count(), 4);
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            const QString number = list->currentText().section(QLatin1Char('.'), 0, 0);
+            QCOMPARE(number, QString::number(i + 1));
+            clearJournal();
+            click(page.get(), "btnFNBuildReregistrationReport");
+            const QString journal = journalText().join(QLatin1Char('\n'));
+            QVERIFY2(journal.contains(QStringLiteral("RegistrationReasonCode=%1 ").arg(number)), qPrintable(journal));
+        }
+    }
+
     // Every property write before each call, in order, and the report's lines.
     void registration()
     {
@@ -494,6 +511,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("storage without OSU") << 0 << 255 << "ФН не поддерживает ОСУ.";
         QTest::newRow("firmware without the command") << 55 << 0 << "Текущая прошивка ККТ ";
+        QTest::newRow("firmware refusing the parameters") << 51 << 0 << "Текущая прошивка ККТ ";
         QTest::newRow("supported") << 0 << 1 << "";
     }
     void osuQuestion()
