@@ -568,18 +568,29 @@ private Q_SLOTS:
         QCOMPARE(dev->fn.documents.size(), 0);
     }
 
-    // A refused read of the automat number's table ends the registration there: nothing goes to the table an
-    // earlier answer named, no report is built.
-    void automatTableReadRefused()
+    // A refused read of the automat number's table, or a refused write of the number, ends the registration
+    // there: nothing goes to the table an earlier answer named, no report is built.
+    void automatNumberRefused_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("journal");
+        const QString read = QStringLiteral("INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
+                                            "ModelParamNumber=75 ReadModelParamValue");
+        QTest::newRow("table read") << int(Method::ReadModelParamValue) << QStringList{read};
+        QTest::newRow("number write") << int(Method::WriteTable)
+            << QStringList{read, "TableNumber=24 RowNumber=1 FieldNumber=1 ValueOfFieldString=AB12 WriteTable"};
+    }
+    void automatNumberRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QStringList, journal);
         placeDevice(kFirstFamily, true);
         fillRegistrationData();
-        Driver().injectResult(Method::ReadModelParamValue, 0x33);
+        Driver().injectResult(Method(method), 0x33);
         clearJournal();
         StatusPanel panel;
         click(page.get(), "btnFNFiscalization");
-        QCOMPARE(journalText(), QStringList{"INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
-                                            "ModelParamNumber=75 ReadModelParamValue"});
+        QCOMPARE(journalText(), journal);
         QVERIFY2(panel.result.startsWith(QStringLiteral("(51) ")), qPrintable(panel.result));
         QCOMPARE(dev->fn.documents.size(), 0);
         QVERIFY(buttonsEnabled(page.get()));
