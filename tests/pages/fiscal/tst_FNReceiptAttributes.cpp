@@ -2,6 +2,7 @@
 // simulated register: the journal of a correction with its basis tags and its result lines, the older
 // command, the attribute containers the register keeps on the receipt, the cash-core branch, and the
 // cashless payment data with its amount parsed as every amount and every step's result checked.
+#include "FieldCaptions.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "fmuFNCheckAttributes.h"
@@ -227,6 +228,23 @@ private Q_SLOTS:
             QCOMPARE(types->itemData(i).toInt(), types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
     }
 
+    // Each field of the page's forms stands beside the caption naming it.
+    void fieldCaptions()
+    {
+        TfmFNCheckAttributes page;
+        const std::pair<const char *, const char *> fields[] = {
+            {"edtCustomerEmail", "E-mail или Тел. покупателя:"},
+            {"edtSenderEmail", "E-mail отправителя:"},
+            {"edtUserAttributeName", "Имя доп. реквизита пользователя:"},
+            {"edtUserAttributeValue", "Значение доп. реквизита пользователя:"},
+            {"cbCorrectionType", "Тип коррекции:"},
+            {"edtDocNumber", "Номер предписания налог. органа:"},
+            {"dtpDate", "Дата док-та основания корр.:"},
+        };
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(&page, field), QString::fromUtf8(caption));
+    }
+
     // Every attribute of one receipt: the journal of the property writes and what the register keeps.
     void attributesOfOneReceipt()
     {
@@ -437,17 +455,21 @@ private Q_SLOTS:
         QCOMPARE(dev->receipt.tags.size(), expected.size());
     }
 
-    // A register with the cash core takes the industry attribute of the position as one container;
+    // A register with the cash core takes the industry attribute of the position as one container, each field
+    // under its own tag;
     // with every customer box cleared an empty customer container is still sent, with the address alone its tag.
     void cashCoreAndEmptyContainer()
     {
         dev = SimWorld::instance().placeSerial(1, 6, std::make_shared<SimDevice>(Tambrel::Sim::newGenerationModel()));
         TfmFNCheckAttributes page;
         openReceipt(true);
+        edit(&page, "edtIndustryDocNumber")->setText(QStringLiteral("Д-7"));
+        control<QDateEdit>(&page, "dtIndustryDocDate")->setDate(QDate(2024, 2, 29));
+        edit(&page, "edtIndustryReqValue")->setText(QStringLiteral("знач=3"));
         click(&page, "btnSendIndustryRequisiteOperation");
         const SimTag container = dev->receipt.items.last().tags.last();
         QCOMPARE(container.number, 1260);
-        QCOMPARE(container.children.size(), 4);
+        QCOMPARE(childTags(container), QStringList({"1262=001", "1263=29.02.2024", "1264=Д-7", "1265=знач=3"}));
         QCOMPARE(methods().mid(1), QStringList({"FNBeginSTLVTag", "FNAddTag", "FNAddTag", "FNAddTag", "FNAddTag",
                                                 "FNSendSTLVTagOperation"}));
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,12 +138,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("method");
         QTest::newRow("status") << "btnFNGetStatus" << int(Method::FNGetStatus);
         QTest::newRow("serial") << "btnFNGetSerial" << int(Method::FNGetSerial);
+        QTest::newRow("expiry") << "btnFNGetExpirationTime" << int(Method::FNGetExpirationTime);
         QTest::newRow("version") << "btnFNGetVersion" << int(Method::FNGetVersion);
         QTest::newRow("implementation") << "btnFNGetImplementation" << int(Method::FNGetImplementation);
         QTest::newRow("OSU") << "btnFNGetOSUSupportStatus" << int(Method::FNGetOSUSupportStatus);
         QTest::newRow("document size") << "btnFNGetDocumentSize" << int(Method::FNGetDocumentSize);
         QTest::newRow("memory resource") << "btnFNGetFreeMemoryResource" << int(Method::FNGetFreeMemoryResource);
         QTest::newRow("settlement report") << "btnBuildCalculationStateReport" << int(Method::FNBuildCalculationStateReport);
+        QTest::newRow("session parameters") << "btnFNGetCurrentSessionParams" << int(Method::FNGetCurrentSessionParams);
     }
     void failingMethod()
     {
@@ -177,6 +180,7 @@ private Q_SLOTS:
         QTest::newRow("cancel document") << "btnFNCancelDocument" << "FNCancelDocument";
         QTest::newRow("begin settlement report") << "btnBeginCalculationStateReport" << "FNBeginCalculationStateReport";
         QTest::newRow("begin closing fiscal mode") << "btnFNBeginCloseFiscalMode" << "FNBeginCloseFiscalMode";
+        QTest::newRow("reset state") << "btnFNResetState" << "FNResetState";
     }
     void commandsWithoutLines()
     {
@@ -189,6 +193,51 @@ private Q_SLOTS:
         QCOMPARE(methods(), QStringList{method});
         QVERIFY(memoLines(page.get()).isEmpty());
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+    }
+
+    // Each button runs the command its caption names (the first method it calls; the close of the fiscal mode
+    // asks first and is cancelled here).
+    void eachCaptionRunsItsCommand()
+    {
+        const std::pair<const char *, const char *> commands[] = {
+            {"Запрос статуса ФН", "FNGetStatus"},
+            {"Запрос номера ФН", "FNGetSerial"},
+            {"Запрос срока действ. ФН", "FNGetExpirationTime"},
+            {"Запрос версии ФН", "FNGetVersion"},
+            {"Запрос исполнения ФН", "FNGetImplementation"},
+            {"Запрос размера док-та в ФН", "FNGetDocumentSize"},
+            {"Запрос статуса поддержки ОСУ", "FNGetOSUSupportStatus"},
+            {"Запр. ресурса своб. памяти ФН", "FNGetFreeMemoryResource"},
+            {"Синхр регистры со счетч. ФН", "FNCountersSync"},
+            {"Начать откр. смены в ФН", "FNBeginOpenSession"},
+            {"Открыть смену в ФН", "OpenSession"},
+            {"Начать закр. смены в ФН", "FNBeginCloseSession"},
+            {"Закрыть смену в ФН", "PrintReportWithCleaning"},
+            {"Начать отчет о сост. расчетов", "FNBeginCalculationStateReport"},
+            {"Сформ. отчет о сост. расчетов", "FNBuildCalculationStateReport"},
+            {"Сбросить состояние ФН", "FNResetState"},
+            {"Отменить документ в ФН", "FNCancelDocument"},
+            {"Параметры текущей смены", "FNGetCurrentSessionParams"},
+            {"Начать закр. фиск. режима", "FNBeginCloseFiscalMode"},
+            {"Закрыть фиск. режим", ""},
+            {"Найти фиск. документ", "FNFindDocument"},
+            {"Прочитать QR чека", "FNReadFiscalBarcode"},
+            {"Обновление ключей ОКП", "ExchangeBytes"},
+        };
+        TTestPrompts prompts;
+        prompts.buttons = {QMessageBox::Cancel};
+        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        for (const auto &[caption, method] : commands) {
+            const QString text = QString::fromUtf8(caption);
+            const auto found = std::find_if(buttons.begin(), buttons.end(), [&text](const QPushButton *b) {
+                return b->text() == text;
+            });
+            QVERIFY2(found != buttons.end(), caption);
+            Driver().clearJournal();
+            (*found)->click();
+            QCOMPARE(methods().value(0), QString::fromLatin1(method));
+        }
+        QCOMPARE(prompts.messages.size(), 1);
     }
 
     void openAndCloseSession()

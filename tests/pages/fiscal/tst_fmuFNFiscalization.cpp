@@ -2,6 +2,8 @@
 // property writes before each call (device tables, automat number, time zone, time-out bracket), the
 // results read back into the form and the memo, the reason-codes dialog, the checks before anything is sent,
 // and the registration document as text and as a tag.
+#include "FormKit.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuFNFiscalization.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace tessarin;
@@ -152,6 +155,100 @@ private Q_SLOTS:
         QTest::keyClick(inn, Qt::Key_A);
         QTest::keyClick(inn, Qt::Key_Period);
         QCOMPARE(inn->text(), QStringLiteral("123456789"));
+    }
+
+    // Each field stands beside the caption naming it; each box is captioned as the bit it sets in the number
+    // its group composes (and the registration sends).
+    void captionsAndBits()
+    {
+        const std::pair<const char *, const char *> fields[] = {
+            {"edtINN", "ИНН:"},
+            {"cbINNType", "Тип ИНН:"},
+            {"edtKKTRegistrationNumber", "РНМ ККТ:"},
+            {"edtAutomatNumber", "Номер автомата:"},
+            {"cbTimeZone", "Час. зона расчета:"},
+            {"cbReportTypeInt", "Тип отчета:"},
+            {"cbReasonCode", "Код причины перерегистрации:"},
+            {"edtRegistrationNumber", "Номер фискализации:"},
+            {"edtTagNumber", "Номер тега:"},
+            {"edtTaxType", "Код налогообложения:"},
+            {"edtWorkMode", "Режим работы:"},
+            {"edtWorkModeEx", "Расш. режим работы:"},
+        };
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
+
+        struct Box
+        {
+            const char *name;
+            const char *caption;
+            const char *edit;
+            int value;
+        };
+        const Box boxes[] = {
+            {"chbTax0", "ОСН", "edtTaxType", 1},
+            {"chbTax1", "УСН доход", "edtTaxType", 2},
+            {"chbTax2", "УСН доход минус расход", "edtTaxType", 4},
+            {"chbTax4", "ЕСХН", "edtTaxType", 16},
+            {"chbTax5", "ПСН", "edtTaxType", 32},
+            {"chbWorkmode0", "Шифрование", "edtWorkMode", 1},
+            {"chbWorkMode1", "Автономный режим", "edtWorkMode", 2},
+            {"chbWorkMode2", "Автоматический режим", "edtWorkMode", 4},
+            {"chbWorkMode3", "Применение в сфере услуг", "edtWorkMode", 8},
+            {"chbWorkMode4", "Режим БСО", "edtWorkMode", 16},
+            {"chbWorkMode5", "Применение в Интернет ", "edtWorkMode", 32},
+            {"chbWorkMode6", "ККТ в обществ. питании*", "edtWorkMode", 64},
+            {"chbWorkMode7", "Опт. торговля с организациями и ИП*", "edtWorkMode", 128},
+            {"chkWorkModeEx0", "Продажа подакцизн. товара", "edtWorkModeEx", 1},
+            {"chkWorkModeEx1", "Проведение азартных игр", "edtWorkModeEx", 2},
+            {"chkWorkModeEx2", "Проведение лотереи", "edtWorkModeEx", 4},
+            {"chkWorkModeEx3", "Призн. устан. принтера в автомате", "edtWorkModeEx", 8},
+            {"chkWorkModeEx4", "Торговля маркиров. товарами (1.2)", "edtWorkModeEx", 16},
+            {"chkWorkModeEx5", "Ломбардная деятельность (1.2)", "edtWorkModeEx", 32},
+            {"chkWorkModeEx6", "Страховая деятельность (1.2)", "edtWorkModeEx", 64},
+            {"chkWorkModeEx7", "ККТ с торговым автоматом (1.2) *", "edtWorkModeEx", 128},
+        };
+        for (const Box &b : boxes) {
+            auto *box = c<QCheckBox>(b.name);
+            QCOMPARE(kit::CheckCaption(box), QString::fromUtf8(b.caption));
+            box->click();
+            QCOMPARE(c(b.edit)->text(), QString::number(b.value));
+            box->click();
+        }
+    }
+
+    // "Начать отчет о регистрации ККТ" sends the place of the report type chosen.
+    void reportTypes()
+    {
+        const char *const types[] = {"Отчет о регистрации ККТ",
+                                     "Отчет об изменении параметров регистрации ККТ в связи с заменой ФН",
+                                     "Отчет об изменении параметров регистрации ККТ без замены ФН"};
+        auto *list = c<QComboBox>("cbReportTypeInt");
+        for (int i = 0; i < 3; ++i) {
+            list->setCurrentIndex(i);
+            QCOMPARE(list->currentText(), QString::fromUtf8(types[i]));
+            clearJournal();
+            c<QPushButton>("btnFNBeginFiscalization")->click();
+            QCOMPARE(methods(), QStringList{QStringLiteral("FNBeginRegistrationReport")});
+            QCOMPARE(Driver().journal().last().written("ReportTypeInt").toInt(), i);
+        }
+    }
+
+    // Each re-registration reason sends the number its text begins with.
+    void reregistrationReasons()
+    {
+        fillRegistrationData();
+        auto *list = c<QComboBox>("cbReasonCode");
+        QCOMPARE(list->count(), 4);
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            const QString number = list->currentText().section(QLatin1Char('.'), 0, 0);
+            QCOMPARE(number, QString::number(i + 1));
+            clearJournal();
+            click(page.get(), "btnFNBuildReregistrationReport");
+            const QString journal = journalText().join(QLatin1Char('\n'));
+            QVERIFY2(journal.contains(QStringLiteral("RegistrationReasonCode=%1 ").arg(number)), qPrintable(journal));
+        }
     }
 
     // Every property write before each call, in order, and the report's lines.
@@ -326,6 +423,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("modes");
         QTest::addColumn<bool>("reasons");
         QTest::newRow("first family, FFD 1.2") << kFirstFamily << 4 << true << true;
+        QTest::newRow("first family, FFD 1.1") << kFirstFamily << 3 << true << true;
         QTest::newRow("first family, FFD 1.05") << kFirstFamily << 2 << true << false;
         QTest::newRow("second family") << kSecondFamily << 4 << false << false;
     }
@@ -413,6 +511,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("storage without OSU") << 0 << 255 << "ФН не поддерживает ОСУ.";
         QTest::newRow("firmware without the command") << 55 << 0 << "Текущая прошивка ККТ ";
+        QTest::newRow("firmware refusing the parameters") << 51 << 0 << "Текущая прошивка ККТ ";
         QTest::newRow("supported") << 0 << 1 << "";
     }
     void osuQuestion()
@@ -469,18 +568,29 @@ private Q_SLOTS:
         QCOMPARE(dev->fn.documents.size(), 0);
     }
 
-    // A refused read of the automat number's table ends the registration there: nothing goes to the table an
-    // earlier answer named, no report is built.
-    void automatTableReadRefused()
+    // A refused read of the automat number's table, or a refused write of the number, ends the registration
+    // there: nothing goes to the table an earlier answer named, no report is built.
+    void automatNumberRefused_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("journal");
+        const QString read = QStringLiteral("INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
+                                            "ModelParamNumber=75 ReadModelParamValue");
+        QTest::newRow("table read") << int(Method::ReadModelParamValue) << QStringList{read};
+        QTest::newRow("number write") << int(Method::WriteTable)
+            << QStringList{read, "TableNumber=24 RowNumber=1 FieldNumber=1 ValueOfFieldString=AB12 WriteTable"};
+    }
+    void automatNumberRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QStringList, journal);
         placeDevice(kFirstFamily, true);
         fillRegistrationData();
-        Driver().injectResult(Method::ReadModelParamValue, 0x33);
+        Driver().injectResult(Method(method), 0x33);
         clearJournal();
         StatusPanel panel;
         click(page.get(), "btnFNFiscalization");
-        QCOMPARE(journalText(), QStringList{"INN=7712345678 KKTRegistrationNumber=0000000007012345 TaxType=18 WorkMode=5 "
-                                            "ModelParamNumber=75 ReadModelParamValue"});
+        QCOMPARE(journalText(), journal);
         QVERIFY2(panel.result.startsWith(QStringLiteral("(51) ")), qPrintable(panel.result));
         QCOMPARE(dev->fn.documents.size(), 0);
         QVERIFY(buttonsEnabled(page.get()));
@@ -504,6 +614,11 @@ private Q_SLOTS:
         clearJournal();
         click(page.get(), "btnFNFiscalization");
         QCOMPARE(journalText().value(0), QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=5 WriteTable"));
+        // The first zone of the list is written too (as 1).
+        zone->setCurrentIndex(0);
+        clearJournal();
+        click(page.get(), "btnFNFiscalization");
+        QCOMPARE(journalText().value(0), QStringLiteral("TableNumber=17 RowNumber=1 FieldNumber=66 ValueOfFieldInteger=1 WriteTable"));
     }
 
     // Without an OFD INN or extended modes in the answer the page reads them from the storage's table (first
@@ -529,6 +644,7 @@ private Q_SLOTS:
         reg.innOFD.clear();
         reg.workModeEx = 0;
         reg.inn = QStringLiteral("770000000012 ");
+        reg.rnm = QStringLiteral("0000000001000321 ");
         dev->setTableValue(18, 1, 12, QStringLiteral("7712345678"));
         dev->setTableValue(18, 1, 21, QVariant(qlonglong(5)));
         click(page.get(), qPrintable(button));
@@ -540,6 +656,7 @@ private Q_SLOTS:
         // The first registration has no reason: the number and nothing after the comma.
         QVERIFY(lines.contains(l24("Код причины перерегистрации", "0, ")));
         QCOMPARE(c("edtINN")->text(), button.endsWith("ByNumber") ? QStringLiteral("770000000012") : QStringLiteral("770000000012 "));
+        QCOMPARE(c("edtKKTRegistrationNumber")->text(), QStringLiteral("0000000001000321"));
     }
 
     // A result sets the boxes and the composed edits the next registration sends: the boxes checked before go,

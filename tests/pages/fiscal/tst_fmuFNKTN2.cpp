@@ -334,6 +334,54 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // The reader the notification archive uses takes a notification whole or refuses it with the reason: a
+    // first block that is not its beginning, or a later block of another number, size or place. The register
+    // is changed between two blocks, where the archive lets the window's messages run.
+    void blocksOfOneNotification_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        const QString broken = QStringLiteral("его блоки не составляют одно уведомление");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("first block in the middle") << "start" << "чтение начато не с начала уведомления";
+        QTest::newRow("another number") << "number" << broken;
+        QTest::newRow("another size") << "size" << broken;
+        QTest::newRow("a block skipped") << "skip" << broken;
+    }
+    void blocksOfOneNotification()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        Tambrel::Sim::MarkingState &m = dev->marking;
+        m.blockSize = 10;
+        const Tambrel::Sim::MarkingNotification first = m.notifications.first();
+        QVERIFY(first.data.size() > 30);
+        click(page.get(), "btnFNBeginReadNotifications");
+        int blocks = 0;
+        const auto beforeBlock = [&] {
+            ++blocks;
+            if (blocks == 1 && change == "start")
+                m.readOffset = 5;
+            if (blocks != 2)
+                return;
+            if (change == "number")
+                m.notifications.first().number += 100;
+            else if (change == "size")
+                m.notifications.first().data.append('\0');
+            else if (change == "skip")
+                m.readOffset += 10;
+        };
+        int number = 0;
+        QByteArray data;
+        QString why;
+        const TfmFNKTN2::TNotificationRead read = TfmFNKTN2::ReadNotification(number, data, &why, beforeBlock);
+        QCOMPARE(why, reason);
+        QCOMPARE(read, reason.isEmpty() ? TfmFNKTN2::TNotificationRead::Read : TfmFNKTN2::TNotificationRead::Refused);
+        QCOMPARE(number, first.number);
+        if (reason.isEmpty())
+            QCOMPARE(data, first.data);
+    }
+
     void failuresAndInput()
     {
         ShownErrors errors;
@@ -379,9 +427,10 @@ private Q_SLOTS:
         auto *status = c<QComboBox>("cbItemStatus");
         auto *fraction = c<QCheckBox>("chkDivisionalQuantity");
         for (int i = 0; i < 6; ++i) {
+            // The fraction box first: the status alone must open or close the fields.
+            fraction->setChecked(false);
             status->setCurrentIndex(i);
             const bool measured = i == 1 || i == 3;
-            fraction->setChecked(false);
             QCOMPARE(c<QComboBox>("cbMeasureUnit")->isEnabled(), measured);
             QCOMPARE(c<QLineEdit>("edtQuantity")->isEnabled(), measured);
             QVERIFY(!c<QLineEdit>("edtNumerator")->isEnabled());

@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -238,7 +240,8 @@ private Q_SLOTS:
         QCOMPARE(journalText(), expected);
     }
 
-    // "Открыть чек" numbers the receipt types 0, 2, 1, 3; the position command numbers them 1 to 4.
+    // "Открыть чек" numbers the receipt types 0, 2, 1, 3; the position command numbers them 1 to 4. Each row is
+    // named by the text of its item.
     void receiptTypeNumberings_data()
     {
         QTest::addColumn<int>("index");
@@ -254,6 +257,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, openType);
         combo("cbCheckType")->setCurrentIndex(index);
+        QCOMPARE(combo("cbCheckType")->currentText(), QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(page->GetCheckType(), openType);
         click("btnOpenCheck");
         click("btnFNOperation");
@@ -294,8 +298,13 @@ private Q_SLOTS:
         click("btnFNOperation");
         QCOMPARE(Driver().journal().last().written("ProductAssignedStatus").toInt(), 0);
 
-        // Fractional quantity: the quantity edit is disabled but still converted and sent.
+        // Fractional quantity: the quantity edit is disabled but still converted and sent; the numerator and
+        // the denominator are open only then.
+        QVERIFY(edit("edtQuantity")->isEnabledTo(page));
+        QVERIFY(!edit("edtNumerator")->isEnabledTo(page));
+        QVERIFY(!edit("edtDenominator")->isEnabledTo(page));
         control<QCheckBox>(page, "chkDivisionalQuantity")->setChecked(true);
+        QVERIFY(edit("edtDenominator")->isEnabledTo(page));
         QVERIFY(!edit("edtQuantity")->isEnabledTo(page));
         QVERIFY(edit("edtNumerator")->isEnabledTo(page));
         edit("edtQuantity")->setText(QStringLiteral("3"));
@@ -310,6 +319,91 @@ private Q_SLOTS:
         QCOMPARE(last.written("Denominator").toString(), QStringLiteral("4"));
         QCOMPARE(last.result, 0);
         QCOMPARE(device()->receipt.total, Currency::fromUnits(25)); // 100 x 1/4
+    }
+
+    // Each item of the position's numbered lists sends the number its text begins with, and every list stands
+    // in the order of its numbers (the settings keep the place of the item chosen, not its number).
+    void numberedListsSendTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("count");
+        QTest::newRow("tax") << "cbTax1" << "Tax1" << 10;
+        QTest::newRow("payment type") << "cbPaymentTypeSign" << "PaymentTypeSign" << 7;
+        QTest::newRow("payment item") << "cbPaymentItemSign" << "PaymentItemSign" << 31;
+        QTest::newRow("assigned status") << "cbProductAssignedStatus" << "ProductAssignedStatus" << 8;
+        QTest::newRow("measure unit") << "cbMeasureUnit" << "MeasureUnit" << 24;
+    }
+    void numberedListsSendTheirNumbers()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, property);
+        QFETCH(int, count);
+        QComboBox *sign = combo("cbPaymentItemSign");
+        sign->setCurrentIndex(sign->findData(33)); // the assigned status goes with marked goods only
+        QComboBox *c = combo(list.toLatin1().constData());
+        QCOMPARE(c->count(), count);
+        int previous = -1;
+        for (int i = 0; i < count; ++i) {
+            bool ok = false;
+            const int number = c->itemText(i).section(QLatin1Char('.'), 0, 0).toInt(&ok);
+            QVERIFY2(ok && number > previous, qPrintable(c->itemText(i)));
+            previous = number;
+            c->setCurrentIndex(i);
+            click("btnFNOperation");
+            QCOMPARE(Driver().journal().last().written(property).toInt(), number);
+        }
+    }
+
+    // Each field of the closing stands right beside the caption naming it (and is that caption's buddy), so a
+    // sum typed for a payment or a tax rate goes out under that payment's or rate's number; each taxation
+    // system sends its own bit.
+    void closingFields()
+    {
+        const std::pair<const char *, const char *> captions[] = {
+            {"edtSumm1", "Наличн.:"},
+            {"edtSumm2", "Безнал.:"},
+            {"edtSumm14", "Аванс:"},
+            {"edtSumm15", "Кредит:"},
+            {"edtSumm16", "ВП:"},
+            {"edtTaxValue1", "НДС 20%, сумма:"},
+            {"edtTaxValue2", "НДС 10%, сумма:"},
+            {"edtTaxValue3", "НДС 0%, сумма:"},
+            {"edtTaxValue4", "БЕЗ НДС, сумма:"},
+            {"edtTaxValue5", "НДС 20/120, сумма:"},
+            {"edtTaxValue6", "НДС 10/110, сумма:"},
+            {"edtTaxValue7", "НДС 5%, сумма:"},
+            {"edtTaxValue8", "НДС 7%, сумма:"},
+            {"edtTaxValue9", "НДС 5/105, сумма:"},
+            {"edtTaxValue10", "НДС 7/107, сумма:"},
+            {"edtRoundingSumm", "Округление до рубля, коп.:"},
+            {"cbTaxSystem", "СНО:"},
+        };
+        for (const auto &[name, text] : captions) {
+            QWidget *field = control<QWidget>(page, name);
+            QLabel *label = nullptr;
+            for (QLabel *l : page->findChildren<QLabel *>())
+                if (l->buddy() == field)
+                    label = l;
+            QVERIFY2(label, name);
+            QCOMPARE(label->text(), QString::fromUtf8(text));
+            auto *grid = qobject_cast<QGridLayout *>(label->parentWidget()->layout());
+            QVERIFY(grid);
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem *beside = grid->itemAtPosition(row, column + columnSpan);
+            QVERIFY2(beside && beside->widget() == field, name);
+        }
+
+        const std::pair<const char *, int> systems[] = {{"ОСН", 1}, {"УСНД", 2}, {"УСНДМР", 4}, {"ЕСХН", 16}, {"ПСН", 32}};
+        QComboBox *system = combo("cbTaxSystem");
+        QCOMPARE(system->count(), int(std::size(systems)));
+        for (int i = 0; i < system->count(); ++i) {
+            system->setCurrentIndex(i);
+            QCOMPARE(system->currentText(), QString::fromUtf8(systems[i].first));
+            click("btnFNCloseCheckEx");
+            QCOMPARE(Driver().journal().last().written("TaxType").toInt(), systems[i].second);
+        }
     }
 
     // A close the register refuses keeps the receipt open; the status panel shows why.
@@ -368,6 +462,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::newRow("open") << "btnOpenCheck" << int(Method::OpenCheck) << 0x4E << "Смена превысила 24 часа";
+        QTest::newRow("open correction") << "btnFNOpenCorrectionReceipt" << int(Method::FNOpenCheckCorrection) << 0x4E
+                                         << "Смена превысила 24 часа";
         QTest::newRow("subtotal") << "btnSubtotal" << int(Method::CheckSubTotal) << 0x73
                                   << "Команда не поддерживается в данном режиме";
         QTest::newRow("close") << "btnFNCloseCheckEx" << int(Method::FNCloseCheckEx) << 0x50
@@ -459,11 +555,14 @@ private Q_SLOTS:
         QCOMPARE(device()->cashInDrawer, Currency::fromUnits(100));
     }
 
+    // "Адм. отмена чека" clears the report and resets the first string whether the register takes it or not.
     void cancelResetsFirstStringWhateverTheResult()
     {
         Driver().setOperationBlockFirstString(5);
+        control<QPlainTextEdit>(page, "memResult")->setPlainText(QStringLiteral("earlier"));
         click("btnCancelCheck"); // nothing open: refused
         QCOMPARE(status(), QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+        QVERIFY(memo().isEmpty());
         QCOMPARE(Driver().OperationBlockFirstString(), 0);
         openReceiptWithPosition(QStringLiteral("10"));
         Driver().setOperationBlockFirstString(5);
