@@ -14,6 +14,7 @@
 #include "sim/SimHandlers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +307,11 @@ private Q_SLOTS:
         QFile file(dir.filePath(QStringLiteral("out.hex")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("01 02\n03\n"));
+        // The dialog cancelled: nothing written, no error.
+        ShownErrors errors;
+        click(page.get(), "btnSave");
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.hex"});
     }
 
     void rangeDialog()
@@ -391,6 +397,10 @@ private Q_SLOTS:
         list()->setCurrentItem(list()->topLevelItem(2));
         QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("4"));
         QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+        // A second read shows its own range only.
+        readList(3, 4);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+        QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("3"));
     }
 
     // "Прервать" while the reader waits for the driver: it reads no further document.
@@ -470,6 +480,12 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(buttonsEnabled(page.get()));
         readList(3, 4);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+        // Leaving the page with no read going stops nothing and says nothing.
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes.append(text); };
+        page->UpdateObject();
+        PageNotifier().OnStatus = nullptr;
+        QCOMPARE(notes.size(), 1);
         QCOMPARE(list()->topLevelItemCount(), 2);
     }
 
