@@ -489,6 +489,38 @@ private Q_SLOTS:
         QCOMPARE(list()->topLevelItemCount(), 2);
     }
 
+    // Left after some documents were read: the list shows them, and the reader's completion, arriving later,
+    // neither selects a row again nor reads its document.
+    void leftAfterSomeDocuments()
+    {
+        addSession();
+        std::unique_ptr<TDriverSequence> hold;
+        QObject subscriber;
+        TEventBus::Default().Subscribe(QStringLiteral("ReadEvent"), &subscriber, [&hold](const QString &m) {
+            if (m == QLatin1String("2") && !hold)
+                hold = std::make_unique<TDriverSequence>(); // the reader waits before a later document
+        });
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(2, 4));
+        dev->internals.latencyUs = 100000; // each document takes a while: the hold comes before the last
+        click(page.get(), "btnUpdateDocuments");
+        QTRY_VERIFY(hold);
+        TEventBus::Default().Unsubscribe(&subscriber);
+        QVERIFY(page->InReadingState());
+        page->UpdateObject();
+        hold.reset();
+        dev->internals.latencyUs = 0;
+        QVERIFY(!page->InReadingState());
+        QVERIFY(list()->topLevelItemCount() >= 1);
+        list()->setCurrentItem(list()->topLevelItem(list()->topLevelItemCount() - 1));
+        const QString chosen = c("edtDocumentNumber")->text();
+        Driver().clearJournal();
+        QTest::qWait(20);
+        QCOMPARE(methods(), QStringList());
+        QCOMPARE(c("edtDocumentNumber")->text(), chosen);
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // Closing while the list is read: the reader stops and is waited for, and the page's progress
     // subscription ends, before the page and its list go.
     void closingDuringTheRead()
