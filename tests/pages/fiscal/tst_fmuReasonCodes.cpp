@@ -162,6 +162,11 @@ private Q_SLOTS:
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(&d, &beside);
         QCOMPARE(v->value(), 120);
+        // Only the wheel is taken from the boxes' area: a key goes on to the dialog (Escape closes it).
+        d.open();
+        QTest::keyClick(scroll->viewport(), Qt::Key_Escape);
+        QCOMPARE(v->value(), 120);
+        QVERIFY(!d.isVisible());
     }
 
     void boxesKeptBetweenRuns()
