@@ -216,6 +216,74 @@ private Q_SLOTS:
         QVERIFY(memoLines(&page).isEmpty());
     }
 
+    // Each field stands beside the caption naming it, each item of the two lists sends the number its text
+    // begins with, and the basis date starts at today.
+    void correctionFieldsAndChoices()
+    {
+        const QDate today = QDate::currentDate();
+        TfmFNOperation2 page;
+        QVERIFY(control<QDateEdit>(&page, "dtpDate")->date() >= today);
+        const std::pair<const char *, const char *> captions[] = {
+            {"cbCorrectionType", "Тип коррекции:"},
+            {"cbCalculationSign", "Признак расчета:"},
+            {"edtSumm1", "Сумма расчета:"},
+            {"edtSumm2", "Сумма по чеку нал:"},
+            {"edtSumm3", "Сумма по чеку безналичн.:"},
+            {"edtSumm4", "Сумма по чеку предопл:"},
+            {"edtSumm5", "Сумма по чеку постопл.:"},
+            {"edtSumm6", "Сумма по чеку встречн. предост.:"},
+            {"edtSumm7", "Сумма НДС 20%:"},
+            {"edtSumm8", "Сумма НДС 10%:"},
+            {"edtSumm9", "Сумма расч. по ставке 0%:"},
+            {"edtSumm10", "Сумма расч. по чеку без НДС:"},
+            {"edtSumm11", "Сумма расч. по расч. ст.20/120:"},
+            {"edtSumm12", "Сумма расч. по расч. ст.10/110:"},
+            {"edtSumm17", "Сумма НДС 5%"},
+            {"edtSumm18", "Сумма НДС 7%"},
+            {"edtSumm19", "Сумма  рас. рпл расч. ст. 5/105"},
+            {"edtSumm20", "Сумма  рас. рпл расч. ст. 7/107"},
+            {"cbTaxSystem", "Сист. налогообл.:"},
+            {"edtDocNumber", "Номер док-та основания:"},
+            {"dtpDate", "Дата док-та основания корр.:"},
+        };
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(captionOf(&page, field), QString::fromUtf8(caption));
+
+        for (const auto &[list, property] : {std::pair{"cbCorrectionType", "CorrectionType"},
+                                             std::pair{"cbCalculationSign", "CalculationSign"}}) {
+            auto *box = control<QComboBox>(&page, list);
+            QCOMPARE(box->count(), 2);
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                Driver().clearJournal();
+                click(&page, "btnFNBuildCorrectionReceipt2");
+                QCOMPARE(Driver().journal().last().written(property).toInt(),
+                         box->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
+            }
+        }
+    }
+
+    // Every command clears the result lines of the one before; a refused command shows none.
+    void resultLinesOfThisCommandOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("begin") << "btnFNBeginCorrectionReceipt" << "(0) Ошибок нет";
+        QTest::newRow("v2 not begun") << "btnFNBuildCorrectionReceipt2" << "(2) Неверное состояние ФН";
+        QTest::newRow("v1 not begun") << "btnFNBuildCorrectionReceipt" << "(2) Неверное состояние ФН";
+    }
+    void resultLinesOfThisCommandOnly()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        TfmFNOperation2 page;
+        StatusPanel panel;
+        control<QPlainTextEdit>(&page, "Memo")->setPlainText(QStringLiteral("earlier"));
+        click(&page, button.toLatin1().constData());
+        QCOMPARE(panel.result, result);
+        QVERIFY(memoLines(&page).isEmpty());
+    }
+
     // ---- receipt attributes ----
 
     // The code sent for an identity document is the number its text begins with.

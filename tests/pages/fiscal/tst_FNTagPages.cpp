@@ -205,12 +205,37 @@ private Q_SLOTS:
         QCOMPARE(edit(&page, "edtTagValueLength")->text(), QStringLiteral("64"));
         QCOMPARE(edit(&page, "edtTagDescription")->text(), QStringLiteral("телефон или электронный адрес покупателя"));
 
-        // A tag the driver does not know leaves the form as it was.
+        // A tag the driver does not know leaves the form as it was, not as the earlier answer had it.
+        chooseType(page, 2);
+        edit(&page, "edtTagValueLength")->setText(QStringLiteral("5"));
+        edit(&page, "edtTagDescription")->setText(QStringLiteral("прежнее"));
         edit(&page, "edtTagNumber")->setText(QStringLiteral("9999"));
         click(&page, "btnFNGetTagDescription");
-        QCOMPARE(control<QComboBox>(&page, "cbTagType")->currentData().toInt(), 7);
-        QCOMPARE(edit(&page, "edtTagValueLength")->text(), QStringLiteral("64"));
+        QCOMPARE(control<QComboBox>(&page, "cbTagType")->currentData().toInt(), 2);
+        QVERIFY(edit(&page, "edtTagValueInt")->isEnabled());
+        QCOMPARE(edit(&page, "edtTagValueLength")->text(), QStringLiteral("5"));
+        QCOMPARE(edit(&page, "edtTagDescription")->text(), QStringLiteral("прежнее"));
         QVERIFY(buttonsEnabled(&page));
+    }
+
+    // The page starts at the first type with the current date and time; "Текущие дата и время" sets them
+    // again after they were changed.
+    void startingValuesAndCurrentTime()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        TfmFNTag page;
+        auto *date = control<QDateEdit>(&page, "dtPickerDate");
+        auto *time = control<QTimeEdit>(&page, "dtPickerTime");
+        const auto isNow = [&] {
+            const QDateTime shown(date->date(), time->time());
+            return shown >= before.addSecs(-1) && shown <= QDateTime::currentDateTime().addSecs(1);
+        };
+        QCOMPARE(control<QComboBox>(&page, "cbTagType")->currentData().toInt(), 0);
+        QVERIFY(isNow());
+        date->setDate(QDate(2001, 2, 3));
+        time->setTime(QTime(4, 5, 6));
+        click(&page, "btnSetCurrent");
+        QVERIFY(isNow());
     }
 
     void conversionErrors_data()

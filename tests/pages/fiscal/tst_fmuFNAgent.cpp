@@ -1,5 +1,6 @@
 // The agent page driven through its controls inside the main window: the tags of each button in position
 // and document mode, what is not sent, and a failing step.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuFNAgent.h"
 #include "fmuMain.h"
@@ -19,6 +20,7 @@ using namespace tessarin;
 using Tambrel::JournalEntry;
 using Tambrel::Method;
 using PageTest::buttonsEnabled;
+using PageTest::captionOf;
 using PageTest::control;
 
 namespace {
@@ -202,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(tagJournal().mid(1, added.size() + 1), added + QStringList{"FNSendSTLVTagOperation"});
     }
 
-    // Every "send this tag" box says so beside its field.
+    // Every field stands beside the caption naming it, and its "send this tag" box says so beside it.
     void sendBoxesHaveCaptions()
     {
         for (const char *t : {"1075", "1044", "1073", "1074", "1026", "1005", "1016", "1171", "1225", "1226"}) {
@@ -210,6 +212,14 @@ private Q_SLOTS:
             QVERIFY2(!use->text().isEmpty(), t);
             QVERIFY(use->toolTip().contains(QLatin1String(t)));
         }
+        const std::pair<const char *, const char *> captions[] = {
+            {"edt1075", "Тел. оператора перевода*:"}, {"edt1044", "Опер. плат. агента:"},
+            {"edt1073", "Тел. плат. агента*:"},       {"edt1074", "Тел. опер. по приему плат.*:"},
+            {"edt1026", "Наим. операт. перевода:"},   {"edt1005", "Адр. операт. перевода:"},
+            {"edt1016", "ИНН операт. перевода:"},     {"edt1171", "Тел. поставщика*:"},
+            {"edt1225", "Наим. поставщика:"},         {"edtSupplierINN", "ИНН поставщика:"}};
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(captionOf(page, field), QString::fromUtf8(caption));
     }
 
     void agentDataByMode_data()

@@ -14,6 +14,7 @@
 #include "sim/SimHandlers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +307,11 @@ private Q_SLOTS:
         QFile file(dir.filePath(QStringLiteral("out.hex")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("01 02\n03\n"));
+        // The dialog cancelled: nothing written, no error.
+        ShownErrors errors;
+        click(page.get(), "btnSave");
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.hex"});
     }
 
     void rangeDialog()
@@ -391,6 +397,10 @@ private Q_SLOTS:
         list()->setCurrentItem(list()->topLevelItem(2));
         QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("4"));
         QCOMPARE(memoLines(page.get()).value(0), QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+        // A second read shows its own range only.
+        readList(3, 4);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+        QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("3"));
     }
 
     // "Прервать" while the reader waits for the driver: it reads no further document.
@@ -471,6 +481,44 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
         readList(3, 4);
         QCOMPARE(list()->topLevelItemCount(), 2);
+        // Leaving the page with no read going stops nothing and says nothing.
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes.append(text); };
+        page->UpdateObject();
+        PageNotifier().OnStatus = nullptr;
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(list()->topLevelItemCount(), 2);
+    }
+
+    // Left after some documents were read: the list shows them, and the reader's completion, arriving later,
+    // neither selects a row again nor reads its document.
+    void leftAfterSomeDocuments()
+    {
+        addSession();
+        std::unique_ptr<TDriverSequence> hold;
+        QObject subscriber;
+        TEventBus::Default().Subscribe(QStringLiteral("ReadEvent"), &subscriber, [&hold](const QString &m) {
+            if (m == QLatin1String("2") && !hold)
+                hold = std::make_unique<TDriverSequence>(); // the reader waits before a later document
+        });
+        TTestPrompts prompts;
+        prompts.dialogs.append(range(2, 4));
+        dev->internals.latencyUs = 100000; // each document takes a while: the hold comes before the last
+        click(page.get(), "btnUpdateDocuments");
+        QTRY_VERIFY(hold);
+        TEventBus::Default().Unsubscribe(&subscriber);
+        QVERIFY(page->InReadingState());
+        page->UpdateObject();
+        hold.reset();
+        dev->internals.latencyUs = 0;
+        QVERIFY(!page->InReadingState());
+        QVERIFY(list()->topLevelItemCount() >= 1);
+        list()->setCurrentItem(list()->topLevelItem(list()->topLevelItemCount() - 1));
+        const QString chosen = c("edtDocumentNumber")->text();
+        Driver().clearJournal();
+        QTest::qWait(20);
+        QCOMPARE(methods(), QStringList());
+        QCOMPARE(c("edtDocumentNumber")->text(), chosen);
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // Closing while the list is read: the reader stops and is waited for, and the page's progress

@@ -1,6 +1,7 @@
 // The registration-number page: the RNM as the registration authority forms it, the same as the wizard's
 // check for the register's own INN and serial number, the serial read from the register, and inputs that
 // are not digits.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "RNMUtil.h"
 #include "fmuRNM.h"
@@ -105,6 +106,34 @@ private Q_SLOTS:
         click(page.get(), "btnOpenDrawer");
         QCOMPARE(edit("edtRNM")->text(), TfmRNM::GenerateRNM(QStringLiteral("1234567890"), QString(),
                                                              QStringLiteral("12345678901234567890")));
+    }
+
+    // Each field stands beside its caption, and a text that is not digits is refused with that field's name.
+    void eachFieldItsCaptionAndCheck_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("number") << "edtNumber" << "Номер ККТ (макс. 10 симв.):" << "Номер ККТ";
+        QTest::newRow("INN") << "edtINN" << "ИНН (макс. 12 симв.):" << "ИНН";
+        QTest::newRow("serial") << "edtSerial" << "Зав. Номер ККТ (макс 20 симв.):" << "Зав. Номер ККТ";
+    }
+    void eachFieldItsCaptionAndCheck()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(QString, error);
+        QCOMPARE(captionOf(page.get(), field.toLatin1().constData()), caption);
+        QCOMPARE(captionOf(page.get(), "edtRNM"), QStringLiteral("РНМ:"));
+        edit("edtNumber")->setText(QStringLiteral("7012345"));
+        edit("edtINN")->setText(QStringLiteral("770123456789"));
+        edit("edtSerial")->setText(QStringLiteral("0012345678"));
+        edit(field.toLatin1().constData())->setText(QStringLiteral("12 5"));
+        edit("edtRNM")->setText(QStringLiteral("old"));
+        ShownErrors errors;
+        click(page.get(), "btnOpenDrawer");
+        QCOMPARE(errors.messages, QStringList{"Поле \"" + error + "\" может содержать только цифры"});
+        QCOMPARE(edit("edtRNM")->text(), QStringLiteral("old"));
     }
 };
 

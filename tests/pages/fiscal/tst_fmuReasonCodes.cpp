@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 
-    // The wheel scrolls the boxes up and down; with Shift it scrolls them sideways.
+    // The wheel scrolls the boxes up and down, with Shift sideways, also over the rest of the dialog.
     void wheel()
     {
         TfmReasonCodes d;
@@ -156,6 +156,17 @@ private Q_SLOTS:
         QCOMPARE(v->value(), 120);
         wheel(120, Qt::NoModifier);
         QCOMPARE(v->value(), 0);
+        // Beside the boxes (the row of the OK button), the dialog's own wheel scrolls them.
+        const QPoint below(10, d.height() - 10);
+        QWheelEvent beside(below, d.mapToGlobal(below), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&d, &beside);
+        QCOMPARE(v->value(), 120);
+        // Only the wheel is taken from the boxes' area: a key goes on to the dialog (Escape closes it).
+        d.open();
+        QTest::keyClick(scroll->viewport(), Qt::Key_Escape);
+        QCOMPARE(v->value(), 120);
+        QVERIFY(!d.isVisible());
     }
 
     void boxesKeptBetweenRuns()
