@@ -248,18 +248,7 @@ private Q_SLOTS:
         openFile(page.get(), dir, fileBytes(100));
         click(page.get(), "btnLoadData");
         c<QLineEdit>("edtBarcode")->setText(QStringLiteral("2D"));
-        StatusPanel panel;
-        c<QCheckBox>("chbCutPaper")->setChecked(false);
-        click(page.get(), qPrintable(button));
-        const QString own = panel.input;
-        QVERIFY(!own.isEmpty());
-        c<QCheckBox>("chbCutPaper")->setChecked(true);
-        Driver().clearJournal();
-        click(page.get(), qPrintable(button));
-        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
-        QVERIFY(Driver().ECRInput() != own);
-        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(panel.input, own);
+        printResultKeptWithCut(page.get(), button);
     }
 
     // A cancelled "Открыть файл" keeps the file opened before.
