@@ -141,6 +141,22 @@ private Q_SLOTS:
         QCOMPARE(methods().filter("LockPort").size(), 1);
     }
 
+    // Leaving the page while the speed test prints ends it after the line in print, and the status line says so.
+    void leavingThePageStopsTheSpeedTest()
+    {
+        QWidget window;
+        auto *page = new TfmPrintTest(&window);
+        window.show();
+        control<QSpinBox>(page, "sePrintCount")->setValue(1000);
+        QStringList statuses;
+        PageNotifier().OnStatus = [&](const QString &text) { statuses.append(text); };
+        auto reset = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        QTimer::singleShot(0, page, [page] { page->hide(); });
+        click(page, "btnStartSpeedPrintTest");
+        QVERIFY(methods().size() < 1000);
+        QCOMPARE(statuses, QStringList{QStringLiteral("Работа на странице \"Тесты\" остановлена: страница закрыта")});
+    }
+
     // A lock that raises instead of answering counts as refused: the pass prints nothing and unlocks nothing,
     // and counts no error.
     void lockRaising()
