@@ -147,6 +147,8 @@ private Q_SLOTS:
         click(page.get(), "btnStart");
         QCOMPARE(written("OpenCheck", "CheckType"), QStringList{"3"});
         QCOMPARE(written("FNOperation", "CheckType"), QStringList{"4"});
+        // Each run seeds its generator afresh: the counting one starts again from its first draw.
+        QCOMPARE(written("FNOperation", "BarCode"), QStringList{"0"});
     }
 
     // A quantity or a price that is no number is refused before anything is sent.
@@ -200,6 +202,9 @@ private Q_SLOTS:
         QCOMPARE(written("FNOperation", "BarCode").mid(0, 3), (QStringList{"1", "3", "5"}));
         QCOMPARE(written("FNOperation", "StringForPrinting").mid(0, 2), (QStringList{"1 Товар", "2 Товар"}));
         QCOMPARE(methods().filter("PrintReportWithCleaning").size(), 2);
+        // The subtotal prints the receipt's number within its shift.
+        QCOMPARE(written("CheckSubTotal", "StringForPrinting"),
+                 (QStringList{"Чек #1 ", "Чек #2 ", "Чек #3 ", "Чек #4 ", "Чек #1 ", "Чек #2 ", "Чек #3 ", "Чек #4 "}));
         QCOMPARE(methods().first(), QStringLiteral("LockPort"));
         QCOMPARE(methods().last(), QStringLiteral("UnlockPort"));
         QCOMPARE(control<QLineEdit>(page.get(), "edtRecCount")->text(), QStringLiteral("8"));
