@@ -103,6 +103,20 @@ private Q_SLOTS:
         QCOMPARE(items("cbSNO"), (QStringList{"ОСН", "УСН доход", "УСН доход - расход", "ЕНВД", "ЕСХН", "Патент"}));
         // Every list's way of taking its value: the index says exact, random or cycled.
         QCOMPARE(items("cbPaymentApplyType"), (QStringList{"Точное значение", "Случайное значение", "Перебирать до"}));
+        // The settlement subjects send the number of their text, in ascending order: a cycle up to one of them
+        // runs through those before it.
+        auto *signs = control<QComboBox>(page.get(), "cbItemSign");
+        QList<int> codes;
+        for (int i = 0; i < signs->count(); ++i) {
+            QVERIFY2(signs->itemText(i).startsWith(QString::number(signs->itemData(i).toInt()) + QLatin1Char('.')),
+                     qPrintable(signs->itemText(i)));
+            codes.append(signs->itemData(i).toInt());
+        }
+        QList<int> expectedCodes;
+        for (int code = 1; code <= 33; ++code)
+            if (code < 28 || code > 29)
+                expectedCodes.append(code);
+        QCOMPARE(codes, expectedCodes);
         QStringList departments;
         for (int i = 0; i <= 15; ++i)
             departments.append(QString::number(i));
