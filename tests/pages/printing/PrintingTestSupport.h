@@ -6,6 +6,7 @@
 #include "PageTestSupport.h"
 #include "sim/SimDevice.h"
 
+#include <QCheckBox>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -80,6 +81,26 @@ inline QStringList cutJournal()
 {
     return {"UseJournalRibbon=false UseReceiptRibbon=true UseSlipDocument=false StringQuantity=10 FeedDocument",
             "CutType=true CutCheck"};
+}
+
+// With the paper cut after a print, the status panel shows the print's own result (the bytes the print
+// sent), not the cut's. Clicks the button once with "chbCutPaper" off and once with it on.
+inline void printResultKeptWithCut(QWidget *page, const QString &button)
+{
+    auto *cut = PageTest::control<QCheckBox>(page, "chbCutPaper");
+    PageTest::StatusPanel panel;
+    cut->setChecked(false);
+    PageTest::click(page, qPrintable(button));
+    QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+    const QString own = panel.input;
+    QVERIFY(!own.isEmpty());
+    cut->setChecked(true);
+    tessarin::Driver().clearJournal();
+    PageTest::click(page, qPrintable(button));
+    QCOMPARE(PageTest::methods().last(), QStringLiteral("CutCheck"));
+    QVERIFY(tessarin::Driver().ECRInput() != own);
+    QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+    QCOMPARE(panel.input, own);
 }
 
 // Runs the action while the process may write files of at most Bytes bytes: a longer write fails part way,

@@ -139,12 +139,14 @@ private Q_SLOTS:
         QCOMPARE(dev->graphics.printed.last().barcodeType, code);
     }
 
-    // 130 bytes: three blocks of 64, 64 and 2 bytes, numbered from 0, as hex pairs each with a blank.
+    // 130 bytes: three blocks of 64, 64 and 2 bytes, numbered from 0, as hex pairs each with a blank; the
+    // last block may hold a single byte.
     void loadBlocks_data()
     {
         QTest::addColumn<int>("size");
         QTest::newRow("130 bytes") << 130;
         QTest::newRow("64 bytes") << 64;
+        QTest::newRow("129 bytes: one in the last block") << 129;
     }
     void loadBlocks()
     {
@@ -163,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(journalText(), expected);
         QCOMPARE(c<QSpinBox>("seStartBlockNumber")->value(), 0);
         QCOMPARE(c<QSpinBox>("seBarcodeDataLength")->value(), size);
-        QCOMPARE(dev->graphics.blocks.last().size(), qsizetype(size == 130 ? 2 : 64));
+        QCOMPARE(dev->graphics.blocks.last().size(), qsizetype(size % 64 == 0 ? 64 : size % 64));
 
         // Printed from the register's buffer: the whole file.
         Driver().clearJournal();
@@ -248,18 +250,7 @@ private Q_SLOTS:
         openFile(page.get(), dir, fileBytes(100));
         click(page.get(), "btnLoadData");
         c<QLineEdit>("edtBarcode")->setText(QStringLiteral("2D"));
-        StatusPanel panel;
-        c<QCheckBox>("chbCutPaper")->setChecked(false);
-        click(page.get(), qPrintable(button));
-        const QString own = panel.input;
-        QVERIFY(!own.isEmpty());
-        c<QCheckBox>("chbCutPaper")->setChecked(true);
-        Driver().clearJournal();
-        click(page.get(), qPrintable(button));
-        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
-        QVERIFY(Driver().ECRInput() != own);
-        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(panel.input, own);
+        printResultKeptWithCut(page.get(), button);
     }
 
     // A cancelled "Открыть файл" keeps the file opened before.

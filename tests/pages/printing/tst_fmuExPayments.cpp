@@ -133,6 +133,23 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), way == 2 ? 1 : 0);
     }
 
+    // A dialog that goes while it shows texts not taken by "OK" (the program closing) keeps the sums in force.
+    void closedWhileEditing()
+    {
+        {
+            TfmExPayments d;
+            d.open();
+            d.SummEdit(8)->setText(QStringLiteral("8,08"));
+            clickOk(&d);
+            d.open();
+            d.SummEdit(8)->setText(QStringLiteral("80"));
+            d.SummEdit(12)->setText(QStringLiteral("12"));
+        }
+        QCOMPARE(OpenParamsKey()->value(QStringLiteral("fmExPayments.edtSumm8")).toString(), QStringLiteral("8,08"));
+        QCOMPARE(OpenParamsKey()->value(QStringLiteral("fmExPayments.edtSumm12")).toString(), QStringLiteral("0"));
+        QVERIFY(errors.isEmpty());
+    }
+
     // The modal show through the prompts: a dialog left any way but "OK" shows the sums in force after it.
     void showModalThroughThePrompts()
     {
@@ -170,13 +187,16 @@ private Q_SLOTS:
             const std::unique_ptr<QSettings> s = OpenParamsKey();
             s->setValue(QStringLiteral("fmExPayments.edtSumm3"), QStringLiteral("abc"));
             s->setValue(QStringLiteral("fmExPayments.edtSumm4"), QStringLiteral("5"));
+            s->setValue(QStringLiteral("fmExPayments.edtSumm7"), QStringLiteral("7x"));
             s->setValue(QStringLiteral("fmExPayments.edtSumm13"), QStringLiteral("13,5"));
         }
         TfmExPayments d;
+        // Two bad texts: the first is the one named; both are replaced.
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("\"Summ3\"")), qPrintable(errors.first()));
         QCOMPARE(d.SummEdit(3)->text(), QStringLiteral("0"));
         QCOMPARE(d.Summ(3), Currency());
+        QCOMPARE(d.SummEdit(7)->text(), QStringLiteral("0"));
         QCOMPARE(d.SummEdit(4)->text(), QStringLiteral("5"));
         QCOMPARE(d.Summ(4), Currency::fromUnits(5));
         QCOMPARE(d.Summ(13), Currency::fromDouble(13.5));

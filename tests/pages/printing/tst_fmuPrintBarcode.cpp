@@ -1,6 +1,7 @@
 // The barcode and line pages: the exact calls of each barcode command with its reference bar and cut (in
 // each page's order), the first failure ending a handler, every sample of the printer's symbologies, the
 // arbitrary hex line as typed and the black line's length check.
+#include "FieldCaptions.h"
 #include "PrintingTestSupport.h"
 #include "fmuPrintBarcode.h"
 #include "fmuPrintBarcodePrinter.h"
@@ -64,18 +65,43 @@ private Q_SLOTS:
         QCOMPARE(alignment->itemText(2), QStringLiteral("Вправо"));
         QCOMPARE(c<QComboBox>("cbBarcodeType")->count(), 13);
         QCOMPARE(c<QComboBox>("cbBarcodeType")->itemText(12), QStringLiteral("12. ITF 2 of 5 Interleaved"));
-        QCOMPARE(c<QComboBox>("cbPrintBarcodeText")->count(), 4);
+        // The text's place goes out as the item's index.
+        auto *text = c<QComboBox>("cbPrintBarcodeText");
+        QStringList places;
+        for (int i = 0; i < text->count(); ++i)
+            places.append(text->itemText(i));
+        QCOMPARE(places, (QStringList{"не печатать", "под штрихкодом", "над штрихкодом", "под и над штрихкодом"}));
+        QCOMPARE(alignment->itemText(1), QStringLiteral("Влево"));
         // The register takes the item's index as the type: every item shows its own number.
         for (int i = 0; i < 13; ++i)
             QVERIFY2(c<QComboBox>("cbBarcodeType")->itemText(i).startsWith(QString::number(i) + QLatin1Char('.')),
                      qPrintable(c<QComboBox>("cbBarcodeType")->itemText(i)));
     }
 
-    // A fresh page draws its graphics from the first line.
+    // A fresh page draws its graphics from the first line, "Code128 auto" of the default data, the text not
+    // printed; as a line, the bytes are not swapped.
     void graphicsStartOnLineOne()
     {
         click(page.get(), "btnPrintBarcodeGraph");
-        QVERIFY2(journalText().value(0).contains(QStringLiteral(" FirstLineNumber=1 ")), qPrintable(journalText().value(0)));
+        QCOMPARE(journalText().value(0), QStringLiteral("UseReceiptRibbon=true LineNumber=100 FirstLineNumber=1 "
+                                                        "BarCode=12345678901234567890 BarcodeType=4 BarWidth=2 "
+                                                        "BarcodeAlignment=0 PrintBarcodeText=0 PrintBarcodeGraph"));
+        Driver().clearJournal();
+        click(page.get(), "btnPrintBarcodeLine");
+        QVERIFY2(journalText().value(0).endsWith(QStringLiteral(" LineSwapBytes=false PrintBarcodeLine")),
+                 qPrintable(journalText().value(0)));
+    }
+
+    // Each field beside the caption naming it: the height and the first line take the same range.
+    void captions()
+    {
+        const QList<QPair<const char *, QString>> expected{
+            {"edtBarcode", "Данные штрихкода:"}, {"seBarWidth", "Ширина штриха, точек:"},
+            {"cbBarcodeType", "Тип штрихкода:"}, {"cbBarcodeAlignment", "Выравнивание:"},
+            {"cbPrintBarcodeText", "Печать текста:"}, {"seLineNumber", "Высота штрихкода, точек:"},
+            {"seFirstLineNumber", "Номер первой линии:"}};
+        for (const auto &[field, caption] : expected)
+            QCOMPARE(captionOf(page.get(), field), caption);
     }
 
     // EAN-13: the barcode, then the bar, then the cut (the bar first, the cut last on this page).
@@ -139,6 +165,7 @@ private Q_SLOTS:
         QTest::newRow("graphics") << "btnPrintBarcodeGraph" << "PrintBarcodeGraph" << 1;
         QTest::newRow("bar as line") << "btnPrintBarcode" << "GetFontMetrics" << 2;
         QTest::newRow("bar as graphics") << "btnPrintBarcodeGraph" << "LoadLineData" << 2;
+        QTest::newRow("bar's drawing") << "btnPrintBarcodeGraph" << "Draw" << 12;
         QTest::newRow("bar's line") << "btnPrintBarcode" << "PrintLine" << 3;
         QTest::newRow("feed") << "btnPrintBarcodeLine" << "FeedDocument" << 4;
     }
@@ -171,19 +198,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QVERIFY(c<QCheckBox>("chbCutPaper")->isChecked());
+        printResultKeptWithCut(page.get(), button);
+        if (QTest::currentTestFailed())
+            return;
         StatusPanel panel;
-        c<QCheckBox>("chbCutPaper")->setChecked(false);
-        click(page.get(), qPrintable(button));
-        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        const QString own = panel.input;
-        QVERIFY(!own.isEmpty());
-        c<QCheckBox>("chbCutPaper")->setChecked(true);
-        Driver().clearJournal();
-        click(page.get(), qPrintable(button));
-        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
-        QVERIFY(Driver().ECRInput() != own);
-        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(panel.input, own);
         Driver().injectResult(Method::CutCheck, 0x50);
         click(page.get(), qPrintable(button));
         QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
@@ -265,14 +283,37 @@ private Q_SLOTS:
                                             "BarCode=123456 PrintBarcodeUsingPrinter"});
     }
 
-    // A failing cut ends the handler before the bar, and its code shows.
-    void failingCutEndsTheHandler()
+    // A failing barcode ends the handler before the cut, a failing cut before the bar; the code shows.
+    void failureEndsTheHandler_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("barcode") << int(Method::PrintBarcodeUsingPrinter) << 1;
+        QTest::newRow("cut") << int(Method::CutCheck) << 3;
+    }
+    void failureEndsTheHandler()
+    {
+        QFETCH(int, method);
+        QFETCH(int, calls);
         StatusPanel panel;
-        Driver().injectResult(Method::CutCheck, 0x50);
+        Driver().injectResult(Method(method), 0x50);
         click(page.get(), "btnPrintBarcode");
-        QCOMPARE(methods().last(), QStringLiteral("CutCheck"));
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(methods().last(), QString::fromLatin1(Tambrel::methodName(Method(method))));
         QCOMPARE(panel.result, QStringLiteral("(80) Идет печать результатов выполнения предыдущей команды"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // Each field beside the caption naming it: "Шрифт HRI" and "Позиция HRI:" take the same range, as do the
+    // bar's width and the font.
+    void captions()
+    {
+        const QList<QPair<const char *, QString>> expected{
+            {"edtBarcode", "Данные штрихкода:"}, {"seBarWidth", "Ширина штриха, точек:"},
+            {"cbBarcodeType", "Тип штрихкода:"}, {"seLineNumber", "Высота штрихкода, точек:"},
+            {"seFontType", "Шрифт HRI"}, {"seHRIPosition", "Позиция HRI:"}};
+        for (const auto &[field, caption] : expected)
+            QCOMPARE(captionOf(page.get(), field), caption);
     }
 
     // Seventeen samples (no CODE32), each under a rule and its caption.
@@ -316,13 +357,43 @@ private Q_SLOTS:
         QCOMPARE(dev->paper.mid(0, 2), (QStringList{QString(35, QLatin1Char('-')), "UPC-A: "}));
     }
 
+    // "Прервать" ends the samples before the next barcode; the paper is cut and the bar printed all the same.
+    void allBarcodesStop()
+    {
+        auto *stop = c<QPushButton>("btnStop");
+        QVERIFY(!stop->isEnabled());
+        bool stopAtHand = false;
+        QTimer::singleShot(0, stop, [&] {
+            stopAtHand = stop->isEnabled() && !c<QPushButton>("btnPrintBarcode")->isEnabled();
+            stop->click();
+        });
+        click(page.get(), "btnPrintAllBarcodes");
+        QVERIFY(stopAtHand);
+        QCOMPARE(methods(), (QStringList{"FeedDocument", "CutCheck", "GetFontMetrics", "PrintLine"}));
+        QVERIFY(!stop->isEnabled());
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // The first failing command ends the samples there: no further line, barcode or cut.
+    void allBarcodesEndAtTheFirstFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("rule") << int(Method::PrintString) << QList<int>{0x33} << 1;
+        QTest::newRow("caption") << int(Method::PrintString) << QList<int>{0, 0x33} << 2;
+        QTest::newRow("second barcode") << int(Method::PrintBarcodeUsingPrinter) << QList<int>{0, 0x33} << 6;
+    }
     void allBarcodesEndAtTheFirstFailure()
     {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, calls);
         StatusPanel panel;
-        Driver().injectSequence(Method::PrintBarcodeUsingPrinter, {0, 0x33});
+        Driver().injectSequence(Method(method), codes);
         click(page.get(), "btnPrintAllBarcodes");
-        QCOMPARE(methods().size(), 6);
-        QCOMPARE(methods().last(), QStringLiteral("PrintBarcodeUsingPrinter"));
+        QCOMPARE(methods().size(), calls);
+        QCOMPARE(methods().last(), QString::fromLatin1(Tambrel::methodName(Method(method))));
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 };

@@ -59,6 +59,27 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
     }
 
+    // The figures of a pass on a register that takes its time over each command: the command time is the
+    // pass's milliseconds (at least its calls' latency), the speed the passes a second it gives.
+    void passFigures()
+    {
+        TfmPrintTest page;
+        page.show();
+        auto dev = SimWorld::instance().defaultDevice();
+        Driver().Connect(); // the register's latency applies to calls of a connected driver
+        dev->internals.latencyUs = 3000;
+        auto reset = qScopeGuard([&] { dev->internals.latencyUs = 0; });
+        click(&page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QCOMPARE(label(&page, "lblRepCount"), QStringLiteral("1"));
+        const int commandMs = label(&page, "lblCommandTime").toInt();
+        QVERIFY2(commandMs >= 25 * 3, qPrintable(label(&page, "lblCommandTime")));
+        QCOMPARE(label(&page, "lblTxSpeed"), QString::number(1000 / commandMs));
+        QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("0.00"));
+    }
+
     // A port locked by another program: passes count, nothing prints and nothing is unlocked.
     void lockedElsewhere()
     {
@@ -118,6 +139,22 @@ private Q_SLOTS:
         QTRY_VERIFY(control<QPushButton>(page, "btnStartPrintWithLock")->isEnabled());
         QCOMPARE(statuses, QStringList{QStringLiteral("Работа на странице \"Тесты\" остановлена: страница закрыта")});
         QCOMPARE(methods().filter("LockPort").size(), 1);
+    }
+
+    // Leaving the page while the speed test prints ends it after the line in print, and the status line says so.
+    void leavingThePageStopsTheSpeedTest()
+    {
+        QWidget window;
+        auto *page = new TfmPrintTest(&window);
+        window.show();
+        control<QSpinBox>(page, "sePrintCount")->setValue(1000);
+        QStringList statuses;
+        PageNotifier().OnStatus = [&](const QString &text) { statuses.append(text); };
+        auto reset = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        QTimer::singleShot(0, page, [page] { page->hide(); });
+        click(page, "btnStartSpeedPrintTest");
+        QVERIFY(methods().size() < 1000);
+        QCOMPARE(statuses, QStringList{QStringLiteral("Работа на странице \"Тесты\" остановлена: страница закрыта")});
     }
 
     // A lock that raises instead of answering counts as refused: the pass prints nothing and unlocks nothing,

@@ -101,6 +101,26 @@ private Q_SLOTS:
         QCOMPARE(items("cbReceiptType"), (QStringList{"приход", "возврат прихода", "расход", "возврат расхода"}));
         QCOMPARE(items("cbTax"), (QStringList{"НДС 20%", "НДС 10%", "НДС 0%", "БЕЗ НДС", "НДС 20/120", "НДС 10/110"}));
         QCOMPARE(items("cbSNO"), (QStringList{"ОСН", "УСН доход", "УСН доход - расход", "ЕНВД", "ЕСХН", "Патент"}));
+        // Every list's way of taking its value: the index says exact, random or cycled.
+        QCOMPARE(items("cbPaymentApplyType"), (QStringList{"Точное значение", "Случайное значение", "Перебирать до"}));
+        // The settlement subjects send the number of their text, in ascending order: a cycle up to one of them
+        // runs through those before it.
+        auto *signs = control<QComboBox>(page.get(), "cbItemSign");
+        QList<int> codes;
+        for (int i = 0; i < signs->count(); ++i) {
+            QVERIFY2(signs->itemText(i).startsWith(QString::number(signs->itemData(i).toInt()) + QLatin1Char('.')),
+                     qPrintable(signs->itemText(i)));
+            codes.append(signs->itemData(i).toInt());
+        }
+        QList<int> expectedCodes;
+        for (int code = 1; code <= 33; ++code)
+            if (code < 28 || code > 29)
+                expectedCodes.append(code);
+        QCOMPARE(codes, expectedCodes);
+        QStringList departments;
+        for (int i = 0; i <= 15; ++i)
+            departments.append(QString::number(i));
+        QCOMPARE(items("cbDepartment"), departments);
         // Numbered lists: item i names value i + 1.
         const struct
         {
@@ -116,6 +136,56 @@ private Q_SLOTS:
         }
     }
 
+    // A fresh page's series: one shift of one receipt of one line, each value the first of its list, 1 x 100
+    // paid in cash. "возврат расхода" opens with the old type 3 and sells with 4.
+    void freshPageSeries()
+    {
+        check("chbCloseDay");
+        click(page.get(), "btnStart");
+        QCOMPARE(methods().filter(QRegularExpression("^(OpenCheck|FNOperation|FNCloseCheckEx|PrintReportWithCleaning)$")),
+                 (QStringList{"OpenCheck", "FNOperation", "FNCloseCheckEx", "PrintReportWithCleaning"}));
+        QCOMPARE(written("OpenCheck", "CheckType"), QStringList{"0"});
+        const Tambrel::JournalEntry op = calls("FNOperation").first();
+        QCOMPARE(op.written("Price").value<Currency>(), Currency::fromUnits(100));
+        QCOMPARE(op.written("Quantity").toDouble(), 1.0);
+        QCOMPARE((QStringList{op.written("CheckType").toString(), op.written("Department").toString(),
+                              op.written("Tax1").toString(), op.written("PaymentTypeSign").toString(),
+                              op.written("PaymentItemSign").toString(), op.written("StringForPrinting").toString()}),
+                 (QStringList{"1", "0", "1", "1", "1", "1 Товар"}));
+        const Tambrel::JournalEntry close = calls("FNCloseCheckEx").first();
+        QCOMPARE(close.written("TaxType").toString(), QStringLiteral("1"));
+        QCOMPARE(close.written("Summ1").value<Currency>(), Currency::fromUnits(100));
+
+        Driver().clearJournal();
+        setCombo("cbReceiptType", 3);
+        click(page.get(), "btnStart");
+        QCOMPARE(written("OpenCheck", "CheckType"), QStringList{"3"});
+        QCOMPARE(written("FNOperation", "CheckType"), QStringList{"4"});
+        // Each run seeds its generator afresh: the counting one starts again from its first draw.
+        QCOMPARE(written("FNOperation", "BarCode"), QStringList{"0"});
+    }
+
+    // A quantity or a price that is no number is refused before anything is sent.
+    void badInputSendsNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("quantity") << "edtQuantity" << "Количество";
+        QTest::newRow("price") << "edtPrice" << "Цена";
+    }
+    void badInputSendsNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        control<QLineEdit>(page.get(), qPrintable(field))->setText(QStringLiteral("1x"));
+        ShownErrors errors;
+        click(page.get(), "btnStart");
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages.first().contains("\"" + caption + "\""), qPrintable(errors.messages.first()));
+        QVERIFY(methods().isEmpty());
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
+    }
+
     // Receipt types cycle up to "расход" per shift; the tax rate cycles per receipt; two shifts closed.
     void cycledOverTwoShifts()
     {
@@ -126,6 +196,8 @@ private Q_SLOTS:
         setCombo("cbSNO", 1);
         setCombo("cbSNOApplyType", 2);
         setCombo("cbItemSignApplyType", 1);
+        setCombo("cbPaymentType", 2);
+        setCombo("cbPaymentApplyType", 2);
         spin("seReceiptCount", 4);
         spin("seOperationCount", 2);
         check("chbCloseDay");
@@ -144,19 +216,21 @@ private Q_SLOTS:
         QCOMPARE(written("FNOperation", "BarCode").mid(0, 3), (QStringList{"1", "3", "5"}));
         QCOMPARE(written("FNOperation", "StringForPrinting").mid(0, 2), (QStringList{"1 Товар", "2 Товар"}));
         QCOMPARE(methods().filter("PrintReportWithCleaning").size(), 2);
+        // The subtotal prints the receipt's number within its shift.
+        QCOMPARE(written("CheckSubTotal", "StringForPrinting"),
+                 (QStringList{"Чек #1 ", "Чек #2 ", "Чек #3 ", "Чек #4 ", "Чек #1 ", "Чек #2 ", "Чек #3 ", "Чек #4 "}));
         QCOMPARE(methods().first(), QStringLiteral("LockPort"));
         QCOMPARE(methods().last(), QStringLiteral("UnlockPort"));
         QCOMPARE(control<QLineEdit>(page.get(), "edtRecCount")->text(), QStringLiteral("8"));
         QCOMPARE(control<QLineEdit>(page.get(), "edtDayCount")->text(), QStringLiteral("2"));
-        // The whole of one receipt's closing: the payment goes to sum 1 (cash) with the subtotal.
-        const Tambrel::JournalEntry close = [] {
-            for (const Tambrel::JournalEntry &e : Driver().journal())
-                if (e.method == "FNCloseCheckEx")
-                    return e;
-            return Tambrel::JournalEntry();
-        }();
-        QCOMPARE(close.written("Summ1").value<Currency>(), Currency::fromUnits(200));
-        QCOMPARE(close.written("Summ2").value<Currency>(), Currency());
+        // The payment cycles through the sums up to sum 3 per receipt, each time the whole subtotal (2 x 100).
+        QStringList paid;
+        for (const Tambrel::JournalEntry &e : calls("FNCloseCheckEx"))
+            for (int n = 1; n <= 16; ++n)
+                if (e.written(QStringLiteral("Summ%1").arg(n)).value<Currency>() != Currency())
+                    paid.append(QStringLiteral("%1:%2").arg(n).arg(e.written(QStringLiteral("Summ%1").arg(n)).value<Currency>().toString(2)));
+        QCOMPARE(paid, (QStringList{"1:200.00", "2:200.00", "3:200.00", "1:200.00", "1:200.00", "2:200.00", "3:200.00",
+                                    "1:200.00"}));
     }
 
     void singleShiftAndExchange()
@@ -220,26 +294,59 @@ private Q_SLOTS:
         QVERIFY(!dev->receipt.open);
     }
 
-    // A failed receipt opening or subtotal ends the series with its code: nothing is sold into a receipt that
-    // is not open, no receipt is closed after a failed subtotal, an opened one is cancelled.
+    // A failed step ends the series with its code: nothing is sold into a receipt that is not open, no receipt
+    // is closed after a failed subtotal, an opened one is cancelled; a register that cannot print (its wait
+    // refused) or an exchange query refused opens no further receipt. Two shifts of two receipts each.
     void failedStepEndsTheSeries_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::newRow("opening") << "OpenCheck";
-        QTest::newRow("subtotal") << "CheckSubTotal";
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<bool>("exchange");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("opening") << "OpenCheck" << QList<int>{0x33} << false << 1 << 0;
+        QTest::newRow("subtotal") << "CheckSubTotal" << QList<int>{0x33} << false << 1 << 0;
+        QTest::newRow("wait at the start") << "WaitForPrinting" << QList<int>{0x33} << false << 0 << 0;
+        QTest::newRow("wait after a receipt") << "WaitForPrinting" << QList<int>{0, 0x33} << false << 1 << 1;
+        QTest::newRow("wait after a shift") << "WaitForPrinting" << QList<int>{0, 0, 0, 0x33} << false << 2 << 2;
+        QTest::newRow("exchange state at the start") << "FNGetStatus" << QList<int>{0x33} << true << 0 << 0;
+        QTest::newRow("document search") << "FNFindDocument" << QList<int>{0x33} << true << 1 << 1;
+        QTest::newRow("exchange status") << "FNGetInfoExchangeStatus" << QList<int>{0x33} << true << 1 << 1;
     }
     void failedStepEndsTheSeries()
     {
         QFETCH(QString, step);
-        Driver().injectResult(*Tambrel::findMethod(step), 0x33);
+        QFETCH(QList<int>, codes);
+        QFETCH(bool, exchange);
+        QFETCH(int, opened);
+        QFETCH(int, closed);
+        spin("seReceiptCount", 2);
+        check("chbCloseDay");
+        spin("seDayCount", 2);
+        check("chkGetExchangeStatus", exchange);
+        Driver().injectSequence(*Tambrel::findMethod(step), codes);
         StatusPanel panel;
         click(page.get(), "btnStart");
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
         const QStringList m = methods();
-        QVERIFY(m.filter("FNCloseCheckEx").isEmpty());
+        QCOMPARE(m.filter(QRegularExpression("^OpenCheck$")).size(), opened);
+        QCOMPARE(m.filter("FNCloseCheckEx").size(), closed);
         if (step == QLatin1String("OpenCheck"))
             QVERIFY(m.filter("FNOperation").isEmpty());
         QVERIFY(!dev->receipt.open);
+    }
+
+    // With the exchange queried, each receipt asks for the document after the one before; a shift's closing
+    // report is a document too.
+    void exchangeCountsTheShiftReport()
+    {
+        check("chkGetExchangeStatus");
+        check("chbCloseDay");
+        spin("seDayCount", 2);
+        const int last = int(dev->fn.lastDocumentNumber());
+        click(page.get(), "btnStart");
+        QCOMPARE(written("FNFindDocument", "DocumentNumber"),
+                 (QStringList{QString::number(last + 1), QString::number(last + 3)}));
     }
 
     // The closing writes every tax and tax sum, the rounding, the discount and the unused payment sums as zero: nothing another page
@@ -254,6 +361,8 @@ private Q_SLOTS:
         d.setRoundingSumm(5);
         d.setDiscountOnCheck(6);
         d.setSumm2(Currency::fromUnits(7)); // the series pays in cash (Summ1)
+        d.setSumm1Enabled(true);
+        d.setTaxValueEnabled(true);
         d.setTaxValue1(Currency::fromUnits(11));
         d.setTaxValue2(Currency::fromUnits(12));
         d.setTaxValue3(Currency::fromUnits(13));
@@ -280,6 +389,14 @@ private Q_SLOTS:
             QVERIFY2(e.written("Summ2").isValid(), qPrintable(e.method));
             QCOMPARE(e.written("Summ2").value<Currency>(), Currency());
         }
+        // The sale line: the other taxes as zero, its sum and tax sums left to the register.
+        const Tambrel::JournalEntry line = calls("FNOperation").first();
+        for (const char *name : {"Tax2", "Tax3", "Tax4"}) {
+            const QVariant v = line.written(QString::fromLatin1(name));
+            QVERIFY2(v.isValid() && v.toInt() == 0, name);
+        }
+        QCOMPARE(line.written("Summ1Enabled").toString(), QStringLiteral("false"));
+        QCOMPARE(line.written("TaxValueEnabled").toString(), QStringLiteral("false"));
     }
 
     // Random values stay within their ranges: the receipt type 1 to 3 (never 4), the department 0 to 15, the
@@ -308,8 +425,12 @@ private Q_SLOTS:
             setCombo(apply, 1);
         check("chbRandomPrice");
         check("chbRandomQuantity");
-        spin("seReceiptCount", 1);
+        check("chbRandomOperationCount");
+        check("chbRandomReceiptCount", !high); // 1 to 100 receipts: the high end is not run
+        spin("seReceiptCount", 2);
         click(page.get(), "btnStart");
+        QCOMPARE(calls("OpenCheck").size(), high ? 2 : 1);
+        QCOMPARE(calls("FNOperation").size(), high ? 2 * 20 : 1);
         const Tambrel::JournalEntry op = calls("FNOperation").first();
         QCOMPARE((QStringList{op.written("CheckType").toString(), op.written("Department").toString(),
                               op.written("Tax1").toString(), op.written("PaymentTypeSign").toString(),
