@@ -328,6 +328,7 @@ private Q_SLOTS:
         click(&page, "btnCloseNonFiscalDocument");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(methods(), QStringList({"CloseNonFiscalDocument", "OpenNonfiscalDocument", "CloseNonFiscalDocument"}));
+        QCOMPARE(panel.starts, 3); // each an operation of the page
         QCOMPARE(dev->paper.last(), dev->print.trailer.last());
     }
 
