@@ -60,6 +60,7 @@ private Q_SLOTS:
     void twoRepetitions()
     {
         QCOMPARE(control<QLineEdit>(page.get(), "edtCount")->text(), "10");
+        QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled()); // nothing to stop yet
         start("2");
         QVERIFY(!control<QPushButton>(page.get(), "btnStart")->isEnabled());
         QVERIFY(control<QPushButton>(page.get(), "btnStop")->isEnabled());
