@@ -198,8 +198,20 @@ private Q_SLOTS:
             grid->getItemPosition(grid->indexOf(box), &boxRow, &column, &span, &span);
             QCOMPARE(boxRow, labelRow);
         }
+        // Each tax item sends its own group: its index.
+        const QStringList taxItems{"нет", "1 группа", "2 группа", "3 группа", "4 группа"};
+        for (int i = 1; i <= 4; ++i) {
+            auto *box = control<QComboBox>(&page, qPrintable(QStringLiteral("cbTax%1").arg(i)));
+            QStringList items;
+            for (int k = 0; k < box->count(); ++k)
+                items << box->itemText(k);
+            QCOMPARE(items, taxItems);
+        }
         click(&page, "btnReadWare"); // a fresh page asks for code 0, which the register refuses
-        QCOMPARE(journalText(), QStringList{"WareCode=0 ReadWare"});
+        click(&page, "btnUpdateWare");
+        QCOMPARE(journalText(), QStringList({"WareCode=0 ReadWare",
+                                             "WareCode=0 Department=0 Price= StringForPrinting= Tax1=0 Tax2=0 Tax3=0 "
+                                             "Tax4=0 UpdateWare"}));
         Driver().clearJournal();
 
         control<QSpinBox>(&page, "edtWareCode")->setValue(17);
