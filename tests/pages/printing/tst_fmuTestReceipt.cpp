@@ -1,5 +1,6 @@
 // The test receipt (under the port lock, busy answers retried a bounded number of times, a receipt the run
 // opened and could not close cancelled) and the ware base page.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuTestReceipt.h"
 #include "fmuWares.h"
@@ -198,6 +199,13 @@ private Q_SLOTS:
             grid->getItemPosition(grid->indexOf(box), &boxRow, &column, &span, &span);
             QCOMPARE(boxRow, labelRow);
         }
+        // Each input's caption names it.
+        const QList<std::pair<const char *, QString>> captions{{"edtWareCode", "Код товара:"},
+                                                               {"edtPrice", "Цена:"},
+                                                               {"edtDepartment", "Отдел:"},
+                                                               {"edtStringForPrinting", "Текст:"}};
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(captionOf(&page, field), caption);
         // Each tax item sends its own group: its index.
         const QStringList taxItems{"нет", "1 группа", "2 группа", "3 группа", "4 группа"};
         for (int i = 1; i <= 4; ++i) {
