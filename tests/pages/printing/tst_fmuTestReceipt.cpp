@@ -270,8 +270,13 @@ private Q_SLOTS:
         // earlier lines behind.
         click(&other, "btnDeleteWare");
         QCOMPARE(journalText().last(), QStringLiteral("WareCode=17 RemoveWare"));
+        control<QLineEdit>(&other, "edtStringForPrinting")->setText("Кофе");
+        control<QSpinBox>(&other, "edtDepartment")->setValue(9);
+        control<QComboBox>(&other, "cbTax1")->setCurrentIndex(2);
         click(&other, "btnReadWare");
-        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
+        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Кофе"));
+        QCOMPARE(control<QSpinBox>(&other, "edtDepartment")->value(), 9);
+        QCOMPARE(control<QComboBox>(&other, "cbTax1")->currentIndex(), 2);
         click(&other, "btnGetWareBaseCashRegs");
         QVERIFY(memoLines(&other, "memOut").isEmpty());
 
