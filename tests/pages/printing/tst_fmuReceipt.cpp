@@ -383,6 +383,13 @@ private Q_SLOTS:
         QCOMPARE(Driver().ResultCode(), 0);
         QCOMPARE(dev->receipt.type, 1);
         QCOMPARE(dev->receipt.total, Currency::fromUnits(100));
+
+        // What a fresh page sends (whatever the register answers).
+        TfmReceipt fresh;
+        Driver().clearJournal();
+        click(&fresh, "btnExcisableOperation");
+        QCOMPARE(journal(), QStringList{"OperationType=0 ExciseCode=1 Department=1 Price=100.00 Tax1=0 Tax2=0 Tax3=0 "
+                                        "Tax4=0 StringForPrinting=Строка для печати BarCode=0 ExcisableOperation"});
     }
 
     void numberAndDropDowns()
