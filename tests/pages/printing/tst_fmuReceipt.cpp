@@ -222,6 +222,7 @@ private Q_SLOTS:
         click(page.get(), "btnReturnSale");
         click(page.get(), "btnCloseCheckWithKPK");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(Driver().journal().last().written("Summ1").value<Currency>(), Currency::fromUnits(100));
         const auto &doc = dev->fn.documents.last();
         QCOMPARE(doc.operation, 2);
         QCOMPARE(edit("edtKPKStr")->text(), QStringLiteral("%1 #%2").arg(doc.number, 8, 10, QLatin1Char('0'))
@@ -423,10 +424,13 @@ private Q_SLOTS:
         QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
         // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
         const QList<std::pair<const char *, QString>> captions{
-            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"},
-            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblSumm2", "Сумма2:"},
-            {"lblSumm3", "Сумма3:"}, {"lblDiscountValue", "Абс. скидка (Бел.):"},
-            {"lblChargeValue", "Абс. надбавка (Бел.):"}};
+            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"}, {"lblName", "Название:"},
+            {"lblTax1", "Налог1:"}, {"lblTax2", "Налог2:"}, {"lblTax3", "Налог3:"}, {"lblTax4", "Налог4:"},
+            {"lblWareCode", "Код товара:"}, {"lblCheckType", "Тип:"}, {"lblNumber", "Номер:"},
+            {"lblUseNumber", "Исп. номер:"}, {"lblSumm1", "Сумма1:"}, {"lblSumm2", "Сумма2:"}, {"lblSumm3", "Сумма3:"},
+            {"lblSumm4", "Сумма4:"}, {"lblDiscountOnCheck", "Скидка на чек,%"}, {"lblStringForPrint", "Строка:"},
+            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblBarcode", "Штрихкод:"},
+            {"lblDiscountValue", "Абс. скидка (Бел.):"}, {"lblChargeValue", "Абс. надбавка (Бел.):"}};
         for (const auto &[name, caption] : captions)
             QCOMPARE(control<QLabel>(page.get(), name)->text(), caption);
     }
