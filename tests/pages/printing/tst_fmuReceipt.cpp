@@ -455,8 +455,8 @@ private Q_SLOTS:
         for (const auto &[name, text] : buttons) {
             QCOMPARE(caption(name), text);
             auto *button = control<QPushButton>(page.get(), name);
-            QVERIFY2(std::any_of(layouts.begin(), layouts.end(), [button](QLayout *l) { return l->indexOf(button) >= 0; }),
-                     name);
+            const auto holds = [button](QLayout *l) { return l->indexOf(button) >= 0; };
+            QVERIFY2(std::any_of(layouts.begin(), layouts.end(), holds), name);
         }
         // The results stand beside the captions that name them.
         QCOMPARE(control<QLabel>(page.get(), "lblChange")->text(), QStringLiteral("Сдача"));
