@@ -74,6 +74,9 @@ private Q_SLOTS:
         QCOMPARE(j.at(38), "CheckType=0 OpenCheck");
         QCOMPARE(label("lblRepCount"), "2");
         QCOMPARE(label("lblErrorCount"), "0");
+        // Each count beside the caption naming it.
+        QCOMPARE(label("lblRepCountCaption"), "Количество повторов:");
+        QCOMPARE(label("lblErrorCountCaption"), "Кол-во ошибок:");
         QVERIFY(label("lblError").isEmpty());
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
         QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled());
