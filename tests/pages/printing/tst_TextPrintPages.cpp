@@ -3,6 +3,7 @@
 // failing or busy register, the memo's lines, text files, titles with their through number, attributes
 // and the paper operations.
 #include "AnsiText.h"
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "PrintingTestSupport.h"
 #include "Prompts.h"
@@ -95,19 +96,27 @@ private Q_SLOTS:
         StatusPanel panel;
         click(&page, button.toLatin1().constData());
         QCOMPARE(journalText(), QStringList{journal});
+        // One operation of the page: it holds the driver and the status panel sees it start and end.
+        QCOMPARE(panel.starts, 1);
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(dev->paper.last(), QStringLiteral("Проба"));
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
     }
 
-    // What a fresh page sends.
+    // What a fresh page sends and shows: nothing to stop yet, each caption beside its own input.
     void freshPageLine()
     {
         TfmPrintText page;
+        QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+        QCOMPARE(captionOf(&page, "edtStringForPrinting"), QStringLiteral("Строка:"));
+        QCOMPARE(control<QLabel>(&page, "lblFontType")->text(), QStringLiteral("Шрифт:")); // beside the box's row
         click(&page, "btnPrintString");
-        QCOMPARE(journalText(), QStringList{"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
-                                            "CarryStrings=false DelayedPrint=false UseSlipCheck=false "
-                                            "StringForPrinting=Строка для печати PrintString"});
+        click(&page, "btnPrintStringWithFont");
+        const QString flags = QStringLiteral("UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
+                                             "CarryStrings=false DelayedPrint=false");
+        QCOMPARE(journalText(),
+                 QStringList({flags + " UseSlipCheck=false StringForPrinting=Строка для печати PrintString",
+                              flags + " StringForPrinting=Строка для печати FontType=1 PrintStringWithFont"}));
     }
 
     // The memo line by line: the flags and the font once, then each line; a line break at the end starts
@@ -319,6 +328,7 @@ private Q_SLOTS:
         click(&page, "btnCloseNonFiscalDocument");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(methods(), QStringList({"CloseNonFiscalDocument", "OpenNonfiscalDocument", "CloseNonFiscalDocument"}));
+        QCOMPARE(panel.starts, 3); // each an operation of the page
         QCOMPARE(dev->paper.last(), dev->print.trailer.last());
     }
 

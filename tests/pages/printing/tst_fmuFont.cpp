@@ -121,14 +121,17 @@ private Q_SLOTS:
         QCOMPARE(l.last(), " Символов в строке       : 57"); // font 2
         QVERIFY(buttonsEnabled(page.get()));
 
-        page->show();
-        Driver().clearJournal();
-        {
-            CloseWindowAfter close(page.get(), "PrintStringWithFont", 4);
-            click(page.get(), "btnTestPrint");
+        // Closed after a line of the table, and after the last line: the feed does not come either.
+        for (int lines : {4, 17}) {
+            page->show();
+            Driver().clearJournal();
+            {
+                CloseWindowAfter close(page.get(), "PrintStringWithFont", lines);
+                click(page.get(), "btnTestPrint");
+            }
+            QCOMPARE(methods(), QStringList(lines, "PrintStringWithFont"));
+            QVERIFY(buttonsEnabled(page.get()));
         }
-        QCOMPARE(methods(), QStringList(4, "PrintStringWithFont"));
-        QVERIFY(buttonsEnabled(page.get()));
     }
 
     // Loading a font: a chosen file, the small font beside the program (missing here), the hash and reset.

@@ -255,6 +255,10 @@ private Q_SLOTS:
         click(page.get(), "btnRefund");
         QCOMPARE(panel.result, QStringLiteral("(115) Команда не поддерживается в данном режиме"));
         QCOMPARE(log().last(), QStringLiteral("ВОЗВРАТ"));
+        // A refused status query logs no status of the query before.
+        Driver().injectResult(Method::LusmarGetPayStatus, 0x33);
+        click(page.get(), "btnCheckStatus");
+        QCOMPARE(log().last(), QStringLiteral("СТАТУС"));
     }
 
     void cancel()
@@ -350,8 +354,12 @@ private Q_SLOTS:
         if (noCharWidth)
             dev = placeFontWithoutWidth();
         createPayment();
-        if (!noCharWidth)
+        if (!noCharWidth) {
+            // An earlier answer (font 2: 57 characters) does not stand in for the refused one.
+            Driver().setFontType(2);
+            QCOMPARE(Driver().GetFontMetrics(), 0);
             Driver().injectResult(Method::GetFontMetrics, 0x33);
+        }
         QCOMPARE(page->GetPrintWidth(), 40);
         Driver().clearJournal();
         if (!noCharWidth)
@@ -434,29 +442,39 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
-    // A new payment starts without the old QR code: after a failed creation nothing is shown or printed.
+    // A new payment starts without the old QR code and payment numbers: after a failed creation nothing of the
+    // earlier payment is shown or printed, and no processing answer is logged. (By the link, the link's own
+    // QR code is drawn before the call.)
     void failedCreationClearsTheQRCode_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("button");
-        QTest::newRow("gateway refuses") << "gateway" << "btnCreatePayData";
-        QTest::newRow("bad amount") << "amount" << "btnCreatePayData";
-        QTest::newRow("bad amount, by the link") << "amount" << "btnCreatePayDataByLink";
+        QTest::addColumn<QString>("qrCode");
+        QTest::newRow("gateway refuses") << "gateway" << "btnCreatePayData" << QString();
+        QTest::newRow("gateway refuses, by the link") << "gateway" << "btnCreatePayDataByLink" << "link-x";
+        QTest::newRow("bad amount") << "amount" << "btnCreatePayData" << QString();
+        QTest::newRow("bad amount, by the link") << "amount" << "btnCreatePayDataByLink" << QString();
     }
     void failedCreationClearsTheQRCode()
     {
         QFETCH(QString, fault);
         QFETCH(QString, button);
+        QFETCH(QString, qrCode);
         createPayment();
         edit("edtCashRegisterCode")->setText(QStringLiteral("link-x"));
         ShownErrors errors;
         if (fault == QLatin1String("gateway"))
-            Driver().injectResult(Method::LusmarCreatePayData, 0x33);
+            Driver().injectResult(qrCode.isEmpty() ? Method::LusmarCreatePayData : Method::LusmarCreatePayDataByCode,
+                                  0x33);
         else
             edit("edtSum")->setText(QStringLiteral("abc"));
         click(page.get(), qPrintable(button));
-        QCOMPARE(page->QRCode(), QString());
         QVERIFY(edit("edtServerPaymentID")->text().isEmpty());
+        QVERIFY(edit("edtClientPaymentID")->text().isEmpty());
+        QVERIFY(!log().last().startsWith(QStringLiteral("Ответ процессинга")));
+        QCOMPARE(page->QRCode(), qrCode);
+        if (!qrCode.isEmpty())
+            return;
         QVERIFY(decode(shown()).text.isEmpty());
         if (fault == QLatin1String("amount")) {
             QCOMPARE(errors.messages.size(), 1);

@@ -2,6 +2,7 @@
 // pictures whose colours tell the measures apart, every load method against the register's graphics memory
 // (line numbers, rows per command, the retry question), the print commands' journal, and the picture-file
 // page whose loading the driver does itself.
+#include "FieldCaptions.h"
 #include "PrintingTestSupport.h"
 #include "Prompts.h"
 #include "fmuPrintImage.h"
@@ -601,6 +602,17 @@ private Q_SLOTS:
         QCOMPARE(dev->graphics.printed.size(), 1);
         QCOMPARE(dev->graphics.printed.first().firstLine, 3);
         QCOMPARE(dev->graphics.printed.first().lastLine, 7);
+    }
+
+    // A fresh page prints lines 1 to 200 at scale 1, and each scale's caption stands beside its own box.
+    void freshPageScaledPrint()
+    {
+        QCOMPARE(captionOf(page.get(), "edtVertScale"), QStringLiteral("Коэф. верт. масшт.:"));
+        QCOMPARE(captionOf(page.get(), "edtHorizScale"), QStringLiteral("Коэф. гориз. масшт.:"));
+        click(page.get(), "btnPrintScale");
+        QCOMPARE(journalText(), QStringList{"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true "
+                                            "DelayedPrint=false UseSlipCheck=false FirstLineNumber=1 "
+                                            "LastLineNumber=200 VertScale=1 HorizScale=1 DrawScale"});
     }
 
     // What was loaded is what is printed.

@@ -13,12 +13,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tessarin;
 using namespace PageTest;
@@ -118,12 +121,13 @@ private Q_SLOTS:
         dialog.reset();
     }
 
-    // Two lines, a discount and the extended closing with cash and sum 7 of the dialog.
+    // Two lines, a discount and the extended closing with cash and sums 5 and 7 of the dialog.
     void receiptWithDiscountAndExtendedClosing()
     {
         StatusPanel panel;
         TTestPrompts prompts;
         prompts.dialogs.append([](QDialog &d) {
+            control<QLineEdit>(&d, "edtSumm5")->setText(QStringLiteral("1,25"));
             control<QLineEdit>(&d, "edtSumm7")->setText(QStringLiteral("12,5"));
             control<QPushButton>(&d, "btnOk")->click();
             return d.result();
@@ -156,13 +160,13 @@ private Q_SLOTS:
         edit("edtSumm1")->setText(QStringLiteral("60"));
         click(page.get(), "btnCloseCheckEx");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(edit("edtChange")->text(), amount("6", "50"));
+        QCOMPARE(edit("edtChange")->text(), amount("7", "75"));
         QCOMPARE(dev->fn.documents.last().summ, Currency::fromUnits(66));
         QVERIFY(!dev->receipt.open);
 
         QStringList sums5to16;
         for (int i = 5; i <= 16; ++i)
-            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 7 ? "12.50" : "0.00"));
+            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "1.25" : i == 7 ? "12.50" : "0.00"));
         const QStringList expected = {
             lineWrites("0.00", "15.50", "2", 3, 2), "StringForPrinting=Булка Sale",
             lineWrites("0.00", "40.00", "1", 3, 2), "StringForPrinting=Кефир Sale",
@@ -218,6 +222,7 @@ private Q_SLOTS:
         click(page.get(), "btnReturnSale");
         click(page.get(), "btnCloseCheckWithKPK");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(Driver().journal().last().written("Summ1").value<Currency>(), Currency::fromUnits(100));
         const auto &doc = dev->fn.documents.last();
         QCOMPARE(doc.operation, 2);
         QCOMPARE(edit("edtKPKStr")->text(), QStringLiteral("%1 #%2").arg(doc.number, 8, 10, QLatin1Char('0'))
@@ -379,6 +384,13 @@ private Q_SLOTS:
         QCOMPARE(Driver().ResultCode(), 0);
         QCOMPARE(dev->receipt.type, 1);
         QCOMPARE(dev->receipt.total, Currency::fromUnits(100));
+
+        // What a fresh page sends (whatever the register answers).
+        TfmReceipt fresh;
+        Driver().clearJournal();
+        click(&fresh, "btnExcisableOperation");
+        QCOMPARE(journal(), QStringList{"OperationType=0 ExciseCode=1 Department=1 Price=100.00 Tax1=0 Tax2=0 Tax3=0 "
+                                        "Tax4=0 StringForPrinting=Строка для печати BarCode=0 ExcisableOperation"});
     }
 
     void numberAndDropDowns()
@@ -412,12 +424,44 @@ private Q_SLOTS:
         QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
         // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
         const QList<std::pair<const char *, QString>> captions{
-            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"},
-            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblSumm2", "Сумма2:"},
-            {"lblSumm3", "Сумма3:"}, {"lblDiscountValue", "Абс. скидка (Бел.):"},
-            {"lblChargeValue", "Абс. надбавка (Бел.):"}};
+            {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"}, {"lblName", "Название:"},
+            {"lblTax1", "Налог1:"}, {"lblTax2", "Налог2:"}, {"lblTax3", "Налог3:"}, {"lblTax4", "Налог4:"},
+            {"lblWareCode", "Код товара:"}, {"lblCheckType", "Тип:"}, {"lblNumber", "Номер:"},
+            {"lblUseNumber", "Исп. номер:"}, {"lblSumm1", "Сумма1:"}, {"lblSumm2", "Сумма2:"}, {"lblSumm3", "Сумма3:"},
+            {"lblSumm4", "Сумма4:"}, {"lblDiscountOnCheck", "Скидка на чек,%"}, {"lblStringForPrint", "Строка:"},
+            {"lblOperationType", "Операция:"}, {"lblExciseCode", "Акциз:"}, {"lblBarcode", "Штрихкод:"},
+            {"lblDiscountValue", "Абс. скидка (Бел.):"}, {"lblChargeValue", "Абс. надбавка (Бел.):"}};
         for (const auto &[name, caption] : captions)
             QCOMPARE(control<QLabel>(page.get(), name)->text(), caption);
+    }
+
+    // Each command's button says what it sends (captions of a register without a model) and stands in the
+    // page's layout where it can be clicked.
+    void commandButtons()
+    {
+        const QList<std::pair<const char *, QString>> buttons{
+            {"btnSale", "Продажа"}, {"btnBuy", "Покупка"}, {"btnReturnSale", "Возврат продажи"},
+            {"btnReturnBuy", "Возврат покупки"}, {"btnStorno", "Сторно"}, {"btnCharge", "Надбавка"},
+            {"btnStornoCharge", "Сторно надбавки"}, {"btnDiscount", "Скидка"},
+            {"btnStornoDiscount", "Сторно скидки"}, {"btnSaleEx", "Продажа (Точно)"},
+            {"btnExcisableOperation", "Подакцизн. операция"}, {"btnCashIncome", "Внесение"},
+            {"btnCashOutcome", "Выплата"}, {"btnOpenCheck", "Открыть чек"}, {"btnCheckSubTotal", "Подытог чека"},
+            {"btnCloseCheck", "Закрыть чек"}, {"btnCloseCheckWithKPK", "Закр. чека c КПК"},
+            {"btnCloseCheckEx", "Закрыть чек расш."}, {"btnSummEx", "Сумма5 – Сумма16..."},
+            {"btnCloseCheckBel", "Закрыть чек Бел."}, {"btnSysAdminCancelCheck", "Адм. отмена чека"},
+            {"btnCancelCheck", "Аннулировать"}, {"btnRepeatDocument", "Печать копии чека"}, {"btnBeep", "Гудок"},
+            {"btnContinuePrint", "Продолжить печать"}};
+        const QList<QLayout *> layouts = page->findChildren<QLayout *>();
+        for (const auto &[name, text] : buttons) {
+            QCOMPARE(caption(name), text);
+            auto *button = control<QPushButton>(page.get(), name);
+            const auto holds = [button](QLayout *l) { return l->indexOf(button) >= 0; };
+            QVERIFY2(std::any_of(layouts.begin(), layouts.end(), holds), name);
+        }
+        // The results stand beside the captions that name them.
+        QCOMPARE(control<QLabel>(page.get(), "lblChange")->text(), QStringLiteral("Сдача"));
+        QCOMPARE(control<QLabel>(page.get(), "lblKPKStr")->text(), QStringLiteral("КПК:"));
+        QCOMPARE(control<QLabel>(page.get(), "lblCheckSubTotal")->text(), QStringLiteral("Подытог:"));
     }
 
     // The four tax boxes each send their own group, on a line and on the closing.

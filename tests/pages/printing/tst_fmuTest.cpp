@@ -60,6 +60,7 @@ private Q_SLOTS:
     void twoRepetitions()
     {
         QCOMPARE(control<QLineEdit>(page.get(), "edtCount")->text(), "10");
+        QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled()); // nothing to stop yet
         start("2");
         QVERIFY(!control<QPushButton>(page.get(), "btnStart")->isEnabled());
         QVERIFY(control<QPushButton>(page.get(), "btnStop")->isEnabled());
@@ -73,6 +74,9 @@ private Q_SLOTS:
         QCOMPARE(j.at(38), "CheckType=0 OpenCheck");
         QCOMPARE(label("lblRepCount"), "2");
         QCOMPARE(label("lblErrorCount"), "0");
+        // Each count beside the caption naming it.
+        QCOMPARE(label("lblRepCountCaption"), "Количество повторов:");
+        QCOMPARE(label("lblErrorCountCaption"), "Кол-во ошибок:");
         QVERIFY(label("lblError").isEmpty());
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
         QVERIFY(!control<QPushButton>(page.get(), "btnStop")->isEnabled());
@@ -92,34 +96,45 @@ private Q_SLOTS:
         }
     }
 
-    // With stop on error the first failing call ends the run with its message; without, errors are counted.
-    // The status panel shows the result of the run's last call, as for any operation of the page frame.
+    // With stop on error the first failing call ends the run with its message, the repetitions still to
+    // come included; without, errors are counted and the run goes on. The status panel shows the result of
+    // the run's last call, as for any operation of the page frame.
     void errors_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<bool>("stopOnError");
+        QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("stop on error") << true << "Ошибка: 79, Неверный пароль" << "(79) Неверный пароль";
-        QTest::newRow("counted") << false << QString() << "(0) Ошибок нет";
+        const QStringList one = repetition();
+        QTest::newRow("register, stop on error")
+            << int(Method::GetCashReg) << QList<int>{0, 0, 0x4F} << true << one.mid(0, one.indexOf("GetCashReg") + 3)
+            << "Ошибка: 79, Неверный пароль" << "(79) Неверный пароль";
+        QTest::newRow("opening, stop on error")
+            << int(Method::OpenCheck) << QList<int>{0x4E} << true << one.mid(0, one.size() - 1)
+            << "Ошибка: 78, Смена превысила 24 часа" << "(78) Смена превысила 24 часа";
+        QTest::newRow("register, counted") << int(Method::GetCashReg) << QList<int>{0, 0, 0x4F} << false << one + one
+                                           << QString() << "(0) Ошибок нет";
     }
     void errors()
     {
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
         QFETCH(bool, stopOnError);
+        QFETCH(QStringList, calls);
         QFETCH(QString, message);
         QFETCH(QString, panel);
         StatusPanel status;
         control<QCheckBox>(page.get(), "chkStopOnError")->setChecked(stopOnError);
-        Driver().injectSequence(Method::GetCashReg, {0, 0, 0x4F});
-        start("1");
+        Driver().injectSequence(Method(method), codes);
+        start("2");
         waitForEnd();
-        const QStringList m = methods();
+        QCOMPARE(methods(), calls << "Disconnect");
         QCOMPARE(label("lblErrorCount"), "1");
         QCOMPARE(label("lblError"), message);
         QCOMPARE(status.stops, 1);
         QCOMPARE(status.result, panel);
-        QCOMPARE(m.contains("OpenCheck"), !stopOnError);
-        QCOMPARE(int(m.count("GetCashReg")), stopOnError ? 3 : 16);
-        QCOMPARE(m.last(), "Disconnect");
     }
 
     // "Прервать" just after the receipt was opened: the receipt is cancelled before the run ends, and the

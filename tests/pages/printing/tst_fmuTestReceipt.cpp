@@ -1,5 +1,6 @@
 // The test receipt (under the port lock, busy answers retried a bounded number of times, a receipt the run
 // opened and could not close cancelled) and the ware base page.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuTestReceipt.h"
 #include "fmuWares.h"
@@ -198,8 +199,27 @@ private Q_SLOTS:
             grid->getItemPosition(grid->indexOf(box), &boxRow, &column, &span, &span);
             QCOMPARE(boxRow, labelRow);
         }
+        // Each input's caption names it.
+        const QList<std::pair<const char *, QString>> captions{{"edtWareCode", "Код товара:"},
+                                                               {"edtPrice", "Цена:"},
+                                                               {"edtDepartment", "Отдел:"},
+                                                               {"edtStringForPrinting", "Текст:"}};
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(captionOf(&page, field), caption);
+        // Each tax item sends its own group: its index.
+        const QStringList taxItems{"нет", "1 группа", "2 группа", "3 группа", "4 группа"};
+        for (int i = 1; i <= 4; ++i) {
+            auto *box = control<QComboBox>(&page, qPrintable(QStringLiteral("cbTax%1").arg(i)));
+            QStringList items;
+            for (int k = 0; k < box->count(); ++k)
+                items << box->itemText(k);
+            QCOMPARE(items, taxItems);
+        }
         click(&page, "btnReadWare"); // a fresh page asks for code 0, which the register refuses
-        QCOMPARE(journalText(), QStringList{"WareCode=0 ReadWare"});
+        click(&page, "btnUpdateWare");
+        QCOMPARE(journalText(), QStringList({"WareCode=0 ReadWare",
+                                             "WareCode=0 Department=0 Price= StringForPrinting= Tax1=0 Tax2=0 Tax3=0 "
+                                             "Tax4=0 UpdateWare"}));
         Driver().clearJournal();
 
         control<QSpinBox>(&page, "edtWareCode")->setValue(17);
@@ -250,8 +270,13 @@ private Q_SLOTS:
         // earlier lines behind.
         click(&other, "btnDeleteWare");
         QCOMPARE(journalText().last(), QStringLiteral("WareCode=17 RemoveWare"));
+        control<QLineEdit>(&other, "edtStringForPrinting")->setText("Кофе");
+        control<QSpinBox>(&other, "edtDepartment")->setValue(9);
+        control<QComboBox>(&other, "cbTax1")->setCurrentIndex(2);
         click(&other, "btnReadWare");
-        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Чай"));
+        QCOMPARE(control<QLineEdit>(&other, "edtStringForPrinting")->text(), QStringLiteral("Кофе"));
+        QCOMPARE(control<QSpinBox>(&other, "edtDepartment")->value(), 9);
+        QCOMPARE(control<QComboBox>(&other, "cbTax1")->currentIndex(), 2);
         click(&other, "btnGetWareBaseCashRegs");
         QVERIFY(memoLines(&other, "memOut").isEmpty());
 
