@@ -1,6 +1,7 @@
 // The 2D-barcode and PDF417 pages: the captions of each kind, a file sent as numbered 64-byte blocks of
 // hex pairs and printed from the register's buffer, a text printed in one command, and a PDF417 symbol of
 // a whole file with its layout parameters.
+#include "FieldCaptions.h"
 #include "PrintingTestSupport.h"
 #include "Prompts.h"
 #include "fmu2DBarcode.h"
@@ -99,6 +100,18 @@ private Q_SLOTS:
             QCOMPARE(boxRow, labelRow);
             QVERIFY(labelColumn < boxColumn);
         }
+        // The fixed fields beside the captions naming them; the alignment items in the order of the values the
+        // driver takes (0 centre, 1 left, 2 right).
+        const std::pair<const char *, const char *> fields[] = {{"cbBarcodeType", "Тип штрихкода:"},
+                                                                {"seBarcodeDataLength", "Длина данных:"},
+                                                                {"seStartBlockNumber", "Начальный блок:"},
+                                                                {"cbBarcodeAlignment", "Выравнивание:"}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), QString::fromUtf8(caption));
+        QStringList alignments;
+        for (int i = 0; i < c<QComboBox>("cbBarcodeAlignment")->count(); ++i)
+            alignments << c<QComboBox>("cbBarcodeAlignment")->itemText(i);
+        QCOMPARE(alignments, (QStringList{"по центру", "влево", "вправо"}));
     }
 
     void kinds_data()
