@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -189,6 +190,14 @@ private Q_SLOTS:
         TfmPrintTest page;
         control<QCheckBox>(&page, "chbStopOnError")->setChecked(true);
         Driver().injectSequence(Method::PrintString, {0, 0x73});
+        // A pass that takes no measurable time shows no figures: this one takes a few milliseconds.
+        auto dev = SimWorld::instance().defaultDevice();
+        Driver().Connect(); // the register's hook runs for calls of a connected driver
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::PrintString)
+                QThread::msleep(2);
+        };
+        auto reset = qScopeGuard([&] { dev->internals.onCall = nullptr; });
         click(&page, "btnStartPrintWithLock");
         QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
         // The inner loop left at the failing line; the pass was still finished and unlocked.
