@@ -281,6 +281,14 @@ private Q_SLOTS:
         click(page.get(), "btnPrintBarcode");
         QCOMPARE(journalText(), QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=20 "
                                             "BarCode=123456 PrintBarcodeUsingPrinter"});
+
+        // Each box does its own part: the width line without the cut.
+        Driver().clearJournal();
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(true);
+        click(page.get(), "btnPrintBarcode");
+        QCOMPARE(journalText(), QStringList{"LineNumber=80 BarWidth=3 HRIPosition=2 FontType=1 BarcodeType=20 "
+                                            "BarCode=123456 PrintBarcodeUsingPrinter"}
+                                    + QStringList({kFontLine, kMaxWidthLine}));
     }
 
     // A failing barcode ends the handler before the cut, a failing cut before the bar; the code shows.
