@@ -155,6 +155,11 @@ private Q_SLOTS:
         click(page.get(), "btnReadLastDoc");
         QCOMPARE(c<QSpinBox>("seLastDocumentNumber")->value(), 15);
         QVERIFY(!c<QPushButton>("btnStop")->isEnabled()); // enabled only while a read runs
+        // A refused status leaves the number as it was (not the driver's earlier answer).
+        c<QSpinBox>("seLastDocumentNumber")->setValue(7);
+        Driver().injectResult(Method::FNGetStatus, 3);
+        click(page.get(), "btnReadLastDoc");
+        QCOMPARE(c<QSpinBox>("seLastDocumentNumber")->value(), 7);
     }
 
     // The driver saves what it read under the chosen name, with the extension of the chosen filter once.
@@ -218,6 +223,7 @@ private Q_SLOTS:
         QTest::newRow("last below first") << "range" << QStringList{
             "Номер последнего документа не может быть меньше номера первого документа"};
         QTest::newRow("a document missing") << "missing" << QStringList();
+        QTest::newRow("begin refused") << "begin" << QStringList();
         QTest::newRow("save refused") << "save" << QStringList();
         QTest::newRow("stopped") << "stop" << QStringList();
         QTest::newRow("window closed") << "close" << QStringList();
@@ -240,6 +246,10 @@ private Q_SLOTS:
             Driver().injectResult(Method::FNGetStatus, 3);
         if (how == "save")
             Driver().injectResult(Method::FNSaveArchive, 3);
+        if (how == "begin") {
+            Driver().injectResult(Method::FNBeginReadArchive, 3);
+            c<QLabel>("lblPercent")->setText(QStringLiteral("100%")); // an earlier read's
+        }
         Driver().clearJournal();
         click(page.get(), "btnReadFNArchive");
         QCOMPARE(errors.messages, error);
@@ -254,8 +264,10 @@ private Q_SLOTS:
             QCOMPARE(methods(), QStringList{"FNGetStatus"});
             QVERIFY(prompts->requests.isEmpty());
         }
-        if (how == "cancel" || how == "range")
+        if (how == "cancel" || how == "range" || how == "begin")
             QCOMPARE(count("FNReadArchiveItem"), 0);
+        if (how == "begin")
+            QCOMPARE(percent(), QStringLiteral("0%"));
         QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
         QVERIFY(c<QPushButton>("btnReadFNArchive")->isEnabled());
     }

@@ -217,6 +217,20 @@ private Q_SLOTS:
         click(page.get(), "btnReadFiscalDocumentTLV");
         QCOMPARE(memoLines(page.get()), QStringList());
         QVERIFY(errors.messages.isEmpty());
+        // An empty chunk before the announced length ends the read too, with the chunks before it.
+        dev->internals.onCall = [this](Method m, int) {
+            if (m == Method::FNRequestFiscalDocumentTLV) {
+                std::lock_guard lock(dev->mutex);
+                dev->fnRead.tags[1].clear();
+            }
+        };
+        Driver().clearJournal();
+        click(page.get(), "btnReadFiscalDocumentTLV");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(methods().count(QStringLiteral("FNReadFiscalDocumentTLV")), 2);
+        QCOMPARE(QByteArray::fromHex(control<QPlainTextEdit>(page.get(), "Memo")->toPlainText().toLatin1()),
+                 Tambrel::Sim::documentTags(*dev, dev->fn.documents.first()).value(0));
+        QVERIFY(errors.messages.isEmpty());
         // Another error ends the read with what was read so far.
         Driver().injectSequence(Method::FNReadFiscalDocumentTLV, {0, 0, 3});
         StatusPanel panel;
@@ -407,12 +421,15 @@ private Q_SLOTS:
     void stopDuringTheRead()
     {
         addSession();
+        readList(0, 0);
+        QCOMPARE(list()->topLevelItemCount(), 4);
         auto hold = std::make_unique<TDriverSequence>(); // the reader waits for the driver
         TTestPrompts prompts;
         prompts.dialogs.append(range(0, 0));
         click(page.get(), "btnUpdateDocuments");
         QVERIFY(page->InReadingState());
         QCOMPARE(c<QLabel>("lblDocs")->text(), QStringLiteral("Чтение /4"));
+        QCOMPARE(list()->topLevelItemCount(), 0); // the earlier read's documents are not shown as this one's
         auto *button = c<QPushButton>("btnUpdateDocuments");
         QCOMPARE(button->text(), QStringLiteral("Прервать"));
         QVERIFY(button->isEnabled());

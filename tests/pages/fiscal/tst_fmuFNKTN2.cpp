@@ -346,6 +346,7 @@ private Q_SLOTS:
         QTest::newRow("first block in the middle") << "start" << "чтение начато не с начала уведомления";
         QTest::newRow("another number") << "number" << broken;
         QTest::newRow("another size") << "size" << broken;
+        QTest::newRow("empty") << "empty" << "размер 0 байт (допустимо от 1 до 65535)";
         QTest::newRow("a block skipped") << "skip" << broken;
     }
     void blocksOfOneNotification()
@@ -362,6 +363,8 @@ private Q_SLOTS:
             ++blocks;
             if (blocks == 1 && change == "start")
                 m.readOffset = 5;
+            if (blocks == 1 && change == "empty")
+                m.notifications.first().data.clear();
             if (blocks != 2)
                 return;
             if (change == "number")
@@ -399,13 +402,23 @@ private Q_SLOTS:
         QCOMPARE(errors.messages, QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(!methods().contains(QStringLiteral("FNCheckItemBarcode")));
         QVERIFY(buttonsEnabled(page.get()));
-        // A quantity the driver refuses to encode (after the measure): its code is shown and nothing is checked.
+        // A measure, a quantity or a fraction the driver refuses to encode: its code is shown and nothing is
+        // checked.
         c<QLineEdit>("edtQuantity")->setText(QStringLiteral("2"));
-        Driver().injectSequence(Method::GetTagAsTLV, {0, 0x33});
-        Driver().clearJournal();
-        click(page.get(), "btnFNCheckItemBarcode");
-        QVERIFY(!methods().contains(QStringLiteral("FNCheckItemBarcode")));
-        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+        c<QLineEdit>("edtNumerator")->setText(QStringLiteral("1"));
+        c<QLineEdit>("edtDenominator")->setText(QStringLiteral("3"));
+        const QList<QList<int>> refusals{{0x33}, {0, 0x33}, {0, 0, 0x33}};
+        for (const QList<int> &codes : refusals) {
+            c<QCheckBox>("chkDivisionalQuantity")->setChecked(codes.size() == 3);
+            Driver().injectSequence(Method::GetTagAsTLV, codes);
+            Driver().clearJournal();
+            panel.result.clear();
+            click(page.get(), "btnFNCheckItemBarcode");
+            QVERIFY2(!methods().contains(QStringLiteral("FNCheckItemBarcode")), qPrintable(QString::number(codes.size())));
+            QCOMPARE(methods().count(QStringLiteral("GetTagAsTLV")), codes.size());
+            QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+        }
+        c<QCheckBox>("chkDivisionalQuantity")->setChecked(false);
 
         c<QLineEdit>("edtCheckSum")->setText(QStringLiteral("x1"));
         click(page.get(), "btnFNConfirmNotificationRead");

@@ -286,6 +286,7 @@ private Q_SLOTS:
         QTest::newRow("exchange") << "btnFNGetInfoExchangeStatus" << int(Method::FNGetInfoExchangeStatus);
         QTest::newRow("exchange, extended") << "btnFNGetInfoExchangeStatusEx" << int(Method::FNGetInfoExchangeStatus);
         QTest::newRow("notifications") << "btnFNGetKMServerExchangeStatus" << int(Method::FNGetKMServerExchangeStatus);
+        QTest::newRow("unconfirmed documents") << "btnFNGetUnconfirmedDocCount" << int(Method::FNGetUnconfirmedDocCount);
     }
     void refusedStatusShowsNothing()
     {
