@@ -354,8 +354,10 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // Asked twice: the second answer replaces the first.
     void driverVersion()
     {
+        click(page.get(), "btnDriverVersion");
         click(page.get(), "btnDriverVersion");
         TDriver &d = Driver();
         const QStringList expected = {QString(), separator(), " Версия драйвера:", separator(),
