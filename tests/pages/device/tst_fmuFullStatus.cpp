@@ -228,6 +228,10 @@ private Q_SLOTS:
             brief << l24("Ошибка ФП", "35") << l24("Ошибка ЭКЛЗ", "164");
         brief << sep52();
         QCOMPARE(section(" Краткий запрос состояния:", brief.size()), brief);
+        // Its flags block closes with a rule, as the long status's does.
+        const qsizetype briefFlagsEnd = l.indexOf(line("Рулон контрольной ленты", yesNo(d.JournalRibbonIsPresent()), 33), flagsEnd + 1);
+        QVERIFY(briefFlagsEnd > flagsEnd);
+        QCOMPARE(l.mid(briefFlagsEnd + 1, 4), (QStringList{sep52(), QString(), sep52(), " Параметры принтера:"}));
 
         QCOMPARE(d.GetDeviceMetrics(), 0);
         const QStringList printer{QString(), sep52(), " Параметры принтера:", sep52(),
