@@ -98,6 +98,13 @@ private Q_SLOTS:
         QVERIFY(first > 0);
         QCOMPARE(l.mid(first + 1, 2), (QStringList{" Ряд.Поле. Наименование:Значение", sep52()}));
         QVERIFY2(l.at(first + 3).startsWith(" 01.01. "), qPrintable(l.at(first + 3)));
+        // A rule closes each row: after the first row's last field, before the second row's first.
+        const auto many = std::find_if(tables.begin(), tables.end(), [this](const auto &t) { return dev->model.table(t.first)->rowCount > 1; });
+        QVERIFY(many != tables.end());
+        const int manyAt = int(l.indexOf(QRegularExpression(QStringLiteral(" ТАБЛИЦА %1\\. .*").arg(many->first))));
+        QVERIFY(manyAt >= first);
+        QCOMPARE(l.at(manyAt + 3 + many->second), sep52());
+        QVERIFY2(l.at(manyAt + 4 + many->second).startsWith(" 02.01. "), qPrintable(l.at(manyAt + 4 + many->second)));
         QVERIFY(l.contains(" 03.02. Имя:КАССИР 3"));
         QVERIFY(l.contains(" 01.03. РНМ:" + dev->registrationNumber));
         int fieldLines = 0;
