@@ -108,6 +108,8 @@ private Q_SLOTS:
                  << l26("Заводской номер", dev->serialNumber) << l26("ИНН", dev->inn);
         expected << flagsBlock(true) << separator();
         QCOMPARE(memoLines(page.get()), expected);
+        // The report is longer than the memo: it opens at its heading, not at its last line.
+        QCOMPARE(page->findChild<QPlainTextEdit *>("Memo")->textCursor().position(), 0);
         QVERIFY(expected.contains(b33("Денежный ящик открыт", true)));
         QCOMPARE(d.Date().date(), QDate::currentDate());
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
@@ -247,6 +249,7 @@ private Q_SLOTS:
                  << l26("Температура ТПГ", "32") << l26("Результат последней печати", "0");
         expected << flagsBlock(true) << separator();
         QCOMPARE(memoLines(page.get()), expected);
+        QCOMPARE(page->findChild<QPlainTextEdit *>("Memo")->textCursor().position(), 0);
     }
 
     // Only model 254 reports the key update; the lines decode the code and the status bits.
@@ -351,8 +354,10 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // Asked twice: the second answer replaces the first.
     void driverVersion()
     {
+        click(page.get(), "btnDriverVersion");
         click(page.get(), "btnDriverVersion");
         TDriver &d = Driver();
         const QStringList expected = {QString(), separator(), " Версия драйвера:", separator(),

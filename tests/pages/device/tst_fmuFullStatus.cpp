@@ -98,6 +98,13 @@ private Q_SLOTS:
         QVERIFY(first > 0);
         QCOMPARE(l.mid(first + 1, 2), (QStringList{" Ряд.Поле. Наименование:Значение", sep52()}));
         QVERIFY2(l.at(first + 3).startsWith(" 01.01. "), qPrintable(l.at(first + 3)));
+        // A rule closes each row: after the first row's last field, before the second row's first.
+        const auto many = std::find_if(tables.begin(), tables.end(), [this](const auto &t) { return dev->model.table(t.first)->rowCount > 1; });
+        QVERIFY(many != tables.end());
+        const int manyAt = int(l.indexOf(QRegularExpression(QStringLiteral(" ТАБЛИЦА %1\\. .*").arg(many->first))));
+        QVERIFY(manyAt >= first);
+        QCOMPARE(l.at(manyAt + 3 + many->second), sep52());
+        QVERIFY2(l.at(manyAt + 4 + many->second).startsWith(" 02.01. "), qPrintable(l.at(manyAt + 4 + many->second)));
         QVERIFY(l.contains(" 03.02. Имя:КАССИР 3"));
         QVERIFY(l.contains(" 01.03. РНМ:" + dev->registrationNumber));
         int fieldLines = 0;
@@ -228,6 +235,10 @@ private Q_SLOTS:
             brief << l24("Ошибка ФП", "35") << l24("Ошибка ЭКЛЗ", "164");
         brief << sep52();
         QCOMPARE(section(" Краткий запрос состояния:", brief.size()), brief);
+        // Its flags block closes with a rule, as the long status's does.
+        const qsizetype briefFlagsEnd = l.indexOf(line("Рулон контрольной ленты", yesNo(d.JournalRibbonIsPresent()), 33), flagsEnd + 1);
+        QVERIFY(briefFlagsEnd > flagsEnd);
+        QCOMPARE(l.mid(briefFlagsEnd + 1, 4), (QStringList{sep52(), QString(), sep52(), " Параметры принтера:"}));
 
         QCOMPARE(d.GetDeviceMetrics(), 0);
         const QStringList printer{QString(), sep52(), " Параметры принтера:", sep52(),

@@ -686,6 +686,15 @@ private Q_SLOTS:
         QCOMPARE(dev->graphics.printed.last().rows.first(), bits({{19, 0x01}}, 40));
     }
 
+    // A fresh page prints lines 1 to 200, each number beside its own caption.
+    void freshPagePrints()
+    {
+        QCOMPARE(captionOf(page.get(), "seFirstLineNumber"), QStringLiteral("Номер первой строки:"));
+        QCOMPARE(captionOf(page.get(), "seLastLineNumber"), QStringLiteral("Номер последней строки:"));
+        click(page.get(), "btnDraw");
+        QCOMPARE(journalText(), QStringList{"FirstLineNumber=1 LastLineNumber=200 Draw"});
+    }
+
     // A file the driver cannot read: the panel shows the code, the line fields show what the driver holds.
     void loadFailure()
     {

@@ -2,6 +2,7 @@
 // random values at both ends of their ranges, the settings taken once at the start, the exchange query's
 // document numbers, the stop (the receipt this run opened is cancelled) by the button, by leaving the page
 // and by closing the window, a register busy for good, and the department cycle up to 0 refused at the start.
+#include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "PrintingTestSupport.h"
 #include "fmuTestMultiReceipt.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -203,7 +205,10 @@ private Q_SLOTS:
         check("chbCloseDay");
         spin("seDayCount", 2);
         StatusPanel panel;
+        QElapsedTimer clock;
+        clock.start();
         click(page.get(), "btnStart");
+        const qint64 tookSeconds = clock.elapsed() / 1000;
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(written("OpenCheck", "CheckType"), (QStringList{"0", "2", "1", "0", "0", "2", "1", "0"}));
         QCOMPARE(written("FNOperation", "CheckType"),
@@ -223,6 +228,12 @@ private Q_SLOTS:
         QCOMPARE(methods().last(), QStringLiteral("UnlockPort"));
         QCOMPARE(control<QLineEdit>(page.get(), "edtRecCount")->text(), QStringLiteral("8"));
         QCOMPARE(control<QLineEdit>(page.get(), "edtDayCount")->text(), QStringLiteral("2"));
+        // The time the series took, in whole seconds.
+        QStringList took;
+        for (qint64 s = 0; s <= tookSeconds; ++s)
+            took << TimeToStr(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(int(s))));
+        const QString shownTime = control<QLineEdit>(page.get(), "edtTimeLeft")->text();
+        QVERIFY2(took.contains(shownTime), qPrintable(shownTime));
         // The payment cycles through the sums up to sum 3 per receipt, each time the whole subtotal (2 x 100).
         QStringList paid;
         for (const Tambrel::JournalEntry &e : calls("FNCloseCheckEx"))
