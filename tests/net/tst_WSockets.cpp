@@ -485,6 +485,18 @@ private Q_SLOTS:
         QCOMPARE(tcp.ReadBuffer(accepted, read, 0), 0);
         QCOMPARE(tcp.ReadBuffer(accepted, read, 4), 1);
         QCOMPARE(read[0], 'q');
+
+        // Nothing waiting: a read gives nothing and raises nothing; a full send buffer takes nothing and
+        // raises nothing either (the client reads nothing meanwhile).
+        QCOMPARE(tcp.ReadBuffer(accepted, read, 4), 0);
+        QCOMPARE(tcp.Read(accepted), QByteArray());
+        const int small = 4096;
+        ::setsockopt(int(accepted), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+        const QByteArray chunk(65536, 'w');
+        int taken = -1;
+        for (int i = 0; i < 4096 && taken != 0; ++i)
+            taken = tcp.WriteBuffer(accepted, chunk.constData(), int(chunk.size()));
+        QCOMPARE(taken, 0);
     }
 
     // A datagram goes out whole; one read into a buffer gives its size, its bytes and its sender, and one
