@@ -459,6 +459,14 @@ private Q_SLOTS:
         QVERIFY(receiver.bind(QHostAddress::LocalHost, 0));
         const sockaddr_in to = loopbackTo(udp, receiver.localPort());
         udp.Write(udp.LocalSocket(), QByteArray(), to);
+        // A datagram over the largest UDP payload is refused as too long, not retried.
+        QString refusal;
+        try {
+            udp.Write(udp.LocalSocket(), QByteArray(70000, 'x'), to);
+        } catch (const ESocketError &e) {
+            refusal = e.message();
+        }
+        QCOMPARE(refusal, QStringLiteral("Message too long"));
 
         TTCPServer tcp;
         tcp.Port = QStringLiteral("0");
