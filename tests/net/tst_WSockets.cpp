@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <memory>
@@ -468,25 +469,25 @@ private Q_SLOTS:
         }
         QCOMPARE(refusal, QStringLiteral("Message too long"));
 
+        AcceptedClient client;
         TTCPServer tcp;
-        tcp.Port = QStringLiteral("0");
-        tcp.Open();
-        TSocket accepted = INVALID_SOCKET;
-        tcp.OnAccept = [&](QObject *, TSocket s) { accepted = s; };
-        QTcpSocket client;
-        client.connectToHost(QHostAddress::LocalHost, quint16(portOf(tcp)));
-        QTRY_VERIFY(accepted != INVALID_SOCKET);
+        const int small = 4096;
+        QVERIFY(acceptRawClient(tcp, client, small));
+        const TSocket accepted = client.accepted;
+        const auto closeClient = qScopeGuard([&client] { ::close(client.fd); });
         const char buffer[] = "xyz";
         QCOMPARE(tcp.WriteBuffer(accepted, buffer, 0), 0);
         tcp.Write(accepted, "end");
-        QTRY_COMPARE(client.bytesAvailable(), qint64(3));
-        QCOMPARE(client.readAll(), QByteArray("end"));
+        char received[8] = {};
+        pollfd arrived{client.fd, POLLIN, 0};
+        QCOMPARE(::poll(&arrived, 1, 2000), 1);
+        QCOMPARE(::recv(client.fd, received, sizeof received, 0), ssize_t(3));
+        QCOMPARE(QByteArray(received, 3), QByteArray("end"));
         QVERIFY(!receiver.hasPendingDatagrams());
 
         // A read of nothing takes nothing: the byte waiting is there for the next read. No event loop runs
         // from here, so the server does not take the byte itself.
-        client.write("q");
-        QVERIFY(client.waitForBytesWritten(2000));
+        QCOMPARE(::send(client.fd, "q", 1, 0), ssize_t(1));
         pollfd p{int(accepted), POLLIN, 0};
         QCOMPARE(::poll(&p, 1, 2000), 1);
         char read[4] = {};
@@ -498,7 +499,6 @@ private Q_SLOTS:
         // raises nothing either (the client reads nothing meanwhile).
         QCOMPARE(tcp.ReadBuffer(accepted, read, 4), 0);
         QCOMPARE(tcp.Read(accepted), QByteArray());
-        const int small = 4096;
         ::setsockopt(int(accepted), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
         const QByteArray chunk(65536, 'w');
         int taken = -1;
