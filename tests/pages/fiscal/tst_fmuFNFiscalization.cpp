@@ -116,7 +116,9 @@ private Q_SLOTS:
         QCOMPARE(c<QComboBox>("cbTimeZone")->currentIndex(), -1);
         QCOMPARE(c<QComboBox>("cbTimeZone")->toolTip(), QStringLiteral("Выберите часовой пояс, если необходимо"));
         QVERIFY(!c("edtAutomatNumber")->isEnabled());
-        QVERIFY(c("edtTaxType")->isReadOnly());
+        // The numbers sent are composed by the boxes: none of the three edits takes typing.
+        for (const char *name : {"edtTaxType", "edtWorkMode", "edtWorkModeEx"})
+            QVERIFY2(c(name)->isReadOnly(), name);
         // The boxes compose the edits.
         c<QCheckBox>("chbTax0")->click();
         c<QCheckBox>("chbTax5")->click();
@@ -477,21 +479,26 @@ private Q_SLOTS:
 
     void innCheck_data()
     {
-        QTest::addColumn<int>("type");
+        // The type is chosen by its text: the length checked must be the one the item names.
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("inn");
         QTest::addColumn<QString>("message");
-        QTest::newRow("legal entity, 12 digits") << 1 << "123456789012" << "Длина ИНН должна быть 10 символов";
-        QTest::newRow("person, 10 digits") << 0 << "1234567890" << "Длина ИНН должна быть 12 символов";
-        QTest::newRow("legal entity, a point") << 1 << "77123.5678" << "ИНН должен состоять только из цифр";
-        QTest::newRow("person, a letter") << 0 << "77123456789O" << "ИНН должен состоять только из цифр";
+        const QString legal = QStringLiteral("ЮР. лицо (10 цифр)");
+        const QString person = QStringLiteral("ИП (12 цифр)");
+        QTest::newRow("legal entity, 12 digits") << legal << "123456789012" << "Длина ИНН должна быть 10 символов";
+        QTest::newRow("person, 10 digits") << person << "1234567890" << "Длина ИНН должна быть 12 символов";
+        QTest::newRow("legal entity, a point") << legal << "77123.5678" << "ИНН должен состоять только из цифр";
+        QTest::newRow("person, a letter") << person << "77123456789O" << "ИНН должен состоять только из цифр";
     }
     void innCheck()
     {
-        QFETCH(int, type);
+        QFETCH(QString, type);
         QFETCH(QString, inn);
         QFETCH(QString, message);
         c("edtINN")->setText(inn);
-        c<QComboBox>("cbINNType")->setCurrentIndex(type);
+        auto *innType = c<QComboBox>("cbINNType");
+        innType->setCurrentIndex(innType->findText(type));
+        QVERIFY(innType->currentIndex() >= 0);
         Memo()->setPlainText(QStringLiteral("kept"));
         clearJournal();
         ShownErrors errors;
