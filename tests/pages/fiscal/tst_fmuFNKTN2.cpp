@@ -348,6 +348,8 @@ private Q_SLOTS:
         QTest::newRow("another size") << "size" << broken;
         QTest::newRow("empty") << "empty" << "размер 0 байт (допустимо от 1 до 65535)";
         QTest::newRow("a block skipped") << "skip" << broken;
+        QTest::newRow("an empty block") << "empty block" << broken;
+        QTest::newRow("the largest size") << "largest" << "";
     }
     void blocksOfOneNotification()
     {
@@ -355,6 +357,13 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         Tambrel::Sim::MarkingState &m = dev->marking;
         m.blockSize = 10;
+        if (change == "largest") {
+            QByteArray largest(0xFFFF, '\0');
+            for (int i = 0; i < largest.size(); ++i)
+                largest[i] = char('A' + i % 26);
+            m.notifications.first().data = largest;
+            m.blockSize = 0x1000;
+        }
         const Tambrel::Sim::MarkingNotification first = m.notifications.first();
         QVERIFY(first.data.size() > 30);
         click(page.get(), "btnFNBeginReadNotifications");
@@ -365,6 +374,8 @@ private Q_SLOTS:
                 m.readOffset = 5;
             if (blocks == 1 && change == "empty")
                 m.notifications.first().data.clear();
+            if (change == "empty block")
+                m.blockSize = blocks == 2 ? 0 : 10;
             if (blocks != 2)
                 return;
             if (change == "number")
@@ -375,7 +386,7 @@ private Q_SLOTS:
                 m.readOffset += 10;
         };
         int number = 0;
-        QByteArray data;
+        QByteArray data("the notification read before"); // the archive reads them all into one buffer
         QString why;
         const TfmFNKTN2::TNotificationRead read = TfmFNKTN2::ReadNotification(number, data, &why, beforeBlock);
         QCOMPARE(why, reason);
@@ -390,6 +401,7 @@ private Q_SLOTS:
         ShownErrors errors;
         StatusPanel panel;
         Driver().injectResult(Method::FNSendItemBarcode, 0x33);
+        c<QPlainTextEdit>("memResult")->setPlainText(QStringLiteral("an earlier answer"));
         click(page.get(), "btnFNSendItemBarcode");
         QCOMPARE(result(), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
