@@ -236,7 +236,8 @@ private Q_SLOTS:
         }
     }
 
-    // Each re-registration reason sends the number its text begins with.
+    // Each re-registration reason sends the number its text begins with; the result read back names it as the
+    // list does.
     void reregistrationReasons()
     {
         fillRegistrationData();
@@ -250,6 +251,9 @@ private Q_SLOTS:
             click(page.get(), "btnFNBuildReregistrationReport");
             const QString journal = journalText().join(QLatin1Char('\n'));
             QVERIFY2(journal.contains(QStringLiteral("RegistrationReasonCode=%1 ").arg(number)), qPrintable(journal));
+            click(page.get(), "btnFNGetFiscalizationResult");
+            const QString reported = l24("Код причины перерегистрации", number + ", " + list->currentText().section(". ", 1));
+            QVERIFY2(memoLines(page.get()).contains(reported), qPrintable(reported));
         }
     }
 
