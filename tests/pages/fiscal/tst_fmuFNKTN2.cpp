@@ -239,7 +239,7 @@ private Q_SLOTS:
                                "Заполнение области хранения уведомлений   : 2, от 80 до 90%",
                                "Количество уведомлений в очереди: 3",
                            }));
-        // A refused status shows nothing of the answer before.
+        // A refused status shows nothing of the answer before (here and in the exchange status below).
         Driver().injectResult(Method::FNGetMarkingCodeWorkStatus, 0x33);
         click(page.get(), "btnFNGetMarkingCodeWorkStatus");
         QCOMPARE(result(), QStringList());
@@ -254,6 +254,9 @@ private Q_SLOTS:
             QStringLiteral("Заполн. обл. хранения уведомлений  : 85%"),
         };
         QCOMPARE(result(), exchange);
+        Driver().injectResult(Method::FNGetKMServerExchangeStatus, 0x33);
+        click(page.get(), "btnFNGetKMServerExchangeStatus");
+        QCOMPARE(result(), QStringList());
         dev->marking.notifications.clear();
         click(page.get(), "btnFNGetKMServerExchangeStatus");
         QCOMPARE(result().at(3), QStringLiteral("Дата и время текущего уведомления: на все уведомления получена квитанция"));
