@@ -301,6 +301,17 @@ private Q_SLOTS:
                                         "Размер текущего уведомления  : " + QString::number(first.size()),
                                         "Блок данных                  : ",
                                         QString::fromLatin1(first.left(100).toHex(' ').toUpper())}));
+        // Each command shows its own answer only, and a refused one nothing of the answer before.
+        click(page.get(), "btnFNBeginReadNotifications");
+        QCOMPARE(result(), (QStringList{"Количество уведомлений    : 3", "Номер первого уведомления : 1",
+                                        "Размер первого уведомления: " + QString::number(first.size())}));
+        Driver().injectResult(Method::FNBeginReadNotifications, 0x33);
+        click(page.get(), "btnFNBeginReadNotifications");
+        QCOMPARE(result(), QStringList());
+        click(page.get(), "btnFNBeginReadNotifications");
+        Driver().injectResult(Method::FNReadNotificationBlock, 0x33);
+        click(page.get(), "btnFNReadNotificationBlock");
+        QCOMPARE(result(), QStringList());
     }
 
     // A read that delivers no notification writes so, and leaves the confirmation fields alone.
