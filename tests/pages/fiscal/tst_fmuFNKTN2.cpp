@@ -288,6 +288,7 @@ private Q_SLOTS:
         click(page.get(), "btnFNConfirmNotificationRead");
         QCOMPARE(journalText(),
                  QStringList{"NotificationNumber=2 CheckSum=" + QString::number(crc) + " FNConfirmNotificationRead"});
+        QCOMPARE(result(), QStringList()); // the confirmation answers nothing: the notification's lines go
         QCOMPARE(dev->marking.notifications.size(), 2);
         QCOMPARE(dev->marking.notifications.at(1).number, 3);
     }
