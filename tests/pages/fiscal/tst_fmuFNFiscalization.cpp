@@ -640,9 +640,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("innOFD");
         QTest::addColumn<QString>("modesEx");
-        QTest::newRow("first family") << kFirstFamily << "btnFNGetFiscalizationResult" << "7712345678" << "5";
-        QTest::newRow("second family") << kSecondFamily << "btnFNGetFiscalizationResult" << "" << "0";
-        QTest::newRow("by number") << kFirstFamily << "btnFNGetFiscalizationResultByNumber" << "" << "0";
+        QTest::addColumn<bool>("modesRefused");
+        QTest::newRow("first family") << kFirstFamily << "btnFNGetFiscalizationResult" << "7712345678" << "5" << false;
+        QTest::newRow("second family") << kSecondFamily << "btnFNGetFiscalizationResult" << "" << "0" << false;
+        QTest::newRow("by number") << kFirstFamily << "btnFNGetFiscalizationResultByNumber" << "" << "0" << false;
+        // The extended modes' field refused: none of them (not the excise goods of bit 0).
+        QTest::newRow("modes field refused") << kFirstFamily << "btnFNGetFiscalizationResult" << "7712345678" << "0" << true;
     }
     void resultFallbacks()
     {
@@ -650,6 +653,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, innOFD);
         QFETCH(QString, modesEx);
+        QFETCH(bool, modesRefused);
         placeDevice(model, false);
         auto &reg = dev->fn.documents.first();
         reg.innOFD.clear();
@@ -658,6 +662,8 @@ private Q_SLOTS:
         reg.rnm = QStringLiteral("0000000001000321 ");
         dev->setTableValue(18, 1, 12, QStringLiteral("7712345678"));
         dev->setTableValue(18, 1, 21, QVariant(qlonglong(5)));
+        if (modesRefused)
+            Driver().injectSequence(Method::ReadTable, {0, 0x33}); // the OFD INN's read, then the modes' one
         click(page.get(), qPrintable(button));
         const QStringList lines = memoLines(page.get());
         QCOMPARE(lines.value(3), l24("ИНН ОФД", innOFD));
