@@ -681,7 +681,7 @@ private Q_SLOTS:
     void resultFillsTheForm()
     {
         auto &reg = dev->fn.documents.first();
-        reg.taxType = 0x0A;
+        reg.taxType = 0x2A;
         reg.workMode = 0x0C;
         reg.workModeEx = 0x82;
         c<QCheckBox>("chbTax0")->click();
@@ -689,12 +689,13 @@ private Q_SLOTS:
         c<QCheckBox>("chkWorkModeEx0")->click();
         click(page.get(), "btnFNGetFiscalizationResult");
         const QStringList lines = memoLines(page.get());
-        QVERIFY(lines.contains(l24("Код сист. налогообложения", "10")));
+        QVERIFY(lines.contains(l24("Код сист. налогообложения", "42")));
         QVERIFY(lines.contains(b40("  ЕНВД", true)));
-        QCOMPARE(c("edtTaxType")->text(), QStringLiteral("2"));
+        QCOMPARE(c("edtTaxType")->text(), QStringLiteral("34"));
         QCOMPARE(c("edtWorkMode")->text(), QStringLiteral("12"));
         QCOMPARE(c("edtWorkModeEx")->text(), QStringLiteral("130"));
         QVERIFY(!c<QCheckBox>("chbTax0")->isChecked() && c<QCheckBox>("chbTax1")->isChecked());
+        QVERIFY(c<QCheckBox>("chbTax5")->isChecked());
         QVERIFY(!c<QCheckBox>("chbWorkmode0")->isChecked() && c<QCheckBox>("chbWorkMode3")->isChecked());
         QVERIFY(c<QCheckBox>("chkWorkModeEx7")->isChecked() && !c<QCheckBox>("chkWorkModeEx0")->isChecked());
         QVERIFY(c("edtAutomatNumber")->isEnabled());
