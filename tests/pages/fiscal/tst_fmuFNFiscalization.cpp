@@ -534,7 +534,7 @@ private Q_SLOTS:
         c<QCheckBox>("chbWorkMode6")->click();
         dev->fn.osuSupportStatus = osuStatus;
         if (statusFault)
-            Driver().injectResult(Method::FNGetOSUSupportStatus, statusFault);
+            Driver().injectResult(Method::FNGetOSUSupportStatus, statusFault, -1);
         TTestPrompts prompts; // Cancel is the default button
         clearJournal();
         click(page.get(), "btnFNBeginFiscalization");
@@ -554,6 +554,13 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(2), (QStringList{" ККТ в обществ. питании,", " Опт. торговля с организациями и ИП,",
                                             " ККТ с торговым автоматом.", "Продолжить в любом случае?"}));
         QCOMPARE(methods(), QStringList{"FNGetOSUSupportStatus"});
+        // Cancel stops the report's building too, a registration's as a re-registration's.
+        for (const char *button : {"btnFNFiscalization", "btnFNBuildReregistrationReport"}) {
+            clearJournal();
+            click(page.get(), button);
+            QCOMPARE(methods(), QStringList{"FNGetOSUSupportStatus"});
+        }
+        QCOMPARE(prompts.messages.size(), 3);
         // OK goes on.
         prompts.buttons.append(QMessageBox::Ok);
         clearJournal();
