@@ -763,6 +763,12 @@ private Q_SLOTS:
         click(page.get(), "btnReadRegistrationTag");
         QCOMPARE(memoLines(page.get()), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+
+        // The registration asked for is the number typed (not the flag beside it).
+        c("edtRegistrationNumber")->setText(QStringLiteral("2"));
+        clearJournal();
+        click(page.get(), "btnReadRegistrationDoc");
+        QCOMPARE(journalText(), QStringList{"RequestDocumentType=1 ShowTagNumber=true RegistrationNumber=2 FNGetDocumentAsString"});
     }
 
 private:
