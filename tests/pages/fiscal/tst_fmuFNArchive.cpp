@@ -224,6 +224,7 @@ private Q_SLOTS:
             "Номер последнего документа не может быть меньше номера первого документа"};
         QTest::newRow("a document missing") << "missing" << QStringList();
         QTest::newRow("begin refused") << "begin" << QStringList();
+        QTest::newRow("reset refused") << "reset" << QStringList();
         QTest::newRow("save refused") << "save" << QStringList();
         QTest::newRow("stopped") << "stop" << QStringList();
         QTest::newRow("window closed") << "close" << QStringList();
@@ -246,9 +247,14 @@ private Q_SLOTS:
             Driver().injectResult(Method::FNGetStatus, 3);
         if (how == "save")
             Driver().injectResult(Method::FNSaveArchive, 3);
+        if (how == "reset")
+            Driver().injectResult(Method::ResetECR, 3);
         if (how == "begin") {
             Driver().injectResult(Method::FNBeginReadArchive, 3);
-            c<QLabel>("lblPercent")->setText(QStringLiteral("100%")); // an earlier read's
+            // An earlier read's end.
+            c<QLabel>("lblPercent")->setText(QStringLiteral("100%"));
+            c<QProgressBar>("Progress")->setMaximum(5);
+            c<QProgressBar>("Progress")->setValue(5);
         }
         Driver().clearJournal();
         click(page.get(), "btnReadFNArchive");
@@ -264,10 +270,14 @@ private Q_SLOTS:
             QCOMPARE(methods(), QStringList{"FNGetStatus"});
             QVERIFY(prompts->requests.isEmpty());
         }
-        if (how == "cancel" || how == "range" || how == "begin")
+        if (how == "cancel" || how == "range" || how == "begin" || how == "reset")
             QCOMPARE(count("FNReadArchiveItem"), 0);
-        if (how == "begin")
+        if (how == "reset")
+            QCOMPARE(count("FNBeginReadArchive"), 0);
+        if (how == "begin") {
             QCOMPARE(percent(), QStringLiteral("0%"));
+            QCOMPARE(c<QProgressBar>("Progress")->value(), 0);
+        }
         QVERIFY(!c<QPushButton>("btnStop")->isEnabled());
         QVERIFY(c<QPushButton>("btnReadFNArchive")->isEnabled());
     }
@@ -522,9 +532,10 @@ private Q_SLOTS:
         if (how == "fail")
             Driver().injectSequence(Method::FNReadNotificationBlock, {0, 0, 0x03});
         if (how == "begin") {
-            // The driver still holds the count of an earlier answer.
+            // The driver still holds the count of an earlier answer, the label an earlier export's end.
             click(page.get(), "btnGetNotificationCount");
             Driver().injectResult(Method::FNBeginReadNotifications, 0x03);
+            c<QLabel>("lblPercent")->setText(QStringLiteral("100%"));
         }
         StatusPanel panel;
         exportNotifications(true);
@@ -537,8 +548,10 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("marks.crpt2")));
         if (how == "fail" || how == "begin")
             QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
-        if (how == "begin")
+        if (how == "begin") {
             QCOMPARE(count("FNReadNotificationBlock"), 0);
+            QCOMPARE(percent(), QStringLiteral("0%"));
+        }
         QVERIFY(buttonsEnabled(page.get()));
     }
 
@@ -565,6 +578,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("version");
         QTest::newRow("model 19: table 10, field 4") << 19 << 1;
         QTest::newRow("second family: table 10, field 29") << 45 << 2;
+        QTest::newRow("model 38 (second family): table 10, field 29") << 38 << 2;
         QTest::newRow("model 37: table 17, field 17") << 37 << 3;
         QTest::newRow("first family: table 17, field 17") << 14 << 3;
     }
@@ -641,6 +655,7 @@ private Q_SLOTS:
         auto *all = c<QCheckBox>("chkDownloadAll");
         QVERIFY(all->isChecked());
         QVERIFY(!c<QLineEdit>("edtFirstNotification")->isEnabled());
+        QVERIFY(!c<QLineEdit>("edtNotificationCount")->isEnabled());
         all->setChecked(false);
         QVERIFY(c<QLineEdit>("edtFirstNotification")->isEnabled());
         QVERIFY(c<QLineEdit>("edtNotificationCount")->isEnabled());
