@@ -145,8 +145,9 @@ private Q_SLOTS:
     void extendedStatusVariants()
     {
         TFakeServices services;
-        // No answer flag: no error whatever the code; dynamic address, no Socks5.
+        // No answer flag: no error whatever the code; dynamic address, no Socks5 (its address kept all the same).
         dev->setTableValue(20, 1, 7, QVariant(qlonglong(3)));
+        dev->setTableValue(16, 1, 20, QVariant(qlonglong(10)));
         click(page.get(), "btnFNGetInfoExchangeStatusEx");
         QStringList lines = memoLines(page.get());
         QVERIFY(lines.contains(" Код ответа ОФД: 0, Нет ошибок"));
@@ -271,6 +272,10 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         TTestPrompts prompts;
+        ShownErrors errors;
+        click(page.get(), "btnSaveAs"); // the dialog cancelled: nothing written, no error
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(prompts.log.size(), 1);
         prompts.files << dir.filePath(QStringLiteral("ofd.txt"));
         click(page.get(), "btnSaveAs");
         QFile file(dir.filePath(QStringLiteral("ofd.txt")));
