@@ -286,12 +286,14 @@ private Q_SLOTS:
 
     // ---- receipt attributes ----
 
-    // The code sent for an identity document is the number its text begins with.
+    // The code sent for an identity document is the number its text begins with; the list starts at the
+    // first document, the passport (21).
     void documentTypeCodes()
     {
         TfmFNCheckAttributes page;
         const auto *types = control<QComboBox>(&page, "cbCustomerDocumentType");
         QCOMPARE(types->count(), 14);
+        QCOMPARE(types->currentData().toInt(), 21);
         for (int i = 0; i < types->count(); ++i)
             QCOMPARE(types->itemData(i).toInt(), types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
     }
@@ -512,7 +514,10 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         TfmFNCheckAttributes page;
         QVERIFY(!edit(&page, "edtDocNumber")->isEnabled());
-        control<QComboBox>(&page, "cbCorrectionType")->setCurrentIndex(type);
+        auto *types = control<QComboBox>(&page, "cbCorrectionType");
+        types->setCurrentIndex(type);
+        // The item chosen begins with the number sent.
+        QCOMPARE(types->currentText().section(QLatin1Char('.'), 0, 0).toInt(), type);
         QCOMPARE(edit(&page, "edtDocNumber")->isEnabled(), type == 1);
         Driver().FNBeginCorrectionReceipt();
         Driver().clearJournal();
@@ -521,6 +526,28 @@ private Q_SLOTS:
         click(&page, "btnSendCorrectionData");
         QCOMPARE(journal(), expected);
         QCOMPARE(dev->receipt.tags.size(), expected.size());
+    }
+
+    // The dates start at today and the operation's time at now: an untouched page sends the moment it was
+    // opened.
+    void datesStartAtNow()
+    {
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        TfmFNCheckAttributes page;
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        for (const char *name : {"dtpDate", "dtCustomerBirthday", "dtOperationDate", "dtIndustryDocDate"}) {
+            const QDate date = control<QDateEdit>(&page, name)->date();
+            QVERIFY2(date >= before.date() && date <= after.date(), name);
+        }
+        openReceipt(false);
+        click(&page, "btnSendOperationRequisite");
+        const QList<JournalEntry> entries = Driver().journal();
+        const auto sent = std::find_if(entries.begin(), entries.end(), [](const JournalEntry &e) {
+            return e.written("TagNumber").toInt() == 1273;
+        });
+        QVERIFY(sent != entries.end());
+        const QDateTime at = sent->written("TagValueDateTime").toDateTime();
+        QVERIFY2(at >= before && at <= after, qPrintable(at.toString(Qt::ISODate)));
     }
 
     // A register with the cash core takes the industry attribute of the position as one container, each field
