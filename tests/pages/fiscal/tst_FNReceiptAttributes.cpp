@@ -493,7 +493,7 @@ private Q_SLOTS:
     }
 
     // Correction data: the type, the prescription's number only for a correction by prescription, the
-    // date at midnight.
+    // date at midnight; a refused type sends nothing more.
     void correctionData_data()
     {
         QTest::addColumn<int>("type");
@@ -526,6 +526,14 @@ private Q_SLOTS:
         click(&page, "btnSendCorrectionData");
         QCOMPARE(journal(), expected);
         QCOMPARE(dev->receipt.tags.size(), expected.size());
+
+        // A refused correction type ends the command: neither the number nor the date follows it.
+        StatusPanel panel;
+        Driver().injectResult(Method::FNSendTag, 0x02);
+        Driver().clearJournal();
+        click(&page, "btnSendCorrectionData");
+        QCOMPARE(methods(), QStringList{"FNSendTag"});
+        QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
     }
 
     // The dates start at today and the operation's time at now: an untouched page sends the moment it was
