@@ -341,6 +341,8 @@ private Q_SLOTS:
         edit(&page, "edtCashlessSumm")->setText(QStringLiteral("12,345"));
         edit(&page, "edtCashlessPaymentSign")->setText(QStringLiteral("2"));
         edit(&page, "edtCashlessID")->setText(QStringLiteral("RRN 42"));
+        control<QCheckBox>(&page, "chCashlessDet")->setChecked(true);
+        edit(&page, "edtCashlessDet")->setText(QStringLiteral("карта *1238"));
 
         for (const char *button : {"btnFnSendCustomerEmail", "btnSendSenderEmail", "btnSendUserAttribute",
                                    "btnSendCustomerData", "btnSendOperationRequisite", "btnSendIndustryRequisite",
@@ -378,6 +380,7 @@ private Q_SLOTS:
             "TagNumber=1082 TagType=3 TagValueLength=6 TagValueVLN=1235 FNAddTag",
             "TagNumber=1236 TagType=0 TagValueInt=2 FNAddTag",
             "TagNumber=1237 TagType=7 TagValueStr=RRN 42 FNAddTag",
+            "TagNumber=1238 TagType=7 TagValueStr=карта *1238 FNAddTag",
             "TagNumber=1235 FNSendSTLVTag",
         };
         // The capability query (model parameter 28) sits between the two industry attributes.
@@ -392,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(childTags(tags[2]), QStringList({"1085=Смена", "1086=утро"}));
         QCOMPARE(tags[3].number, 1256);
         QCOMPARE(tags[3].children.size(), 6);
-        QCOMPARE(childTags(tags[6]), QStringList({"1082=1235", "1236=2", "1237=RRN 42"}));
+        QCOMPARE(childTags(tags[6]), QStringList({"1082=1235", "1236=2", "1237=RRN 42", "1238=карта *1238"}));
         QCOMPARE(dev->receipt.items.last().tags.size(), 3);
     }
 
