@@ -383,6 +383,11 @@ private Q_SLOTS:
         QCOMPARE(list()->topLevelItemCount(), 3);
         const FNDocument &receipt = *dev->fn.find(3);
         const QTreeWidgetItem *row = list()->topLevelItem(1);
+        // Each column stands under the header naming what it shows.
+        QStringList headers;
+        for (int column = 0; column < list()->columnCount(); ++column)
+            headers << list()->headerItem()->text(column);
+        QCOMPARE(headers, (QStringList{"№", "Дата", "Тип", "Сумма", "ФП"}));
         QCOMPARE(row->text(0), QStringLiteral("3"));
         QCOMPARE(row->text(1), receipt.dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         QCOMPARE(row->text(2), QStringLiteral("чек возвр. прихода"));
