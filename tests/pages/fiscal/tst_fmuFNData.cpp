@@ -244,6 +244,18 @@ private Q_SLOTS:
         click(page.get(), "btnReadTLVDoc");
         QCOMPARE(memoLines(page.get()), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+        // A refused request after a good one: nothing of the earlier answer is shown, nothing is read.
+        c("edtDocumentNumber")->setText(QStringLiteral("1"));
+        click(page.get(), "btnFNRequestFiscalDocumentTLV");
+        for (const char *button : {"btnFNRequestFiscalDocumentTLV", "btnReadFiscalDocumentTLV"}) {
+            control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier document"));
+            Driver().injectResult(Method::FNRequestFiscalDocumentTLV, 3);
+            Driver().clearJournal();
+            click(page.get(), button);
+            QCOMPARE(methods(), QStringList{"FNRequestFiscalDocumentTLV"});
+            QCOMPARE(memoLines(page.get()), QStringList());
+            QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        }
     }
 
     void lastDocumentAndPrinting()
