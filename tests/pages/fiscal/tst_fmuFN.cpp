@@ -9,6 +9,7 @@
 #include "untUtil.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +36,18 @@ void setGuardSetting(const QString &value)
     else
         s->setValue(QStringLiteral("OKPKeysGuard"), value);
 }
+
+// Whether a layout of the widget's parent places it: a widget no layout holds lies hidden under the others.
+bool placedIn(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && placedIn(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+bool placed(const QWidget *widget) { return placedIn(widget->parentWidget()->layout(), widget); }
 
 } // namespace
 
@@ -196,7 +209,7 @@ private Q_SLOTS:
     }
 
     // Each button runs the command its caption names (the first method it calls; the close of the fiscal mode
-    // asks first and is cancelled here).
+    // asks first and is cancelled here); every button and both edits have their place on the page.
     void eachCaptionRunsItsCommand()
     {
         const std::pair<const char *, const char *> commands[] = {
@@ -233,11 +246,14 @@ private Q_SLOTS:
                 return b->text() == text;
             });
             QVERIFY2(found != buttons.end(), caption);
+            QVERIFY2(placed(*found), caption);
             Driver().clearJournal();
             (*found)->click();
             QCOMPARE(methods().value(0), QString::fromLatin1(method));
         }
         QCOMPARE(prompts.messages.size(), 1);
+        for (const char *name : {"edtRequestType", "edtDocumentNumber"})
+            QVERIFY2(placed(edit(name)), name);
     }
 
     void openAndCloseSession()
@@ -374,6 +390,14 @@ private Q_SLOTS:
                                                      " Либо не поддерживается данной прошивкой,",
                                                      " либо ключи уже обновлены"}));
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+    }
+
+    void osuStatusTexts()
+    {
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(0), QStringLiteral("0, ФН поддерживает ОСУ, функция не активна"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(1), QStringLiteral("1, ФН поддерживает ОСУ, функция активна"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(255), QStringLiteral("255, ФН не поддерживает ОСУ"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(2), QStringLiteral("2, Неизвестный код ответа"));
     }
 
     void okpAnswerTexts()
