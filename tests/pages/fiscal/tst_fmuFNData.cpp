@@ -280,10 +280,14 @@ private Q_SLOTS:
         click(page.get(), "btnReadAndPrintLastDocument");
         QCOMPARE(journalText().last(), QStringLiteral("RequestDocumentType=0 ShowTagNumber=false DocumentNumber=4 FNPrintDocument"));
         QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("3"));
-        // Without paper nothing is shown.
+        // Without paper nothing is shown, whichever button printed: not even the document shown before.
         dev->ecrAdvancedMode = 2;
-        click(page.get(), "btnPrintText");
-        QCOMPARE(memoLines(page.get()), QStringList());
+        for (const char *button : {"btnPrintText", "btnReadAndPrintLastDocument"}) {
+            control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier document"));
+            click(page.get(), button);
+            QCOMPARE(methods().last(), QStringLiteral("FNPrintDocument"));
+            QCOMPARE(memoLines(page.get()), QStringList());
+        }
         // A status the storage refuses reads and prints nothing: its number would be an earlier answer's.
         for (const char *button : {"btnReadLastDocument", "btnReadAndPrintLastDocument"}) {
             Driver().injectResult(Method::FNGetStatus, 2);
