@@ -299,14 +299,31 @@ private Q_SLOTS:
         QCOMPARE(memoLines(page.get()), QStringList{"Состояние обновления ключей:"} + lines);
     }
 
-    void failingStatusAfterOpeningLeavesTheMemoEmpty()
+    // A refused opening asks for no status; a refused status after the opening: neither shows key lines.
+    void failingOpeningLeavesTheMemoEmpty_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("called");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("status") << int(Method::GetShortECRStatus) << -1
+                                << QStringList{"OpenSession", "GetShortECRStatus"} << "(-1) Нет связи";
+        QTest::newRow("opening") << int(Method::OpenSession) << 0x4E << QStringList{"OpenSession"}
+                                 << "(78) Смена превысила 24 часа";
+    }
+    void failingOpeningLeavesTheMemoEmpty()
+    {
+        QFETCH(int, method);
+        QFETCH(int, code);
+        QFETCH(QStringList, called);
+        QFETCH(QString, result);
         StatusPanel panel;
-        Driver().injectResult(Method::GetShortECRStatus, -1);
+        Driver().injectResult(Method(method), code);
         click(page.get(), "btnFNOpenSession");
-        QVERIFY(dev->sessionOpen);
+        QCOMPARE(methods(), called);
+        QCOMPARE(dev->sessionOpen, method != int(Method::OpenSession));
         QVERIFY(memoLines(page.get()).isEmpty());
-        QCOMPARE(panel.result, QStringLiteral("(-1) Нет связи"));
+        QCOMPARE(panel.result, result);
         QVERIFY(buttonsEnabled(page.get()));
     }
 
@@ -390,6 +407,16 @@ private Q_SLOTS:
                                                      " Либо не поддерживается данной прошивкой,",
                                                      " либо ключи уже обновлены"}));
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+
+        // A register that takes the command but answers no byte: no result is made up.
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::ExchangeBytes)
+                Driver().setTransferBytes(QString());
+        };
+        click(page.get(), "btnFNUpdateOKPKeys");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(memoLines(page.get()), QStringList());
     }
 
     void osuStatusTexts()
