@@ -545,6 +545,9 @@ private Q_SLOTS:
         QTRY_VERIFY(hold);
         TEventBus::Default().Unsubscribe(&subscriber);
         QVERIFY(page->InReadingState());
+        // The progress names the last document read.
+        const QString progress = c<QLabel>("lblDocs")->text();
+        QVERIFY2(progress == QStringLiteral("Чтение 2/4") || progress == QStringLiteral("Чтение 3/4"), qPrintable(progress));
         page->UpdateObject();
         hold.reset();
         dev->internals.latencyUs = 0;
