@@ -455,6 +455,7 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("Прервать"));
         QVERIFY(button->isEnabled());
         QVERIFY(!c<QPushButton>("btnReadTLVDoc")->isEnabled());
+        QTest::qWait(50); // the reader is past its first stop check, waiting for the driver
         click(page.get(), "btnUpdateDocuments");
         hold.reset();
         QTRY_VERIFY(!page->InReadingState());
