@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -259,6 +260,7 @@ private Q_SLOTS:
     void openAndCloseSession()
     {
         StatusPanel panel;
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier report"));
         click(page.get(), "btnFNOpenSession");
         QCOMPARE(methods(), (QStringList{"OpenSession", "GetShortECRStatus"}));
         QCOMPARE(memoLines(page.get()), (QStringList{"Состояние обновления ключей:", "Обновление не требуется"}));
