@@ -1,6 +1,7 @@
 // The fiscal-storage state page driven through its controls: the report lines against the register's
 // state, the queries that show lines only on success, the confirmation before closing the fiscal mode,
 // the OKP key update with its guard from the settings, input errors and failing methods.
+#include "FieldCaptions.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
@@ -9,7 +10,6 @@
 #include "untUtil.h"
 
 #include <QFile>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -37,18 +37,6 @@ void setGuardSetting(const QString &value)
     else
         s->setValue(QStringLiteral("OKPKeysGuard"), value);
 }
-
-// Whether a layout of the widget's parent places it: a widget no layout holds lies hidden under the others.
-bool placedIn(const QLayout *layout, const QWidget *widget)
-{
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget || (item->layout() && placedIn(item->layout(), widget)))
-            return true;
-    }
-    return false;
-}
-bool placed(const QWidget *widget) { return placedIn(widget->parentWidget()->layout(), widget); }
 
 } // namespace
 
