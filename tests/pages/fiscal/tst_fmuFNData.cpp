@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -546,9 +547,9 @@ private Q_SLOTS:
         QTRY_VERIFY(hold);
         TEventBus::Default().Unsubscribe(&subscriber);
         QVERIFY(page->InReadingState());
-        // The progress names the last document read.
+        // The progress names the last document read (2, or a later one the reader got in before the hold).
         const QString progress = c<QLabel>("lblDocs")->text();
-        QVERIFY2(progress == QStringLiteral("Чтение 2/4") || progress == QStringLiteral("Чтение 3/4"), qPrintable(progress));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Чтение [234]/4$")).match(progress).hasMatch(), qPrintable(progress));
         page->UpdateObject();
         hold.reset();
         dev->internals.latencyUs = 0;
