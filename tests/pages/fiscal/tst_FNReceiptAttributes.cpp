@@ -286,12 +286,14 @@ private Q_SLOTS:
 
     // ---- receipt attributes ----
 
-    // The code sent for an identity document is the number its text begins with.
+    // The code sent for an identity document is the number its text begins with; the list starts at the
+    // first document, the passport (21).
     void documentTypeCodes()
     {
         TfmFNCheckAttributes page;
         const auto *types = control<QComboBox>(&page, "cbCustomerDocumentType");
         QCOMPARE(types->count(), 14);
+        QCOMPARE(types->currentData().toInt(), 21);
         for (int i = 0; i < types->count(); ++i)
             QCOMPARE(types->itemData(i).toInt(), types->itemText(i).section(QLatin1Char('.'), 0, 0).toInt());
     }
@@ -339,6 +341,8 @@ private Q_SLOTS:
         edit(&page, "edtCashlessSumm")->setText(QStringLiteral("12,345"));
         edit(&page, "edtCashlessPaymentSign")->setText(QStringLiteral("2"));
         edit(&page, "edtCashlessID")->setText(QStringLiteral("RRN 42"));
+        control<QCheckBox>(&page, "chCashlessDet")->setChecked(true);
+        edit(&page, "edtCashlessDet")->setText(QStringLiteral("карта *1238"));
 
         for (const char *button : {"btnFnSendCustomerEmail", "btnSendSenderEmail", "btnSendUserAttribute",
                                    "btnSendCustomerData", "btnSendOperationRequisite", "btnSendIndustryRequisite",
@@ -376,6 +380,7 @@ private Q_SLOTS:
             "TagNumber=1082 TagType=3 TagValueLength=6 TagValueVLN=1235 FNAddTag",
             "TagNumber=1236 TagType=0 TagValueInt=2 FNAddTag",
             "TagNumber=1237 TagType=7 TagValueStr=RRN 42 FNAddTag",
+            "TagNumber=1238 TagType=7 TagValueStr=карта *1238 FNAddTag",
             "TagNumber=1235 FNSendSTLVTag",
         };
         // The capability query (model parameter 28) sits between the two industry attributes.
@@ -390,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(childTags(tags[2]), QStringList({"1085=Смена", "1086=утро"}));
         QCOMPARE(tags[3].number, 1256);
         QCOMPARE(tags[3].children.size(), 6);
-        QCOMPARE(childTags(tags[6]), QStringList({"1082=1235", "1236=2", "1237=RRN 42"}));
+        QCOMPARE(childTags(tags[6]), QStringList({"1082=1235", "1236=2", "1237=RRN 42", "1238=карта *1238"}));
         QCOMPARE(dev->receipt.items.last().tags.size(), 3);
     }
 
@@ -491,7 +496,7 @@ private Q_SLOTS:
     }
 
     // Correction data: the type, the prescription's number only for a correction by prescription, the
-    // date at midnight.
+    // date at midnight; a refused type sends nothing more.
     void correctionData_data()
     {
         QTest::addColumn<int>("type");
@@ -512,7 +517,10 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         TfmFNCheckAttributes page;
         QVERIFY(!edit(&page, "edtDocNumber")->isEnabled());
-        control<QComboBox>(&page, "cbCorrectionType")->setCurrentIndex(type);
+        auto *types = control<QComboBox>(&page, "cbCorrectionType");
+        types->setCurrentIndex(type);
+        // The item chosen begins with the number sent.
+        QCOMPARE(types->currentText().section(QLatin1Char('.'), 0, 0).toInt(), type);
         QCOMPARE(edit(&page, "edtDocNumber")->isEnabled(), type == 1);
         Driver().FNBeginCorrectionReceipt();
         Driver().clearJournal();
@@ -521,6 +529,36 @@ private Q_SLOTS:
         click(&page, "btnSendCorrectionData");
         QCOMPARE(journal(), expected);
         QCOMPARE(dev->receipt.tags.size(), expected.size());
+
+        // A refused correction type ends the command: neither the number nor the date follows it.
+        StatusPanel panel;
+        Driver().injectResult(Method::FNSendTag, 0x02);
+        Driver().clearJournal();
+        click(&page, "btnSendCorrectionData");
+        QCOMPARE(methods(), QStringList{"FNSendTag"});
+        QCOMPARE(panel.result, QStringLiteral("(2) Неверное состояние ФН"));
+    }
+
+    // The dates start at today and the operation's time at now: an untouched page sends the moment it was
+    // opened.
+    void datesStartAtNow()
+    {
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        TfmFNCheckAttributes page;
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        for (const char *name : {"dtpDate", "dtCustomerBirthday", "dtOperationDate", "dtIndustryDocDate"}) {
+            const QDate date = control<QDateEdit>(&page, name)->date();
+            QVERIFY2(date >= before.date() && date <= after.date(), name);
+        }
+        openReceipt(false);
+        click(&page, "btnSendOperationRequisite");
+        const QList<JournalEntry> entries = Driver().journal();
+        const auto sent = std::find_if(entries.begin(), entries.end(), [](const JournalEntry &e) {
+            return e.written("TagNumber").toInt() == 1273;
+        });
+        QVERIFY(sent != entries.end());
+        const QDateTime at = sent->written("TagValueDateTime").toDateTime();
+        QVERIFY2(at >= before && at <= after, qPrintable(at.toString(Qt::ISODate)));
     }
 
     // A register with the cash core takes the industry attribute of the position as one container, each field

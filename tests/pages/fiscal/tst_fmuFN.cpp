@@ -1,6 +1,7 @@
 // The fiscal-storage state page driven through its controls: the report lines against the register's
 // state, the queries that show lines only on success, the confirmation before closing the fiscal mode,
 // the OKP key update with its guard from the settings, input errors and failing methods.
+#include "FieldCaptions.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -196,7 +198,7 @@ private Q_SLOTS:
     }
 
     // Each button runs the command its caption names (the first method it calls; the close of the fiscal mode
-    // asks first and is cancelled here).
+    // asks first and is cancelled here); every button and both edits have their place on the page.
     void eachCaptionRunsItsCommand()
     {
         const std::pair<const char *, const char *> commands[] = {
@@ -233,16 +235,20 @@ private Q_SLOTS:
                 return b->text() == text;
             });
             QVERIFY2(found != buttons.end(), caption);
+            QVERIFY2(placed(*found), caption);
             Driver().clearJournal();
             (*found)->click();
             QCOMPARE(methods().value(0), QString::fromLatin1(method));
         }
         QCOMPARE(prompts.messages.size(), 1);
+        for (const char *name : {"edtRequestType", "edtDocumentNumber"})
+            QVERIFY2(placed(edit(name)), name);
     }
 
     void openAndCloseSession()
     {
         StatusPanel panel;
+        control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier report"));
         click(page.get(), "btnFNOpenSession");
         QCOMPARE(methods(), (QStringList{"OpenSession", "GetShortECRStatus"}));
         QCOMPARE(memoLines(page.get()), (QStringList{"Состояние обновления ключей:", "Обновление не требуется"}));
@@ -283,14 +289,31 @@ private Q_SLOTS:
         QCOMPARE(memoLines(page.get()), QStringList{"Состояние обновления ключей:"} + lines);
     }
 
-    void failingStatusAfterOpeningLeavesTheMemoEmpty()
+    // A refused opening asks for no status; a refused status after the opening: neither shows key lines.
+    void failingOpeningLeavesTheMemoEmpty_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("called");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("status") << int(Method::GetShortECRStatus) << -1
+                                << QStringList{"OpenSession", "GetShortECRStatus"} << "(-1) Нет связи";
+        QTest::newRow("opening") << int(Method::OpenSession) << 0x4E << QStringList{"OpenSession"}
+                                 << "(78) Смена превысила 24 часа";
+    }
+    void failingOpeningLeavesTheMemoEmpty()
+    {
+        QFETCH(int, method);
+        QFETCH(int, code);
+        QFETCH(QStringList, called);
+        QFETCH(QString, result);
         StatusPanel panel;
-        Driver().injectResult(Method::GetShortECRStatus, -1);
+        Driver().injectResult(Method(method), code);
         click(page.get(), "btnFNOpenSession");
-        QVERIFY(dev->sessionOpen);
+        QCOMPARE(methods(), called);
+        QCOMPARE(dev->sessionOpen, method != int(Method::OpenSession));
         QVERIFY(memoLines(page.get()).isEmpty());
-        QCOMPARE(panel.result, QStringLiteral("(-1) Нет связи"));
+        QCOMPARE(panel.result, result);
         QVERIFY(buttonsEnabled(page.get()));
     }
 
@@ -374,6 +397,24 @@ private Q_SLOTS:
                                                      " Либо не поддерживается данной прошивкой,",
                                                      " либо ключи уже обновлены"}));
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+
+        // A register that takes the command but answers no byte: no result is made up.
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::ExchangeBytes)
+                Driver().setTransferBytes(QString());
+        };
+        click(page.get(), "btnFNUpdateOKPKeys");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(memoLines(page.get()), QStringList());
+    }
+
+    void osuStatusTexts()
+    {
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(0), QStringLiteral("0, ФН поддерживает ОСУ, функция не активна"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(1), QStringLiteral("1, ФН поддерживает ОСУ, функция активна"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(255), QStringLiteral("255, ФН не поддерживает ОСУ"));
+        QCOMPARE(TfmFN::OSUSupportStatusToStr(2), QStringLiteral("2, Неизвестный код ответа"));
     }
 
     void okpAnswerTexts()

@@ -21,6 +21,7 @@ using Tambrel::JournalEntry;
 using Tambrel::Method;
 using PageTest::buttonsEnabled;
 using PageTest::captionOf;
+using PageTest::placed;
 using PageTest::control;
 
 namespace {
@@ -133,8 +134,10 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         for (int box : boxes)
             check(qPrintable(QStringLiteral("chkAgent%1").arg(box)))->setChecked(true);
-        if (!caption.isEmpty())
+        if (!caption.isEmpty()) {
             QCOMPARE(check(qPrintable(QStringLiteral("chkAgent%1").arg(boxes.first())))->text(), caption);
+            QVERIFY(placed(check(qPrintable(QStringLiteral("chkAgent%1").arg(boxes.first())))));
+        }
         if (document)
             setDocumentMode();
         click("btnFNSendAgentSign");
@@ -204,7 +207,8 @@ private Q_SLOTS:
         QCOMPARE(tagJournal().mid(1, added.size() + 1), added + QStringList{"FNSendSTLVTagOperation"});
     }
 
-    // Every field stands beside the caption naming it, and its "send this tag" box says so beside it.
+    // Every field stands beside the caption naming it, inside the group it belongs to, and its "send this tag"
+    // box says so beside it.
     void sendBoxesHaveCaptions()
     {
         for (const char *t : {"1075", "1044", "1073", "1074", "1026", "1005", "1016", "1171", "1225", "1226"}) {
@@ -212,14 +216,29 @@ private Q_SLOTS:
             QVERIFY2(!use->text().isEmpty(), t);
             QVERIFY(use->toolTip().contains(QLatin1String(t)));
         }
-        const std::pair<const char *, const char *> captions[] = {
-            {"edt1075", "Тел. оператора перевода*:"}, {"edt1044", "Опер. плат. агента:"},
-            {"edt1073", "Тел. плат. агента*:"},       {"edt1074", "Тел. опер. по приему плат.*:"},
-            {"edt1026", "Наим. операт. перевода:"},   {"edt1005", "Адр. операт. перевода:"},
-            {"edt1016", "ИНН операт. перевода:"},     {"edt1171", "Тел. поставщика*:"},
-            {"edt1225", "Наим. поставщика:"},         {"edtSupplierINN", "ИНН поставщика:"}};
-        for (const auto &[field, caption] : captions)
-            QCOMPARE(captionOf(page, field), QString::fromUtf8(caption));
+        struct Field
+        {
+            const char *name;
+            const char *caption;
+            const char *group;
+        };
+        const Field fields[] = {
+            {"edt1075", "Тел. оператора перевода*:", "gbAgentData"},
+            {"edt1044", "Опер. плат. агента:", "gbAgentData"},
+            {"edt1073", "Тел. плат. агента*:", "gbAgentData"},
+            {"edt1074", "Тел. опер. по приему плат.*:", "gbAgentData"},
+            {"edt1026", "Наим. операт. перевода:", "gbAgentData"},
+            {"edt1005", "Адр. операт. перевода:", "gbAgentData"},
+            {"edt1016", "ИНН операт. перевода:", "gbAgentData"},
+            {"edt1171", "Тел. поставщика*:", "gbSupplierData"},
+            {"edt1225", "Наим. поставщика:", "gbSupplierData"},
+            {"edtSupplierINN", "ИНН поставщика:", "gbSupplierData"},
+        };
+        for (const Field &f : fields) {
+            QCOMPARE(captionOf(page, f.name), QString::fromUtf8(f.caption));
+            QVERIFY2(control<QWidget>(page, f.group)->isAncestorOf(edit(f.name)), f.name);
+            QVERIFY2(placed(edit(f.name)), f.name);
+        }
     }
 
     void agentDataByMode_data()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -244,6 +245,18 @@ private Q_SLOTS:
         click(page.get(), "btnReadTLVDoc");
         QCOMPARE(memoLines(page.get()), QStringList());
         QCOMPARE(panel.result, QStringLiteral("(8) Нет запрошенных данных"));
+        // A refused request after a good one: nothing of the earlier answer is shown, nothing is read.
+        c("edtDocumentNumber")->setText(QStringLiteral("1"));
+        click(page.get(), "btnFNRequestFiscalDocumentTLV");
+        for (const char *button : {"btnFNRequestFiscalDocumentTLV", "btnReadFiscalDocumentTLV"}) {
+            control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier document"));
+            Driver().injectResult(Method::FNRequestFiscalDocumentTLV, 3);
+            Driver().clearJournal();
+            click(page.get(), button);
+            QCOMPARE(methods(), QStringList{"FNRequestFiscalDocumentTLV"});
+            QCOMPARE(memoLines(page.get()), QStringList());
+            QCOMPARE(panel.result, QStringLiteral("(3) Ошибка ФН"));
+        }
     }
 
     void lastDocumentAndPrinting()
@@ -268,10 +281,14 @@ private Q_SLOTS:
         click(page.get(), "btnReadAndPrintLastDocument");
         QCOMPARE(journalText().last(), QStringLiteral("RequestDocumentType=0 ShowTagNumber=false DocumentNumber=4 FNPrintDocument"));
         QCOMPARE(c("edtDocumentNumber")->text(), QStringLiteral("3"));
-        // Without paper nothing is shown.
+        // Without paper nothing is shown, whichever button printed: not even the document shown before.
         dev->ecrAdvancedMode = 2;
-        click(page.get(), "btnPrintText");
-        QCOMPARE(memoLines(page.get()), QStringList());
+        for (const char *button : {"btnPrintText", "btnReadAndPrintLastDocument"}) {
+            control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("an earlier document"));
+            click(page.get(), button);
+            QCOMPARE(methods().last(), QStringLiteral("FNPrintDocument"));
+            QCOMPARE(memoLines(page.get()), QStringList());
+        }
         // A status the storage refuses reads and prints nothing: its number would be an earlier answer's.
         for (const char *button : {"btnReadLastDocument", "btnReadAndPrintLastDocument"}) {
             Driver().injectResult(Method::FNGetStatus, 2);
@@ -383,6 +400,11 @@ private Q_SLOTS:
         QCOMPARE(list()->topLevelItemCount(), 3);
         const FNDocument &receipt = *dev->fn.find(3);
         const QTreeWidgetItem *row = list()->topLevelItem(1);
+        // Each column stands under the header naming what it shows.
+        QStringList headers;
+        for (int column = 0; column < list()->columnCount(); ++column)
+            headers << list()->headerItem()->text(column);
+        QCOMPARE(headers, (QStringList{"№", "Дата", "Тип", "Сумма", "ФП"}));
         QCOMPARE(row->text(0), QStringLiteral("3"));
         QCOMPARE(row->text(1), receipt.dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         QCOMPARE(row->text(2), QStringLiteral("чек возвр. прихода"));
@@ -434,6 +456,7 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("Прервать"));
         QVERIFY(button->isEnabled());
         QVERIFY(!c<QPushButton>("btnReadTLVDoc")->isEnabled());
+        QTest::qWait(50); // the reader is past its first stop check, waiting for the driver
         click(page.get(), "btnUpdateDocuments");
         hold.reset();
         QTRY_VERIFY(!page->InReadingState());
@@ -524,6 +547,9 @@ private Q_SLOTS:
         QTRY_VERIFY(hold);
         TEventBus::Default().Unsubscribe(&subscriber);
         QVERIFY(page->InReadingState());
+        // The progress names the last document read (2, or a later one the reader got in before the hold).
+        const QString progress = c<QLabel>("lblDocs")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Чтение [234]/4$")).match(progress).hasMatch(), qPrintable(progress));
         page->UpdateObject();
         hold.reset();
         dev->internals.latencyUs = 0;

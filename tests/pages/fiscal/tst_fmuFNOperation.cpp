@@ -464,6 +464,8 @@ private Q_SLOTS:
         QTest::newRow("open") << "btnOpenCheck" << int(Method::OpenCheck) << 0x4E << "Смена превысила 24 часа";
         QTest::newRow("open correction") << "btnFNOpenCorrectionReceipt" << int(Method::FNOpenCheckCorrection) << 0x4E
                                          << "Смена превысила 24 часа";
+        QTest::newRow("position") << "btnFNOperation" << int(Method::FNOperation) << 0x33
+                                  << "Некорректные параметры в команде";
         QTest::newRow("subtotal") << "btnSubtotal" << int(Method::CheckSubTotal) << 0x73
                                   << "Команда не поддерживается в данном режиме";
         QTest::newRow("close") << "btnFNCloseCheckEx" << int(Method::FNCloseCheckEx) << 0x50
