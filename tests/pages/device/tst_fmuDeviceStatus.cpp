@@ -39,6 +39,13 @@ const ModelDef &noFNModel()
     return model;
 }
 
+const ModelDef &sknoModel()
+{
+    // Fiscal storage and an SKNO module, without CashCore.
+    static const ModelDef model = modelWith({{57, true}});
+    return model;
+}
+
 const ModelDef &model254()
 {
     static const ModelDef model = modelWith({{32, 254}});
@@ -207,7 +214,7 @@ private Q_SLOTS:
                                  "Смена открыта", "Не завершена процедура по переданному документу",
                                  "Наличие в памяти СКНО не переданных документов",
                                  "Превышен максимальный размер электронного кассового документа", "СКНО исправно"};
-        useModel(noFNModel());
+        useModel(sknoModel()); // the SKNO block comes with its own capability, not with CashCore
         dev->sknoStatus = 1 << bit;
         click(page.get(), "btnEcrStatus");
         const QStringList lines = memoLines(page.get());
@@ -238,13 +245,14 @@ private Q_SLOTS:
 
     void shortStatus()
     {
+        dev->receipt.positions = 3; // apart from the mode status's 0
         click(page.get(), "btnShortEcrStatus");
         TDriver &d = Driver();
         QStringList expected;
         expected << QString() << separator() << " Краткий запрос состояния:" << separator() << " Режим: "
                  << QStringLiteral(" 4, %1").arg(d.ECRModeDescription()) << separator()
                  << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0")
-                 << l26("Количество операций в чеке", "0") << l26("Напряжение батареи, В", FloatToStr2(3.05))
+                 << l26("Количество операций в чеке", "3") << l26("Напряжение батареи, В", FloatToStr2(3.05))
                  << l26("Напряжение источника, В", FloatToStr2(24.1)) << l26("Предыдущий режим ККТ", "4")
                  << l26("Температура ТПГ", "32") << l26("Результат последней печати", "0");
         expected << flagsBlock(true) << separator();

@@ -112,6 +112,10 @@ private Q_SLOTS:
         control<QComboBox>(page.get(), "cbLogSettings")->setCurrentIndex(3);
         click(page.get(), "btnSetLogging");
         QCOMPARE(dev->tableValue(10, 1, 15).toInt(), 3);
+        // The first item turns the logging off.
+        control<QComboBox>(page.get(), "cbLogSettings")->setCurrentIndex(0);
+        click(page.get(), "btnSetLogging");
+        QCOMPARE(dev->tableValue(10, 1, 15).toInt(), 0);
     }
 
     void presets_data()
