@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -211,6 +212,7 @@ private Q_SLOTS:
         QVERIFY(errors.messages.isEmpty());
     }
 
+    // A port in use is refused with its error, and the socket made for it does not stay open.
     void portInUse()
     {
         TTCPServer first;
@@ -218,6 +220,8 @@ private Q_SLOTS:
         first.Open();
         TTCPServer second;
         second.Port = QString::number(portOf(first));
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        const auto filesBefore = openFiles();
         try {
             second.Open();
             QFAIL("opened a port in use");
@@ -227,6 +231,7 @@ private Q_SLOTS:
         }
         QCOMPARE(second.SocketState(), ssClosed);
         QCOMPARE(second.LastError(), 10048);
+        QCOMPARE(openFiles(), filesBefore);
     }
 
     void ports_data()
@@ -410,6 +415,24 @@ private Q_SLOTS:
         ::close(fd);
         QVERIFY(!failed);
         QCOMPARE(qsizetype(received), data.size());
+    }
+
+    // Data that nobody takes (no OnData) is read away: the client's close after it is still seen, and its
+    // place freed.
+    void untakenDataDoesNotHoldTheClient()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        int closes = 0;
+        server.OnClose = [&](QObject *, TSocket) { ++closes; };
+        const int fd = rawClient(portOf(server));
+        QVERIFY(fd >= 0);
+        QTRY_COMPARE(server.Clients().Count(), 1);
+        QCOMPARE(::send(fd, "unread", 6, 0), ssize_t(6));
+        ::close(fd);
+        QTRY_COMPARE(closes, 1);
+        QCOMPARE(server.Clients().Count(), 0);
     }
 
     // A peer that reset its connection: the read and the writes fail with an error, they neither hand back
