@@ -96,6 +96,7 @@ private Q_SLOTS:
     void longStatusWithFiscalStorage()
     {
         dev->sessionNumber = 7;
+        dev->logicalNumber = 5; // apart from the document number
         dev->drawerOpen = true;
         StatusPanel panel;
         click(page.get(), "btnEcrStatus");
@@ -108,7 +109,7 @@ private Q_SLOTS:
                  << QStringLiteral("  4, %1").arg(d.ECRModeDescription()) << separator()
                  << l26("Версия ПО", dev->softVersion) << l26("Сборка ПО", QString::number(dev->softBuild))
                  << l26("Дата ПО", DateToStr(dev->softDate.startOfDay())) << separator()
-                 << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0") << l26("Номер ККМ в зале", "1")
+                 << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0") << l26("Номер ККМ в зале", "5")
                  << l26("Номер документа", QString::number(dev->fn.lastDocumentNumber()))
                  << l26("Интерфейс подключения", "0, RS-232") << l26("Последняя закрытая смена", "7")
                  << l26("Дата", DateToStr(d.Date())) << l26("Время", TimeToStr(d.Time()))
