@@ -379,11 +379,15 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
+    // Every one-byte code once, and no code past the last: the listing ends without an error.
     void errorDescriptions()
     {
+        StatusPanel panel;
         click(page.get(), "btnErrorList");
         const QStringList lines = memoLines(page.get());
         QCOMPARE(lines.size(), 4 + 256);
+        QCOMPARE(methods().count(QStringLiteral("ReadErrorDescription")), 256);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(lines.mid(0, 4), (QStringList{QString(), separator(), " Описания ошибок", separator()}));
         QCOMPARE(lines[4], QStringLiteral(" 00: Ошибок нет"));
         QCOMPARE(lines[4 + 0x50], QStringLiteral(" 50: Идет печать результатов выполнения предыдущей команды"));
