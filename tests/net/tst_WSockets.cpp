@@ -157,6 +157,9 @@ private Q_SLOTS:
         QTRY_COMPARE(server.Clients().Count(), 1);
         QCOMPARE(server.PeerToAddress(accepted), QStringLiteral("127.0.0.1"));
         QCOMPARE(server.PeerToPort(accepted).toInt(), int(client.localPort()));
+        // The peer's name as the system resolves its address (empty when it has none).
+        const QString loopbackName = QHostInfo::fromName(QStringLiteral("127.0.0.1")).hostName();
+        QCOMPARE(server.PeerToName(accepted), loopbackName == QLatin1String("127.0.0.1") ? QString() : loopbackName);
         client.write("CashControl\r\n");
         QTRY_COMPARE(received, QByteArray("CashControl\r\n"));
 
