@@ -259,6 +259,9 @@ private Q_SLOTS:
             QVERIFY(server.GetAnySockAddrIn(port, addr));
             QCOMPARE(int(ntohs(addr.sin_port)), value);
             QCOMPARE(addr.sin_addr.s_addr, htonl(INADDR_ANY));
+        } catch (const ESocketError &e) {
+            QCOMPARE(value, -1);
+            QCOMPARE(e.Code(), 10022); // a number outside the ports: "Invalid argument"
         } catch (const Exception &) {
             QCOMPARE(value, -1);
         }
