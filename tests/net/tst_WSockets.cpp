@@ -497,6 +497,9 @@ private Q_SLOTS:
             refusal = e.message();
         }
         QCOMPARE(refusal, QStringLiteral("Message too long"));
+        // No datagram waits: a read gives nothing and raises nothing.
+        sockaddr_in from{};
+        QCOMPARE(udp.Read(udp.LocalSocket(), from), QByteArray());
 
         AcceptedClient client;
         TTCPServer tcp;
