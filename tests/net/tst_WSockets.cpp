@@ -810,6 +810,20 @@ private Q_SLOTS:
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A server that goes away lets its clients go as a closed one does.
+    void destroyedServerDropsItsClients()
+    {
+        QTcpSocket client;
+        {
+            TTCPServer server;
+            server.Port = QStringLiteral("0");
+            server.Open();
+            client.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+            QTRY_COMPARE(server.Clients().Count(), 1);
+        }
+        QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
+    }
+
     // This machine's name as the system has it, and its IPv4 address when the name resolves (one of those
     // the name resolves to; empty when it has none).
     void localHost()
