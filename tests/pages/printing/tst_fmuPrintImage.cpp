@@ -136,7 +136,10 @@ private Q_SLOTS:
         QFETCH(int, bufferType);
         QFETCH(bool, cut);
         QFETCH(QByteArray, expected);
-        QCOMPARE(GetLineData(picture, 0, bufferType, cut).toHex(' '), expected.toHex(' '));
+        const QByteArray line = GetLineData(picture, 0, bufferType, cut);
+        QCOMPARE(line.toHex(' '), expected.toHex(' '));
+        // A dot beyond the row sets no bit past its end (the array's closing zero stays).
+        QCOMPARE(line.constData()[line.size()], '\0');
     }
 
     void blockData_data()
@@ -149,6 +152,7 @@ private Q_SLOTS:
         QTest::newRow("ends on the last row") << 7 << 4 << 4 << true;
         QTest::newRow("cut at the last row") << 9 << 4 << 2 << true;
         QTest::newRow("no rows") << 1 << 0 << 0 << false;
+        QTest::newRow("starts past the last row") << 11 << 4 << 0 << true;
     }
     void blockData()
     {
@@ -209,6 +213,8 @@ private Q_SLOTS:
         // Red 250 (sum 250) among grey 90 (sum 270): black by R+G+B; R²+G²+B² would say white.
         QTest::newRow("red among grey") << qRgb(250, 0, 0) << qRgb(90, 90, 90) << QChar('0');
         QTest::newRow("same colour") << qRgb(90, 90, 90) << qRgb(90, 90, 90) << QChar('1');
+        // Nothing is brighter than black: the last column and row stay white even where the picture is black.
+        QTest::newRow("black") << Black << Black << QChar('1');
     }
     void localThreshold()
     {
@@ -225,7 +231,7 @@ private Q_SLOTS:
             progress.append(value);
         });
         QCOMPARE(picture.depth(), 1);
-        // Grey 80 and 90 are nearer to black: column 0 and row 0 stay dark.
+        // Grey 80, grey 90 and black are nearer to black: column 0 and row 0 stay dark.
         QCOMPARE(pixels(picture), (QStringList{"000", QStringLiteral("0%1").arg(result) + "1", "011"}));
         QCOMPARE(progress, (QList<int>{1, 2, 4, 5}));
     }
@@ -238,6 +244,9 @@ private Q_SLOTS:
         open(picture);
         click(page.get(), "btnMonochrome1");
         QCOMPARE(pixels(page->Picture()), (QStringList{"1111", "1011", "1111"}));
+        // Pure white and black, no tint.
+        QCOMPARE(page->Picture().pixel(0, 0), White);
+        QCOMPARE(page->Picture().pixel(1, 1), Black);
         QVERIFY(!control<QProgressBar>(page.get(), "ProgressBar")->isVisible());
         QVERIFY(control<QLabel>(page.get(), "Image")->pixmap().toImage().size() == QSize(4, 3));
         QVERIFY(methods().isEmpty());

@@ -421,7 +421,12 @@ private Q_SLOTS:
         QCOMPARE(items("cbOperationType"),
                  QStringList({"Продажа=0", "Покупка=1", "Возврат продажи=2", "Возврат покупки=3", "Сторно продажи=16",
                               "Сторно покупки=17", "Сторно возврата продажи=18", "Сторно возврата покупки=19"}));
+        // "нет" and the six groups a register has, none beyond.
+        QCOMPARE(combo("cbTax3")->count(), 7);
         QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
+        // A fresh page opens a sale.
+        click(page.get(), "btnOpenCheck");
+        QCOMPARE(Driver().journal().last().written("CheckType"), QVariant(0));
         // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
         const QList<std::pair<const char *, QString>> captions{
             {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"}, {"lblName", "Название:"},
