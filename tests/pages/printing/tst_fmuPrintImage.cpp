@@ -481,7 +481,10 @@ private Q_SLOTS:
         const int height = 40;
         const QImage picture = striped(width, height);
         open(picture);
-        control<QComboBox>(page.get(), "cbGraphBufferType")->setCurrentIndex(bufferType);
+        // The buffer is picked by its caption: each caption sends its own buffer type.
+        auto *buffers = control<QComboBox>(page.get(), "cbGraphBufferType");
+        buffers->setCurrentIndex(buffers->findText(bufferType == 0 ? QStringLiteral("Буфер расшир. графики")
+                                                                   : QStringLiteral("Буфер графики 512")));
         spin("seFirstLineNumber")->setValue(21);
         click(page.get(), "btnLoadGraphics512");
         const QList<Tambrel::JournalEntry> loads = calls(QStringLiteral("LoadGraphics512"));

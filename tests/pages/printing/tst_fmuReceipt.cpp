@@ -395,12 +395,15 @@ private Q_SLOTS:
 
     void numberAndDropDowns()
     {
+        // The number's box opens for either kind of number, not without one (a fresh page has none).
         auto *number = control<QSpinBox>(page.get(), "seNumber");
+        QComboBox *kind = combo("cbNumber");
+        QCOMPARE(kind->currentText(), QStringLiteral("без номера"));
         QVERIFY(!number->isEnabled());
-        combo("cbNumber")->setCurrentIndex(1);
-        QVERIFY(number->isEnabled());
-        combo("cbNumber")->setCurrentIndex(0);
-        QVERIFY(!number->isEnabled());
+        for (const QString &text : {QStringLiteral("№ ТРК"), QStringLiteral("№ счета"), QStringLiteral("без номера")}) {
+            kind->setCurrentIndex(kind->findText(text));
+            QCOMPARE(number->isEnabled(), text != QStringLiteral("без номера"));
+        }
 
         QComboBox *operations = combo("cbOperationType");
         const QFontMetrics metrics(operations->view()->font());
