@@ -352,11 +352,14 @@ private Q_SLOTS:
             QCOMPARE(panel.result, QStringLiteral("(55) Команда не поддерживается в данной реализации ККТ"));
         }
         {
-            // Cancelled: nothing.
+            // Cancelled: nothing, no error either.
             TTestPrompts prompts;
+            ShownErrors errors;
             Driver().clearJournal();
             click(page.get(), "btnOpenPicture");
             QVERIFY(methods().isEmpty());
+            QCOMPARE(errors.messages, QStringList());
+            QCOMPARE(page->Picture().size(), QSize(8, 30));
         }
     }
 
