@@ -249,6 +249,9 @@ private Q_SLOTS:
         QCOMPARE(page->Picture().pixel(1, 1), Black);
         QVERIFY(!control<QProgressBar>(page.get(), "ProgressBar")->isVisible());
         QVERIFY(control<QLabel>(page.get(), "Image")->pixmap().toImage().size() == QSize(4, 3));
+        // The page shows the converted picture, not the one it had.
+        QCOMPARE(pixels(control<QLabel>(page.get(), "Image")->pixmap().toImage()),
+                 (QStringList{"1111", "1011", "1111"}));
         QVERIFY(methods().isEmpty());
         QVERIFY(buttonsEnabled(page.get()));
 
