@@ -121,7 +121,7 @@ private Q_SLOTS:
         dialog.reset();
     }
 
-    // Two lines, a discount and the extended closing with cash and sums 5 and 7 of the dialog.
+    // Two lines, a discount and the extended closing with cash and sums 5, 7 and 16 of the dialog.
     void receiptWithDiscountAndExtendedClosing()
     {
         StatusPanel panel;
@@ -129,6 +129,7 @@ private Q_SLOTS:
         prompts.dialogs.append([](QDialog &d) {
             control<QLineEdit>(&d, "edtSumm5")->setText(QStringLiteral("1,25"));
             control<QLineEdit>(&d, "edtSumm7")->setText(QStringLiteral("12,5"));
+            control<QLineEdit>(&d, "edtSumm17")->setText(QStringLiteral("0,75")); // sum 16
             control<QPushButton>(&d, "btnOk")->click();
             return d.result();
         });
@@ -160,13 +161,13 @@ private Q_SLOTS:
         edit("edtSumm1")->setText(QStringLiteral("60"));
         click(page.get(), "btnCloseCheckEx");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(edit("edtChange")->text(), amount("7", "75"));
+        QCOMPARE(edit("edtChange")->text(), amount("8", "50"));
         QCOMPARE(dev->fn.documents.last().summ, Currency::fromUnits(66));
         QVERIFY(!dev->receipt.open);
 
         QStringList sums5to16;
         for (int i = 5; i <= 16; ++i)
-            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "1.25" : i == 7 ? "12.50" : "0.00"));
+            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "1.25" : i == 7 ? "12.50" : i == 16 ? "0.75" : "0.00"));
         const QStringList expected = {
             lineWrites("0.00", "15.50", "2", 3, 2), "StringForPrinting=Булка Sale",
             lineWrites("0.00", "40.00", "1", 3, 2), "StringForPrinting=Кефир Sale",
@@ -181,6 +182,12 @@ private Q_SLOTS:
         for (int i = 5; i <= 16; ++i)
             QCOMPARE(closing.written(QStringLiteral("Summ%1").arg(i)).value<Currency>(),
                      GetSumm(dialog->SummEdit(i)->text(), QString()));
+
+        // Taking the dialog's sums leaves the rest of the page whole: the next receipt starts.
+        click(page.get(), "btnSale");
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(Driver().journal().last().method, QStringLiteral("Sale"));
+        QCOMPARE(dev->receipt.total, Currency::fromUnits(40));
     }
 
     // Returns, storno and surcharges keep the register's total; the plain closing with a percentage
@@ -269,6 +276,22 @@ private Q_SLOTS:
         click(page.get(), "btnStorno");
         click(page.get(), "btnCancelCheck");
         QCOMPARE(methods(), QStringList({"Connect", "Storno", "CancelCheck"}));
+    }
+
+    // A refused read of the variant leaves the captions, whatever an earlier read of another parameter left in
+    // the driver (parameter 24 holds 48).
+    void captionsKeptOnAFailedRead()
+    {
+        useModel(3);
+        Driver().Connect();
+        page->UpdatePage();
+        QCOMPARE(caption("btnStorno"), QStringLiteral("Коррекция"));
+        Driver().setModelParamNumber(24);
+        QCOMPARE(Driver().ReadModelParamValue(), 0);
+        Driver().injectResult(Method::ReadModelParamValue, 0x37);
+        page->UpdatePage();
+        QCOMPARE(caption("btnStorno"), QStringLiteral("Коррекция"));
+        QCOMPARE(caption("btnCancelCheck"), QStringLiteral("Отменить чек"));
     }
 
     // Without a driver object or before the driver knows the model, the captions stay and nothing is read.
