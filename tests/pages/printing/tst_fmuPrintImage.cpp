@@ -448,6 +448,13 @@ private Q_SLOTS:
         QVERIFY2(errors.messages.first().contains(QStringLiteral("49")), qPrintable(errors.messages.first()));
         QVERIFY(buttonsEnabled(page.get()));
         QVERIFY(!control<QProgressBar>(page.get(), "ProgressBar")->isVisible());
+
+        // The 512 load: a row of 512 dots takes 64 bytes, a 49-byte command none; nothing is sent, nothing hangs.
+        open(striped(600, 20));
+        control<QComboBox>(page.get(), "cbGraphBufferType")->setCurrentIndex(1);
+        click(page.get(), "btnLoadGraphics512");
+        QVERIFY(calls(QStringLiteral("LoadGraphics512")).isEmpty());
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     void wideLoad()
@@ -513,17 +520,32 @@ private Q_SLOTS:
 
     // ---- failed loads and the question --------------------------------------------------------------
 
+    // A failed row answered Yes is sent again, in both row-by-row loads (a model without block loading; the
+    // extended load numbers its lines from the first line asked).
+    void failedRowAskedAndRepeated_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("first");
+        QTest::newRow("row by row") << "btnLoadImage" << "LoadLineData" << 1;
+        QTest::newRow("extended, row by row") << "btnLoadLineDataEx" << "LoadLineDataEx" << 11;
+    }
     void failedRowAskedAndRepeated()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        QFETCH(int, first);
+        dev = placeModel({{51, false}});
         open(striped(16, 3));
+        spin("seFirstLineNumber")->setValue(11);
         TTestPrompts prompts;
         prompts.buttons = {QMessageBox::Yes};
-        Driver().injectSequence(Method::LoadLineData, {0, 0x33});
-        click(page.get(), "btnLoadImage");
-        QStringList lines;
-        for (const Tambrel::JournalEntry &e : calls(QStringLiteral("LoadLineData")))
-            lines.append(e.written(QStringLiteral("LineNumber")).toString());
-        QCOMPARE(lines, (QStringList{"1", "2", "2", "3"}));
+        Driver().injectSequence(*Tambrel::findMethod(method), {0, 0x33});
+        click(page.get(), qPrintable(button));
+        QList<int> lines;
+        for (const Tambrel::JournalEntry &e : calls(method))
+            lines.append(e.written(QStringLiteral("LineNumber")).toInt());
+        QCOMPARE(lines, (QList<int>{first, first + 1, first + 1, first + 2}));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().text, QStringLiteral("Error 51: Некорректные параметры в команде\n\rContinue?"));
         QCOMPARE(prompts.messages.first().title, ApplicationTitle());
