@@ -705,6 +705,14 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), path);
         QCOMPARE(control<QLabel>(page.get(), "Image")->pixmap().size(), QSize(16, 30));
         QVERIFY(methods().isEmpty());
+        {
+            // A second open cancelled: no error, the file and its picture stay.
+            ShownErrors errors;
+            click(page.get(), "btnOpen");
+            QCOMPARE(errors.messages, QStringList());
+            QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), path);
+            QCOMPARE(control<QLabel>(page.get(), "Image")->pixmap().size(), QSize(16, 30));
+        }
 
         control<QCheckBox>(page.get(), "chbShowProgress")->setChecked(true);
         spin("seFirstLineNumber")->setValue(50);
@@ -724,6 +732,14 @@ private Q_SLOTS:
                               "UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true DelayedPrint=false "
                               "UseSlipCheck=false FirstLineNumber=1 LastLineNumber=30 DrawEx"}));
         QCOMPARE(dev->graphics.printed.last().rows.first(), bits({{19, 0x01}}, 40));
+
+        // Not centred: dot 0 of the picture is dot 0 of the line.
+        control<QCheckBox>(page.get(), "chbCenterImage")->setChecked(false);
+        Driver().clearJournal();
+        click(page.get(), "btnLoad");
+        QCOMPARE(journalText(),
+                 QStringList{"LineNumber=1 ShowProgress=true CenterImage=false FileName=" + path + " LoadImage"});
+        QCOMPARE(dev->graphics.extended.value(1), bits({{0, 0x01}}, 40));
     }
 
     // A fresh page prints lines 1 to 200, each number beside its own caption.
