@@ -495,19 +495,57 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(page.get(), "lblCheckSubTotal")->text(), QStringLiteral("Подытог:"));
     }
 
-    // The four tax boxes each send their own group, on a line and on the closing.
+    // The four tax boxes each send their own group, on a line and on each closing; the closings send the
+    // page's discount and text too.
+    void taxesEachTheirOwn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("plain") << "btnCloseCheck" << "CloseCheck";
+        QTest::newRow("with the control code") << "btnCloseCheckWithKPK" << "CloseCheckWithKPK";
+        QTest::newRow("extended") << "btnCloseCheckEx" << "CloseCheckEx";
+    }
     void taxesEachTheirOwn()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
         for (int i = 1; i <= 4; ++i)
             combo(qPrintable(QStringLiteral("cbTax%1").arg(i)))->setCurrentIndex(i + 2);
         click(page.get(), "btnSale");
         edit("edtSumm1")->setText(QStringLiteral("100"));
-        click(page.get(), "btnCloseCheck");
+        edit("edtDiscountOnCheck")->setText(QStringLiteral("2.5"));
+        edit("edtStringForPrint")->setText(QStringLiteral("Спасибо"));
+        click(page.get(), qPrintable(button));
         for (const JournalEntry &e : {Driver().journal().first(), Driver().journal().last()}) {
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(e.written(QStringLiteral("Tax%1").arg(i)).toInt(), i + 2);
         }
-        QCOMPARE(Driver().journal().last().method, QStringLiteral("CloseCheck"));
+        const JournalEntry closing = Driver().journal().last();
+        QCOMPARE(closing.method, method);
+        QCOMPARE(closing.written("DiscountOnCheck").toDouble(), 2.5);
+        QCOMPARE(closing.written("StringForPrinting").toString(), QStringLiteral("Спасибо"));
+    }
+
+    // The commands without inputs send their own call; both cancels start the operation block from its first
+    // line again.
+    void plainCommands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("copy") << "btnRepeatDocument" << "RepeatDocument";
+        QTest::newRow("beep") << "btnBeep" << "Beep";
+        QTest::newRow("continue") << "btnContinuePrint" << "ContinuePrint";
+        QTest::newRow("administrator's cancel") << "btnSysAdminCancelCheck" << "SysAdminCancelCheck";
+        QTest::newRow("cancel") << "btnCancelCheck" << "CancelCheck";
+    }
+    void plainCommands()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        Driver().setOperationBlockFirstString(5);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods(), QStringList{method});
+        QCOMPARE(Driver().OperationBlockFirstString(), method.endsWith(QStringLiteral("CancelCheck")) ? 0 : 5);
     }
 };
 
