@@ -456,6 +456,29 @@ private Q_SLOTS:
         QCOMPARE(op.written("Quantity").toDouble(), high ? 10.999 : 1.0);
     }
 
+    // Each list follows its own way of choosing: the receipt type cycles while the tax stays.
+    void eachListItsOwnApplyType()
+    {
+        setCombo("cbReceiptType", 2);
+        setCombo("cbReceipTypeApplyType", 2);
+        setCombo("cbTax", 3);
+        spin("seReceiptCount", 3);
+        spin("seOperationCount", 1);
+        click(page.get(), "btnStart");
+        QCOMPARE(written("FNOperation", "CheckType"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(written("FNOperation", "Tax1"), (QStringList{"4", "4", "4"}));
+    }
+
+    // A random receipt count goes up to 100 receipts, not beyond.
+    void randomReceiptCountHighEnd()
+    {
+        page->SetRandom(std::make_unique<TEndRandom>(true));
+        check("chbRandomReceiptCount");
+        spin("seOperationCount", 1);
+        click(page.get(), "btnStart");
+        QCOMPARE(calls("OpenCheck").size(), 100);
+    }
+
     // The run takes its settings when it starts: lists, boxes and fields changed during the run are for the
     // next run.
     void settingsTakenOnce()
