@@ -289,6 +289,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("code");
         QTest::newRow("line") << "FNOperation" << 80;
+        QTest::newRow("subtotal") << "CheckSubTotal" << 80;
         QTest::newRow("closing") << "FNCloseCheckEx" << 50;
         QTest::newRow("day report") << "PrintReportWithCleaning" << 80;
     }
