@@ -41,6 +41,8 @@ private Q_SLOTS:
     {
         TfmPrintTest page;
         page.show();
+        // Nothing runs yet: nothing to stop.
+        QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
         // Stopped after the first pass: the loop ends before the next one.
         click(&page, "btnStartPrintWithLock");
         QVERIFY(!control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
