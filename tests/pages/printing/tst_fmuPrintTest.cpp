@@ -233,6 +233,12 @@ private Q_SLOTS:
         click(&page, "btnStartSpeedPrintTest");
         QCOMPARE(label(&page, "lblSpeedPrinting"), QString());
         QVERIFY(methods().isEmpty());
+        // "Прервать" clicked as the test starts (the page takes its messages before the first line): no line.
+        control<QSpinBox>(&page, "sePrintCount")->setValue(1000);
+        QTimer::singleShot(0, &page, [&page] { click(&page, "btnStopSpeedPrintTest"); });
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(methods(), QStringList());
+        QVERIFY(control<QPushButton>(&page, "btnStartSpeedPrintTest")->isEnabled());
     }
 
     // Each font's name, then digits as many as a line of that font holds (40 where the font tells no width),
