@@ -282,6 +282,23 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
+    // "Прервать" between two receipts: the run ends there and opens no further receipt (nothing to cancel).
+    void stopBetweenReceipts()
+    {
+        spin("seReceiptCount", 3);
+        auto *recCount = control<QLineEdit>(page.get(), "edtRecCount");
+        connect(recCount, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text == "1")
+                click(page.get(), "btnStop");
+        });
+        click(page.get(), "btnStart");
+        disconnect(recCount, nullptr, this, nullptr);
+        QCOMPARE(calls("OpenCheck").size(), 1);
+        QVERIFY(!methods().contains("SysAdminCancelCheck"));
+        QCOMPARE(methods().last(), QStringLiteral("UnlockPort"));
+        QVERIFY(!dev->receipt.open);
+    }
+
     // A register busy for good: each retried step is tried 40 times, then the run stops with the code and the
     // receipt it opened is cancelled.
     void busyForever_data()
