@@ -127,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("wide box") << QSize(200, 150) << QSize(33, 33) << QRect(0, 0, 150, 150);
         QTest::newRow("tall box") << QSize(150, 200) << QSize(33, 33) << QRect(0, 0, 150, 150);
         QTest::newRow("square box") << QSize(100, 100) << QSize(29, 29) << QRect(0, 0, 100, 100);
+        QTest::newRow("no picture") << QSize(200, 150) << QSize(0, 0) << QRect();
     }
     void qrGeometry()
     {
@@ -302,6 +303,12 @@ private Q_SLOTS:
         click(page.get(), "btnShowLink");
         QCOMPARE(page->QRCode(), link);
         QCOMPARE(methods(), QStringList{"LusmarCreatePayData"});
+
+        // An empty field has nothing to show: the QR code shown stays.
+        edit("edtCashRegisterCode")->clear();
+        click(page.get(), "btnShowLink");
+        QCOMPARE(page->QRCode(), link);
+        QCOMPARE(decode(shown()).text, link);
     }
 
     // The field follows the driver's link when the page is shown and writes it back when it is left; it is
