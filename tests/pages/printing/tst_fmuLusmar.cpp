@@ -449,6 +449,21 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // A link the gateway refuses to make: the field is emptied, the QR code shown stays, nothing is saved.
+    void failedLinkCreation()
+    {
+        createPayment();
+        const QString qr = page->QRCode();
+        edit("edtCashRegisterCode")->setText(QStringLiteral("link-x"));
+        StatusPanel panel;
+        Driver().injectResult(Method::LusmarCreateCashRegisterCode, 0x33);
+        click(page.get(), "btnCreateCashRegisterCode");
+        QCOMPARE(methods(), QStringList{"LusmarCreateCashRegisterCode"});
+        QVERIFY(edit("edtCashRegisterCode")->text().isEmpty());
+        QCOMPARE(page->QRCode(), qr);
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
+    }
+
     // A new payment starts without the old QR code and payment numbers: after a failed creation nothing of the
     // earlier payment is shown or printed, and no processing answer is logged. (By the link, the link's own
     // QR code is drawn before the call.)
