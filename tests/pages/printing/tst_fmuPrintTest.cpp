@@ -43,6 +43,7 @@ private Q_SLOTS:
         page.show();
         // Nothing runs yet: nothing to stop.
         QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
+        StatusPanel panel;
         // Stopped after the first pass: the loop ends before the next one.
         click(&page, "btnStartPrintWithLock");
         QVERIFY(!control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
@@ -60,6 +61,8 @@ private Q_SLOTS:
         QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
         QVERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
         QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
+        // The loop shows its results in its own labels: its passes leave the status panel alone.
+        QCOMPARE(panel.starts, 0);
     }
 
     // The figures of a pass on a register that takes its time over each command: the command time is the
