@@ -285,6 +285,7 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(page.get(), "btnCreateCashRegisterCode");
         QCOMPARE(methods(), (QStringList{"LusmarCreateCashRegisterCode", "SaveParams"}));
+        QVERIFY(log().last().startsWith(QStringLiteral("Ответ процессинга: ")));
         const QString link = dev->lusmar.cashRegisterCode;
         QCOMPARE(edit("edtCashRegisterCode")->text(), link);
         QCOMPARE(page->QRCode(), link);
@@ -398,6 +399,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("method");
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<int>("calls");
+        QTest::newRow("barcode") << int(Method::LoadAndPrint2DBarcode) << QList<int>{0x50} << 1;
+        QTest::newRow("first wait") << int(Method::WaitForPrinting) << QList<int>{0x50} << 2;
         QTest::newRow("second wait") << int(Method::WaitForPrinting) << QList<int>{0, 0x50} << 4;
         QTest::newRow("blank line") << int(Method::PrintString) << QList<int>{0x50} << 3;
         QTest::newRow("amount line") << int(Method::PrintString) << QList<int>{0, 0x50} << 6;
