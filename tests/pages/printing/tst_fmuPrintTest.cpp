@@ -86,6 +86,19 @@ private Q_SLOTS:
         QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("0.00"));
     }
 
+    // With "Остановка при ошибке" the loop goes on while its passes succeed.
+    void stopOnErrorGoesOnWhileFine()
+    {
+        TfmPrintTest page;
+        page.show();
+        control<QCheckBox>(&page, "chbStopOnError")->setChecked(true);
+        click(&page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(&page, "lblRepCount"), QStringLiteral("2"));
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
+    }
+
     // A port locked by another program: passes count, nothing prints and nothing is unlocked.
     void lockedElsewhere()
     {
@@ -242,6 +255,20 @@ private Q_SLOTS:
         click(&page, "btnStartSpeedPrintTest");
         QCOMPARE(methods(), QStringList());
         QVERIFY(control<QPushButton>(&page, "btnStartSpeedPrintTest")->isEnabled());
+    }
+
+    // The speed is the lines a second the register prints: at 2 ms a line, at most 500.
+    void speedFigure()
+    {
+        TfmPrintTest page;
+        auto dev = SimWorld::instance().defaultDevice();
+        Driver().Connect(); // the register's latency applies to calls of a connected driver
+        dev->internals.latencyUs = 2000;
+        auto reset = qScopeGuard([&] { dev->internals.latencyUs = 0; });
+        control<QSpinBox>(&page, "sePrintCount")->setValue(5);
+        click(&page, "btnStartSpeedPrintTest");
+        const double speed = label(&page, "lblSpeedPrinting").toDouble();
+        QVERIFY2(speed > 1 && speed <= 500, qPrintable(label(&page, "lblSpeedPrinting")));
     }
 
     // Each font's name, then digits as many as a line of that font holds (40 where the font tells no width),
