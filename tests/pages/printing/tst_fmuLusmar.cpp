@@ -404,6 +404,7 @@ private Q_SLOTS:
         QTest::newRow("second wait") << int(Method::WaitForPrinting) << QList<int>{0, 0x50} << 4;
         QTest::newRow("blank line") << int(Method::PrintString) << QList<int>{0x50} << 3;
         QTest::newRow("amount line") << int(Method::PrintString) << QList<int>{0, 0x50} << 6;
+        QTest::newRow("third wait") << int(Method::WaitForPrinting) << QList<int>{0, 0, 0x50} << 7;
     }
     void printFailure()
     {
