@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -156,6 +157,9 @@ private Q_SLOTS:
         QTRY_COMPARE(server.Clients().Count(), 1);
         QCOMPARE(server.PeerToAddress(accepted), QStringLiteral("127.0.0.1"));
         QCOMPARE(server.PeerToPort(accepted).toInt(), int(client.localPort()));
+        // The peer's name as the system resolves its address (empty when it has none).
+        const QString loopbackName = QHostInfo::fromName(QStringLiteral("127.0.0.1")).hostName();
+        QCOMPARE(server.PeerToName(accepted), loopbackName == QLatin1String("127.0.0.1") ? QString() : loopbackName);
         client.write("CashControl\r\n");
         QTRY_COMPARE(received, QByteArray("CashControl\r\n"));
 
@@ -211,6 +215,7 @@ private Q_SLOTS:
         QVERIFY(errors.messages.isEmpty());
     }
 
+    // A port in use is refused with its error, and the socket made for it does not stay open.
     void portInUse()
     {
         TTCPServer first;
@@ -218,6 +223,8 @@ private Q_SLOTS:
         first.Open();
         TTCPServer second;
         second.Port = QString::number(portOf(first));
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        const auto filesBefore = openFiles();
         try {
             second.Open();
             QFAIL("opened a port in use");
@@ -227,6 +234,7 @@ private Q_SLOTS:
         }
         QCOMPARE(second.SocketState(), ssClosed);
         QCOMPARE(second.LastError(), 10048);
+        QCOMPARE(openFiles(), filesBefore);
     }
 
     void ports_data()
@@ -251,6 +259,9 @@ private Q_SLOTS:
             QVERIFY(server.GetAnySockAddrIn(port, addr));
             QCOMPARE(int(ntohs(addr.sin_port)), value);
             QCOMPARE(addr.sin_addr.s_addr, htonl(INADDR_ANY));
+        } catch (const ESocketError &e) {
+            QCOMPARE(value, -1);
+            QCOMPARE(e.Code(), 10022); // a number outside the ports: "Invalid argument"
         } catch (const Exception &) {
             QCOMPARE(value, -1);
         }
@@ -412,6 +423,24 @@ private Q_SLOTS:
         QCOMPARE(qsizetype(received), data.size());
     }
 
+    // Data that nobody takes (no OnData) is read away: the client's close after it is still seen, and its
+    // place freed.
+    void untakenDataDoesNotHoldTheClient()
+    {
+        TTCPServer server;
+        server.Port = QStringLiteral("0");
+        server.Open();
+        int closes = 0;
+        server.OnClose = [&](QObject *, TSocket) { ++closes; };
+        const int fd = rawClient(portOf(server));
+        QVERIFY(fd >= 0);
+        QTRY_COMPARE(server.Clients().Count(), 1);
+        QCOMPARE(::send(fd, "unread", 6, 0), ssize_t(6));
+        ::close(fd);
+        QTRY_COMPARE(closes, 1);
+        QCOMPARE(server.Clients().Count(), 0);
+    }
+
     // A peer that reset its connection: the read and the writes fail with an error, they neither hand back
     // made-up data nor wait for ever.
     void resetPeerFailsReadAndWrite()
@@ -468,6 +497,9 @@ private Q_SLOTS:
             refusal = e.message();
         }
         QCOMPARE(refusal, QStringLiteral("Message too long"));
+        // No datagram waits: a read gives nothing and raises nothing.
+        sockaddr_in from{};
+        QCOMPARE(udp.Read(udp.LocalSocket(), from), QByteArray());
 
         AcceptedClient client;
         TTCPServer tcp;
@@ -776,6 +808,20 @@ private Q_SLOTS:
         QTRY_COMPARE(server.findChildren<QSocketNotifier *>().size(), 0);
         QTRY_COMPARE(one.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(two.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A server that goes away lets its clients go as a closed one does.
+    void destroyedServerDropsItsClients()
+    {
+        QTcpSocket client;
+        {
+            TTCPServer server;
+            server.Port = QStringLiteral("0");
+            server.Open();
+            client.connectToHost(QHostAddress::LocalHost, quint16(portOf(server)));
+            QTRY_COMPARE(server.Clients().Count(), 1);
+        }
+        QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
     }
 
     // This machine's name as the system has it, and its IPv4 address when the name resolves (one of those

@@ -39,6 +39,13 @@ const ModelDef &noFNModel()
     return model;
 }
 
+const ModelDef &sknoModel()
+{
+    // Fiscal storage and an SKNO module, without CashCore.
+    static const ModelDef model = modelWith({{57, true}});
+    return model;
+}
+
 const ModelDef &model254()
 {
     static const ModelDef model = modelWith({{32, 254}});
@@ -89,6 +96,7 @@ private Q_SLOTS:
     void longStatusWithFiscalStorage()
     {
         dev->sessionNumber = 7;
+        dev->logicalNumber = 5; // apart from the document number
         dev->drawerOpen = true;
         StatusPanel panel;
         click(page.get(), "btnEcrStatus");
@@ -101,7 +109,7 @@ private Q_SLOTS:
                  << QStringLiteral("  4, %1").arg(d.ECRModeDescription()) << separator()
                  << l26("Версия ПО", dev->softVersion) << l26("Сборка ПО", QString::number(dev->softBuild))
                  << l26("Дата ПО", DateToStr(dev->softDate.startOfDay())) << separator()
-                 << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0") << l26("Номер ККМ в зале", "1")
+                 << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0") << l26("Номер ККМ в зале", "5")
                  << l26("Номер документа", QString::number(dev->fn.lastDocumentNumber()))
                  << l26("Интерфейс подключения", "0, RS-232") << l26("Последняя закрытая смена", "7")
                  << l26("Дата", DateToStr(d.Date())) << l26("Время", TimeToStr(d.Time()))
@@ -207,7 +215,7 @@ private Q_SLOTS:
                                  "Смена открыта", "Не завершена процедура по переданному документу",
                                  "Наличие в памяти СКНО не переданных документов",
                                  "Превышен максимальный размер электронного кассового документа", "СКНО исправно"};
-        useModel(noFNModel());
+        useModel(sknoModel()); // the SKNO block comes with its own capability, not with CashCore
         dev->sknoStatus = 1 << bit;
         click(page.get(), "btnEcrStatus");
         const QStringList lines = memoLines(page.get());
@@ -238,13 +246,14 @@ private Q_SLOTS:
 
     void shortStatus()
     {
+        dev->receipt.positions = 3; // apart from the mode status's 0
         click(page.get(), "btnShortEcrStatus");
         TDriver &d = Driver();
         QStringList expected;
         expected << QString() << separator() << " Краткий запрос состояния:" << separator() << " Режим: "
                  << QStringLiteral(" 4, %1").arg(d.ECRModeDescription()) << separator()
                  << l26("Подрежим", "0, Бумага есть") << l26("Статус режима", "0")
-                 << l26("Количество операций в чеке", "0") << l26("Напряжение батареи, В", FloatToStr2(3.05))
+                 << l26("Количество операций в чеке", "3") << l26("Напряжение батареи, В", FloatToStr2(3.05))
                  << l26("Напряжение источника, В", FloatToStr2(24.1)) << l26("Предыдущий режим ККТ", "4")
                  << l26("Температура ТПГ", "32") << l26("Результат последней печати", "0");
         expected << flagsBlock(true) << separator();
@@ -370,11 +379,15 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty());
     }
 
+    // Every one-byte code once, and no code past the last: the listing ends without an error.
     void errorDescriptions()
     {
+        StatusPanel panel;
         click(page.get(), "btnErrorList");
         const QStringList lines = memoLines(page.get());
         QCOMPARE(lines.size(), 4 + 256);
+        QCOMPARE(methods().count(QStringLiteral("ReadErrorDescription")), 256);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
         QCOMPARE(lines.mid(0, 4), (QStringList{QString(), separator(), " Описания ошибок", separator()}));
         QCOMPARE(lines[4], QStringLiteral(" 00: Ошибок нет"));
         QCOMPARE(lines[4 + 0x50], QStringLiteral(" 50: Идет печать результатов выполнения предыдущей команды"));

@@ -42,6 +42,7 @@ private Q_SLOTS:
             setSetting(QStringLiteral("ServicePassword"), QVariant());
             setSetting(QStringLiteral("ServiceCommandFieldED"), QVariant());
             setSetting(QStringLiteral("ServiceCommandField0E"), QVariant());
+            setSetting(QStringLiteral("ServiceCommandFieldEB"), QVariant());
         });
     }
     void cleanup() { closePage(); }
@@ -112,6 +113,10 @@ private Q_SLOTS:
         control<QComboBox>(page.get(), "cbLogSettings")->setCurrentIndex(3);
         click(page.get(), "btnSetLogging");
         QCOMPARE(dev->tableValue(10, 1, 15).toInt(), 3);
+        // The first item turns the logging off.
+        control<QComboBox>(page.get(), "cbLogSettings")->setCurrentIndex(0);
+        click(page.get(), "btnSetLogging");
+        QCOMPARE(dev->tableValue(10, 1, 15).toInt(), 0);
     }
 
     void presets_data()
@@ -208,12 +213,15 @@ private Q_SLOTS:
     void commandFieldFromTheSettings()
     {
         setSetting(QStringLiteral("ServiceCommandFieldED"), QStringLiteral("1A 2B 3C 4D"));
-        setSetting(QStringLiteral("ServiceCommandField0E"), QStringLiteral("00 77 88 99"));
+        // The switch byte is 1 or 0 whatever the setting holds there; both commands take the rest of it.
+        setSetting(QStringLiteral("ServiceCommandField0E"), QStringLiteral("05 77 88 99"));
         click(page.get(), "btnSetDFU");
         click(page.get(), "btnEnable100Mbit");
-        QCOMPARE(journalText(), (QStringList{"BinaryConversion=1 TransferBytes=FE ED 1A 2B 3C 4D ExchangeBytes",
-                                             "BinaryConversion=1 TransferBytes=FE 0E 01 77 88 99 ExchangeBytes"}));
         QVERIFY(dev->service.ethernet100Mbit);
+        click(page.get(), "btnDisable100Mbit");
+        QCOMPARE(journalText(), (QStringList{"BinaryConversion=1 TransferBytes=FE ED 1A 2B 3C 4D ExchangeBytes",
+                                             "BinaryConversion=1 TransferBytes=FE 0E 01 77 88 99 ExchangeBytes",
+                                             "BinaryConversion=1 TransferBytes=FE 0E 00 77 88 99 ExchangeBytes"}));
         ShownErrors errors;
         Driver().clearJournal();
         setSetting(QStringLiteral("ServiceCommandFieldED"), QStringLiteral("1A 2B"));
@@ -242,6 +250,8 @@ private Q_SLOTS:
         edt->setText(QStringLiteral("old"));
         click(page.get(), "btnGetFwVersion");
         QCOMPARE(edt->text(), shown);
+        // A failed exchange shows no version, not even the request's own bytes ("UM 9").
+        setSetting(QStringLiteral("ServiceCommandFieldEB"), QStringLiteral("55 4D 20 39"));
         Driver().injectResult(Method::ExchangeBytes, 0x37);
         click(page.get(), "btnGetFwVersion");
         QCOMPARE(edt->text(), QString());

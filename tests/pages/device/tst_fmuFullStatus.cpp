@@ -149,8 +149,8 @@ private Q_SLOTS:
         QCOMPARE(l.last(), sep52());
     }
 
-    // The status and printer sections line by line, with values that differ from field to field (the date
-    // and the time are checked by their labels: the clock moves on); a register without fiscal storage and
+    // The status and printer sections line by line, with values that differ from field to field (the time
+    // is checked by its label: the clock moves on); a register without fiscal storage and
     // with CashCore adds its fiscal memory lines (each field and flag bit of its own value).
     void statusSections_data()
     {
@@ -169,12 +169,13 @@ private Q_SLOTS:
         dev->logicalNumber = 7;
         dev->sessionNumber = 12;
         dev->reportedPort = 2;
+        dev->receipt.positions = 3; // apart from the mode status's 0
         click(page.get(), "btnFullEcrStatus");
         QStringList l = lines();
-        const QString dateLabel = line("Дата", QString(), 24), timeLabel = line("Время", QString(), 24);
+        const QString timeLabel = line("Время", QString(), 24);
         for (QString &s : l)
-            if (s.startsWith(dateLabel) || s.startsWith(timeLabel))
-                s.truncate(dateLabel.size());
+            if (s.startsWith(timeLabel))
+                s.truncate(timeLabel.size());
         const auto section = [&l](const QString &heading, qsizetype size) {
             const qsizetype at = l.indexOf(heading) - 2;
             return at >= 0 ? l.mid(at, size) : QStringList();
@@ -200,7 +201,7 @@ private Q_SLOTS:
         full << l24("Последняя закрытая смена", "12");
         if (!fiscalStorage)
             full << l24("Свободных записей в ФП", "1987");
-        full << dateLabel << timeLabel;
+        full << l24("Дата", DateTimeToStr(d.Date())) << timeLabel;
         if (!fiscalStorage)
             full << l24("Заводской номер", dev->serialNumber);
         full << l24("ИНН", dev->inn) << sep52();
@@ -228,7 +229,7 @@ private Q_SLOTS:
         QStringList brief{QString(), sep52(), " Краткий запрос состояния:", sep52(), " Режим: ",
                           QStringLiteral(" %1, %2").arg(d.ECRMode()).arg(d.ECRModeDescription()), sep52(),
                           l24("Подрежим", QStringLiteral("0, %1").arg(d.ECRAdvancedModeDescription())),
-                          l24("Статус режима", "0"), l24("Количество операций в чеке", "0"),
+                          l24("Статус режима", "0"), l24("Количество операций в чеке", "3"),
                           l24("Напряжение батареи, В", QLocale().toString(3.05)),
                           l24("Напряжение источника, В", QLocale().toString(24.1))};
         if (!fiscalStorage)
@@ -405,8 +406,14 @@ private Q_SLOTS:
     // first field's read) does not move the dump to another table.
     void otherWritesBetweenSteps()
     {
+        // The clock moves on between the two dumps: their time lines are left out.
+        const auto withoutTime = [this] {
+            QStringList l = lines();
+            l.removeIf([](const QString &s) { return s.startsWith(line("Время", QString(), 24)); });
+            return l;
+        };
         click(page.get(), "btnFullEcrStatus");
-        const QStringList alone = lines();
+        const QStringList alone = withoutTime();
         int reads = 0;
         dev->internals.onCall = [&](Method m, int) {
             if (m == Method::ReadTable && ++reads == 1)
@@ -414,7 +421,7 @@ private Q_SLOTS:
         };
         click(page.get(), "btnFullEcrStatus");
         dev->internals.onCall = nullptr;
-        QCOMPARE(lines(), alone);
+        QCOMPARE(withoutTime(), alone);
     }
 
     // Amounts and operation counts as whole numbers when the register's point position is off.

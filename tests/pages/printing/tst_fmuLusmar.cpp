@@ -127,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("wide box") << QSize(200, 150) << QSize(33, 33) << QRect(0, 0, 150, 150);
         QTest::newRow("tall box") << QSize(150, 200) << QSize(33, 33) << QRect(0, 0, 150, 150);
         QTest::newRow("square box") << QSize(100, 100) << QSize(29, 29) << QRect(0, 0, 100, 100);
+        QTest::newRow("no picture") << QSize(200, 150) << QSize(0, 0) << QRect();
     }
     void qrGeometry()
     {
@@ -284,6 +285,7 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(page.get(), "btnCreateCashRegisterCode");
         QCOMPARE(methods(), (QStringList{"LusmarCreateCashRegisterCode", "SaveParams"}));
+        QVERIFY(log().last().startsWith(QStringLiteral("Ответ процессинга: ")));
         const QString link = dev->lusmar.cashRegisterCode;
         QCOMPARE(edit("edtCashRegisterCode")->text(), link);
         QCOMPARE(page->QRCode(), link);
@@ -302,6 +304,12 @@ private Q_SLOTS:
         click(page.get(), "btnShowLink");
         QCOMPARE(page->QRCode(), link);
         QCOMPARE(methods(), QStringList{"LusmarCreatePayData"});
+
+        // An empty field has nothing to show: the QR code shown stays.
+        edit("edtCashRegisterCode")->clear();
+        click(page.get(), "btnShowLink");
+        QCOMPARE(page->QRCode(), link);
+        QCOMPARE(decode(shown()).text, link);
     }
 
     // The field follows the driver's link when the page is shown and writes it back when it is left; it is
@@ -391,9 +399,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("method");
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<int>("calls");
+        QTest::newRow("barcode") << int(Method::LoadAndPrint2DBarcode) << QList<int>{0x50} << 1;
+        QTest::newRow("first wait") << int(Method::WaitForPrinting) << QList<int>{0x50} << 2;
         QTest::newRow("second wait") << int(Method::WaitForPrinting) << QList<int>{0, 0x50} << 4;
         QTest::newRow("blank line") << int(Method::PrintString) << QList<int>{0x50} << 3;
         QTest::newRow("amount line") << int(Method::PrintString) << QList<int>{0, 0x50} << 6;
+        QTest::newRow("third wait") << int(Method::WaitForPrinting) << QList<int>{0, 0, 0x50} << 7;
     }
     void printFailure()
     {
@@ -440,6 +451,21 @@ private Q_SLOTS:
         QCOMPARE(methods(), printUpTo(calls));
         QCOMPARE(Driver().BarCode(), QStringLiteral("kept"));
         QVERIFY(buttonsEnabled(page.get()));
+    }
+
+    // A link the gateway refuses to make: the field is emptied, the QR code shown stays, nothing is saved.
+    void failedLinkCreation()
+    {
+        createPayment();
+        const QString qr = page->QRCode();
+        edit("edtCashRegisterCode")->setText(QStringLiteral("link-x"));
+        StatusPanel panel;
+        Driver().injectResult(Method::LusmarCreateCashRegisterCode, 0x33);
+        click(page.get(), "btnCreateCashRegisterCode");
+        QCOMPARE(methods(), QStringList{"LusmarCreateCashRegisterCode"});
+        QVERIFY(edit("edtCashRegisterCode")->text().isEmpty());
+        QCOMPARE(page->QRCode(), qr);
+        QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
     // A new payment starts without the old QR code and payment numbers: after a failed creation nothing of the

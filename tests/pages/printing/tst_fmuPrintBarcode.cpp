@@ -152,6 +152,12 @@ private Q_SLOTS:
         QCOMPARE(dev->graphics.printed.first().firstLine, 5);
         QCOMPARE(dev->graphics.printed.first().lastLine, 104);
         QCOMPARE(dev->graphics.printed.last().rows, QList<QByteArray>(10, QByteArray(80, char(0xFF))));
+
+        // Without the bar: the barcode alone.
+        c<QCheckBox>("chbPrintMaxWidth")->setChecked(false);
+        Driver().clearJournal();
+        click(page.get(), "btnPrintBarcodeGraph");
+        QCOMPARE(methods(), QStringList{"PrintBarcodeGraph"});
     }
 
     // The first failure ends the handler: no bar and no cut after a failed barcode.

@@ -136,7 +136,10 @@ private Q_SLOTS:
         QFETCH(int, bufferType);
         QFETCH(bool, cut);
         QFETCH(QByteArray, expected);
-        QCOMPARE(GetLineData(picture, 0, bufferType, cut).toHex(' '), expected.toHex(' '));
+        const QByteArray line = GetLineData(picture, 0, bufferType, cut);
+        QCOMPARE(line.toHex(' '), expected.toHex(' '));
+        // A dot beyond the row sets no bit past its end (the array's closing zero stays).
+        QCOMPARE(line.constData()[line.size()], '\0');
     }
 
     void blockData_data()
@@ -149,6 +152,7 @@ private Q_SLOTS:
         QTest::newRow("ends on the last row") << 7 << 4 << 4 << true;
         QTest::newRow("cut at the last row") << 9 << 4 << 2 << true;
         QTest::newRow("no rows") << 1 << 0 << 0 << false;
+        QTest::newRow("starts past the last row") << 11 << 4 << 0 << true;
     }
     void blockData()
     {
@@ -209,6 +213,8 @@ private Q_SLOTS:
         // Red 250 (sum 250) among grey 90 (sum 270): black by R+G+B; R²+G²+B² would say white.
         QTest::newRow("red among grey") << qRgb(250, 0, 0) << qRgb(90, 90, 90) << QChar('0');
         QTest::newRow("same colour") << qRgb(90, 90, 90) << qRgb(90, 90, 90) << QChar('1');
+        // Nothing is brighter than black: the last column and row stay white even where the picture is black.
+        QTest::newRow("black") << Black << Black << QChar('1');
     }
     void localThreshold()
     {
@@ -225,7 +231,7 @@ private Q_SLOTS:
             progress.append(value);
         });
         QCOMPARE(picture.depth(), 1);
-        // Grey 80 and 90 are nearer to black: column 0 and row 0 stay dark.
+        // Grey 80, grey 90 and black are nearer to black: column 0 and row 0 stay dark.
         QCOMPARE(pixels(picture), (QStringList{"000", QStringLiteral("0%1").arg(result) + "1", "011"}));
         QCOMPARE(progress, (QList<int>{1, 2, 4, 5}));
     }
@@ -238,8 +244,14 @@ private Q_SLOTS:
         open(picture);
         click(page.get(), "btnMonochrome1");
         QCOMPARE(pixels(page->Picture()), (QStringList{"1111", "1011", "1111"}));
+        // Pure white and black, no tint.
+        QCOMPARE(page->Picture().pixel(0, 0), White);
+        QCOMPARE(page->Picture().pixel(1, 1), Black);
         QVERIFY(!control<QProgressBar>(page.get(), "ProgressBar")->isVisible());
         QVERIFY(control<QLabel>(page.get(), "Image")->pixmap().toImage().size() == QSize(4, 3));
+        // The page shows the converted picture, not the one it had.
+        QCOMPARE(pixels(control<QLabel>(page.get(), "Image")->pixmap().toImage()),
+                 (QStringList{"1111", "1011", "1111"}));
         QVERIFY(methods().isEmpty());
         QVERIFY(buttonsEnabled(page.get()));
 
@@ -343,11 +355,14 @@ private Q_SLOTS:
             QCOMPARE(panel.result, QStringLiteral("(55) Команда не поддерживается в данной реализации ККТ"));
         }
         {
-            // Cancelled: nothing.
+            // Cancelled: nothing, no error either.
             TTestPrompts prompts;
+            ShownErrors errors;
             Driver().clearJournal();
             click(page.get(), "btnOpenPicture");
             QVERIFY(methods().isEmpty());
+            QCOMPARE(errors.messages, QStringList());
+            QCOMPARE(page->Picture().size(), QSize(8, 30));
         }
     }
 
@@ -433,6 +448,13 @@ private Q_SLOTS:
         QVERIFY2(errors.messages.first().contains(QStringLiteral("49")), qPrintable(errors.messages.first()));
         QVERIFY(buttonsEnabled(page.get()));
         QVERIFY(!control<QProgressBar>(page.get(), "ProgressBar")->isVisible());
+
+        // The 512 load: a row of 512 dots takes 64 bytes, a 49-byte command none; nothing is sent, nothing hangs.
+        open(striped(600, 20));
+        control<QComboBox>(page.get(), "cbGraphBufferType")->setCurrentIndex(1);
+        click(page.get(), "btnLoadGraphics512");
+        QVERIFY(calls(QStringLiteral("LoadGraphics512")).isEmpty());
+        QVERIFY(buttonsEnabled(page.get()));
     }
 
     void wideLoad()
@@ -472,7 +494,10 @@ private Q_SLOTS:
         const int height = 40;
         const QImage picture = striped(width, height);
         open(picture);
-        control<QComboBox>(page.get(), "cbGraphBufferType")->setCurrentIndex(bufferType);
+        // The buffer is picked by its caption: each caption sends its own buffer type.
+        auto *buffers = control<QComboBox>(page.get(), "cbGraphBufferType");
+        buffers->setCurrentIndex(buffers->findText(bufferType == 0 ? QStringLiteral("Буфер расшир. графики")
+                                                                   : QStringLiteral("Буфер графики 512")));
         spin("seFirstLineNumber")->setValue(21);
         click(page.get(), "btnLoadGraphics512");
         const QList<Tambrel::JournalEntry> loads = calls(QStringLiteral("LoadGraphics512"));
@@ -495,17 +520,32 @@ private Q_SLOTS:
 
     // ---- failed loads and the question --------------------------------------------------------------
 
+    // A failed row answered Yes is sent again, in both row-by-row loads (a model without block loading; the
+    // extended load numbers its lines from the first line asked).
+    void failedRowAskedAndRepeated_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("first");
+        QTest::newRow("row by row") << "btnLoadImage" << "LoadLineData" << 1;
+        QTest::newRow("extended, row by row") << "btnLoadLineDataEx" << "LoadLineDataEx" << 11;
+    }
     void failedRowAskedAndRepeated()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        QFETCH(int, first);
+        dev = placeModel({{51, false}});
         open(striped(16, 3));
+        spin("seFirstLineNumber")->setValue(11);
         TTestPrompts prompts;
         prompts.buttons = {QMessageBox::Yes};
-        Driver().injectSequence(Method::LoadLineData, {0, 0x33});
-        click(page.get(), "btnLoadImage");
-        QStringList lines;
-        for (const Tambrel::JournalEntry &e : calls(QStringLiteral("LoadLineData")))
-            lines.append(e.written(QStringLiteral("LineNumber")).toString());
-        QCOMPARE(lines, (QStringList{"1", "2", "2", "3"}));
+        Driver().injectSequence(*Tambrel::findMethod(method), {0, 0x33});
+        click(page.get(), qPrintable(button));
+        QList<int> lines;
+        for (const Tambrel::JournalEntry &e : calls(method))
+            lines.append(e.written(QStringLiteral("LineNumber")).toInt());
+        QCOMPARE(lines, (QList<int>{first, first + 1, first + 1, first + 2}));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().text, QStringLiteral("Error 51: Некорректные параметры в команде\n\rContinue?"));
         QCOMPARE(prompts.messages.first().title, ApplicationTitle());
@@ -665,6 +705,14 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), path);
         QCOMPARE(control<QLabel>(page.get(), "Image")->pixmap().size(), QSize(16, 30));
         QVERIFY(methods().isEmpty());
+        {
+            // A second open cancelled: no error, the file and its picture stay.
+            ShownErrors errors;
+            click(page.get(), "btnOpen");
+            QCOMPARE(errors.messages, QStringList());
+            QCOMPARE(control<QLineEdit>(page.get(), "edtFileName")->text(), path);
+            QCOMPARE(control<QLabel>(page.get(), "Image")->pixmap().size(), QSize(16, 30));
+        }
 
         control<QCheckBox>(page.get(), "chbShowProgress")->setChecked(true);
         spin("seFirstLineNumber")->setValue(50);
@@ -684,6 +732,14 @@ private Q_SLOTS:
                               "UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true DelayedPrint=false "
                               "UseSlipCheck=false FirstLineNumber=1 LastLineNumber=30 DrawEx"}));
         QCOMPARE(dev->graphics.printed.last().rows.first(), bits({{19, 0x01}}, 40));
+
+        // Not centred: dot 0 of the picture is dot 0 of the line.
+        control<QCheckBox>(page.get(), "chbCenterImage")->setChecked(false);
+        Driver().clearJournal();
+        click(page.get(), "btnLoad");
+        QCOMPARE(journalText(),
+                 QStringList{"LineNumber=1 ShowProgress=true CenterImage=false FileName=" + path + " LoadImage"});
+        QCOMPARE(dev->graphics.extended.value(1), bits({{0, 0x01}}, 40));
     }
 
     // A fresh page prints lines 1 to 200, each number beside its own caption.

@@ -41,6 +41,9 @@ private Q_SLOTS:
     {
         TfmPrintTest page;
         page.show();
+        // Nothing runs yet: nothing to stop.
+        QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
+        StatusPanel panel;
         // Stopped after the first pass: the loop ends before the next one.
         click(&page, "btnStartPrintWithLock");
         QVERIFY(!control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
@@ -58,6 +61,8 @@ private Q_SLOTS:
         QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
         QVERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
         QVERIFY(!control<QPushButton>(&page, "btnStopPrintWithLock")->isEnabled());
+        // The loop shows its results in its own labels: its passes leave the status panel alone.
+        QCOMPARE(panel.starts, 0);
     }
 
     // The figures of a pass on a register that takes its time over each command: the command time is the
@@ -79,6 +84,19 @@ private Q_SLOTS:
         QVERIFY2(commandMs >= 25 * 3, qPrintable(label(&page, "lblCommandTime")));
         QCOMPARE(label(&page, "lblTxSpeed"), QString::number(1000 / commandMs));
         QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("0.00"));
+    }
+
+    // With "Остановка при ошибке" the loop goes on while its passes succeed.
+    void stopOnErrorGoesOnWhileFine()
+    {
+        TfmPrintTest page;
+        page.show();
+        control<QCheckBox>(&page, "chbStopOnError")->setChecked(true);
+        click(&page, "btnStartPrintWithLock");
+        QTRY_COMPARE(label(&page, "lblRepCount"), QStringLiteral("2"));
+        click(&page, "btnStopPrintWithLock");
+        QTRY_VERIFY(control<QPushButton>(&page, "btnStartPrintWithLock")->isEnabled());
+        QCOMPARE(label(&page, "lblErrCount"), QStringLiteral("0"));
     }
 
     // A port locked by another program: passes count, nothing prints and nothing is unlocked.
@@ -231,6 +249,26 @@ private Q_SLOTS:
         click(&page, "btnStartSpeedPrintTest");
         QCOMPARE(label(&page, "lblSpeedPrinting"), QString());
         QVERIFY(methods().isEmpty());
+        // "Прервать" clicked as the test starts (the page takes its messages before the first line): no line.
+        control<QSpinBox>(&page, "sePrintCount")->setValue(1000);
+        QTimer::singleShot(0, &page, [&page] { click(&page, "btnStopSpeedPrintTest"); });
+        click(&page, "btnStartSpeedPrintTest");
+        QCOMPARE(methods(), QStringList());
+        QVERIFY(control<QPushButton>(&page, "btnStartSpeedPrintTest")->isEnabled());
+    }
+
+    // The speed is the lines a second the register prints: at 2 ms a line, at most 500.
+    void speedFigure()
+    {
+        TfmPrintTest page;
+        auto dev = SimWorld::instance().defaultDevice();
+        Driver().Connect(); // the register's latency applies to calls of a connected driver
+        dev->internals.latencyUs = 2000;
+        auto reset = qScopeGuard([&] { dev->internals.latencyUs = 0; });
+        control<QSpinBox>(&page, "sePrintCount")->setValue(5);
+        click(&page, "btnStartSpeedPrintTest");
+        const double speed = label(&page, "lblSpeedPrinting").toDouble();
+        QVERIFY2(speed > 1 && speed <= 500, qPrintable(label(&page, "lblSpeedPrinting")));
     }
 
     // Each font's name, then digits as many as a line of that font holds (40 where the font tells no width),

@@ -121,7 +121,7 @@ private Q_SLOTS:
         dialog.reset();
     }
 
-    // Two lines, a discount and the extended closing with cash and sums 5 and 7 of the dialog.
+    // Two lines, a discount and the extended closing with cash and sums 5, 7 and 16 of the dialog.
     void receiptWithDiscountAndExtendedClosing()
     {
         StatusPanel panel;
@@ -129,6 +129,7 @@ private Q_SLOTS:
         prompts.dialogs.append([](QDialog &d) {
             control<QLineEdit>(&d, "edtSumm5")->setText(QStringLiteral("1,25"));
             control<QLineEdit>(&d, "edtSumm7")->setText(QStringLiteral("12,5"));
+            control<QLineEdit>(&d, "edtSumm17")->setText(QStringLiteral("0,75")); // sum 16
             control<QPushButton>(&d, "btnOk")->click();
             return d.result();
         });
@@ -160,13 +161,13 @@ private Q_SLOTS:
         edit("edtSumm1")->setText(QStringLiteral("60"));
         click(page.get(), "btnCloseCheckEx");
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
-        QCOMPARE(edit("edtChange")->text(), amount("7", "75"));
+        QCOMPARE(edit("edtChange")->text(), amount("8", "50"));
         QCOMPARE(dev->fn.documents.last().summ, Currency::fromUnits(66));
         QVERIFY(!dev->receipt.open);
 
         QStringList sums5to16;
         for (int i = 5; i <= 16; ++i)
-            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "1.25" : i == 7 ? "12.50" : "0.00"));
+            sums5to16.append(QStringLiteral("Summ%1=%2").arg(i).arg(i == 5 ? "1.25" : i == 7 ? "12.50" : i == 16 ? "0.75" : "0.00"));
         const QStringList expected = {
             lineWrites("0.00", "15.50", "2", 3, 2), "StringForPrinting=Булка Sale",
             lineWrites("0.00", "40.00", "1", 3, 2), "StringForPrinting=Кефир Sale",
@@ -181,6 +182,12 @@ private Q_SLOTS:
         for (int i = 5; i <= 16; ++i)
             QCOMPARE(closing.written(QStringLiteral("Summ%1").arg(i)).value<Currency>(),
                      GetSumm(dialog->SummEdit(i)->text(), QString()));
+
+        // Taking the dialog's sums leaves the rest of the page whole: the next receipt starts.
+        click(page.get(), "btnSale");
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QCOMPARE(Driver().journal().last().method, QStringLiteral("Sale"));
+        QCOMPARE(dev->receipt.total, Currency::fromUnits(40));
     }
 
     // Returns, storno and surcharges keep the register's total; the plain closing with a percentage
@@ -269,6 +276,22 @@ private Q_SLOTS:
         click(page.get(), "btnStorno");
         click(page.get(), "btnCancelCheck");
         QCOMPARE(methods(), QStringList({"Connect", "Storno", "CancelCheck"}));
+    }
+
+    // A refused read of the variant leaves the captions, whatever an earlier read of another parameter left in
+    // the driver (parameter 24 holds 48).
+    void captionsKeptOnAFailedRead()
+    {
+        useModel(3);
+        Driver().Connect();
+        page->UpdatePage();
+        QCOMPARE(caption("btnStorno"), QStringLiteral("Коррекция"));
+        Driver().setModelParamNumber(24);
+        QCOMPARE(Driver().ReadModelParamValue(), 0);
+        Driver().injectResult(Method::ReadModelParamValue, 0x37);
+        page->UpdatePage();
+        QCOMPARE(caption("btnStorno"), QStringLiteral("Коррекция"));
+        QCOMPARE(caption("btnCancelCheck"), QStringLiteral("Отменить чек"));
     }
 
     // Without a driver object or before the driver knows the model, the captions stay and nothing is read.
@@ -395,12 +418,15 @@ private Q_SLOTS:
 
     void numberAndDropDowns()
     {
+        // The number's box opens for either kind of number, not without one (a fresh page has none).
         auto *number = control<QSpinBox>(page.get(), "seNumber");
+        QComboBox *kind = combo("cbNumber");
+        QCOMPARE(kind->currentText(), QStringLiteral("без номера"));
         QVERIFY(!number->isEnabled());
-        combo("cbNumber")->setCurrentIndex(1);
-        QVERIFY(number->isEnabled());
-        combo("cbNumber")->setCurrentIndex(0);
-        QVERIFY(!number->isEnabled());
+        for (const QString &text : {QStringLiteral("№ ТРК"), QStringLiteral("№ счета"), QStringLiteral("без номера")}) {
+            kind->setCurrentIndex(kind->findText(text));
+            QCOMPARE(number->isEnabled(), text != QStringLiteral("без номера"));
+        }
 
         QComboBox *operations = combo("cbOperationType");
         const QFontMetrics metrics(operations->view()->font());
@@ -421,7 +447,12 @@ private Q_SLOTS:
         QCOMPARE(items("cbOperationType"),
                  QStringList({"Продажа=0", "Покупка=1", "Возврат продажи=2", "Возврат покупки=3", "Сторно продажи=16",
                               "Сторно покупки=17", "Сторно возврата продажи=18", "Сторно возврата покупки=19"}));
+        // "нет" and the six groups a register has, none beyond.
+        QCOMPARE(combo("cbTax3")->count(), 7);
         QCOMPARE(combo("cbTax3")->itemText(6), QStringLiteral("6 группа"));
+        // A fresh page opens a sale.
+        click(page.get(), "btnOpenCheck");
+        QCOMPARE(Driver().journal().last().written("CheckType"), QVariant(0));
         // The captions of the inputs stand beside their own boxes (the form puts each in its box's row).
         const QList<std::pair<const char *, QString>> captions{
             {"lblQuantity", "Кол-во:"}, {"lblPrice", "Цена:"}, {"lblDepartment", "Отдел:"}, {"lblName", "Название:"},
@@ -464,19 +495,57 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(page.get(), "lblCheckSubTotal")->text(), QStringLiteral("Подытог:"));
     }
 
-    // The four tax boxes each send their own group, on a line and on the closing.
+    // The four tax boxes each send their own group, on a line and on each closing; the closings send the
+    // page's discount and text too.
+    void taxesEachTheirOwn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("plain") << "btnCloseCheck" << "CloseCheck";
+        QTest::newRow("with the control code") << "btnCloseCheckWithKPK" << "CloseCheckWithKPK";
+        QTest::newRow("extended") << "btnCloseCheckEx" << "CloseCheckEx";
+    }
     void taxesEachTheirOwn()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
         for (int i = 1; i <= 4; ++i)
             combo(qPrintable(QStringLiteral("cbTax%1").arg(i)))->setCurrentIndex(i + 2);
         click(page.get(), "btnSale");
         edit("edtSumm1")->setText(QStringLiteral("100"));
-        click(page.get(), "btnCloseCheck");
+        edit("edtDiscountOnCheck")->setText(QStringLiteral("2.5"));
+        edit("edtStringForPrint")->setText(QStringLiteral("Спасибо"));
+        click(page.get(), qPrintable(button));
         for (const JournalEntry &e : {Driver().journal().first(), Driver().journal().last()}) {
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(e.written(QStringLiteral("Tax%1").arg(i)).toInt(), i + 2);
         }
-        QCOMPARE(Driver().journal().last().method, QStringLiteral("CloseCheck"));
+        const JournalEntry closing = Driver().journal().last();
+        QCOMPARE(closing.method, method);
+        QCOMPARE(closing.written("DiscountOnCheck").toDouble(), 2.5);
+        QCOMPARE(closing.written("StringForPrinting").toString(), QStringLiteral("Спасибо"));
+    }
+
+    // The commands without inputs send their own call; both cancels start the operation block from its first
+    // line again.
+    void plainCommands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("copy") << "btnRepeatDocument" << "RepeatDocument";
+        QTest::newRow("beep") << "btnBeep" << "Beep";
+        QTest::newRow("continue") << "btnContinuePrint" << "ContinuePrint";
+        QTest::newRow("administrator's cancel") << "btnSysAdminCancelCheck" << "SysAdminCancelCheck";
+        QTest::newRow("cancel") << "btnCancelCheck" << "CancelCheck";
+    }
+    void plainCommands()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, method);
+        Driver().setOperationBlockFirstString(5);
+        click(page.get(), qPrintable(button));
+        QCOMPARE(methods(), QStringList{method});
+        QCOMPARE(Driver().OperationBlockFirstString(), method.endsWith(QStringLiteral("CancelCheck")) ? 0 : 5);
     }
 };
 

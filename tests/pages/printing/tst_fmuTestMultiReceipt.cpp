@@ -282,6 +282,23 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
+    // "Прервать" between two receipts: the run ends there and opens no further receipt (nothing to cancel).
+    void stopBetweenReceipts()
+    {
+        spin("seReceiptCount", 3);
+        auto *recCount = control<QLineEdit>(page.get(), "edtRecCount");
+        connect(recCount, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text == "1")
+                click(page.get(), "btnStop");
+        });
+        click(page.get(), "btnStart");
+        disconnect(recCount, nullptr, this, nullptr);
+        QCOMPARE(calls("OpenCheck").size(), 1);
+        QVERIFY(!methods().contains("SysAdminCancelCheck"));
+        QCOMPARE(methods().last(), QStringLiteral("UnlockPort"));
+        QVERIFY(!dev->receipt.open);
+    }
+
     // A register busy for good: each retried step is tried 40 times, then the run stops with the code and the
     // receipt it opened is cancelled.
     void busyForever_data()
@@ -289,6 +306,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("code");
         QTest::newRow("line") << "FNOperation" << 80;
+        QTest::newRow("subtotal") << "CheckSubTotal" << 80;
         QTest::newRow("closing") << "FNCloseCheckEx" << 50;
         QTest::newRow("day report") << "PrintReportWithCleaning" << 80;
     }
@@ -454,6 +472,29 @@ private Q_SLOTS:
             QCOMPARE(close.written(QStringLiteral("Summ%1").arg(n)).value<Currency>() != Currency(), n == sum);
         QCOMPARE(op.written("Price").value<Currency>(), high ? Currency::fromDouble(1000.9) : Currency::fromUnits(1));
         QCOMPARE(op.written("Quantity").toDouble(), high ? 10.999 : 1.0);
+    }
+
+    // Each list follows its own way of choosing: the receipt type cycles while the tax stays.
+    void eachListItsOwnApplyType()
+    {
+        setCombo("cbReceiptType", 2);
+        setCombo("cbReceipTypeApplyType", 2);
+        setCombo("cbTax", 3);
+        spin("seReceiptCount", 3);
+        spin("seOperationCount", 1);
+        click(page.get(), "btnStart");
+        QCOMPARE(written("FNOperation", "CheckType"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(written("FNOperation", "Tax1"), (QStringList{"4", "4", "4"}));
+    }
+
+    // A random receipt count goes up to 100 receipts, not beyond.
+    void randomReceiptCountHighEnd()
+    {
+        page->SetRandom(std::make_unique<TEndRandom>(true));
+        check("chbRandomReceiptCount");
+        spin("seOperationCount", 1);
+        click(page.get(), "btnStart");
+        QCOMPARE(calls("OpenCheck").size(), 100);
     }
 
     // The run takes its settings when it starts: lists, boxes and fields changed during the run are for the
