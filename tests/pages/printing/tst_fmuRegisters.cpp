@@ -130,6 +130,19 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
     }
 
+    // A register that answers every number: the listing asks for 0 to 255 and no further.
+    void operationRegistersFull()
+    {
+        dev->internals.registers.operationCount = 256;
+        TfmWorkTotalizer page;
+        Driver().clearJournal();
+        click(&page, "btnReadAll");
+        QCOMPARE(memoLines(&page).size(), 3 + 256);
+        const QStringList asked = journalText().filter("GetOperationReg");
+        QCOMPARE(asked.size(), 256);
+        QCOMPARE(asked.last(), QStringLiteral("RegisterNumber=255 GetOperationReg"));
+    }
+
     void listingEnds_data()
     {
         QTest::addColumn<int>("page");
@@ -211,6 +224,11 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(&page, "btnReadFNCounters");
         QCOMPARE(journalText(), QStringList{"FNCountersSync"});
+        // A refused synchronization shows its code.
+        Driver().injectResult(Method::FNCountersSync, 0x33);
+        StatusPanel panel;
+        click(&page, "btnReadFNCounters");
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(51)")), qPrintable(panel.result));
     }
 };
 
