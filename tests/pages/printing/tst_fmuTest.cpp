@@ -183,6 +183,21 @@ private Q_SLOTS:
         QVERIFY(label("lblError").isEmpty());
     }
 
+    // An exception that ends the worker is shown once the run is over, and the buttons come back.
+    void workerExceptionShown()
+    {
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::OpenCheck)
+                throw Exception(QStringLiteral("сбой обмена"));
+        };
+        ShownErrors errors;
+        start("2");
+        waitForEnd();
+        dev->internals.onCall = nullptr;
+        QCOMPARE(errors.messages, QStringList{"сбой обмена"});
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
+    }
+
     // "Прервать" during the print step: the other lines and registers are skipped, the cut still comes.
     void stopWhilePrinting()
     {
