@@ -1,12 +1,14 @@
 // The test receipt (under the port lock, busy answers retried a bounded number of times, a receipt the run
 // opened and could not close cancelled) and the ware base page.
 #include "FieldCaptions.h"
+#include "PageLoops.h"
 #include "PageTestSupport.h"
 #include "fmuTestReceipt.h"
 #include "fmuWares.h"
 #include "sim/SimDevice.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +101,17 @@ private Q_SLOTS:
         QVERIFY2(panel.result.startsWith(QStringLiteral("(80)")), qPrintable(panel.result)); // not reported as done
         QVERIFY(!dev->receipt.open);
         QVERIFY(buttonsEnabled(&page));
+    }
+
+    // Busy answers are retried after a pause: a register busy for a fifth of a second is waited for.
+    void busyRetriesPause()
+    {
+        QElapsedTimer busy;
+        busy.start();
+        int calls = 0;
+        const int rc = RetryWhileBusy([&] { return ++calls, busy.elapsed() < 200 ? 0x50 : 0; });
+        QCOMPARE(rc, 0);
+        QVERIFY2(calls > 1 && calls < 40, qPrintable(QString::number(calls)));
     }
 
     void failureCancelsOpenedReceipt()
