@@ -32,6 +32,12 @@ private Q_SLOTS:
     }
     void cleanup() { closePage(); }
 
+    void freshPageFont()
+    {
+        click(page.get(), "btnGetFontMetrics");
+        QCOMPARE(journalText(), QStringList{"FontType=1 GetFontMetrics"});
+    }
+
     void metrics_data()
     {
         QTest::addColumn<int>("font");
