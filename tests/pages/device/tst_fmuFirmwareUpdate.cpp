@@ -245,6 +245,8 @@ private Q_SLOTS:
             QCOMPARE(success->text(), QStringLiteral("Запись прошла успешно"));
             QVERIFY(!success->isHidden());
             QCOMPARE(control<QLabel>(&page, "lblLoading")->text(), QStringLiteral("Загрузка: 100%"));
+            // The bar agrees with the label: full, not short of its end.
+            QCOMPARE(control<QProgressBar>(&page, "Progress")->text(), QStringLiteral("100%"));
             QVERIFY(journalText().at(1).startsWith(QStringLiteral("FileType=%1 BlockNumber=0 BlockData=").arg(type)));
             QVERIFY(journalText().at(2).startsWith(QStringLiteral("BlockNumber=1 BlockData=")));
         }
