@@ -467,6 +467,8 @@ private Q_SLOTS:
         click(&p, "btnWriteValue");
         QCOMPARE(methods(), (QStringList{"ReadTable", "WriteTable"}));
         QCOMPARE(dev->tableValue(17, 1, 28).toLongLong(), 0x2040 | 0x800);
+        // The value shown is the one written, the kept bits with it.
+        QCOMPARE(control<QLineEdit>(&p, "edtValue")->text(), QString::number(0x2040 | 0x800));
     }
 };
 
