@@ -80,6 +80,7 @@ private Q_SLOTS:
         control<QLineEdit>(&page, "edtDocumentNumber")->setText("3");
         click(&page, "btnDBFindDocumentDBPrintDocument");
         QCOMPARE(text(&page, "edtFiscalSign"), QStringLiteral("3000000003"));
+        QCOMPARE(text(&page, "edtDateTime"), DateTimeToStr(QDateTime(QDate(2024, 5, 3), QTime(10, 3))));
         QCOMPARE(text(&page, "edtSumm"), QString());
         QVERIFY(dev->paper.contains("ИТОГ =7.00"));
         // A print refused: no document's sign or time is shown (the last found would read as this one's).

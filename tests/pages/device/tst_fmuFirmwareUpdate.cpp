@@ -118,6 +118,25 @@ private Q_SLOTS:
         QVERIFY(!page.findChild<QTimer *>("Timer")->isActive());
     }
 
+    // The poll asks the register its status a few times a second, not at every turn of the event loop: an
+    // update of a hundred status queries is still running after most of a second.
+    void pollPaced()
+    {
+        dev->fn.softVersion = "ФН fn 1.2";
+        dev->reportedPort = 1;
+        dev->maintenance.firmware.progressTicks = 100;
+        TfmFirmwareUpdate page;
+        TTestPrompts prompts;
+        control<QLineEdit>(&page, "edtFileName")->setText(makeFile(1000));
+        click(&page, "btnUpdateFirmware");
+        QVERIFY(prompts.messages.isEmpty());
+        QTest::qWait(700);
+        const QString status = control<QLineEdit>(&page, "edtFWUpdateStatus")->text();
+        const QString running = QStringLiteral("1, Идет обновление прошивки: ");
+        QVERIFY2(status.startsWith(running), qPrintable(status));
+        QVERIFY2(status.mid(running.size()).chopped(1).toInt() <= 5, qPrintable(status));
+    }
+
     // Cancel at a confirmation ends the command; a register that does not answer a check stops the update
     // (the shift is judged on a status read anew after the questions).
     void stops_data()
@@ -245,6 +264,8 @@ private Q_SLOTS:
             QCOMPARE(success->text(), QStringLiteral("Запись прошла успешно"));
             QVERIFY(!success->isHidden());
             QCOMPARE(control<QLabel>(&page, "lblLoading")->text(), QStringLiteral("Загрузка: 100%"));
+            // The bar agrees with the label: full, not short of its end.
+            QCOMPARE(control<QProgressBar>(&page, "Progress")->text(), QStringLiteral("100%"));
             QVERIFY(journalText().at(1).startsWith(QStringLiteral("FileType=%1 BlockNumber=0 BlockData=").arg(type)));
             QVERIFY(journalText().at(2).startsWith(QStringLiteral("BlockNumber=1 BlockData=")));
         }

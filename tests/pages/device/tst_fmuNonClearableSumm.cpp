@@ -52,6 +52,12 @@ private Q_SLOTS:
         click(&page, "btnFNGetNonClearableSumm"); // the second answer replaces the first
         QCOMPARE(memoLines(&page), (QStringList{"Приход: 11.11", "Возврат прихода: 22.22", "Расход: 33.33",
                                                 "Возврат расхода: 44.44"}));
+        // A refused request shows its code and no sums (not those of the answer before).
+        Driver().injectResult(Method::FNGetNonClearableSumm, 0x33);
+        StatusPanel panel;
+        click(&page, "btnFNGetNonClearableSumm");
+        QVERIFY(memoLines(&page).isEmpty());
+        QCOMPARE(panel.result.left(4), QStringLiteral("(51)"));
     }
 
     void extendedForm_data()

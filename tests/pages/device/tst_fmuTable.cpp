@@ -430,6 +430,15 @@ private Q_SLOTS:
         for (const auto &p : pages) {
             const QList<QCheckBox *> all = p.page->findChildren<QCheckBox *>();
             QCOMPARE(all.size(), p.boxes.size());
+            // Each box has a place of its own on the shown page: none lies over another.
+            p.page->show();
+            QList<QRect> places;
+            for (QCheckBox *box : all) {
+                const QRect place(box->mapTo(p.page, QPoint()), box->size());
+                for (const QRect &other : places)
+                    QVERIFY2(!place.intersects(other), qPrintable(box->objectName()));
+                places.append(place);
+            }
             auto *edt = control<QLineEdit>(p.page, "edtValue");
             for (const auto &[bit, caption] : p.boxes) {
                 auto *box = control<QCheckBox>(p.page, qPrintable(p.prefix + QString::number(bit)));
@@ -458,6 +467,8 @@ private Q_SLOTS:
         click(&p, "btnWriteValue");
         QCOMPARE(methods(), (QStringList{"ReadTable", "WriteTable"}));
         QCOMPARE(dev->tableValue(17, 1, 28).toLongLong(), 0x2040 | 0x800);
+        // The value shown is the one written, the kept bits with it.
+        QCOMPARE(control<QLineEdit>(&p, "edtValue")->text(), QString::number(0x2040 | 0x800));
     }
 };
 

@@ -338,11 +338,14 @@ private Q_SLOTS:
     {
         TfmPrintHeader page;
         StatusPanel panel;
+        click(&page, "btnPrintDocumentTitle"); // what a fresh page sends
+        QCOMPARE(journalText(), QStringList{"DocumentNumber=0 DocumentName=Заголовок документа PrintDocumentTitle"});
+        Driver().clearJournal();
         control<QLineEdit>(&page, "edtDocumentName")->setText(QStringLiteral("НАКЛАДНАЯ"));
         control<QSpinBox>(&page, "seDocumentNumber")->setValue(12);
         click(&page, "btnPrintDocumentTitle");
         QCOMPARE(control<QLineEdit>(&page, "edtOpenDocumentNumber")->text(), QString::number(dev->print.throughNumber));
-        QCOMPARE(dev->print.throughNumber, 58);
+        QCOMPARE(dev->print.throughNumber, 59); // the second title of the day
         click(&page, "btnPrintCliche");
         QCOMPARE(dev->paper.mid(dev->paper.size() - 3), dev->print.cliche);
         click(&page, "btnPrintTrailer");
@@ -439,6 +442,31 @@ private Q_SLOTS:
         QVERIFY(memoLines(&page).isEmpty()); // an empty buffer lists nothing
     }
 
+    // Each command starts on an empty memo, and a failing read shows nothing of an earlier answer.
+    void bufferAnswers()
+    {
+        TfmPrintText text;
+        TfmPrintBuffer page;
+        click(&page, "btnClearPrintBuffer");
+        printMemo(text, QStringLiteral("alpha\nbeta"));
+        click(&page, "btnReadPrintBufferLineNumber");
+        click(&page, "btnReadPrintBufferLineNumber");
+        QCOMPARE(memoLines(&page).size(), 2);
+        click(&page, "btnClearPrintBuffer");
+        QVERIFY(memoLines(&page).isEmpty());
+
+        printMemo(text, QStringLiteral("alpha\nbeta"));
+        click(&page, "btnReadPrintBufferLineNumber");
+        Driver().injectResult(Method::ReadPrintBufferLineNumber, 0x50);
+        click(&page, "btnReadPrintBufferLineNumber");
+        QVERIFY(memoLines(&page).isEmpty());
+        click(&page, "btnReadPrintBufferLine");
+        QCOMPARE(memoLines(&page).size(), 1);
+        Driver().injectResult(Method::ReadPrintBufferLine, 0x50);
+        click(&page, "btnReadPrintBufferLine");
+        QVERIFY(memoLines(&page).isEmpty());
+    }
+
     // The listing stops on "Прервать" and at the first failing read, keeping the lines read before.
     void bufferListingEnds()
     {
@@ -483,6 +511,16 @@ private Q_SLOTS:
     {
         TfmPrintOperations page;
         StatusPanel panel;
+        // Each list's index is what the register gets: every item shows what it sends.
+        const auto items = [&page](const char *name) {
+            auto *box = control<QComboBox>(&page, name);
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts.append(box->itemText(i));
+            return texts;
+        };
+        QCOMPARE(items("cbCutType"), QStringList({"полная", "неполная"}));
+        QCOMPARE(items("cbJrnOperationType"), QStringList({"Печать", "Очистка"}));
         // What a fresh page sends.
         for (const char *button : {"btnFeedDocument", "btnStartTest", "btnCutCheck", "btnJournalOperation"})
             click(&page, button);

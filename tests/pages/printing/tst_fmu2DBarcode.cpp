@@ -367,6 +367,26 @@ private Q_SLOTS:
         QCOMPARE(panel.result, QStringLiteral("(51) Некорректные параметры в команде"));
     }
 
+    void printResultShownWithTheCut()
+    {
+        openFile(page.get(), dir, fileBytes(20));
+        printResultKeptWithCut(page.get(), QStringLiteral("btnPrintPDF417"));
+    }
+
+    // A cancelled "Открыть файл" keeps the file opened before.
+    void cancelledOpenKeepsTheFile()
+    {
+        const QByteArray data = fileBytes(10);
+        openFile(page.get(), dir, data);
+        TTestPrompts prompts; // no file: the dialog is cancelled
+        ShownErrors errors;
+        click(page.get(), "btnOpenFile");
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(c<QLineEdit>("edtStatus")->text(), QStringLiteral("Файл открыт, длина 10 байт"));
+        click(page.get(), "btnPrintPDF417");
+        QCOMPARE(dev->graphics.printed.first().data, data);
+    }
+
     void cutAlone()
     {
         click(page.get(), "btnCutPaper");

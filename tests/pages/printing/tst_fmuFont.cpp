@@ -32,6 +32,12 @@ private Q_SLOTS:
     }
     void cleanup() { closePage(); }
 
+    void freshPageFont()
+    {
+        click(page.get(), "btnGetFontMetrics");
+        QCOMPARE(journalText(), QStringList{"FontType=1 GetFontMetrics"});
+    }
+
     void metrics_data()
     {
         QTest::addColumn<int>("font");
@@ -70,6 +76,13 @@ private Q_SLOTS:
                                            " Символов в строке       : 48"}));
         QCOMPARE(l.last(), " Высота символа в точках : 24"); // font 7: no characters per line
         QCOMPARE(methods().size(), 8);
+        QCOMPARE(journalText().first(), QStringLiteral("FontType=1 GetFontMetrics")); // the count comes with font 1
+        // A refused count lists nothing, and the earlier listing does not stay.
+        Driver().clearJournal();
+        Driver().injectResult(Method::GetFontMetrics, 0x33);
+        click(page.get(), "btnGetFontsMetrics");
+        QVERIFY(lines().isEmpty());
+        QCOMPARE(methods().size(), 1);
         // A failing font ends the listing.
         Driver().clearJournal();
         Driver().injectSequence(Method::GetFontMetrics, {0, 0, 0, 0x33});

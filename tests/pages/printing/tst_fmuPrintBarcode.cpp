@@ -447,6 +447,18 @@ private Q_SLOTS:
         QCOMPARE(c<QLabel>("lblLineNumber")->text(), QStringLiteral("Количество, 0..65535:"));
     }
 
+    // What a fresh page sends: the sample line ten times, a black line of no bytes twenty times.
+    void freshPage()
+    {
+        click(page.get(), "btnPrintLine");
+        QCOMPARE(journalText(),
+                 QStringList{"UseReceiptRibbon=true UseJournalRibbon=true UseSlipDocument=true DelayedPrint=false "
+                             "UseSlipCheck=false LineDataHex=FF FF FF FF FF FF FF FF FF FF FF FF  LineNumber=10 "
+                             "LineSwapBytes=false PrintLine"});
+        click(page.get(), "btnBlackLine");
+        QCOMPARE(journalText().last(), QStringLiteral("LineData= LineNumber=20 PrintLine"));
+    }
+
     void blackLine_data()
     {
         QTest::addColumn<int>("maxLineWidth");

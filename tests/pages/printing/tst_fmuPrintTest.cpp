@@ -341,7 +341,7 @@ private Q_SLOTS:
         const QStringList ecr = EcrCodePageLines();
         QCOMPARE(ecr.size(), 32);
         QCOMPARE(ecr.first(), QStringLiteral("0x00 &#0;&#1;&#2;&#3;&#4;&#5;&#6;&#7;"));
-        QVERIFY(ecr.last().startsWith("0xf8 &#248;&#249;"));
+        QCOMPARE(ecr.last(), QStringLiteral("0xf8 &#248;&#249;&#250;&#251;&#252;&#253;&#254;&#255;"));
         const QStringList arm = ArmenianLines();
         QCOMPARE(arm.size(), 12);
         QCOMPARE(arm.first(), QStringLiteral("0x0530: ") + QString::fromUcs4(U"\u0530\u0531\u0532\u0533\u0534\u0535\u0536\u0537"));
@@ -352,6 +352,10 @@ private Q_SLOTS:
     {
         TfmTestEncoding page;
         page.show();
+        click(&page, "edtFontCodepage");
+        const QString table = control<QPlainTextEdit>(&page, "Memo")->toPlainText();
+        QVERIFY(table.startsWith(QStringLiteral("0x00 ")));
+        QVERIFY(table.endsWith(CodePageLines().last()));
         click(&page, "edtEcrCodePage");
         QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("32"));
         control<QSpinBox>(&page, "seFontType")->setValue(3);
@@ -440,6 +444,19 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(&page, "btnPrint");
         QCOMPARE(methods().size(), 2);
+    }
+
+    // Cancelled file dialogs neither report an error nor change the memo.
+    void cancelledFileDialogs()
+    {
+        TfmTestEncoding page;
+        TTestPrompts prompts; // no file: each dialog is cancelled
+        ShownErrors errors;
+        click(&page, "btnArmenianText");
+        click(&page, "btnOpen");
+        click(&page, "btnSave");
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(memoLines(&page), ArmenianLines());
     }
 
     // A save the file system refuses part way (the file size limit of the process) is reported, and the

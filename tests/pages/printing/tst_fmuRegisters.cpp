@@ -1,6 +1,7 @@
 // The register pages: one register by number, the operation registers with their joined 16-bit halves and
 // the normal end at code 51, the cash and extended cash registers (counts as whole numbers), stops and
 // failures of the listings.
+#include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "fmuCashTotalizer.h"
 #include "fmuTotalizers.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("contents");
+        QTest::newRow("cash 0 (a fresh page)") << "btnGetCashReg" << 0 << "GetCashReg" << "Накопление продаж в 1 отдел" << "123.45";
         QTest::newRow("operation") << "btnGetOperationReg" << 152 << "GetOperationReg" << "Сквозной номер документа" << "556.00";
         QTest::newRow("cash") << "btnGetCashReg" << 2 << "GetCashReg" << "Накопление продаж в 3 отдел" << "370.37";
         QTest::newRow("cash (K)") << "btnGetCashRegEx" << 4231 << "GetCashRegEx" << "Накопление К4231" << "4231.60";
@@ -68,9 +70,13 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, contents);
         TfmTotalizers page;
+        QCOMPARE(captionOf(&page, "seRegisterNumber"), QStringLiteral("Номер регистра:"));
+        QCOMPARE(captionOf(&page, "edtRegName"), QStringLiteral("Название регистра:"));
+        QCOMPARE(captionOf(&page, "edtRegContent"), QStringLiteral("Содержимое регистра:"));
         control<QLineEdit>(&page, "edtRegName")->setText("old");
         control<QLineEdit>(&page, "edtRegContent")->setText("old");
-        control<QSpinBox>(&page, "seRegisterNumber")->setValue(number);
+        if (number != 0) // a fresh page asks for register 0
+            control<QSpinBox>(&page, "seRegisterNumber")->setValue(number);
         Driver().clearJournal();
         click(&page, qPrintable(button));
         QCOMPARE(journalText(), QStringList{QStringLiteral("RegisterNumber=%1 %2").arg(number).arg(method)});
@@ -128,6 +134,19 @@ private Q_SLOTS:
         QCOMPARE(Driver().journal().last().result, 51);
         QVERIFY(control<QPushButton>(&page, "btnReadAll")->isEnabled());
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+    }
+
+    // A register that answers every number: the listing asks for 0 to 255 and no further.
+    void operationRegistersFull()
+    {
+        dev->internals.registers.operationCount = 256;
+        TfmWorkTotalizer page;
+        Driver().clearJournal();
+        click(&page, "btnReadAll");
+        QCOMPARE(memoLines(&page).size(), 3 + 256);
+        const QStringList asked = journalText().filter("GetOperationReg");
+        QCOMPARE(asked.size(), 256);
+        QCOMPARE(asked.last(), QStringLiteral("RegisterNumber=255 GetOperationReg"));
     }
 
     void listingEnds_data()
@@ -211,6 +230,11 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(&page, "btnReadFNCounters");
         QCOMPARE(journalText(), QStringList{"FNCountersSync"});
+        // A refused synchronization shows its code.
+        Driver().injectResult(Method::FNCountersSync, 0x33);
+        StatusPanel panel;
+        click(&page, "btnReadFNCounters");
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(51)")), qPrintable(panel.result));
     }
 };
 

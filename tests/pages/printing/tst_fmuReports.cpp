@@ -76,6 +76,21 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
+    // Every button stands in the page's column, in its order (none left out of the layout).
+    void buttonColumn()
+    {
+        const char *names[] = {"btnPrintDepartmentReport", "btnPrintReportWithCleaning", "btnPrintTaxReport",
+                               "btnPrintOperationReg", "btnPrintReportWithoutCleaning", "btnPrintZReportInBuffer",
+                               "btnPrintZReportFromBuffer", "btnPrintCashierReport", "btnPrintHourlyReport",
+                               "btnPrintWareReport", "btnOpenSession", "btnFNBuildCalculationStateReport"};
+        int lastBottom = -1;
+        for (const char *name : names) {
+            const QRect r = control<QPushButton>(page.get(), name)->geometry();
+            QVERIFY2(r.top() > lastBottom, name);
+            lastBottom = r.bottom();
+        }
+    }
+
     // The session: opened, closed into the buffer, printed from it, closed by the report with closing.
     void sessionAndBuffer()
     {

@@ -86,14 +86,24 @@ private Q_SLOTS:
         FreeDriver();
     }
 
+    // The draws cover the whole range: 0 to 39 characters, each of the 20 characters (2000 draws miss an end
+    // of either range with a chance of about 1e-22).
     void randomText()
     {
-        for (int i = 0; i < 200; ++i) {
+        qsizetype shortest = 40, longest = -1;
+        QSet<char16_t> seen;
+        for (int i = 0; i < 2000; ++i) {
             const QString s = TfmTest::GetRandomStr();
-            QVERIFY(s.size() < 40);
-            for (QChar c : s)
+            shortest = qMin(shortest, s.size());
+            longest = qMax(longest, s.size());
+            for (QChar c : s) {
                 QVERIFY(c.unicode() >= 0xC0 && c.unicode() <= 0xD3);
+                seen.insert(c.unicode());
+            }
         }
+        QCOMPARE(shortest, 0);
+        QCOMPARE(longest, 39);
+        QCOMPARE(seen.size(), 20);
     }
 
     // With stop on error the first failing call ends the run with its message, the repetitions still to
@@ -111,6 +121,12 @@ private Q_SLOTS:
         QTest::newRow("register, stop on error")
             << int(Method::GetCashReg) << QList<int>{0, 0, 0x4F} << true << one.mid(0, one.indexOf("GetCashReg") + 3)
             << "Ошибка: 79, Неверный пароль" << "(79) Неверный пароль";
+        QTest::newRow("line, stop on error")
+            << int(Method::PrintString) << QList<int>{0, 0x4F} << true << one.mid(0, 3) << "Ошибка: 79, Неверный пароль"
+            << "(79) Неверный пароль";
+        QTest::newRow("cut, stop on error")
+            << int(Method::CutCheck) << QList<int>{0x4E} << true << one.mid(0, one.indexOf("CutCheck") + 1)
+            << "Ошибка: 78, Смена превысила 24 часа" << "(78) Смена превысила 24 часа";
         QTest::newRow("opening, stop on error")
             << int(Method::OpenCheck) << QList<int>{0x4E} << true << one.mid(0, one.size() - 1)
             << "Ошибка: 78, Смена превысила 24 часа" << "(78) Смена превысила 24 часа";
@@ -135,6 +151,11 @@ private Q_SLOTS:
         QCOMPARE(label("lblError"), message);
         QCOMPARE(status.stops, 1);
         QCOMPARE(status.result, panel);
+        // The next run, without errors, shows no message of the last one.
+        start("1");
+        waitForEnd();
+        QCOMPARE(label("lblError"), QString());
+        QCOMPARE(label("lblErrorCount"), "0");
     }
 
     // "Прервать" just after the receipt was opened: the receipt is cancelled before the run ends, and the
@@ -160,6 +181,21 @@ private Q_SLOTS:
         waitForEnd();
         QCOMPARE(methods(), repetition() << "Disconnect");
         QVERIFY(label("lblError").isEmpty());
+    }
+
+    // An exception that ends the worker is shown once the run is over, and the buttons come back.
+    void workerExceptionShown()
+    {
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::OpenCheck)
+                throw Exception(QStringLiteral("сбой обмена"));
+        };
+        ShownErrors errors;
+        start("2");
+        waitForEnd();
+        dev->internals.onCall = nullptr;
+        QCOMPARE(errors.messages, QStringList{"сбой обмена"});
+        QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
     // "Прервать" during the print step: the other lines and registers are skipped, the cut still comes.

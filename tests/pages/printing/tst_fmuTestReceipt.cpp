@@ -1,12 +1,14 @@
 // The test receipt (under the port lock, busy answers retried a bounded number of times, a receipt the run
 // opened and could not close cancelled) and the ware base page.
 #include "FieldCaptions.h"
+#include "PageLoops.h"
 #include "PageTestSupport.h"
 #include "fmuTestReceipt.h"
 #include "fmuWares.h"
 #include "sim/SimDevice.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,19 @@ private Q_SLOTS:
         QCOMPARE(methods(), (QStringList{"LockPort", "GetECRStatus", "SysAdminCancelCheck", "CloseCheck", "UnlockPort"}));
     }
 
+    // A fresh page sells three times, five lines each; each count stands beside its own caption.
+    void freshPage()
+    {
+        TfmTestReceipt page;
+        QCOMPARE(captionOf(&page, "seSaleCount"), QStringLiteral("Количество продаж:"));
+        QCOMPARE(captionOf(&page, "seLineCount"), QStringLiteral("Количество строк:"));
+        click(&page, "btnTestReceipt");
+        const QStringList m = methods();
+        QCOMPARE(m.filter("Sale").size(), 3);
+        QCOMPARE(m.filter("PrintString").size(), 15);
+        QCOMPARE(journalText().filter("PrintString").last(), QStringLiteral("StringForPrinting=Продажа № 3, строка 5 PrintString"));
+    }
+
     // Busy answers are retried; a register busy for good ends the run (bounded) and the open receipt is
     // cancelled before the port is given back.
     void busy()
@@ -83,8 +98,20 @@ private Q_SLOTS:
         const QStringList m = methods();
         QCOMPARE(m.filter("CloseCheck").size(), 40);
         QCOMPARE(m.mid(m.size() - 2), (QStringList{"SysAdminCancelCheck", "UnlockPort"}));
+        QVERIFY2(panel.result.startsWith(QStringLiteral("(80)")), qPrintable(panel.result)); // not reported as done
         QVERIFY(!dev->receipt.open);
         QVERIFY(buttonsEnabled(&page));
+    }
+
+    // Busy answers are retried after a pause: a register busy for a fifth of a second is waited for.
+    void busyRetriesPause()
+    {
+        QElapsedTimer busy;
+        busy.start();
+        int calls = 0;
+        const int rc = RetryWhileBusy([&] { return ++calls, busy.elapsed() < 200 ? 0x50 : 0; });
+        QCOMPARE(rc, 0);
+        QVERIFY2(calls > 1 && calls < 40, qPrintable(QString::number(calls)));
     }
 
     void failureCancelsOpenedReceipt()
@@ -95,11 +122,13 @@ private Q_SLOTS:
         click(&page, "btnTestReceipt");
         QCOMPARE(methods().mid(4), (QStringList{"PrintString", "SysAdminCancelCheck", "UnlockPort"}));
         QVERIFY(!dev->receipt.open);
-        // A run that opened nothing cancels nothing.
+        // A refused sale ends the run: no line is printed, and a run that opened nothing cancels nothing.
         Driver().clearJournal();
         Driver().injectResult(Method::Sale, 0x33);
+        StatusPanel panel;
         click(&page, "btnTestReceipt");
-        QVERIFY(!methods().contains("SysAdminCancelCheck"));
+        QCOMPARE(methods(), (QStringList{"LockPort", "GetECRStatus", "WaitForPrinting", "Sale", "UnlockPort"}));
+        QCOMPARE(panel.result.left(4), QStringLiteral("(51)"));
     }
 
     // The register says it cannot print (the wait before a sale fails): the run sells nothing more, cancels
@@ -162,6 +191,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("made");
         const QStringList start{"LockPort", "GetECRStatus", "WaitForPrinting", "Sale"};
         const QStringList end{"SysAdminCancelCheck", "UnlockPort"};
+        // Closed before a receipt is opened: nothing to cancel.
+        QTest::newRow("status") << "GetECRStatus" << QStringList{"LockPort", "GetECRStatus", "UnlockPort"};
+        QTest::newRow("wait") << "WaitForPrinting" << start.mid(0, 3) + QStringList{"UnlockPort"};
         QTest::newRow("sale") << "Sale" << start + end;
         QTest::newRow("line") << "PrintString" << start + QStringList{"PrintString"} + end;
     }
