@@ -57,6 +57,18 @@ void openFile(QWidget *page, QTemporaryDir &dir, const QByteArray &data)
     click(page, "btnOpenFile");
 }
 
+// Opens `data`, then cancels a second "Открыть файл": no error is shown and the status still names the file.
+void openThenCancelOpen(QWidget *page, QTemporaryDir &dir, const QByteArray &data)
+{
+    openFile(page, dir, data);
+    TTestPrompts prompts; // no file: the dialog is cancelled
+    ShownErrors errors;
+    click(page, "btnOpenFile");
+    QVERIFY(errors.messages.isEmpty());
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("edtStatus"))->text(),
+             QStringLiteral("Файл открыт, длина %1 байт").arg(data.size()));
+}
+
 } // namespace
 
 class tst_fmu2DBarcode : public QObject, public PageFixture<Tfm2DBarcode>
@@ -269,12 +281,9 @@ private Q_SLOTS:
     // A cancelled "Открыть файл" keeps the file opened before.
     void cancelledOpenKeepsTheFile()
     {
-        openFile(page.get(), dir, fileBytes(10));
-        TTestPrompts prompts; // no file: the dialog is cancelled
-        ShownErrors errors;
-        click(page.get(), "btnOpenFile");
-        QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(c<QLineEdit>("edtStatus")->text(), QStringLiteral("Файл открыт, длина 10 байт"));
+        openThenCancelOpen(page.get(), dir, fileBytes(10));
+        if (QTest::currentTestFailed())
+            return;
         click(page.get(), "btnLoadData");
         QCOMPARE(c<QSpinBox>("seBarcodeDataLength")->value(), 10);
     }
@@ -377,12 +386,9 @@ private Q_SLOTS:
     void cancelledOpenKeepsTheFile()
     {
         const QByteArray data = fileBytes(10);
-        openFile(page.get(), dir, data);
-        TTestPrompts prompts; // no file: the dialog is cancelled
-        ShownErrors errors;
-        click(page.get(), "btnOpenFile");
-        QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(c<QLineEdit>("edtStatus")->text(), QStringLiteral("Файл открыт, длина 10 байт"));
+        openThenCancelOpen(page.get(), dir, data);
+        if (QTest::currentTestFailed())
+            return;
         click(page.get(), "btnPrintPDF417");
         QCOMPARE(dev->graphics.printed.first().data, data);
     }
