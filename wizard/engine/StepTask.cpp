@@ -4,6 +4,7 @@
 #include "SequenceLock.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
