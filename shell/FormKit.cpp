@@ -45,26 +45,33 @@ W *named(W *w, const char *name)
     return w;
 }
 
-// The filter of an edit, and its typing limit: a line edit checks its validator when the user changes the
-// text and refuses a change it calls invalid, but keeps a text set by the program whatever the validator says.
-// (A longer text the program set is not acceptable input, so the edit lets the user change it freely.)
+// The filter of an edit, and its typing limit. A line edit checks its validator when the user changes the text
+// and refuses a change it calls invalid, but only while the text before the change passed; a text the program
+// sets is checked too (not yet modified then). So a text the program set, however long, passes as it is, and
+// what the user types never makes a text longer than the limit or, past the limit, longer than it was: deleting
+// from a long text is free, adding to it is refused.
 class TTypingValidator : public QRegularExpressionValidator
 {
 public:
-    TTypingValidator(const QString &Filter, int Limit, QObject *Parent)
-        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Parent),
-          FLimit(Limit)
+    TTypingValidator(const QString &Filter, int Limit, QLineEdit *Edit)
+        : QRegularExpressionValidator(QRegularExpression(Filter.isEmpty() ? QStringLiteral(".*") : Filter), Edit),
+          FEdit(Edit), FLimit(Limit), FLength(int(Edit->text().size()))
     {
+        // The length of the text as it stands, for the next change to be measured against.
+        QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString &Text) { FLength = int(Text.size()); });
     }
     State validate(QString &input, int &pos) const override
     {
-        if (input.size() > FLimit)
+        const bool typed = FEdit && FEdit->isModified();
+        if (typed && input.size() > qMax(FLimit, FLength))
             return Invalid;
         return QRegularExpressionValidator::validate(input, pos);
     }
 
 private:
+    QPointer<QLineEdit> FEdit;
     int FLimit;
+    int FLength;
 };
 
 } // namespace

@@ -83,6 +83,8 @@ TPageLoop::~TPageLoop()
         FPage->EndUnframedRun();
     if (!FNote.isEmpty())
         PageNotifier().ShowStatus(FNote);
+    else if (FStopTaken && !FUnframed && !FPump.WindowGone())
+        FPage->NoteStopped();
 }
 
 bool TPageLoop::Pump()
@@ -92,6 +94,8 @@ bool TPageLoop::Pump()
                 FLines->Flush();
         }))
         FStopped = true;
+    if (FStopped)
+        FStopTaken = true;
     return !FStopped;
 }
 

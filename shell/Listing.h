@@ -64,7 +64,8 @@ private:
 // One run of a page on the GUI thread: the page frame (its buttons disabled, the driver held) around a loop
 // of driver steps that calls Pump or Step between two steps, never inside one (the step's property writes,
 // call and reads stay one sequence). Messages run about ten times a second. The run's stop button is enabled while it runs; a click on it, the
-// window's close or Stop() ends the run at its next step. With memo lines, the lines reach the memo when the
+// window's close or Stop() ends the run at its next step; a run that its stop button (or Stop() without a note)
+// ended says so in the status line at its end. With memo lines, the lines reach the memo when the
 // messages run (and at the end), so a long report is laid out a few times a second instead of line by line.
 // While the run lasts, no other page's operation starts (TPage::EnableButtons). Without the frame (a loop
 // that keeps its own buttons and stays out of the status panel), the run only lets messages run and stops.
@@ -85,6 +86,9 @@ public:
     bool Stopped() const;
     // Asks the run to stop at its next step; a note, when given, goes to the status line after the run.
     void Stop(const QString &Note = QString());
+    // True once Pump or Step has ended the run's steps because it was asked to stop (a stop asked after the
+    // last step leaves the run complete).
+    bool StopTaken() const { return FStopTaken; }
 
 private:
     TPage *FPage;
@@ -93,6 +97,7 @@ private:
     std::optional<TButtonsDisabled> FFrame;
     TMessagePump FPump;
     bool FStopped = false;
+    bool FStopTaken = false;
     bool FUnframed = false;
     QString FNote;
     QMetaObject::Connection FStopClicked;

@@ -121,6 +121,12 @@ void TPage::NoteStoppedOnLeaving() const
                                   .arg(windowTitle()));
 }
 
+void TPage::NoteStopped() const
+{
+    PageNotifier().ShowStatus(GetRes(QT_TRANSLATE_NOOP("Res", "Работа на странице \"%1\" прервана пользователем"))
+                                  .arg(windowTitle()));
+}
+
 bool TPage::ShowRunningPage()
 {
     TPage *running = RunningPage();

@@ -60,6 +60,9 @@ public:
     static TPage *RunningPage();
     // The status line says that leaving the page stopped its run.
     void NoteStoppedOnLeaving() const;
+    // The status line says that the user stopped the page's run (after the run's end has shown its last
+    // result): a stopped run never looks finished.
+    void NoteStopped() const;
     // When a page's operation runs on the GUI thread, the status line says so; true then.
     static bool ShowRunningPage();
     // Ends the handler silently (EAbort) when a page's operation runs on the GUI thread, after the status

@@ -224,19 +224,29 @@ void TfmConnectionTest::ThreadFinished()
     FRun.RethrowFatalException();
 }
 
-// The timed print test; its "Прервать" ends it between two lines (the paper is cut all the same).
+// The timed print test; its "Прервать" ends it between two lines (the paper is cut all the same). A stopped
+// test shows its time with the lines it printed, and the status line says it was stopped.
 void TfmConnectionTest::btnTestConnectClick()
 {
     TPageLoop loop(this, btnStopTestConnect);
     TDriver &d = Driver();
     d.setStringForPrinting(GetRes(QT_TRANSLATE_NOOP("Res", "Строка для печати")));
     const quint32 start = TickCount();
-    for (int i = 0; i < kPrintLines && loop.Pump(); ++i)
+    int printed = 0;
+    for (int i = 0; i < kPrintLines && loop.Pump(); ++i) {
         if (d.PrintString() != 0)
             break;
+        ++printed;
+    }
     d.setCutType(true);
     d.CutCheck();
-    edtTime->setText(QString::number(TickCount() - start));
+    const QString time = QString::number(TickCount() - start);
+    edtTime->setText(loop.StopTaken() ? StoppedTimeText(time, printed, kPrintLines) : time);
+}
+
+QString TfmConnectionTest::StoppedTimeText(const QString &Time, int Printed, int Lines)
+{
+    return tr("%1 (прервано: напечатано строк %2 из %3)").arg(Time).arg(Printed).arg(Lines);
 }
 
 } // namespace tessarin

@@ -33,6 +33,8 @@ public:
     static QStringList InfoTexts(int RepCount, int ErrCount, int Speed, double ErrRate, quint32 TimeLeft);
 
 private:
+    // The print test's time when it was stopped: the milliseconds and the lines printed of all.
+    static QString StoppedTimeText(const QString &Time, int Printed, int Lines);
     // Ends a run: the loop stops after the command in progress.
     void FormClose();
     void btnStartClick();

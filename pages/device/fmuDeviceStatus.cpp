@@ -131,16 +131,20 @@ void TfmDeviceStatus::AddSKNOStatus(int Status)
         FLines.AddDirect(labels[bit] + QStringLiteral(": ") + GetBitStr(Status, bit));
 }
 
+// The status and the three capabilities are four commands: the window's messages run between them.
 void TfmDeviceStatus::btnEcrStatusClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetECRStatus() != 0)
         return;
+    loop.Pump();
     const bool capFN = d.CapFN();
+    loop.Pump();
     const bool capCashCore = d.CapCashCore();
+    loop.Pump();
     const bool capSKNO = d.CapSKNO();
 
     AddModeHeading(tr(" Запрос состояния:"),
@@ -207,16 +211,20 @@ void TfmDeviceStatus::btnEcrStatusClick()
     FLines.ToTop();
 }
 
+// The short status, two capabilities and the model are four commands: the window's messages run between them.
 void TfmDeviceStatus::btnShortEcrStatusClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     auto updates = HoldUpdates(Memo);
     FLines.Clear();
     TDriver &d = Driver();
     if (d.GetShortECRStatus() != 0)
         return;
+    loop.Pump();
     const bool capFN = d.CapFN();
+    loop.Pump();
     const int modelID = d.GetModelID();
+    loop.Pump();
     const bool capLastPrintResult = d.CapLastPrintResult();
 
     AddModeHeading(tr(" Краткий запрос состояния:"),

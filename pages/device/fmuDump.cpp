@@ -108,10 +108,11 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
     BindClick(btnCompare, this, &TfmDump::btnCompareClick);
 }
 
-void TfmDump::SetDump(const QByteArray &Dump, const TDeviceRec &Device)
+void TfmDump::SetDump(const QByteArray &Dump, const TDeviceRec &Device, const QString &Shortfall)
 {
     FDump = Dump;
     FDevice = Device;
+    FShortfall = Shortfall;
 }
 
 void TfmDump::UpdatePage()
@@ -122,11 +123,17 @@ void TfmDump::UpdatePage()
 
 void TfmDump::btnSaveClick()
 {
-    SaveDumpToFile(this, FDump);
+    SaveDumpToFile(this, FDump, FShortfall);
 }
 
-void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump)
+void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Shortfall)
 {
+    if (!Shortfall.isEmpty()
+        && Prompts::Message(Owner, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                            Shortfall + QStringLiteral("\r\n") + TfmDump::tr("Сохранить неполный дамп?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     const QString fileName =
         Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"), QString(), TfmDump::tr("Все файлы(*.*)"));
     if (fileName.isEmpty())
@@ -147,10 +154,10 @@ void TfmDump::btnCompareClick()
                      QMessageBox::Ok);
 }
 
-void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device)
+void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device, const QString &Shortfall)
 {
     TfmDump dialog(AOwner);
-    dialog.SetDump(Dump, Device);
+    dialog.SetDump(Dump, Device, Shortfall);
     dialog.UpdatePage();
     Prompts::Exec(dialog);
 }

@@ -43,7 +43,8 @@ class TfmDump : public TBaseForm
 public:
     explicit TfmDump(QWidget *AOwner = nullptr);
 
-    void SetDump(const QByteArray &Dump, const TDeviceRec &Device);
+    // Shortfall: empty for a complete dump, else what a partial one lacks (saving it asks first).
+    void SetDump(const QByteArray &Dump, const TDeviceRec &Device, const QString &Shortfall = QString());
     const QByteArray &Dump() const { return FDump; }
     const TDeviceRec &Device() const { return FDevice; }
     void UpdatePage();
@@ -59,11 +60,14 @@ private:
     TDumpModel *FModel;
     QByteArray FDump;
     TDeviceRec FDevice;
+    QString FShortfall;
 };
 
 // Shows the dump in the viewer, modally; the viewer is freed when it closes.
-void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device);
-// Asks for a file name and writes the dump there as raw bytes; nothing when the user cancels.
-void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump);
+void ShowDumpDlg(QWidget *AOwner, const QByteArray &Dump, const TDeviceRec &Device,
+                 const QString &Shortfall = QString());
+// Asks for a file name and writes the dump there as raw bytes; nothing when the user cancels. A partial dump
+// (Shortfall says what it lacks) is saved only when the user, warned, asks for it.
+void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Shortfall = QString());
 
 } // namespace tessarin

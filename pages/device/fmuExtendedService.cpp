@@ -246,13 +246,19 @@ void TfmExtendedService::btnDisable100MbitClick()
     Check(Driver().SendCommand(QByteArray(1, char(kServiceCommand)) + char(0x0E) + field));
 }
 
-// The answer without its first two bytes is the version text; blanks at its ends and control characters
-// (NULs that pad the answer among them) are not part of it.
+// The answer without its first two bytes is the version text; blanks and control characters at its ends
+// (the NULs that pad the answer among them) are not part of it, those inside it are kept.
 QString TfmExtendedService::FwVersionText(const QByteArray &Answer)
 {
-    QString text = QString::fromLatin1(Answer.mid(2));
-    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    return text.trimmed();
+    const QString text = QString::fromLatin1(Answer.mid(2));
+    const auto blank = [](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x7F; };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && blank(text.at(first)))
+        ++first;
+    while (end > first && blank(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
 }
 
 void TfmExtendedService::btnGetFwVersionClick()

@@ -215,9 +215,23 @@ void TfmReadDump::ThreadFinished()
     if (!FRun.Finish())
         return;
     FDump = FReceived;
+    const int blocks = FBlockNumber;
+    // A download that ended before its last block (stopped, or a block that failed) leaves a partial dump:
+    // saving it asks first, saying how much of it there is.
+    FShortfall = blocks < FCount ? tr("Дамп неполный: получено блоков %1 из %2 (%3 байт).")
+                                       .arg(blocks)
+                                       .arg(FCount)
+                                       .arg(FDump.size())
+                                 : QString();
     UpdateProgress();
     ProgressBar->hide();
-    lblCount->hide();
+    if (FStopFlag && blocks < FCount) {
+        // A stopped download says so on the page and in the status line; its count is what was received.
+        lblCount->setText(tr("Получено блоков: %1 из %2 (прервано)").arg(blocks).arg(FCount));
+        NoteStopped();
+    } else {
+        lblCount->hide();
+    }
     FRun.RethrowFatalException();
     if (FResultCode != 0)
         Prompts::Message(this, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
@@ -251,12 +265,12 @@ void TfmReadDump::btnViewDataClick()
     TDeviceRec device;
     device.Code = d.DeviceCode();
     device.Description = d.DeviceCodeDescription();
-    ShowDumpDlg(this, FDump, device);
+    ShowDumpDlg(this, FDump, device, FShortfall);
 }
 
 void TfmReadDump::btnSaveDumpClick()
 {
-    SaveDumpToFile(this, FDump);
+    SaveDumpToFile(this, FDump, FShortfall);
 }
 
 } // namespace tessarin

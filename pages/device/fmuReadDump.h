@@ -27,7 +27,7 @@ public:
 
     void Initialize() override;
 
-    // The dump of the last completed download.
+    // The dump of the last download (a partial one when it ended early).
     const QByteArray &Dump() const { return FDump; }
     bool Downloading() const { return FRun.Running(); }
 
@@ -61,6 +61,8 @@ private:
     QTimer *Timer;
 
     QByteArray FDump;
+    // Empty when the dump is complete, else what it lacks (the blocks received of all).
+    QString FShortfall;
     int FCount = 0;
     std::atomic<bool> FStopFlag{false};
     std::atomic<int> FBlockNumber{0};

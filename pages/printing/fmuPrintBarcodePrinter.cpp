@@ -109,16 +109,20 @@ void TfmPrintBarcodePrinter::Initialize()
     cbBarcodeType->setCurrentIndex(0);
 }
 
-void TfmPrintBarcodePrinter::PrintMaxWidthLine()
+void TfmPrintBarcodePrinter::PrintMaxWidthLine(TPageLoop &Loop)
 {
-    if (chbPrintMaxWidth->isChecked())
-        tessarin::PrintMaxWidthLine(Driver());
+    if (!chbPrintMaxWidth->isChecked())
+        return;
+    Loop.Pump();
+    tessarin::PrintMaxWidthLine(Driver(), [&Loop] { Loop.Pump(); });
 }
 
-void TfmPrintBarcodePrinter::CutPaper()
+void TfmPrintBarcodePrinter::CutPaper(TPageLoop &Loop)
 {
-    if (chbCutPaper->isChecked())
-        FeedAndCut(Driver());
+    if (!chbCutPaper->isChecked())
+        return;
+    Loop.Pump();
+    FeedAndCut(Driver(), [&Loop] { Loop.Pump(); });
 }
 
 void TfmPrintBarcodePrinter::WriteCommonParams()
@@ -142,17 +146,19 @@ void TfmPrintBarcodePrinter::PrintBarcode(const TBarcodeParams &Barcode)
     Check(d.PrintBarcodeUsingPrinter());
 }
 
+// The barcode, then the feed and cut and the reference bar: up to five commands, with the window's messages
+// run between them. The paper steps go to their end.
 void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     TDriver &d = Driver();
     WriteCommonParams();
     d.setBarcodeType(cbBarcodeType->currentIndex() < 0 ? 0 : cbBarcodeType->currentData().toInt());
     d.setBarCode(edtBarcode->text());
     Check(d.PrintBarcodeUsingPrinter());
     KeepPrintResult(d);
-    CutPaper();
-    PrintMaxWidthLine();
+    CutPaper(loop);
+    PrintMaxWidthLine(loop);
 }
 
 // "Прервать" ends the samples between two barcodes; the paper is cut as after the last one.
@@ -165,8 +171,8 @@ void TfmPrintBarcodePrinter::btnPrintAllBarcodesClick()
             break;
         PrintBarcode(b);
     }
-    CutPaper();
-    PrintMaxWidthLine();
+    CutPaper(loop);
+    PrintMaxWidthLine(loop);
 }
 
 } // namespace tessarin

@@ -14,6 +14,8 @@ class QSpinBox;
 
 namespace tessarin {
 
+class TPageLoop;
+
 // A symbology of the printer: its code for BarcodeType and its name.
 struct TBarcode
 {
@@ -46,8 +48,9 @@ private:
     void btnPrintAllBarcodesClick();
 
     void PrintBarcode(const TBarcodeParams &Barcode);
-    void PrintMaxWidthLine();
-    void CutPaper();
+    // The paper steps the boxes ask for, the window's messages run before and between their calls.
+    void PrintMaxWidthLine(TPageLoop &Loop);
+    void CutPaper(TPageLoop &Loop);
     void WriteCommonParams();
 
     QLineEdit *edtBarcode;

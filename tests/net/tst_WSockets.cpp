@@ -267,6 +267,27 @@ private Q_SLOTS:
         }
     }
 
+    // A server whose protocol has no entry in the system's list opens nothing: "Protocol not supported",
+    // never a socket bound to a port the system picks.
+    void protocolWithoutEntry()
+    {
+        class TUnlistedServer : public TTCPServer
+        {
+        public:
+            TUnlistedServer() { FProtocol = 250; } // no entry in any protocol list
+        };
+        TUnlistedServer server;
+        server.Port = QStringLiteral("4000");
+        try {
+            server.Open();
+            QFAIL(qPrintable(QStringLiteral("opened on port %1").arg(portOf(server))));
+        } catch (const ESocketError &e) {
+            QCOMPARE(e.Code(), 10043);
+            QCOMPARE(e.message(), QStringLiteral("Protocol not supported"));
+        }
+        QCOMPARE(server.LocalSocket(), INVALID_SOCKET);
+    }
+
     // An address that is no IPv4 address is refused with "Invalid argument".
     void badAddress()
     {

@@ -60,10 +60,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("abortAt");    // the step at which a Check fails
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<int>("lines");      // lines the body wrote
-        QTest::newRow("to the end") << -1 << -1 << -1 << QStringLiteral(" 4") << 5;
-        QTest::newRow("stopped") << 2 << -1 << -1 << UserAbortLine() << 2;
-        QTest::newRow("driver error") << -1 << 1 << -1 << ErrorAbortLine(51, QStringLiteral("нет")) << 1;
-        QTest::newRow("failed check") << -1 << -1 << 3 << SilentAbortLine() << 3;
+        QTest::addColumn<bool>("stopNote");  // the status line says the run was stopped
+        QTest::newRow("to the end") << -1 << -1 << -1 << QStringLiteral(" 4") << 5 << false;
+        QTest::newRow("stopped") << 2 << -1 << -1 << UserAbortLine() << 2 << true;
+        QTest::newRow("stop after the last step") << 5 << -1 << -1 << QStringLiteral(" 4") << 5 << false;
+        QTest::newRow("driver error") << -1 << 1 << -1 << ErrorAbortLine(51, QStringLiteral("нет")) << 1 << false;
+        QTest::newRow("failed check") << -1 << -1 << 3 << SilentAbortLine() << 3 << false;
     }
     void listingEnds()
     {
@@ -72,6 +74,17 @@ private Q_SLOTS:
         QFETCH(int, abortAt);
         QFETCH(QString, lastLine);
         QFETCH(int, lines);
+        QFETCH(bool, stopNote);
+        QStringList notes;
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes << text; };
+        PageNotifier().OnChange = [&notes](QObject *, TChangeType change) {
+            if (change == ctStop)
+                notes << QStringLiteral("<panel>");
+        };
+        auto clean = qScopeGuard([] {
+            PageNotifier().OnStatus = nullptr;
+            PageNotifier().OnChange = nullptr;
+        });
         TfmListing page;
         page.show();
         page.Memo->setPlainText(QStringLiteral("старый отчёт"));
@@ -88,14 +101,21 @@ private Q_SLOTS:
                     TPage::Check(1);
                 page.FLines.AddMemoLine(QString::number(i));
             }
+            if (stopAt == 5)
+                page.btnStop->click();
         });
         QVERIFY(stopEnabledDuring);
         QVERIFY(!page.btnStop->isEnabled());
         QVERIFY(page.btnRead->isEnabled());
         const QStringList shown = page.Lines();
         QCOMPARE(shown.last(), lastLine);
-        const bool endedEarly = stopAt >= 0 || failAt >= 0 || abortAt >= 0;
+        const bool endedEarly = (stopAt >= 0 && stopAt < 5) || failAt >= 0 || abortAt >= 0;
         QCOMPARE(shown.size(), lines + (endedEarly ? 1 : 0));
+        // Written after the frame's end, so that the panel's last result does not cover it.
+        QStringList expected{QStringLiteral("<panel>")};
+        if (stopNote)
+            expected << QStringLiteral("Работа на странице \"Регистры\" прервана пользователем");
+        QCOMPARE(notes, expected);
         QCOMPARE(shown.first(), QStringLiteral(" 0"));
         if (!endedEarly)
             QCOMPARE(page.Memo->textCursor().position(), 0);

@@ -88,6 +88,20 @@ public:
     int stops = 0;
 };
 
+// The notes the status line gets (a run stopped, an operation refused), in order.
+class StatusNotes
+{
+public:
+    StatusNotes()
+    {
+        tessarin::PageNotifier().OnStatus = [this](const QString &text) { notes.append(text); };
+    }
+    ~StatusNotes() { tessarin::PageNotifier().OnStatus = nullptr; }
+    StatusNotes(const StatusNotes &) = delete;
+    StatusNotes &operator=(const StatusNotes &) = delete;
+    QStringList notes;
+};
+
 // Errors the application would show in a message box.
 class ShownErrors
 {
@@ -184,6 +198,28 @@ private:
     std::shared_ptr<Tambrel::Sim::SimDevice> m_device;
     QTimer m_timer;
 };
+
+// The counts of driver calls journalled when the window's messages ran (a zero timer's turns) during `run`,
+// each count once, on a register whose every command takes a little longer than a run lets pass between two
+// rounds of messages: {1, 2, ..., n-1} for a handler of n calls that lets them run between every two calls.
+inline QList<int> callsWhenMessagesRan(const std::function<void()> &run)
+{
+    const auto device = Tambrel::Sim::SimWorld::instance().defaultDevice();
+    device->internals.latencyUs = 110000;
+    QList<int> seen;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        const int calls = int(tessarin::Driver().journal().size());
+        if (seen.isEmpty() || seen.last() != calls)
+            seen.append(calls);
+    });
+    timer.start();
+    run();
+    timer.stop();
+    device->internals.latencyUs = 0;
+    return seen;
+}
 
 // A report line: a blank, the name padded to the width, ": " and the value.
 inline QString line(const QString &name, const QString &value, int width)

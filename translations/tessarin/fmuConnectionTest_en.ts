@@ -74,5 +74,9 @@
         <source>Время теста, мс:</source>
         <translation>Test time, ms:</translation>
     </message>
+    <message>
+        <source>%1 (прервано: напечатано строк %2 из %3)</source>
+        <translation>%1 (stopped: %2 of %3 lines printed)</translation>
+    </message>
 </context>
 </TS>

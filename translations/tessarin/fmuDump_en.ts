@@ -31,5 +31,9 @@
         <source>Прошивка не совпадает с эталонной.</source>
         <translation>The firmware does not match the reference.</translation>
     </message>
+    <message>
+        <source>Сохранить неполный дамп?</source>
+        <translation>Save the incomplete dump?</translation>
+    </message>
 </context>
 </TS>

@@ -121,5 +121,13 @@
         <translation>Error %1: %2
 <byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Дамп неполный: получено блоков %1 из %2 (%3 байт).</source>
+        <translation>The dump is incomplete: %1 of %2 blocks received (%3 bytes).</translation>
+    </message>
+    <message>
+        <source>Получено блоков: %1 из %2 (прервано)</source>
+        <translation>Blocks received: %1 of %2 (stopped)</translation>
+    </message>
 </context>
 </TS>

@@ -304,6 +304,15 @@ private Q_SLOTS:
         QCOMPARE(journalText(), QStringList{"URL=ofd.example.ru Ping"});
         QCOMPARE(control<QLineEdit>(&page, "edtPingResult")->text(), QStringLiteral("0"));
         QCOMPARE(control<QLineEdit>(&page, "edtPingTime")->text(), QStringLiteral("1"));
+        // A time past the signed range is the unsigned number it stands for.
+        const auto dev = SimWorld::instance().defaultDevice();
+        dev->internals.onCall = [](Method m, int) {
+            if (m == Method::Ping)
+                Driver().setProperty(Tambrel::Prop::PingTime, int(-2147483000));
+        };
+        click(&page, "TntBitBtn1");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(control<QLineEdit>(&page, "edtPingTime")->text(), QStringLiteral("2147484296"));
         control<QLineEdit>(&page, "edtPingTime")->setText(QStringLiteral("kept"));
         Driver().injectResult(Method::Ping, 0x33);
         click(&page, "TntBitBtn1");

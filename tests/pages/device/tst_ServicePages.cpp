@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -222,6 +223,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(label->text().contains(QLocale().toString(QDate(2026, 7, 9), QLocale::ShortFormat)), 3000);
         QVERIFY2(reads < 5, qPrintable(QString::number(reads)));
         TfmDateTime::Clock() = nullptr;
+    }
+
+    // The clock shows the seconds in every locale, also where the short time form has none.
+    void clockShowsSeconds_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("Russian") << "ru_RU" << "09:10:11";
+        QTest::newRow("English") << "en_US" << "9:10:11";
+    }
+    void clockShowsSeconds()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, time);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto restore = qScopeGuard([&before] {
+            QLocale::setDefault(before);
+            TfmDateTime::Clock() = nullptr;
+        });
+        TfmDateTime::Clock() = [] { return QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11)); };
+        TfmDateTime page;
+        const QString text = control<QLabel>(&page, "lblDateTime")->text();
+        QVERIFY2(text.section(QStringLiteral("  "), 1).startsWith(time), qPrintable(text));
     }
 
     void resetCommands_data()

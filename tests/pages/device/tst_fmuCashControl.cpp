@@ -64,6 +64,8 @@ private Q_SLOTS:
         QVERIFY(button("btnOpenPort")->isEnabled());
         QVERIFY(!button("btnClosePort")->isEnabled());
         QCOMPARE(label("lblLineCount")->text(), QStringLiteral("0"));
+        // A full listener lets the client go that has sent nothing for 30 s, so that a new one gets in.
+        QCOMPARE(page->TCPServer()->IdleLimit, 30000);
         // The page's name keys its saved settings; its title is its tab's caption.
         QCOMPARE(page->objectName(), QStringLiteral("fmCashControl"));
         QCOMPARE(page->windowTitle(), QStringLiteral("CashControl"));

@@ -224,6 +224,35 @@ private Q_SLOTS:
         QVERIFY(button("btnStart")->isEnabled());
     }
 
+    // "Прервать" after the 7th line: the paper is cut, the time says the test was stopped and counts the lines
+    // printed, and the status line says it too, after the panel's result. A complete test shows the time alone.
+    void printTestStopped()
+    {
+        int printed = 0;
+        dev->internals.onCall = [&](Method m, int) {
+            if (m == Method::PrintString && ++printed == 7)
+                click(page.get(), "btnStopTestConnect");
+        };
+        StatusPanel panel;
+        StatusNotes status;
+        click(page.get(), "btnTestConnect");
+        dev->internals.onCall = nullptr;
+        QCOMPARE(methods(), QStringList(7, "PrintString") << "CutCheck");
+        const QString time = control<QLineEdit>(page.get(), "edtTime")->text();
+        QVERIFY2(QRegularExpression("^\\d+ \\(прервано: напечатано строк 7 из 100\\)$").match(time).hasMatch(),
+                 qPrintable(time));
+        QCOMPARE(panel.stops, 1);
+        QCOMPARE(status.notes, QStringList{"Работа на странице \"Проверка связи\" прервана пользователем"});
+        QVERIFY(buttonsEnabled(page.get()));
+
+        status.notes.clear();
+        click(page.get(), "btnTestConnect");
+        bool ok = false;
+        control<QLineEdit>(page.get(), "edtTime")->text().toUInt(&ok);
+        QVERIFY(ok);
+        QVERIFY(status.notes.isEmpty());
+    }
+
     // Closing the program while the three workers run: the main window's pages stop and join them before it
     // frees the driver.
     void closingMidRun()

@@ -244,6 +244,30 @@ private Q_SLOTS:
         QVERIFY(memoLines(page.get()).contains(l26("Интерфейс подключения", value)));
     }
 
+    // The two status queries are several commands each: on a slow register the window's messages run
+    // between every two of them, and the report is the same as on a quick one.
+    void statusQueriesLetMessagesRun_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("long") << "btnEcrStatus";
+        QTest::newRow("short") << "btnShortEcrStatus";
+    }
+    void statusQueriesLetMessagesRun()
+    {
+        QFETCH(QString, button);
+        click(page.get(), qPrintable(button));
+        const QStringList quick = memoLines(page.get());
+        Driver().clearJournal();
+        StatusPanel panel;
+        const QList<int> seen = callsWhenMessagesRan([&] { click(page.get(), qPrintable(button)); });
+        const int calls = int(methods().size());
+        QCOMPARE(calls, 4);
+        QCOMPARE(seen, (QList<int>{1, 2, 3}));
+        QCOMPARE(memoLines(page.get()), quick);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     void shortStatus()
     {
         dev->receipt.positions = 3; // apart from the mode status's 0

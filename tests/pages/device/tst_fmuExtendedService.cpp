@@ -1,6 +1,7 @@
 // The extended service page: service-table writes under the service password (the driver's password back
 // afterwards, whatever happened), the two print presets, the raw service commands with their fields from the
 // settings, the firmware-version answer and the OSU texts.
+#include "InterfaceLanguage.h"
 #include "PageTestSupport.h"
 #include "fmuExtendedService.h"
 #include "sim/SimDevice.h"
@@ -238,8 +239,10 @@ private Q_SLOTS:
         QTest::newRow("version") << "  UM 2.4.17 build 3301\r\n" << "UM 2.4.17 build 3301";
         QTest::newRow("from its first character") << "UM 3.0.2" << "UM 3.0.2";
         QTest::newRow("nothing after two bytes") << "" << "";
-        // Control characters and the NULs that pad the answer are not part of the version.
-        QTest::newRow("control characters") << QStringLiteral("\x02UM 2.5\x1B.1") + QString(4, QChar(0)) << "UM 2.5.1";
+        // Control characters and the NULs that pad the answer are not part of the version at its ends; inside
+        // it they stay.
+        QTest::newRow("control characters") << QStringLiteral("\x02 UM 2.5\x1B.1\x7F ") + QString(4, QChar(0))
+                                            << QStringLiteral("UM 2.5\x1B.1");
     }
     void firmwareVersion()
     {
@@ -261,18 +264,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << "0x00, ФН поддерживает ОСУ, режим ОСУ не активен";
-        QTest::newRow("1") << 1 << "0x01, ФН поддерживает ОСУ и ОСУ активна";
-        QTest::newRow("255") << 255 << "0xFF, ФН не поддерживает ОСУ";
-        QTest::newRow("2") << 2 << "2, Неизвестное значение";
+        QTest::addColumn<QString>("english");
+        QTest::newRow("0") << 0 << "0x00, ФН поддерживает ОСУ, режим ОСУ не активен"
+                           << "0x00, the FN supports OSU, OSU mode is not active";
+        QTest::newRow("1") << 1 << "0x01, ФН поддерживает ОСУ и ОСУ активна" << "0x01, the FN supports OSU and OSU is active";
+        QTest::newRow("255") << 255 << "0xFF, ФН не поддерживает ОСУ" << "0xFF, the FN does not support OSU";
+        QTest::newRow("2") << 2 << "2, Неизвестное значение" << "2, unknown value";
     }
     void osuSupport()
     {
         QFETCH(int, status);
         QFETCH(QString, text);
+        QFETCH(QString, english);
         dev->fn.osuSupportStatus = status;
         click(page.get(), "btnFNOSUSupport");
         QCOMPARE(control<QLineEdit>(page.get(), "edtOSUSupport")->text(), text);
+        {
+            const TInterfaceLanguage interface(QStringLiteral("EN"));
+            click(page.get(), "btnFNOSUSupport");
+            QCOMPARE(control<QLineEdit>(page.get(), "edtOSUSupport")->text(), english);
+        }
         Driver().injectResult(Method::FNGetOSUSupportStatus, 0x02);
         click(page.get(), "btnFNOSUSupport");
         QCOMPARE(control<QLineEdit>(page.get(), "edtOSUSupport")->text(), QString());

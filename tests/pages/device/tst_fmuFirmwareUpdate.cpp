@@ -79,13 +79,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sessionOpen");
         QTest::addColumn<int>("port");
         QTest::addColumn<int>("keys"); // table 14, field 1 (-1: as the register has it)
+        QTest::addColumn<int>("keysRead"); // the code of its read (0: as the register answers)
         QTest::addColumn<QString>("expected");
-        QTest::newRow("old storage, shift closed") << "fn debug v 2.13" << false << 0 << -1 << "AD";
-        QTest::newRow("storage for 1.2, shift open") << "fn_v_1_2 r5" << true << 0 << -1 << "AE";
-        QTest::newRow("all fine") << "ФН fn 1.2" << false << 0 << -1 << "A";
-        QTest::newRow("wi-fi, keys set") << "ФН fn 1.2" << false << 3 << 2 << "B";
-        QTest::newRow("wi-fi, no keys") << "ФН fn 1.2" << true << 3 << 0 << "CE";
-        QTest::newRow("usb") << "ФН fn 1.2" << false << 1 << -1 << "";
+        QTest::newRow("old storage, shift closed") << "fn debug v 2.13" << false << 0 << -1 << 0 << "AD";
+        QTest::newRow("storage for 1.2, shift open") << "fn_v_1_2 r5" << true << 0 << -1 << 0 << "AE";
+        QTest::newRow("all fine") << "ФН fn 1.2" << false << 0 << -1 << 0 << "A";
+        QTest::newRow("wi-fi, keys set") << "ФН fn 1.2" << false << 3 << 2 << 0 << "B";
+        QTest::newRow("wi-fi, no keys") << "ФН fn 1.2" << true << 3 << 0 << 0 << "CE";
+        // A register that refuses the read is warned about as one with keys (the value read is no answer).
+        QTest::newRow("wi-fi, keys refused") << "ФН fn 1.2" << false << 3 << 0 << 0x5D << "B";
+        QTest::newRow("usb") << "ФН fn 1.2" << false << 1 << -1 << 0 << "";
     }
     void chain()
     {
@@ -93,11 +96,14 @@ private Q_SLOTS:
         QFETCH(bool, sessionOpen);
         QFETCH(int, port);
         QFETCH(int, keys);
+        QFETCH(int, keysRead);
         QFETCH(QString, expected);
         dev->fn.softVersion = fnVersion;
         dev->sessionOpen = sessionOpen;
         if (keys >= 0)
             dev->setTableValue(14, 1, 1, keys);
+        if (keysRead != 0)
+            Driver().injectResult(Method::ReadTable, keysRead);
         dev->reportedPort = port;
         TfmFirmwareUpdate page;
         TTestPrompts prompts;
@@ -219,6 +225,16 @@ private Q_SLOTS:
         prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
         click(&page, "btnUpdateFirmware");
         QCOMPARE(journalText().last(), "UpdateFirmwareMethod=0 FileName=" + longPath + " UpdateFirmware");
+
+        // Past the limit, what is typed deletes but never adds, also after a deletion.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("z"));
+        QCOMPARE(edit->text(), longPath);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("z"));
+        QCOMPARE(edit->text(), longPath.chopped(3));
 
         edit->clear();
         QTest::keyClicks(edit, QString(120, QLatin1Char('x')));

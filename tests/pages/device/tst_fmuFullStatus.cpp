@@ -379,9 +379,10 @@ private Q_SLOTS:
     }
 
     // "Прервать" works while the dump runs (its click arrives between two driver steps): the memo ends with
-    // the stop line, without the register sections.
+    // the stop line, without the register sections, and the status line says the run was stopped.
     void interrupt()
     {
+        StatusNotes status;
         int reads = 0;
         dev->internals.onCall = [&](Method m, int) {
             if (m == Method::ReadTable && ++reads == 5) {
@@ -397,9 +398,12 @@ private Q_SLOTS:
         QCOMPARE(int(l.filter(QRegularExpression("^ \\d\\d\\.\\d\\d\\. ")).size()), 5);
         QVERIFY(!l.contains(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
         QVERIFY(buttonsEnabled(page.get()));
+        QCOMPARE(status.notes, QStringList{"Работа на странице \"Полное состояние\" прервана пользователем"});
         // The next dump starts afresh.
+        status.notes.clear();
         click(page.get(), "btnFullEcrStatus");
         QCOMPARE(lines().last(), sep52());
+        QVERIFY(status.notes.isEmpty());
     }
 
     // The window works on during the dump: a table number another page writes meanwhile (here during the

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -157,10 +158,23 @@ private Q_SLOTS:
         QVERIFY(!control<QWidget>(page.get(), "ProgressBar")->isVisible());
         QVERIFY(!control<QWidget>(page.get(), "lblCount")->isVisible());
 
-        // Saved as it is, every byte value kept.
+        // Saved as it is, every byte value kept; a partial dump only when the user, warned, asks for it.
         QTemporaryDir dir;
         prompts.files << dir.filePath("dump.bin");
-        click(page.get(), "btnSaveDump");
+        if (interrupted) {
+            click(page.get(), "btnSaveDump");
+        } else {
+            prompts.log.clear();
+            click(page.get(), "btnSaveDump"); // answered "Нет"
+            const QString warning = QStringLiteral("Warning: %1: Дамп неполный: получено блоков 3 из 9 (96 байт).\r\n"
+                                                   "Сохранить неполный дамп?")
+                                        .arg(QGuiApplication::applicationDisplayName());
+            QCOMPARE(prompts.log, QStringList{warning});
+            QVERIFY(!QFile::exists(dir.filePath("dump.bin")));
+            prompts.buttons << QMessageBox::Yes;
+            click(page.get(), "btnSaveDump");
+            QCOMPARE(prompts.log.first(), warning);
+        }
         QCOMPARE(fileData(dir.filePath("dump.bin")), expected);
     }
 
@@ -220,6 +234,8 @@ private Q_SLOTS:
             }, Qt::BlockingQueuedConnection);
         };
         TTestPrompts prompts;
+        StatusPanel panel;
+        StatusNotes status;
         download();
         dev->internals.onCall = nullptr;
         QVERIFY(!viewEnabled && !saveEnabled && !startEnabled);
@@ -230,6 +246,40 @@ private Q_SLOTS:
         QCOMPARE(methods(), (QStringList{"DampRequest", "GetData", "GetData", "InterruptDataStream"}));
         QVERIFY(prompts.log.isEmpty());
         QVERIFY(button("btnViewData")->isEnabled());
+        // The stop is said on the page and in the status line (after the panel's last result); the count is
+        // what was received.
+        QCOMPARE(panel.stops, 1);
+        QCOMPARE(status.notes, QStringList{"Работа на странице \"Дамп\" прервана пользователем"});
+        auto *count = control<QLabel>(page.get(), "lblCount");
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), "Получено блоков: 2 из 20 (прервано)");
+
+        // Saving the partial dump, from the page or from the viewer, asks first and says how much there is.
+        const QString warning = QStringLiteral("Warning: %1: Дамп неполный: получено блоков 2 из 20 (64 байт).\r\n"
+                                               "Сохранить неполный дамп?")
+                                    .arg(QGuiApplication::applicationDisplayName());
+        QTemporaryDir dir;
+        prompts.files << dir.filePath("part.bin");
+        click(page.get(), "btnSaveDump"); // answered "Нет"
+        QCOMPARE(prompts.log, QStringList{warning});
+        QVERIFY(!QFile::exists(dir.filePath("part.bin")));
+        prompts.dialogs << [](QDialog &viewer) {
+            click(&viewer, "btnSave");
+            return 0;
+        };
+        prompts.buttons << QMessageBox::Yes;
+        click(page.get(), "btnViewData");
+        QCOMPARE(prompts.log.mid(1, 2), (QStringList{"Dialog: fmDump", warning}));
+        QCOMPARE(fileData(dir.filePath("part.bin")), dev->internals.dumps.units.value(9).left(64));
+
+        // A complete download that follows hides the count again and saves without a question.
+        download();
+        QVERIFY(!count->isVisible());
+        prompts.log.clear();
+        prompts.files << dir.filePath("whole.bin");
+        click(page.get(), "btnSaveDump");
+        QCOMPARE(prompts.log, QStringList{"Save: Сохранить"});
+        QCOMPARE(fileData(dir.filePath("whole.bin")), dev->internals.dumps.units.value(9));
     }
 
     // While a download runs the bar and "Получено блоков" follow the blocks received (the worker waits in its

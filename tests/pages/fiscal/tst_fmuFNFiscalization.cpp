@@ -212,6 +212,7 @@ private Q_SLOTS:
         };
         for (const Box &b : boxes) {
             auto *box = c<QCheckBox>(b.name);
+            QVERIFY2(placed(box), b.name);
             QCOMPARE(kit::CheckCaption(box), QString::fromUtf8(b.caption));
             box->click();
             QCOMPARE(c(b.edit)->text(), QString::number(b.value));

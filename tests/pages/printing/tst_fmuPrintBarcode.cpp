@@ -297,6 +297,17 @@ private Q_SLOTS:
                                     + QStringList({kFontLine, kMaxWidthLine}));
     }
 
+    // On a slow register the barcode and its four paper commands let the window's messages run between every
+    // two of them; what is sent is the same.
+    void oneBarcodeLetsMessagesRun()
+    {
+        const QList<int> seen = callsWhenMessagesRan([this] { click(page.get(), "btnPrintBarcode"); });
+        QCOMPARE(methods(), (QStringList{"PrintBarcodeUsingPrinter", "FeedDocument", "CutCheck", "GetFontMetrics",
+                                         "PrintLine"}));
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4}));
+        QVERIFY(buttonsEnabled(page.get()));
+    }
+
     // A failing barcode ends the handler before the cut, a failing cut before the bar; the code shows.
     void failureEndsTheHandler_data()
     {
