@@ -7,6 +7,14 @@
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>Выполняется операция на странице &quot;%1&quot;: дождитесь её окончания или прервите её</source>
+        <translation>An operation is running on the page &quot;%1&quot;: wait for it to end or stop it</translation>
+    </message>
+    <message>
+        <source>Работа на странице &quot;%1&quot; остановлена: страница закрыта</source>
+        <translation>The work on the page &quot;%1&quot; was stopped: the page was closed</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::TPage</name>
