@@ -13,7 +13,9 @@
 #include "fmuSerial.h"
 #include "fmuUserParams.h"
 #include "fmuWorkMode.h"
+#include "slip.h"
 #include "untDriver.h"
+#include "untRegParams.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -527,7 +529,7 @@ private Q_SLOTS:
         page.chkWorkModeEx[7]->setChecked(false);
         QCOMPARE(failure([&] { page.Next(); }),
                  QStringLiteral("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
-                                "Если причины нет в списке, укажите \"32. Иные причины\""));
+                                "Если причины нет в списке, укажите \"31. Иные причины\""));
         // A value beyond 32 bits is refused, not cut to its low bits (here: to 0).
         page.edtReasonCodes->setText(QStringLiteral("4294967296"));
         const QString tooLong = failure([&] { page.Next(); });
@@ -621,8 +623,20 @@ private Q_SLOTS:
             if (QCheckBox *box = dialog.Box(bit))
                 QCOMPARE(box->isChecked(), bit == 31);
         QCOMPARE(dialog.Box(31)->objectName(), QStringLiteral("chk22"));
-        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("32. Иные причины"));
+        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("31. Иные причины"));
+        QCOMPARE(dialog.Box(3)->text(),
+                 QStringLiteral("3. Изменение адреса и (или) места установки (применения) контрольно-кассовой техники"));
         QVERIFY(!dialog.Box(22));
+        // One numbering for the user: each box bears the number and the text under which the preview and the
+        // report list its reason.
+        for (const int bit : {0, 1, 2, 3, 13, 21, 31}) {
+            TSlip slip(400);
+            AddReasonCodes(slip, quint32(1) << bit);
+            QCOMPARE(slip.Lines().size(), 2);
+            const QString line = slip.Lines().at(1);
+            QVERIFY2(line.startsWith(QStringLiteral("  %1 [").arg(bit)), qPrintable(line));
+            QCOMPARE(dialog.Box(bit)->text(), QStringLiteral("%1. %2").arg(bit).arg(line.section(QLatin1Char('['), 1).chopped(1)));
+        }
 
         // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.
         tessarin::TTestPrompts prompts;
