@@ -357,6 +357,11 @@ void tst_BrowseDialog::fileListInInterfaceLanguage()
     QTRY_COMPARE(cell(file, 3), modified);
     QTRY_COMPARE(cell(folder, 2), folderKind);
     QCOMPARE(cell(folder, 1), QString()); // a folder has no size
+    // Only the texts shown change: the names, and the other roles of the columns (the sizes' alignment), stay.
+    QCOMPARE(cell(file, 0), QStringLiteral("data.bin"));
+    const QModelIndex sizeCell = files->index(file, 1);
+    QVERIFY(sizeCell.data(Qt::TextAlignmentRole).isValid());
+    QCOMPARE(list->mapFromSource(sizeCell).data(Qt::TextAlignmentRole), sizeCell.data(Qt::TextAlignmentRole));
 }
 
 QTEST_MAIN(tst_BrowseDialog)
