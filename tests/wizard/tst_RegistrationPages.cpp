@@ -629,8 +629,14 @@ private Q_SLOTS:
         QVERIFY(!dialog.Box(22));
         // One numbering for the user: each box bears the number and the text under which the preview and the
         // report list its reason.
-        for (const int bit : {0, 1, 2, 3, 13, 21, 31}) {
-            TSlip slip(400);
+        QList<int> bits;
+        for (int bit = 0; bit <= 21; ++bit)
+            bits << bit;
+        bits << 31;
+        for (const int bit : bits) {
+            QVERIFY2(dialog.Box(bit), qPrintable(QString::number(bit)));
+            QCOMPARE(dialog.Box(bit)->objectName(), QStringLiteral("chk%1").arg(bit == 31 ? 22 : bit));
+            TSlip slip(1000); // wide enough for the longest reason on one line
             AddReasonCodes(slip, quint32(1) << bit);
             QCOMPARE(slip.Lines().size(), 2);
             const QString line = slip.Lines().at(1);
@@ -654,6 +660,7 @@ private Q_SLOTS:
             static_cast<TfmReasonCodes &>(d).SetCode(0xFF);
             return int(QDialog::Rejected);
         };
+        dialog.SetCode(0x5); // left from an earlier use: the edit's value replaces it
         TfmWorkMode page;
         page.edtReasonCodes->setText(QStringLiteral("2147483648"));
         page.btnSelectReasonCodesClick();
@@ -662,6 +669,9 @@ private Q_SLOTS:
         page.btnSelectReasonCodesClick(); // closed without OK: the edit stays
         QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
         QCOMPARE(prompts.log, (QStringList{QStringLiteral("Dialog: fmReasonCodes"), QStringLiteral("Dialog: fmReasonCodes")}));
+        // Another dialog going leaves the program's one in place.
+        { TfmReasonCodes other; }
+        QCOMPARE(fmReasonCodes(), &dialog);
     }
 
     // The wheel over the list scrolls it up and down, with Shift sideways, as over the button panel.
