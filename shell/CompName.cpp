@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "LangUtils.h"
+#include "LocaleFileModel.h"
 #include "Prompts.h"
 
 #include <QApplication>
@@ -233,6 +234,7 @@ bool TBrowseFolderDlg::executeFolders()
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    ShowFilesInInterfaceLocale(dialog);
     if (DirExists(FFolderName)) {
         dialog.setDirectory(FFolderName);
     } else {

@@ -103,6 +103,10 @@ QDoubleSpinBox *DoubleSpin(QWidget *parent, const char *name, double minimum, do
                            double value = 0);
 QDateTimeEdit *DateTimeEdit(QWidget *parent, const char *name, const QString &displayFormat,
                             const QDateTime &value = QDateTime::currentDateTime());
+// The display format of a date picker: the short date of the interface locale (the default locale), as the
+// pages show dates, with the year in four digits. A date sent to the register or written to a file keeps
+// the format fixed for it.
+QString ShortDateFormat();
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
 QLabel *Label(QWidget *parent, const char *name, const QString &text = {});
 // The caption of a field placed by a grid (a Form makes its own): a label beside the field, naming it as its

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -34,6 +35,28 @@ QString readLanguage()
     // Compared exactly, case included.
     return value == kRussian || value == kEnglish ? value : kRussian;
 }
+
+// Qt's catalogue of the language names the kinds of files of the file dialog ("Folder", "Drive", "%1 File")
+// under the file dialog's own context, where an older Qt asked for them; the file icon provider of this Qt
+// asks under its own. Those texts are looked up in the file dialog's context when their own has none.
+class TFileKindTexts : public QTranslator
+{
+public:
+    TFileKindTexts(QTranslator *qtTexts, QObject *parent) : QTranslator(parent), FQtTexts(qtTexts) {}
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        if (!FQtTexts || qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        const QString own = FQtTexts->translate(context, sourceText, disambiguation, n);
+        return own.isEmpty() ? FQtTexts->translate("QFileDialog", sourceText, nullptr, n) : own;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QPointer<QTranslator> FQtTexts; // Qt's catalogue, gone before this at the program's end
+};
 
 } // namespace
 
@@ -91,19 +114,23 @@ void InstallTranslations(QCoreApplication &app, const QString &program)
     // Dates, times and numbers, and the texts of Qt's own widgets (calendar, file dialog), in the forms
     // of the interface language.
     QLocale::setDefault(InterfaceLocale(language));
-    auto install = [&app](const auto &load) {
+    auto install = [&app](const auto &load) -> QTranslator * {
         auto *translator = new QTranslator(&app);
-        if (load(*translator))
+        if (load(*translator)) {
             QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
+            return translator;
+        }
+        delete translator;
+        return nullptr;
     };
     // Qt's own texts (message box buttons, the file dialog): from Qt's catalogue of the language.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    install([&](QTranslator &t) {
+    QTranslator *qtTexts = install([&](QTranslator &t) {
         return t.load(QLocale(language == kEnglish ? QLocale::English : QLocale::Russian), QStringLiteral("qtbase"),
                       QStringLiteral("_"), qtFolder);
     });
+    if (qtTexts)
+        QCoreApplication::installTranslator(new TFileKindTexts(qtTexts, &app));
     // The program's own texts, those of the formats library (both programs share it) and those of the
     // driver component are written in Russian; English comes from the embedded catalogues, one per unit.
     if (language != kEnglish)

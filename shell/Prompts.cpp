@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "LocaleFileModel.h"
 #include "Tambrel_TLB.h"
 
 #include <QDialog>
@@ -80,16 +81,20 @@ QStringList RealFileDialog(TFileRequest r)
 {
     r.directory = Prompts::StartPath(r.directory);
     switch (r.kind) {
-    case TFileDialogKind::Open: {
-        const QString f = QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
-        return f.isEmpty() ? QStringList() : QStringList{f};
+    case TFileDialogKind::Open:
+    case TFileDialogKind::OpenMany: {
+        QFileDialog dialog(r.parent, r.caption, r.directory, r.filter);
+        dialog.setFileMode(r.kind == TFileDialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
+        ShowFilesInInterfaceLocale(dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
     }
-    case TFileDialogKind::OpenMany:
-        return QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter);
     case TFileDialogKind::Save: {
         QFileDialog dialog(r.parent, r.caption, r.directory, r.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        ShowFilesInInterfaceLocale(dialog);
         if (!r.defaultSuffix.isEmpty())
             dialog.setDefaultSuffix(r.defaultSuffix);
         if (r.selectedFilter && !r.selectedFilter->isEmpty())
@@ -101,8 +106,13 @@ QStringList RealFileDialog(TFileRequest r)
         return {dialog.selectedFiles().constFirst()};
     }
     case TFileDialogKind::Directory: {
-        const QString d = QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory);
-        return d.isEmpty() ? QStringList() : QStringList{d};
+        QFileDialog dialog(r.parent, r.caption, r.directory);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        ShowFilesInInterfaceLocale(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return {dialog.selectedFiles().constFirst()};
     }
     }
     return {};

@@ -43,7 +43,7 @@ TfmDateTime::TfmDateTime(QWidget *AOwner) : TPage(AOwner)
 
     const QDateTime now = Now();
     QGroupBox *gbDate = kit::Group(this, "gbDate", tr("Дата"));
-    dtpDate = kit::DateTimeEdit(gbDate, "dtpDate", QStringLiteral("dd.MM.yyyy"), now);
+    dtpDate = kit::DateTimeEdit(gbDate, "dtpDate", kit::ShortDateFormat(), now);
     dtpDate->setCalendarPopup(true);
     btnCurrentDate = kit::Button(gbDate, "btnCurrentDate", tr("Текущая дата"));
     btnSetDate = kit::Button(gbDate, "btnSetDate", tr("Установить дату"));

@@ -53,8 +53,8 @@ TfmTaxOfficer::TfmTaxOfficer(QWidget *AOwner) : TPage(AOwner)
     edtFreeRegistration = kit::Edit(this, "edtFreeRegistration", {.readOnly = true});
     edtSessionNumber = kit::Edit(this, "edtSessionNumber", {.readOnly = true});
     edtDate = kit::Edit(this, "edtDate", {.readOnly = true});
-    dtpFirstSessionDate = kit::DateTimeEdit(this, "dtpFirstSessionDate", QStringLiteral("dd.MM.yyyy"));
-    dtpLastSessionDate = kit::DateTimeEdit(this, "dtpLastSessionDate", QStringLiteral("dd.MM.yyyy"));
+    dtpFirstSessionDate = kit::DateTimeEdit(this, "dtpFirstSessionDate", kit::ShortDateFormat());
+    dtpLastSessionDate = kit::DateTimeEdit(this, "dtpLastSessionDate", kit::ShortDateFormat());
     seFirstSessionNumber = kit::Spin(this, "seFirstSessionNumber", INT_MIN, INT_MAX, 0);
     seLastSessionNumber = kit::Spin(this, "seLastSessionNumber", INT_MIN, INT_MAX, 0);
     cbReportType = kit::Combo(this, "cbReportType", {tr("короткий"), tr("длинный")});

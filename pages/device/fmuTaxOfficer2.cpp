@@ -19,8 +19,8 @@ TfmTaxOfficer2::TfmTaxOfficer2(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmTaxOfficer2"));
     setWindowTitle(tr("НИ 2"));
 
-    dtpFirstSessionDate = kit::DateTimeEdit(this, "dtpFirstSessionDate", QStringLiteral("dd.MM.yyyy"));
-    dtpLastSessionDate = kit::DateTimeEdit(this, "dtpLastSessionDate", QStringLiteral("dd.MM.yyyy"));
+    dtpFirstSessionDate = kit::DateTimeEdit(this, "dtpFirstSessionDate", kit::ShortDateFormat());
+    dtpLastSessionDate = kit::DateTimeEdit(this, "dtpLastSessionDate", kit::ShortDateFormat());
     seFirstSessionNumber = kit::Spin(this, "seFirstSessionNumber", INT_MIN, INT_MAX, 1);
     seLastSessionNumber = kit::Spin(this, "seLastSessionNumber", INT_MIN, INT_MAX, 1);
     seRegistrationNumber = kit::Spin(this, "seRegistrationNumber", INT_MIN, INT_MAX, 1);

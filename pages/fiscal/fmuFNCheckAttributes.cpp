@@ -22,6 +22,7 @@ namespace tessarin {
 namespace {
 
 constexpr int kDocumentTypeListWidth = 1600;
+// The format of the dates sent as text (birthday, date of the industry document).
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 // Types of identity documents: the code sent, and the text shown.
@@ -231,11 +232,11 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox")))
         scroll->setObjectName(QStringLiteral("ScrollBox1"));
 
-    // The dates sent as text show as they are sent.
+    // The pickers show the interface's short date; the dates sent as text keep their own format.
     const QDate today = QDate::currentDate();
     for (QDateEdit *e : {dtpDate, dtCustomerBirthday, dtOperationDate, dtIndustryDocDate}) {
         e->setCalendarPopup(true);
-        e->setDisplayFormat(kDateFormat);
+        e->setDisplayFormat(kit::ShortDateFormat());
         e->setDate(today);
     }
 

@@ -77,6 +77,7 @@ TfmFNOperation2::TfmFNOperation2(QWidget *AOwner) : TPage(AOwner)
     edtDocNumber = kit::Edit(this, "edtDocNumber", {.text = QStringLiteral("0"), .maxLength = 32});
     dtpDate = kit::Named<QDateEdit>(this, "dtpDate");
     dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(kit::ShortDateFormat());
     dtpDate->setDate(QDate::currentDate());
     Memo = kit::Memo(this, "Memo", {.readOnly = true});
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -36,6 +36,7 @@ TfmFNTag::TfmFNTag(QWidget *AOwner) : TPage(AOwner)
     const QDateTime now = QDateTime::currentDateTime();
     dtPickerDate = kit::Named<QDateEdit>(this, "dtPickerDate");
     dtPickerDate->setCalendarPopup(true);
+    dtPickerDate->setDisplayFormat(kit::ShortDateFormat());
     dtPickerDate->setDate(now.date());
     dtPickerTime = kit::Named<QTimeEdit>(this, "dtPickerTime");
     dtPickerTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));

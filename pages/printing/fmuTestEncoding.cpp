@@ -18,12 +18,6 @@
 
 namespace tessarin {
 
-namespace {
-
-const QString kTextFilter = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)");
-
-} // namespace
-
 TfmTestEncoding::TfmTestEncoding(QWidget *AOwner) : TPage(AOwner)
 {
     setObjectName(QStringLiteral("fmTestEncoding"));
@@ -115,7 +109,8 @@ void TfmTestEncoding::btnPrintClick()
 
 void TfmTestEncoding::btnOpenClick()
 {
-    const QString name = Prompts::OpenFileName(this, QString(), QString(), kTextFilter);
+    const QString name = Prompts::OpenFileName(this, tr("Открыть файл"), QString(),
+                                                  tr("Текстовые файлы (*.txt);;Все файлы (*.*)"));
     if (name.isEmpty())
         return;
     const TTextFileContent content = DecodeTextFile(ReadFileData(name));
@@ -125,7 +120,8 @@ void TfmTestEncoding::btnOpenClick()
 
 void TfmTestEncoding::btnSaveClick()
 {
-    const QString name = Prompts::SaveFileName(this, QString(), QString(), kTextFilter, QStringLiteral("txt"));
+    const QString name = Prompts::SaveFileName(this, tr("Сохранить в файл"), QString(),
+                                                  tr("Текстовые файлы (*.txt);;Все файлы (*.*)"), QStringLiteral("txt"));
     if (name.isEmpty())
         return;
     WriteFileData(name, EncodeTextFile(MemoTextLines(Memo).join(QLatin1Char('\n')), FFileFormat));

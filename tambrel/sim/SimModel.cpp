@@ -176,7 +176,7 @@ QList<TableDef> buildTables()
             fonts.append(intField(f, "Шрифт элемента", 1, 1, 7, f == 18 ? 2 : f == 24 ? 5 : 1));
         t.append({8, QStringLiteral("Шрифты элементов чека"), 1, fonts});
     }
-    t.append({18, QStringLiteral("Fiscal storage"), 1, {
+    t.append({18, QStringLiteral("Фискальный накопитель"), 1, {
         strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
         strField(2, "ИНН", 12, "7700000000"),
         strField(3, "РНМ", 20, "0000000001000123"),

@@ -1,12 +1,18 @@
 // Computer browse dialog (known names, typed name, confirm/cancel, Help button), path and window helpers.
 #include "CompName.h"
+#include "InterfaceLanguage.h"
+#include "LangUtils.h"
+#include "LocaleFileModel.h"
 #include "Prompts.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +48,8 @@ private Q_SLOTS:
     void helpButton();
     void presetNameIsSelected();
     void folderIsChosen();
+    void fileListInInterfaceLanguage_data();
+    void fileListInInterfaceLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -300,6 +308,60 @@ void tst_BrowseDialog::folderIsChosen()
     dlg.OnInitialized = [](TBrowseFolderDlg *sender) { sender->Handle()->reject(); };
     QVERIFY(!dlg.Execute());
     QCOMPARE(dlg.FolderName(), before);
+}
+
+// Qt's own file dialog lists its files in the interface language whatever the system's locale: the kind of a
+// folder in the language's word, sizes in its units, dates in its short form.
+void tst_BrowseDialog::fileListInInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folderKind");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("modified");
+    QTest::newRow("RU") << "RU" << "Папка" << "120,56 кБ" << "15.12.2026 10:20";
+    QTest::newRow("EN") << "EN" << "Folder" << "120.56 kB" << "15/12/2026 10:20";
+}
+
+void tst_BrowseDialog::fileListInInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, folderKind);
+    QFETCH(QString, size);
+    QFETCH(QString, modified);
+    const TInterfaceLanguage interface(language);
+    if (QLocale() != QLocale(language == QLatin1String("EN") ? QLocale::English : QLocale::Russian,
+                             language == QLatin1String("EN") ? QLocale::UnitedKingdom : QLocale::Russia))
+        QSKIP("The user's own forms of the language are in use");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("sub"));
+    const QString file = dir.filePath(QStringLiteral("data.bin"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(123456, 'x')), qint64(123456));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(10, 20, 30)), QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("files"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowFilesInInterfaceLocale(dialog);
+    QAbstractProxyModel *list = dialog.proxyModel();
+    QVERIFY(list);
+    auto *files = qobject_cast<QFileSystemModel *>(list->sourceModel());
+    QVERIFY(files);
+    const auto cell = [&](const QString &path, int column) {
+        return list->mapFromSource(files->index(path, column)).data().toString();
+    };
+    QTRY_COMPARE(cell(file, 1), size);
+    QTRY_COMPARE(cell(file, 3), modified);
+    QTRY_COMPARE(cell(folder, 2), folderKind);
+    QCOMPARE(cell(folder, 1), QString()); // a folder has no size
+    // Only the texts shown change: the names, and the other roles of the columns (the sizes' alignment), stay.
+    QCOMPARE(cell(file, 0), QStringLiteral("data.bin"));
+    const QModelIndex sizeCell = files->index(file, 1);
+    QVERIFY(sizeCell.data(Qt::TextAlignmentRole).isValid());
+    QCOMPARE(list->mapFromSource(sizeCell).data(Qt::TextAlignmentRole), sizeCell.data(Qt::TextAlignmentRole));
 }
 
 QTEST_MAIN(tst_BrowseDialog)

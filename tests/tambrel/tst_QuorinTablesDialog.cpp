@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(drv.ShowTablesDlg(), 0);
         QCOMPARE(tables.size(), 24);
         QCOMPARE(tables.first(), QStringLiteral("1. Тип и режим кассы"));
-        QCOMPARE(tables.at(17), QStringLiteral("18. Fiscal storage"));
+        QCOMPARE(tables.at(17), QStringLiteral("18. Фискальный накопитель"));
         QCOMPARE(firstShown, (QList<int>{0, 29}));
         QCOMPARE(rows, 30);
         QCOMPARE(switchedShown, (QList<int>{1, 6, 1, 6})); // tax rates: six rows, from the first

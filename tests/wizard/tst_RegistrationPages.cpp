@@ -13,7 +13,9 @@
 #include "fmuSerial.h"
 #include "fmuUserParams.h"
 #include "fmuWorkMode.h"
+#include "slip.h"
 #include "untDriver.h"
+#include "untRegParams.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -527,7 +529,7 @@ private Q_SLOTS:
         page.chkWorkModeEx[7]->setChecked(false);
         QCOMPARE(failure([&] { page.Next(); }),
                  QStringLiteral("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
-                                "Если причины нет в списке, укажите \"32. Иные причины\""));
+                                "Если причины нет в списке, укажите \"31. Иные причины\""));
         // A value beyond 32 bits is refused, not cut to its low bits (here: to 0).
         page.edtReasonCodes->setText(QStringLiteral("4294967296"));
         const QString tooLong = failure([&] { page.Next(); });
@@ -621,8 +623,26 @@ private Q_SLOTS:
             if (QCheckBox *box = dialog.Box(bit))
                 QCOMPARE(box->isChecked(), bit == 31);
         QCOMPARE(dialog.Box(31)->objectName(), QStringLiteral("chk22"));
-        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("32. Иные причины"));
+        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("31. Иные причины"));
+        QCOMPARE(dialog.Box(3)->text(),
+                 QStringLiteral("3. Изменение адреса и (или) места установки (применения) контрольно-кассовой техники"));
         QVERIFY(!dialog.Box(22));
+        // One numbering for the user: each box bears the number and the text under which the preview and the
+        // report list its reason.
+        QList<int> bits;
+        for (int bit = 0; bit <= 21; ++bit)
+            bits << bit;
+        bits << 31;
+        for (const int bit : bits) {
+            QVERIFY2(dialog.Box(bit), qPrintable(QString::number(bit)));
+            QCOMPARE(dialog.Box(bit)->objectName(), QStringLiteral("chk%1").arg(bit == 31 ? 22 : bit));
+            TSlip slip(1000); // wide enough for the longest reason on one line
+            AddReasonCodes(slip, quint32(1) << bit);
+            QCOMPARE(slip.Lines().size(), 2);
+            const QString line = slip.Lines().at(1);
+            QVERIFY2(line.startsWith(QStringLiteral("  %1 [").arg(bit)), qPrintable(line));
+            QCOMPARE(dialog.Box(bit)->text(), QStringLiteral("%1. %2").arg(bit).arg(line.section(QLatin1Char('['), 1).chopped(1)));
+        }
 
         // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.
         tessarin::TTestPrompts prompts;
@@ -640,6 +660,7 @@ private Q_SLOTS:
             static_cast<TfmReasonCodes &>(d).SetCode(0xFF);
             return int(QDialog::Rejected);
         };
+        dialog.SetCode(0x5); // left from an earlier use: the edit's value replaces it
         TfmWorkMode page;
         page.edtReasonCodes->setText(QStringLiteral("2147483648"));
         page.btnSelectReasonCodesClick();
@@ -648,6 +669,9 @@ private Q_SLOTS:
         page.btnSelectReasonCodesClick(); // closed without OK: the edit stays
         QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
         QCOMPARE(prompts.log, (QStringList{QStringLiteral("Dialog: fmReasonCodes"), QStringLiteral("Dialog: fmReasonCodes")}));
+        // Another dialog going leaves the program's one in place.
+        { TfmReasonCodes other; }
+        QCOMPARE(fmReasonCodes(), &dialog);
     }
 
     // The wheel over the list scrolls it up and down, with Shift sideways, as over the button panel.

@@ -51,5 +51,17 @@
         <source>Шрифт:</source>
         <translation>Font:</translation>
     </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation>Save to file</translation>
+    </message>
 </context>
 </TS>

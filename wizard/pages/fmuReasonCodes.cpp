@@ -3,9 +3,9 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "untRegParams.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,37 +25,19 @@ namespace {
 
 TfmReasonCodes *g_instance = nullptr;
 
+// One box per extended reason-code bit, in the order of the report; the box is numbered by its bit, as the
+// report lists the chosen reasons.
 struct TReasonBox
 {
     int bit;
     const char *name;
-    const char *caption;
 };
 
 const TReasonBox kBoxes[] = {
-    {0, "chk0", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "1. Замена фискального накопителя")},
-    {1, "chk1", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "2. Замена оператора фискальных данных")},
-    {2, "chk2", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "3. Изменение наименования пользователя контрольно-кассовой техники")},
-    {3, "chk3", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "4. Изменение адреса и (или) места установки (применения) контрольно-кассовой техники")},
-    {4, "chk4", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "5. Перевод ККТ из автономного режима в режим передачи данных")},
-    {5, "chk5", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "6. Перевод ККТ из режима передачи данных в автономный режим")},
-    {6, "chk6", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "7. Изменение версии модели ККТ")},
-    {7, "chk7", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "8. Изменение перечня систем налогообложения, применяемых при осуществлении расчетов")},
-    {8, "chk8", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "9. Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ")},
-    {9, "chk9", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "10. Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)")},
-    {10, "chk10", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "11. Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим")},
-    {11, "chk11", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "12. Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО")},
-    {12, "chk12", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "13. Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО")},
-    {13, "chk13", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "14. Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО")},
-    {14, "chk14", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "15. Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)")},
-    {15, "chk15", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "16. Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
-    {16, "chk16", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "17. Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента")},
-    {17, "chk17", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "18. Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
-    {18, "chk18", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "19. Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр")},
-    {19, "chk19", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "20. Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
-    {20, "chk20", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "21. Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей")},
-    {21, "chk21", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "22. Изменение версии ФФД")},
-    {31, "chk22", QT_TRANSLATE_NOOP("orvelle::TfmReasonCodes", "32. Иные причины")},
+    {0, "chk0"},   {1, "chk1"},   {2, "chk2"},   {3, "chk3"},   {4, "chk4"},   {5, "chk5"},
+    {6, "chk6"},   {7, "chk7"},   {8, "chk8"},   {9, "chk9"},   {10, "chk10"}, {11, "chk11"},
+    {12, "chk12"}, {13, "chk13"}, {14, "chk14"}, {15, "chk15"}, {16, "chk16"}, {17, "chk17"},
+    {18, "chk18"}, {19, "chk19"}, {20, "chk20"}, {21, "chk21"}, {31, "chk22"},
 };
 
 } // namespace
@@ -75,7 +57,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent)
     content->setObjectName(QStringLiteral("pnlReasons"));
     auto *boxes = new QVBoxLayout(content);
     for (const TReasonBox &b : kBoxes) {
-        QCheckBox *box = kit::Check(content, b.name, QCoreApplication::translate("orvelle::TfmReasonCodes", b.caption));
+        QCheckBox *box = kit::Check(content, b.name, QStringLiteral("%1. %2").arg(b.bit).arg(ReasonCodeExText(b.bit)));
         box->setProperty("Tag", b.bit);
         boxes->addWidget(box);
         FBoxes.append(box);
@@ -165,7 +147,7 @@ void TfmReasonCodes::SelectInto(QWidget *page, QLineEdit *edit)
 QString TfmReasonCodes::NoCodeChosenText()
 {
     return tr("Внимание!\r\nНе выбрана ни один из расширенных кодов\r\nпричин изменения сведений о ККТ.\r\n"
-              "Если причины нет в списке, укажите \"32. Иные причины\"");
+              "Если причины нет в списке, укажите \"31. Иные причины\"");
 }
 
 void TfmReasonCodes::btnOkClick()

@@ -426,6 +426,41 @@ private Q_SLOTS:
         QCOMPARE(Driver().ResultCode(), 0);
     }
 
+    // The date pickers show the interface's short date (its year in four digits); the dates sent as text keep
+    // their own format whatever the interface shows.
+    void datesShownInTheInterfaceLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("documentDate");
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "09.07.1980" << "31.12.2023";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "09/07/1980" << "31/12/2023";
+        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "7/9/1980" << "12/31/2023";
+    }
+    void datesShownInTheInterfaceLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, birthday);
+        QFETCH(QString, documentDate);
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        TfmFNCheckAttributes page;
+        openReceipt(true);
+        auto *birthdayPicker = control<QDateEdit>(&page, "dtCustomerBirthday");
+        auto *documentPicker = control<QDateEdit>(&page, "dtIndustryDocDate");
+        birthdayPicker->setDate(QDate(1980, 7, 9));
+        documentPicker->setDate(QDate(2023, 12, 31));
+        QCOMPARE(birthdayPicker->text(), birthday);
+        QCOMPARE(documentPicker->text(), documentDate);
+        control<QCheckBox>(&page, "chkCustomerAddress")->setChecked(false);
+        control<QCheckBox>(&page, "chkIndustryReqValue")->setChecked(false);
+        click(&page, "btnSendCustomerData");
+        click(&page, "btnSendIndustryRequisite");
+        const QStringList sent = journal();
+        QVERIFY2(sent.contains("TagNumber=1243 TagType=7 TagValueStr=09.07.1980 FNAddTag"), qPrintable(sent.join('\n')));
+        QVERIFY2(sent.contains("TagNumber=1263 TagType=7 TagValueStr=31.12.2023 FNAddTag"), qPrintable(sent.join('\n')));
+    }
+
     // A refused amount (tag 1082) ends the command: no container without its amount is sent. A bad
     // amount or payment sign is reported before anything is sent.
     void cashlessFailures()
