@@ -43,8 +43,8 @@ class tst_fmuTaxOfficer : public QObject
     }
     QString text(QWidget *page, const char *name) { return control<QLineEdit>(page, name)->text(); }
 
-    // The register's storage: registered on 20.02.2024 in shift 0; shifts 1 to 3 closed on 01.03, 03.03 and
-    // 06.03.2024 (days apart by more than one), shift 4 open. Each shift's receipts total other sums for each
+    // The register's storage: registered on 20.02.2024 in shift 0 and registered again after shift 2; shifts 1
+    // to 3 closed on 01.03, 03.03 and 06.03.2024 (days apart by more than one), shift 4 open. Each shift's receipts total other sums for each
     // operation; shift 2 also holds a correction receipt and shift 4 a sale, neither of which a shift report
     // of the fiscal memory counts.
     void addHistory()
@@ -82,6 +82,11 @@ class tst_fmuTaxOfficer : public QObject
             if (session == 2)
                 add(31, shift.day, session, 1, 99990000);
             add(5, shift.day, session);
+            if (session == 2) {
+                auto &again = add(11, shift.day, session);
+                again.rnm = QStringLiteral("0000444455556666");
+                again.inn = QStringLiteral("7709876545");
+            }
         }
         add(2, QDate(2024, 3, 7), 4);
         add(3, QDate(2024, 3, 7), 4, 1, 777770000);
@@ -356,13 +361,34 @@ private Q_SLOTS:
         QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
         click(&page, "btnPrintOperationalTaxReport");
         QVERIFY(dev->paper.contains("ОПЕРАТИВНЫЙ ОТЧЕТ НИ"));
-        // The register's registration is its first fiscalization.
+        // A shift range with no shift closed in it: nothing, the page keeps what it showed.
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(7);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(9);
+        click(&page, "btnFiscalReportForSessionRange");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 7);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 1));
+
+        // The register's registrations are its first fiscalizations, with the tax inspector's default
+        // password; nothing else in the storage is one.
+        Driver().setNewPasswordTI(77);
         control<QSpinBox>(&page, "seRegistrationNumber")->setValue(1);
         click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtNewPasswordTI"), QStringLiteral("0"));
         QCOMPARE(text(&page, "edtRNM"), QStringLiteral("0000111122223333"));
         QCOMPARE(text(&page, "edtINN"), QStringLiteral("7701234560"));
         QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("0"));
         QCOMPARE(text(&page, "edtDate"), DateToStr(QDateTime(QDate(2024, 2, 20), QTime(0, 0))));
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("0000444455556666"));
+        QCOMPARE(text(&page, "edtINN"), QStringLiteral("7709876545"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("2"));
+        QCOMPARE(text(&page, "edtDate"), DateToStr(QDateTime(QDate(2024, 3, 3), QTime(0, 0))));
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(3);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(text(&page, "edtSessionNumber"), QString());
     }
 
     // A register that closed no shift has none in its fiscal memory, and one never registered no activation.
@@ -424,6 +450,9 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(text(&page, qPrintable(QStringLiteral("edtSumm%1").arg(i + 1))),
                      Driver().AmountToStr(Tambrel::Currency::fromRaw(sums[i])));
+        const Tambrel::Currency exact[] = {Driver().Summ1(), Driver().Summ2(), Driver().Summ3(), Driver().Summ4()};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(exact[i], Tambrel::Currency::fromRaw(sums[i]));
         QCOMPARE(number(&page, "seLastSessionNumber"), 3);
         QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 3));
         QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
@@ -439,13 +468,27 @@ private Q_SLOTS:
         QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 3));
         QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(15000000)));
         QCOMPARE(text(&page, "edtSumm4"), Driver().AmountToStr(Tambrel::Currency::fromRaw(12000)));
+        // One day: the shift closed on it.
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 3));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 3));
+        click(&page, "btnGetShortReportInDatesRange");
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 2);
+        QCOMPARE(number(&page, "seLastSessionNumber"), 2);
+        QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(5000000)));
         // Now the password is entered: no question. The activation is the register's registration.
+        Driver().setSessionNumber(55);
         click(&page, "btnReadEKLZActivizationParams");
         QCOMPARE(prompts.messages.size(), 2);
         QCOMPARE(text(&page, "edtEKLZNumber"), QStringLiteral("0000111122223333"));
         QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("0"));
         QCOMPARE(text(&page, "edtECRDate"), DateToStr(QDateTime(QDate(2024, 2, 20), QTime(0, 0))));
         QVERIFY(text(&page, "edtSumm1").isEmpty() == false);
+        // Shifts the register never closed: nothing, and no sums shown.
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(4);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(9);
+        click(&page, "btnGetShortReportInSessionRange");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(text(&page, "edtSumm1"), QString());
         control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
         click(&page, "btnReadEKLZActivizationParams");
         for (const char *name : {"edtSumm1", "edtSumm4", "edtSessionNumber", "edtECRDate", "edtEKLZNumber"})
