@@ -30,7 +30,11 @@ public:
     // Whole units, truncated toward zero.
     constexpr qint64 units() const { return m_raw / Scale; }
     // Hundredths (kopecks), rounded half away from zero.
-    qint64 cents() const { return m_raw >= 0 ? (m_raw + 50) / 100 : (m_raw - 50) / 100; }
+    constexpr qint64 cents() const
+    {
+        const qint64 rest = m_raw % 100; // of the sign of the value: rounding never leaves the range
+        return m_raw / 100 + (rest >= 50 ? 1 : rest <= -50 ? -1 : 0);
+    }
     // Plain decimal text with '.' and the given number of decimals (rounded).
     QString toString(int decimals = 2) const { return QString::number(toDouble(), 'f', decimals); }
 

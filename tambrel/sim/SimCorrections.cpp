@@ -32,10 +32,14 @@ bool validSign(int sign)
 }
 
 // The correction becomes a document of the archive; its numbers go into the driver's properties.
-void formCorrection(CallContext &c, int sign, Currency summ)
+int formCorrection(CallContext &c, int sign, Currency summ)
 {
     SimDevice &d = *c.device;
     const int operation = sign; // 1 income, 3 expense
+    if (const int rc = documentRoom(d))
+        return rc;
+    if (!counterTakes(d.fn.nonClearableCorrection[operation - 1], summ))
+        return Code::ValueOutOfRange;
     d.fn.nonClearableCorrection[operation - 1] += summ;
     d.paper.append(sign == 1 ? QStringLiteral("КОРРЕКЦИЯ ПРИХОДА") : QStringLiteral("КОРРЕКЦИЯ РАСХОДА"));
     d.paper.append(QStringLiteral("ИТОГ =%1").arg(summ.toString(2)));
@@ -51,6 +55,7 @@ void formCorrection(CallContext &c, int sign, Currency summ)
     c.set(Prop::DocumentNumber, int(doc.number));
     c.set(Prop::FiscalSign, int(doc.fiscalSign));
     closeReceipt(d);
+    return Code::Ok;
 }
 
 int beginCorrection(CallContext &c)
@@ -98,8 +103,7 @@ int buildCorrection2(CallContext &c)
         return Code::PaymentTooSmall;
     if (payments > summ[1])
         return Code::InvalidCommandParam;
-    formCorrection(c, sign, summ[1]);
-    return Code::Ok;
+    return formCorrection(c, sign, summ[1]);
 }
 
 // The older command: the receipt type (1 or 3) and one sum.
@@ -114,8 +118,7 @@ int buildCorrection(CallContext &c)
         return Code::InvalidCommandParam;
     if (summ > kMaxAmount)
         return Code::ValueOutOfRange;
-    formCorrection(c, sign, summ);
-    return Code::Ok;
+    return formCorrection(c, sign, summ);
 }
 
 } // namespace

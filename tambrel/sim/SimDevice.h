@@ -19,10 +19,27 @@
 #include <QMap>
 #include <mutex>
 #include <QStringList>
+#include <QtNumeric>
 
 #include <memory>
 
 namespace Tambrel::Sim {
+
+// What the register's counters hold; the state file holds nothing beyond them, and the register refuses
+// what would take a counter past its bound (a full storage, an overflowing total) instead of wrapping.
+// Document numbers: four bytes.
+inline constexpr quint32 kMaxDocumentNumber = 0xFFFFFFFFu;
+// Session numbers: two bytes.
+inline constexpr int kMaxSessionNumber = 0xFFFF;
+// Money counters (the cash in the drawer, the non-clearable totals, a document's total): six bytes of
+// kopecks, of either sign.
+inline constexpr Currency kMaxCounter = Currency::fromRaw(0xFFFFFFFFFFFFLL * 100);
+// Whether a counter can take an amount (added, or taken away when negative) and stay within its bound.
+inline bool counterTakes(Currency counter, Currency amount)
+{
+    qint64 sum = 0;
+    return !qAddOverflow(counter.raw(), amount.raw(), &sum) && sum >= -kMaxCounter.raw() && sum <= kMaxCounter.raw();
+}
 
 // A fiscal document stored in the simulated fiscal storage.
 struct FNDocument
@@ -85,6 +102,8 @@ struct FNState
     Currency nonClearableCorrection[4];
 
     quint32 lastDocumentNumber() const { return documents.isEmpty() ? 0 : documents.last().number; }
+    // Whether the storage can number another document.
+    bool hasDocumentRoom() const { return lastDocumentNumber() < kMaxDocumentNumber; }
     int unsentCount() const;
     const FNDocument *find(quint32 number) const;
 };

@@ -235,6 +235,8 @@ void registerFN(HandlerTable &t)
         SimDevice &d = *c.device;
         if (!(d.fn.lifeState & FNState::LifeFiscalMode))
             return Code::FNWrongState;
+        if (const int rc = documentRoom(d))
+            return rc;
         const int unsent = d.fn.unsentCount();
         const QDateTime first = unsent ? d.fn.firstUnsentDate : QDateTime();
         FNDocument &doc = addDocument(d, 21);
@@ -259,6 +261,8 @@ void registerFN(HandlerTable &t)
         SimDevice &d = *c.device;
         if (!(d.fn.lifeState & FNState::LifeFiscalMode) || d.sessionOpen)
             return Code::FNWrongState;
+        if (const int rc = documentRoom(d))
+            return rc;
         const FNDocument *reg = lastRegistration(d);
         FNDocument closing;
         if (reg)

@@ -113,6 +113,8 @@ int buildReport(CallContext &c, int implicitType, std::initializer_list<int> all
         return Code::FNInvalidParams;
     if (type != kRegistration && (reason < 1 || reason > 4))
         return Code::FNInvalidParams;
+    if (const int rc = documentRoom(d))
+        return rc;
 
     // What the tables hold goes into the report with the properties.
     const bool newGeneration = isNewGeneration(d);

@@ -17,6 +17,7 @@ constexpr int NoConnection = -1;
 constexpr int PortBusy = -2;
 constexpr int InvalidParameter = -3; // driver-side: a property value the driver cannot send
 constexpr int FNWrongState = 0x02;
+constexpr int FNArchiveFull = 0x06;  // no document can be added (its numbers are used up)
 constexpr int FNNoData = 0x08;
 constexpr int FNInvalidParams = 0x09;
 constexpr int InvalidCommandParam = 0x33;
@@ -110,8 +111,14 @@ private:
 
 const HandlerTable &handlers();
 
-// Shared by the concerns: stores a new fiscal document (next number, fiscal sign, date) and returns it.
+// Shared by the concerns: stores a new fiscal document (next number, fiscal sign, date) and returns it. The
+// command checks first, before it changes anything, that the storage has room for it (documentRoom).
 FNDocument &addDocument(SimDevice &d, int type);
+// 0 when the storage can take the documents, else the code of a full storage.
+int documentRoom(const SimDevice &d, int documents = 1);
+// 0 when a session can be opened as far as the counters go (a session number and the report's document
+// left), else the register's code.
+int sessionRoom(const SimDevice &d);
 // Puts a registration document's data (INN, OFD INN, registration number, tax and work modes, reason codes)
 // into the driver's output properties.
 void putRegistrationData(CallContext &c, const FNDocument &doc);
@@ -123,6 +130,10 @@ void markingReceiptClosed(SimDevice &d, const FNDocument &doc);
 
 // The register opens a session by itself when a receipt or a cash operation comes while it is closed.
 int ensureSession(SimDevice &d);
+// 0 when the register can close a receipt of an operation (index 0 to 3 of its totals): a document number
+// left, and the cash (taken in, or out when negative), the total and the payments within their counters.
+int receiptRoom(const SimDevice &d, int index, bool correction, Currency cash, Currency due, const Currency *payments,
+                int paymentCount = 16);
 // Ends the open receipt (closed or cancelled): the fiscal storage has no open document any more.
 void closeReceipt(SimDevice &d);
 

@@ -288,6 +288,8 @@ Handler closeCheck(Closing kind)
         const bool cashIn = operation == 1 || operation == 4; // sale and return of purchase take cash in
         if (!cashIn && cash > d.cashInDrawer)
             return Code::OverflowCash;
+        if (const int rc = receiptRoom(d, operation - 1, false, cashIn ? cash : -cash, due, payments, count))
+            return rc;
 
         if (kind != Closing::Absolute) {
             const QString text = c.getString(Prop::StringForPrinting);

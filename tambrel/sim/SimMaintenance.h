@@ -25,21 +25,12 @@ struct TaxFiscalization
     QDate date;
 };
 
+// The fiscalizations the tax inspector made on this register. The shifts of its fiscal memory, its
+// registrations and the EKLZ activation are read from the register's storage (SimTaxOfficer.cpp).
 struct TaxOfficerState
 {
     int maxFiscalizations = 16;
     QList<TaxFiscalization> fiscalizations;
-    // Shifts closed into the fiscal memory, one a day: the first with its date, and the last.
-    int firstSession = 1;
-    int lastSession = 12;
-    QDate firstSessionDate = QDate(2024, 3, 1);
-    // Totals per shift of the short report (sale, purchase, return of sale, return of purchase) per shift.
-    Currency shiftSumms[4] = {Currency::fromRaw(1234500), Currency::fromRaw(56700), Currency::fromRaw(8900),
-                              Currency::fromRaw(1100)};
-    // The EKLZ activations by number.
-    QString eklzNumber = QStringLiteral("4207311789");
-    QDate eklzDate = QDate(2024, 2, 29);
-    int eklzSession = 3;
 };
 
 struct AuthKeyState

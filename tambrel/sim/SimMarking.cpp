@@ -7,10 +7,12 @@
 #include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
-#include <QSaveFile>
+#include "Exceptions.h"
+#include "FileUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Tambrel::Sim {
@@ -497,9 +499,11 @@ int saveArchive(CallContext &c)
     if (type == 0)
         out += le(quint64(count), 4);
     out += records;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
+    try {
+        tessarin::WriteFileData(fileName, out);
+    } catch (const tessarin::Exception &) {
         return Code::InvalidParameter;
+    }
     m.archiveOpen = false;
     m.archiveItems.clear();
     return Code::Ok;
@@ -564,6 +568,7 @@ MarkingState::MarkingState()
 MarkingNotification &MarkingState::addNotification(const QDateTime &when, const QList<QByteArray> &codes,
                                                    const QList<int> &itemStatuses)
 {
+    Q_ASSERT(nextNotification < std::numeric_limits<int>::max()); // receiptRoom refuses the receipt first
     MarkingNotification n;
     n.number = nextNotification++;
     n.dateTime = when;

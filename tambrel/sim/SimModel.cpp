@@ -50,6 +50,12 @@ FieldDef strField(int n, const char *name, int size, const char *def = "")
     return FieldDef{n, QString::fromUtf8(name), true, size, 0, 0, QVariant(QString::fromUtf8(def))};
 }
 
+FieldDef secretField(FieldDef field)
+{
+    field.secret = true;
+    return field;
+}
+
 // Operator passwords: operator n has the password n; the administrator (29) and the system
 // administrator (30) have 29 and 30.
 QVariant cashierRow(int row, int field)
@@ -219,7 +225,7 @@ QList<TableDef> buildTables()
         intField(5, "Резерв", 1, 0, 255, 0),
         intField(6, "Использовать WiFi", 1, 0, 1, 0),
         strField(7, "Точка доступа WiFi", 32, ""),
-        strField(8, "Пароль WiFi", 64, ""),
+        secretField(strField(8, "Пароль WiFi", 64, "")),
         intField(9, "Использовать RNDIS", 1, 0, 1, 0),
     }});
     t.append({22, QStringLiteral("Настройки WiFi"), 1, {

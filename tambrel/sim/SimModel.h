@@ -25,6 +25,7 @@ struct FieldDef
     qint64 min;  // limits of an integer field
     qint64 max;
     QVariant defaultValue; // int or QString; may be overridden per row by TableDef::rowDefault
+    bool secret = false;   // a password: the register keeps it, but it is never written to a file of the computer
 };
 
 struct TableDef

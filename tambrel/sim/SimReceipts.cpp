@@ -6,6 +6,7 @@
 #include "../QuorinPrivate.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Tambrel::Sim {
 
@@ -65,12 +66,33 @@ int ensureSession(SimDevice &d)
         return Code::FNWrongState; // not in fiscal mode
     if (d.sessionOpen)
         return d.sessionOpened.secsTo(d.now()) > 24 * 3600 ? Code::SessionOver24h : Code::Ok;
+    if (const int rc = sessionRoom(d))
+        return rc;
     d.sessionOpen = true;
     ++d.sessionNumber;
     d.sessionOpened = d.now();
     addDocument(d, 2);
     d.paper.append(QStringLiteral("ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ"));
     return Code::Ok;
+}
+
+int receiptRoom(const SimDevice &d, int index, bool correction, Currency cash, Currency due, const Currency *payments,
+                int paymentCount)
+{
+    if (const int rc = documentRoom(d))
+        return rc;
+    // A receipt that sold marked goods adds a notification: its number too must be left.
+    if (!d.marking.savedCodes.isEmpty() && d.marking.nextNotification == std::numeric_limits<int>::max())
+        return Code::FNArchiveFull;
+    bool fits = counterTakes(d.cashInDrawer, cash);
+    if (correction) {
+        fits = fits && counterTakes(d.fn.nonClearableCorrection[index], due);
+    } else {
+        fits = fits && counterTakes(d.fn.nonClearable[index], due) && counterTakes(d.fn.nonClearablePayments[index][0], cash);
+        for (int i = 1; i < paymentCount; ++i)
+            fits = fits && counterTakes(d.fn.nonClearablePayments[index][i], payments[i]);
+    }
+    return fits ? Code::Ok : Code::ValueOutOfRange;
 }
 
 void closeReceipt(SimDevice &d)
@@ -357,6 +379,9 @@ int closeReceiptEx(CallContext &c)
     const bool cashIn = operation == 1 || operation == 4; // sale and return of purchase take cash in
     if (!cashIn && cash > d.cashInDrawer)
         return Code::OverflowCash;
+    const int index = operation - 1;
+    if (const int rc = receiptRoom(d, index, r.correction, cashIn ? cash : -cash, due, payments))
+        return rc;
 
     const QString text = c.getString(Prop::StringForPrinting);
     if (!text.isEmpty())
@@ -366,7 +391,6 @@ int closeReceiptEx(CallContext &c)
         d.paper.append(QStringLiteral("СДАЧА =%1").arg(amountText(change)));
 
     d.cashInDrawer += cashIn ? cash : -cash;
-    const int index = operation - 1;
     if (r.correction) {
         d.fn.nonClearableCorrection[index] += due;
     } else {
@@ -422,6 +446,8 @@ Handler cashOperation(bool income)
             return Code::ValueOutOfRange;
         if (!income && summ > d.cashInDrawer)
             return Code::OverflowCash;
+        if (!counterTakes(d.cashInDrawer, income ? summ : -summ))
+            return Code::ValueOutOfRange;
         if (const int rc = ensureSession(d))
             return rc;
         d.cashInDrawer += income ? summ : -summ;

@@ -28,6 +28,8 @@ int zReportInBuffer(CallContext &c)
     SimDevice &d = *c.device;
     if (!d.sessionOpen || d.receipt.open)
         return Code::WrongMode;
+    if (const int rc = documentRoom(d))
+        return rc;
     d.sessionOpen = false;
     const FNDocument &doc = addDocument(d, 5);
     d.zBuffer.sessions.append(d.sessionNumber);

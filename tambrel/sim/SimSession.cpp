@@ -14,9 +14,22 @@ quint32 nextFiscalSign(const SimDevice &d, quint32 number)
 
 } // namespace
 
+int documentRoom(const SimDevice &d, int documents)
+{
+    return d.fn.lastDocumentNumber() <= kMaxDocumentNumber - quint32(documents) ? Code::Ok : Code::FNArchiveFull;
+}
+
+int sessionRoom(const SimDevice &d)
+{
+    if (d.sessionNumber >= kMaxSessionNumber)
+        return Code::ValueOutOfRange;
+    return documentRoom(d);
+}
+
 // Stores a new fiscal document in the fiscal storage and returns it (number and fiscal sign assigned).
 FNDocument &addDocument(SimDevice &d, int type)
 {
+    Q_ASSERT(d.fn.hasDocumentRoom());
     FNDocument doc;
     doc.number = d.fn.lastDocumentNumber() + 1;
     doc.type = type;
@@ -35,6 +48,8 @@ int openSession(CallContext &c)
     SimDevice &d = *c.device;
     if (d.sessionOpen)
         return Code::WrongMode;
+    if (const int rc = sessionRoom(d))
+        return rc;
     d.sessionOpen = true;
     ++d.sessionNumber;
     d.sessionOpened = d.now();
@@ -53,6 +68,8 @@ int closeSession(CallContext &c)
         return Code::WrongMode;
     if (d.receipt.open)
         return Code::WrongMode;
+    if (const int rc = documentRoom(d))
+        return rc;
     d.sessionOpen = false;
     const FNDocument &doc = addDocument(d, 5);
     c.set(Prop::DocumentNumber, int(doc.number));

@@ -2,6 +2,9 @@
 
 #include "SimDevice.h"
 
+#include "Exceptions.h"
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -86,14 +88,16 @@ QJsonObject documentObject(const FNDocument &doc)
 }
 
 // The cells written over the model's defaults, each as the model's field takes it; a cell the model has no
-// field for, or with a value its field could not hold, is never read and is not kept.
+// field for, or with a value its field could not hold, is never read and is not kept. A password (the Wi-Fi
+// network's) is not kept either: the file is plain text on the computer, and the register is given the
+// password again when it is set up again.
 QJsonArray tableArray(const SimDevice &d)
 {
     QJsonArray cells;
     for (const SimDevice::TableCell &cell : d.writtenTableValues()) {
         const TableDef *table = d.model.table(cell.table);
         const FieldDef *field = table ? table->field(cell.field) : nullptr;
-        if (!field || cell.row < 1 || cell.row > table->rowCount)
+        if (!field || field->secret || cell.row < 1 || cell.row > table->rowCount)
             continue;
         QJsonValue value;
         if (field->isString) {
@@ -235,7 +239,7 @@ public:
             missing(where);
         bool ok = false;
         const qint64 raw = v.toString().toLongLong(&ok);
-        if (!ok)
+        if (!ok || raw < -kMaxCounter.raw() || raw > kMaxCounter.raw())
             outOfRange(where);
         return Currency::fromRaw(raw);
     }
@@ -281,6 +285,9 @@ void readTables(SimDevice &d, const QJsonArray &cells)
         const FieldDef *field = table ? table->field(fieldNumber) : nullptr;
         if (!field || row > table->rowCount)
             Reader::outOfRange(where);
+        // A password kept by an earlier version is not taken: it goes out of the file at the next save.
+        if (field->secret)
+            continue;
         const QJsonValue v = cell.at(3);
         if (field->isString) {
             if (!v.isString())
@@ -301,7 +308,7 @@ FNDocument readDocument(const QJsonObject &o, const QString &where)
     doc.type = int(Reader::integer(o, where, "type", 0, 255));
     doc.dateTime = Reader::dateTime(o, where, "dateTime", true);
     doc.fiscalSign = quint32(Reader::integer(o, where, "fiscalSign", 0, kMaxUInt32));
-    doc.sessionNumber = int(Reader::integer(o, where, "session", 0, kMaxInt));
+    doc.sessionNumber = int(Reader::integer(o, where, "session", 0, kMaxSessionNumber));
     doc.sentToOFD = Reader::boolean(o, where, "sent");
     doc.operation = int(Reader::integer(o, where, "operation", 0, 4, false));
     doc.summ = Reader::money(o, where, "summ");
@@ -360,7 +367,7 @@ void readNotifications(SimDevice &d, const QJsonObject &o)
     MarkingState &m = d.marking;
     m.notifications.clear();
     const QJsonArray queue = Reader::array(o, where, "queue", kMaxNotifications);
-    int last = 0;
+    qint64 last = 0;
     for (qsizetype i = 0; i < queue.size(); ++i) {
         const QString itemWhere = QStringLiteral("%1.queue[%2]").arg(where).arg(i);
         if (!queue.at(i).isObject())
@@ -450,7 +457,7 @@ StateRead stateFromJson(const QByteArray &json)
         d->clockOffsetMs = Reader::integer(root, {}, "clockOffsetMs", -kMaxClockOffsetMs, kMaxClockOffsetMs, false);
         const QJsonObject session = Reader::object(root, {}, "session");
         d->sessionOpen = Reader::boolean(session, QStringLiteral("session"), "open");
-        d->sessionNumber = int(Reader::integer(session, QStringLiteral("session"), "number", 0, kMaxInt));
+        d->sessionNumber = int(Reader::integer(session, QStringLiteral("session"), "number", 0, kMaxSessionNumber));
         d->sessionOpened = Reader::dateTime(session, QStringLiteral("session"), "opened");
         if (d->sessionOpen && !d->sessionOpened.isValid())
             Reader::missing(QStringLiteral("session.opened"));
@@ -467,10 +474,11 @@ StateRead stateFromJson(const QByteArray &json)
 bool writeStateFile(const QString &path, const QByteArray &json, QString *error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+    try {
+        tessarin::WriteFileData(path, json);
+    } catch (const tessarin::Exception &e) {
         if (error)
-            *error = file.errorString();
+            *error = e.message();
         return false;
     }
     return true;
@@ -479,8 +487,13 @@ bool writeStateFile(const QString &path, const QByteArray &json, QString *error)
 StateRead loadStateFile(const QString &path)
 {
     QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
+    // A pipe, a device or a folder in the file's place is no state file (reading a pipe would wait for
+    // ever for a writer).
+    if (!info.isFile())
+        return {nullptr, Reader::tr("не обычный файл")};
     if (!file.open(QIODevice::ReadOnly))
         return {nullptr, file.errorString()};
     if (file.size() > kMaxStateFileSize)

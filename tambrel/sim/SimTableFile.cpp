@@ -7,6 +7,9 @@
 #include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
+#include "Exceptions.h"
+#include "FileUtils.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -195,12 +198,12 @@ int importTables(SimDevice &device, const QList<TableFileRecord> &records)
 void registerTableFiles(HandlerTable &t)
 {
     t.add(Method::ExportTables, 0, [](CallContext &c) {
-        QFile file(c.getString(Prop::FileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written whole or not at all: a failed export leaves an earlier file as it was.
+        try {
+            tessarin::WriteFileData(c.getString(Prop::FileName), writeTableFile(exportTables(*c.device)));
+        } catch (const tessarin::Exception &) {
             return Code::FileOpenError;
-        const QByteArray data = writeTableFile(exportTables(*c.device));
-        if (file.write(data) != data.size() || !file.flush())
-            return Code::FileOpenError;
+        }
         return Code::Ok;
     });
     t.add(Method::ImportTables, 0, [](CallContext &c) {

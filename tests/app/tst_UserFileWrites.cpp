@@ -1,5 +1,5 @@
 // Every file a user saves from either program is written whole or not at all, through the file functions
-// of FileUtils.h: no page, wizard unit, program block, writer of a file format or network unit opens a file
+// of FileUtils.h: no page, wizard unit, program block, writer of a file format, network unit or driver unit opens a file
 // for writing by itself. A save written any other way can leave a cut-off file where the earlier one was and still
 // report success.
 #include <QDirIterator>
@@ -18,7 +18,7 @@ private Q_SLOTS:
             R"(\bQSaveFile\b|QIODevice::(WriteOnly|ReadWrite|Append)\b|\bstd::ofstream\b|\bfopen\s*\(|\bfwrite\s*\()"));
         QStringList offenders;
         int scanned = 0;
-        for (const char *folder : {"pages", "wizard", "app", "net", "formats", "shell"}) {
+        for (const char *folder : {"pages", "wizard", "app", "net", "formats", "shell", "tambrel"}) {
             QDirIterator it(QStringLiteral(SOURCE_ROOT "/") + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                             QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {

@@ -1,7 +1,8 @@
 // The simulated register's state file, read from any bytes.
 // Properties: the reader either gives a register or says why not, never both and never neither; a register
 // it gives holds only what a register can (storage life state, document numbers one after another, table
-// values of the model's fields within their limits); and its state, written again, reads back and writes
+// values of the model's fields within their limits, no password, counters within what the register's
+// counters hold, so no sum of them overflows); and its state, written again, reads back and writes
 // the same bytes.
 
 #include "FuzzSupport.h"
@@ -12,19 +13,32 @@ using namespace Tambrel::Sim;
 
 namespace {
 
+bool withinCounter(Tambrel::Currency c)
+{
+    return c >= -kMaxCounter && c <= kMaxCounter;
+}
+
 void checkRegister(const SimDevice &d)
 {
     FUZZ_CHECK(d.fn.lifeState >= 0 && d.fn.lifeState <= 15);
+    FUZZ_CHECK(d.sessionNumber >= 0 && d.sessionNumber <= kMaxSessionNumber);
+    FUZZ_CHECK(withinCounter(d.cashInDrawer));
+    for (int i = 0; i < 4; ++i) {
+        FUZZ_CHECK(withinCounter(d.fn.nonClearable[i]) && withinCounter(d.fn.nonClearableCorrection[i]));
+        for (const Tambrel::Currency &payment : d.fn.nonClearablePayments[i])
+            FUZZ_CHECK(withinCounter(payment));
+    }
     quint32 previous = 0;
     for (const FNDocument &doc : d.fn.documents) {
         FUZZ_CHECK(doc.number > previous);
+        FUZZ_CHECK(withinCounter(doc.summ) && doc.sessionNumber <= kMaxSessionNumber);
         previous = doc.number;
     }
     for (const SimDevice::TableCell &cell : d.writtenTableValues()) {
         const TableDef *table = d.model.table(cell.table);
         FUZZ_CHECK(table);
         const FieldDef *field = table->field(cell.field);
-        FUZZ_CHECK(field && cell.row >= 1 && cell.row <= table->rowCount);
+        FUZZ_CHECK(field && !field->secret && cell.row >= 1 && cell.row <= table->rowCount);
         if (field->isString) {
             FUZZ_CHECK(cell.value.toString().size() <= field->size);
         } else {

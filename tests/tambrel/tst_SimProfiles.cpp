@@ -30,6 +30,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace Tambrel;
 using namespace Tambrel::Sim;
 
@@ -409,6 +411,32 @@ private Q_SLOTS:
             n.insert(QLatin1String("next"), 0);
             o.insert(QLatin1String("notifications"), n);
         }) << "notifications.next";
+        // Values beyond what the register's counters hold: its sums and numbers would overflow.
+        const auto withNumber = [&with](const char *key, const QJsonValue &value) {
+            return with([=](QJsonObject &o) { o.insert(QLatin1String(key), value); });
+        };
+        QTest::newRow("cash at the 64-bit bound") << withNumber("cashInDrawer", QLatin1String("9223372036854775807")) << "cashInDrawer";
+        QTest::newRow("cash at the negative bound") << withNumber("cashInDrawer", QLatin1String("-9223372036854775808")) << "cashInDrawer";
+        QTest::newRow("cash one past its counter") << withNumber("cashInDrawer", QString::number(kMaxCounter.raw() + 1)) << "cashInDrawer";
+        QTest::newRow("totals at the 64-bit bound") << inStorage([](QJsonObject &fn) {
+            fn.insert(QLatin1String("nonClearable"), QJsonArray{QLatin1String("1"), QLatin1String("9223372036854775807"),
+                                                                QLatin1String("3"), QLatin1String("4")});
+        }) << "fn.nonClearable[1]";
+        QTest::newRow("document total beyond its counter") << inDocument(3, "summ", QLatin1String("-9223372036854775808")) << "fn.documents[3].summ";
+        QTest::newRow("session number at the 31-bit bound") << with([](QJsonObject &o) {
+            o.insert(QLatin1String("session"), QJsonObject{{QLatin1String("open"), false}, {QLatin1String("number"), 2147483647}});
+        }) << "session.number";
+        QTest::newRow("document's session beyond its counter") << inDocument(0, "session", kMaxSessionNumber + 1) << "fn.documents[0].session";
+        QTest::newRow("notification numbers used up") << with([](QJsonObject &o) {
+            QJsonObject n = o.value(QLatin1String("notifications")).toObject();
+            QJsonArray queue = n.value(QLatin1String("queue")).toArray();
+            QJsonObject first = queue.at(0).toObject();
+            first.insert(QLatin1String("number"), 2147483647);
+            queue.replace(0, first);
+            n.insert(QLatin1String("queue"), queue);
+            n.insert(QLatin1String("next"), 2147483647);
+            o.insert(QLatin1String("notifications"), n);
+        }) << "notifications.next";
     }
     void damagedStateIsRefused()
     {
@@ -419,6 +447,46 @@ private Q_SLOTS:
         QVERIFY(!read.error.isEmpty());
         if (!where.isEmpty())
             QVERIFY2(read.error.startsWith(where + QLatin1Char(':')), qPrintable(read.error));
+    }
+
+    // Counters at their bounds are what a register can hold: read back as they were.
+    void countersAtTheirBoundsReadBack()
+    {
+        const auto d = richRegister();
+        d->cashInDrawer = kMaxCounter;
+        d->fn.nonClearable[1] = -kMaxCounter;
+        d->sessionNumber = kMaxSessionNumber;
+        d->fn.documents.last().number = kMaxDocumentNumber;
+        const QByteArray json = stateToJson(*d);
+        const StateRead read = stateFromJson(json);
+        QVERIFY2(read.device, qPrintable(read.error));
+        QCOMPARE(stateToJson(*read.device), json);
+        QCOMPARE(read.device->fn.lastDocumentNumber(), kMaxDocumentNumber);
+    }
+
+    // The Wi-Fi network's password is not written to the state file, nor taken from one an earlier version
+    // wrote; the network's name and the other cells are.
+    void wifiPasswordIsNotKept()
+    {
+        const auto d = richRegister();
+        d->setTableValue(21, 1, 7, QStringLiteral("Kafe-Lesnaya"));
+        d->setTableValue(21, 1, 8, QStringLiteral("pw-9Tq2x"));
+        const QByteArray json = stateToJson(*d);
+        QVERIFY(!json.contains("pw-9Tq2x"));
+        const StateRead read = stateFromJson(json);
+        QVERIFY2(read.device, qPrintable(read.error));
+        QCOMPARE(read.device->tableValue(21, 1, 7).toString(), QStringLiteral("Kafe-Lesnaya"));
+        QCOMPARE(read.device->tableValue(21, 1, 8).toString(), QString());
+
+        QJsonObject old = QJsonDocument::fromJson(json).object();
+        QJsonArray cells = old.value(QLatin1String("tables")).toArray();
+        cells.append(QJsonArray{21, 1, 8, QLatin1String("pw-9Tq2x")});
+        old.insert(QLatin1String("tables"), cells);
+        const StateRead oldRead = stateFromJson(QJsonDocument(old).toJson());
+        QVERIFY2(oldRead.device, qPrintable(oldRead.error));
+        QCOMPARE(oldRead.device->tableValue(21, 1, 8).toString(), QString());
+        QCOMPARE(oldRead.device->tableValue(21, 1, 7).toString(), QStringLiteral("Kafe-Lesnaya"));
+        QVERIFY(!stateToJson(*oldRead.device).contains("pw-9Tq2x"));
     }
 
     // ---- the register of a program: profile, state, the next start -------------------------------------
@@ -520,6 +588,34 @@ private Q_SLOTS:
         const auto next = SimWorld::instance().start({{}, QString::fromLatin1(kFactoryNew), stateFile()});
         QVERIFY(!next.damaged);
         QCOMPARE(next.profile, QString());
+    }
+
+    // What stands in the file's place and is no file cannot be read: set aside and reported as a damaged
+    // file is (a pipe would otherwise hold the start until something writes to it).
+    void notAFileFallsBack_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("folder") << false;
+    }
+    void notAFileFallsBack()
+    {
+        QFETCH(bool, pipe);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(stateFile()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(stateFile()));
+        const auto report = SimWorld::instance().start({{}, QString::fromLatin1(kRegistered), stateFile()});
+        QVERIFY(report.damaged);
+        QCOMPARE(report.profile, QString::fromLatin1(kRegistered));
+        QVERIFY2(report.notice.contains(stateFile() + QStringLiteral(".damaged")), qPrintable(report.notice));
+        QVERIFY(!QFileInfo::exists(stateFile()));
+        QVERIFY(SimWorld::instance().saveState());
+        QVERIFY(QFileInfo(stateFile()).isFile());
+        QFileInfo aside(stateFile() + QStringLiteral(".damaged"));
+        QVERIFY(pipe ? !aside.isFile() && aside.exists() : aside.isDir());
+        QFile::remove(aside.filePath());
+        QDir(aside.filePath()).removeRecursively();
     }
 
     void stateNotWritableIsAFailureNotACrash()

@@ -3,8 +3,11 @@
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
 #include "sim/SimDevice.h"
+#include "sim/SimStateFile.h"
 
 #include <QTest>
+
+#include <functional>
 
 using namespace Tambrel;
 
@@ -33,6 +36,85 @@ void clearPayments(TQuorin &drv)
         drv.setProperty(*findProperty(QStringLiteral("Summ%1").arg(i + 1)), QVariant::fromValue(Currency()));
 }
 
+int sale(TQuorin &drv, double cash, double card)
+{
+    drv.setCheckType(0);
+    if (const int rc = drv.OpenCheck())
+        return rc;
+    position(drv, 1, cash + card, 1);
+    if (const int rc = drv.FNOperation())
+        return rc;
+    clearPayments(drv);
+    drv.setSumm1(money(cash));
+    drv.setSumm2(money(card));
+    drv.setTaxType(1);
+    return drv.FNCloseCheckEx();
+}
+
+int correction(TQuorin &drv)
+{
+    if (const int rc = drv.FNBeginCorrectionReceipt())
+        return rc;
+    drv.setCheckType(1);
+    drv.setSumm1(money(1));
+    return drv.FNBuildCorrectionReceipt();
+}
+
+// The storage's documents numbered up to the last number there is.
+void fillStorage(Sim::SimDevice &d, quint32 last = Sim::kMaxDocumentNumber)
+{
+    Sim::FNDocument doc;
+    doc.number = last;
+    doc.type = 3;
+    doc.dateTime = d.now();
+    doc.sentToOFD = true;
+    d.fn.documents.append(doc);
+}
+
+void openSession(Sim::SimDevice &d)
+{
+    d.sessionOpen = true;
+    d.sessionNumber = 5;
+    d.sessionOpened = d.now();
+}
+
+struct BoundCase
+{
+    const char *name;
+    int expected;
+    std::function<void(Sim::SimDevice &)> setUp;
+    std::function<int(TQuorin &)> command;
+};
+
+const QList<BoundCase> &boundCases()
+{
+    const int full = 0x06, overflow = 0x5B;
+    const auto cashSale = [](TQuorin &drv) { return sale(drv, 1, 0); };
+    const auto cardSale = [](TQuorin &drv) { return sale(drv, 0, 1); };
+    static const QList<BoundCase> cases{
+        {"storage full: a session", full, [](Sim::SimDevice &d) { fillStorage(d); }, [](TQuorin &drv) { return drv.OpenSession(); }},
+        {"storage full: a receipt's session", full, [](Sim::SimDevice &d) { fillStorage(d); }, cashSale},
+        {"storage full: a receipt", full, [](Sim::SimDevice &d) { openSession(d); fillStorage(d); }, cashSale},
+        {"storage full: the session's closing", full, [](Sim::SimDevice &d) { openSession(d); fillStorage(d); },
+         [](TQuorin &drv) { return drv.PrintReportWithCleaning(); }},
+        {"storage full: a correction", full, [](Sim::SimDevice &d) { openSession(d); fillStorage(d); }, &correction},
+        {"session numbers used up", overflow, [](Sim::SimDevice &d) { d.sessionNumber = Sim::kMaxSessionNumber; },
+         [](TQuorin &drv) { return drv.OpenSession(); }},
+        {"cash in beyond the drawer", overflow,
+         [](Sim::SimDevice &d) { openSession(d); d.cashInDrawer = Sim::kMaxCounter; },
+         [](TQuorin &drv) { drv.setSumm1(money(1)); return drv.CashIncome(); }},
+        {"cash sale beyond the drawer", overflow,
+         [](Sim::SimDevice &d) { openSession(d); d.cashInDrawer = Sim::kMaxCounter - money(0.5); }, cashSale},
+        {"sale beyond its total", overflow,
+         [](Sim::SimDevice &d) { openSession(d); d.fn.nonClearable[0] = Sim::kMaxCounter; }, cardSale},
+        {"card payments beyond their total", overflow,
+         [](Sim::SimDevice &d) { openSession(d); d.fn.nonClearablePayments[0][1] = Sim::kMaxCounter - money(0.5); }, cardSale},
+        {"correction beyond its total", overflow,
+         [](Sim::SimDevice &d) { openSession(d); d.fn.nonClearableCorrection[0] = Sim::kMaxCounter; }, &correction},
+    };
+    return cases;
+}
+
 } // namespace
 
 class TestReceipts : public QObject
@@ -40,6 +122,48 @@ class TestReceipts : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { TestEnvironment::init(); }
+
+    // The register's counters stop at their bounds: a command that would take one past them (a document
+    // number, a session number, a money counter) is refused with the register's code and changes nothing,
+    // and the state at the bound is one the next start reads back.
+    void countersStopAtTheirBounds_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < boundCases().size(); ++i)
+            QTest::newRow(boundCases().at(i).name) << i;
+    }
+    void countersStopAtTheirBounds()
+    {
+        QFETCH(int, index);
+        const BoundCase &bound = boundCases().at(index);
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.GetECRStatus(), 0);
+        {
+            std::lock_guard lock(device()->mutex);
+            bound.setUp(*device());
+        }
+        const QByteArray before = Sim::stateToJson(*device());
+        QCOMPARE(bound.command(drv), bound.expected);
+        const QByteArray after = Sim::stateToJson(*device());
+        QCOMPARE(after, before);
+        const Sim::StateRead read = Sim::stateFromJson(after);
+        QVERIFY2(read.device, qPrintable(read.error));
+    }
+
+    // The last document number is used, then the storage is full: nothing is ever numbered 0.
+    void lastDocumentNumberIsTheLast()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.GetECRStatus(), 0);
+        fillStorage(*device(), Sim::kMaxDocumentNumber - 1);
+        QCOMPARE(drv.OpenSession(), 0);
+        QCOMPARE(device()->fn.lastDocumentNumber(), Sim::kMaxDocumentNumber);
+        QCOMPARE(drv.PrintReportWithCleaning(), 0x06);
+        QVERIFY(device()->sessionOpen);
+        QCOMPARE(device()->fn.lastDocumentNumber(), Sim::kMaxDocumentNumber);
+        const Sim::StateRead read = Sim::stateFromJson(Sim::stateToJson(*device()));
+        QVERIFY2(read.device, qPrintable(read.error));
+    }
 
     void wholeReceiptWithTagsIsStoredAndNumbered()
     {

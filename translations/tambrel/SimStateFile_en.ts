@@ -31,5 +31,9 @@
         <source>файл больше %1 байт</source>
         <translation>file larger than %1 bytes</translation>
     </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 </TS>

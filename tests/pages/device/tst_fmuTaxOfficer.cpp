@@ -6,6 +6,7 @@
 #include "Prompts.h"
 #include "fmuTaxOfficer.h"
 #include "fmuTaxOfficer2.h"
+#include "TestEnvironment.h"
 #include "sim/SimDevice.h"
 
 #include <QComboBox>
@@ -42,6 +43,59 @@ class tst_fmuTaxOfficer : public QObject
     }
     QString text(QWidget *page, const char *name) { return control<QLineEdit>(page, name)->text(); }
 
+    // The register's storage: registered on 20.02.2024 in shift 0 and registered again after shift 2; shifts 1
+    // to 3 closed on 01.03, 03.03 and 06.03.2024 (days apart by more than one), shift 4 open. Each shift's receipts total other sums for each
+    // operation; shift 2 also holds a correction receipt and shift 4 a sale, neither of which a shift report
+    // of the fiscal memory counts.
+    void addHistory()
+    {
+        dev->fn.documents.clear();
+        quint32 number = 0;
+        const auto add = [&](int type, const QDate &day, int session, int operation = 0, qint64 raw = 0) -> auto & {
+            Tambrel::Sim::FNDocument doc;
+            doc.number = ++number;
+            doc.type = type;
+            doc.dateTime = QDateTime(day, QTime(9, 0).addSecs(60 * int(number)));
+            doc.sessionNumber = session;
+            doc.operation = operation;
+            doc.summ = Tambrel::Currency::fromRaw(raw);
+            dev->fn.documents.append(doc);
+            return dev->fn.documents.last();
+        };
+        auto &registration = add(1, QDate(2024, 2, 20), 0);
+        registration.rnm = QStringLiteral("0000111122223333");
+        registration.inn = QStringLiteral("7701234560");
+        // Totals by operation: sale, return of sale, purchase, return of purchase.
+        const struct
+        {
+            QDate day;
+            qint64 totals[4];
+        } shifts[] = {{QDate(2024, 3, 1), {10000000, 30000, 200000, 4000}},
+                      {QDate(2024, 3, 3), {5000000, 60000, 700000, 8000}},
+                      {QDate(2024, 3, 6), {90000000, 110000, 1200000, 13000}}};
+        int session = 0;
+        for (const auto &shift : shifts) {
+            ++session;
+            add(2, shift.day, session);
+            for (int operation = 1; operation <= 4; ++operation)
+                add(3, shift.day, session, operation, shift.totals[operation - 1]);
+            if (session == 2)
+                add(31, shift.day, session, 1, 99990000);
+            add(5, shift.day, session);
+            if (session == 2) {
+                auto &again = add(11, shift.day, session);
+                again.rnm = QStringLiteral("0000444455556666");
+                again.inn = QStringLiteral("7709876545");
+            }
+        }
+        add(2, QDate(2024, 3, 7), 4);
+        add(3, QDate(2024, 3, 7), 4, 1, 777770000);
+        dev->sessionNumber = 4;
+        dev->sessionOpen = true;
+    }
+    QDate date(QWidget *page, const char *name) { return control<QDateTimeEdit>(page, name)->date(); }
+    int number(QWidget *page, const char *name) { return control<QSpinBox>(page, name)->value(); }
+
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { freshDriver(); }
@@ -67,7 +121,7 @@ private Q_SLOTS:
         TTestPrompts prompts;
         prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
         if (entered) {
-            click(&page, "btnGetRangeDatesAndSessions"); // enters the password
+            click(&page, "btnInterruptFullReport"); // enters the password
             prompts.messages.clear();
         }
         click(&page, "btnFiscalization");
@@ -109,8 +163,9 @@ private Q_SLOTS:
         control<QLineEdit>(&page, "edtINN")->setText("7701234567");
         click(&page, "btnFiscalization");
         QVERIFY(journalText().contains("NewPasswordTI=4321 RNM=1234567890 INN=7701234567 Fiscalization"));
-        QCOMPARE(control<QSpinBox>(&page, "seRegistrationNumber")->value(), 1);
-        QCOMPARE(text(&page, "edtFreeRegistration"), QStringLiteral("15"));
+        // The register's own registration is the first: this is the second of 16.
+        QCOMPARE(control<QSpinBox>(&page, "seRegistrationNumber")->value(), 2);
+        QCOMPARE(text(&page, "edtFreeRegistration"), QStringLiteral("14"));
         QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("7"));
         QVERIFY(!text(&page, "edtDate").isEmpty());
 
@@ -236,6 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(int, method);
         placeDevice(false);
+        addHistory();
         TfmTaxOfficer2 page;
         TTestPrompts prompts;
         prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
@@ -261,39 +317,120 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
     }
 
+    // The full reports and the range: the shifts the register closed, clamped to the range asked for, with the
+    // dates of their closing.
     void reports()
     {
         placeDevice(false);
+        addHistory();
         TfmTaxOfficer page;
         control<QComboBox>(&page, "cbReportType")->setCurrentIndex(1);
         QCOMPARE(control<QComboBox>(&page, "cbReportType")->currentText(), QStringLiteral("длинный")); // the long report
         control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(0);
-        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(4);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(9);
         click(&page, "btnFiscalReportForSessionRange");
         QCOMPARE(journalText().last(),
-                 QStringLiteral("ReportType=true FirstSessionNumber=0 LastSessionNumber=4 FiscalReportForSessionRange"));
-        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 1); // the range the memory holds
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 4));
+                 QStringLiteral("ReportType=true FirstSessionNumber=0 LastSessionNumber=9 FiscalReportForSessionRange"));
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 1); // the range the memory holds: not the open shift
+        QCOMPARE(number(&page, "seLastSessionNumber"), 3);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 1));
+        QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
+        QVERIFY(dev->paper.contains(QStringLiteral("ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ (ДЛИННЫЙ)")));
         control<QComboBox>(&page, "cbReportType")->setCurrentIndex(0);
-        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 10));
-        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 12));
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 2));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 10));
         click(&page, "btnFiscalReportForDatesRange");
         QCOMPARE(journalText().last(), QStringLiteral("ReportType=false FirstSessionDate=%1 LastSessionDate=%2 FiscalReportForDatesRange")
-                                           .arg(QVariant(QDateTime(QDate(2024, 3, 10), QTime(0, 0))).toString(),
-                                                QVariant(QDateTime(QDate(2024, 3, 12), QTime(0, 0))).toString()));
-        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 10);
-        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 12);
+                                           .arg(QVariant(QDateTime(QDate(2024, 3, 2), QTime(0, 0))).toString(),
+                                                QVariant(QDateTime(QDate(2024, 3, 10), QTime(0, 0))).toString()));
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 2);
+        QCOMPARE(number(&page, "seLastSessionNumber"), 3);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 3));
+        QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
+        // Dates with no shift closed: the register has nothing, the page keeps what it showed.
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 4));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 5));
+        click(&page, "btnFiscalReportForDatesRange");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 2);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(0);
         click(&page, "btnGetRangeDatesAndSessions");
-        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 12);
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 1));
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 1);
+        QCOMPARE(number(&page, "seLastSessionNumber"), 3);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 1));
+        QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
         click(&page, "btnPrintOperationalTaxReport");
         QVERIFY(dev->paper.contains("ОПЕРАТИВНЫЙ ОТЧЕТ НИ"));
+        // A shift range with no shift closed in it: nothing, the page keeps what it showed.
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(7);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(9);
+        click(&page, "btnFiscalReportForSessionRange");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 7);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 1));
+
+        // The register's registrations are its first fiscalizations, with the tax inspector's default
+        // password; nothing else in the storage is one.
+        Driver().setNewPasswordTI(77);
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(1);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtNewPasswordTI"), QStringLiteral("0"));
+        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("0000111122223333"));
+        QCOMPARE(text(&page, "edtINN"), QStringLiteral("7701234560"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("0"));
+        QCOMPARE(text(&page, "edtDate"), DateToStr(QDateTime(QDate(2024, 2, 20), QTime(0, 0))));
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("0000444455556666"));
+        QCOMPARE(text(&page, "edtINN"), QStringLiteral("7709876545"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("2"));
+        QCOMPARE(text(&page, "edtDate"), DateToStr(QDateTime(QDate(2024, 3, 3), QTime(0, 0))));
+        control<QSpinBox>(&page, "seRegistrationNumber")->setValue(3);
+        click(&page, "btnGetFiscalizationParameters");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(text(&page, "edtSessionNumber"), QString());
+    }
+
+    // A register that closed no shift has none in its fiscal memory, and one never registered no activation.
+    void registerWithNoHistory()
+    {
+        placeDevice(false);
+        dev->fn.documents.clear();
+        TfmTaxOfficer first;
+        TfmTaxOfficer2 second;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
+        click(&first, "btnGetRangeDatesAndSessions");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        click(&second, "btnReadEKLZActivizationParams");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(text(&second, "edtEKLZNumber"), QString());
+    }
+
+    // The shipped register answers with its own history: three shifts on the last three days, registered 40
+    // days ago under its registration number.
+    void shippedRegister()
+    {
+        TestEnvironment::startRegister(QStringLiteral("registered"));
+        TfmTaxOfficer first;
+        TfmTaxOfficer2 second;
+        TTestPrompts prompts;
+        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Yes; };
+        click(&first, "btnGetRangeDatesAndSessions");
+        QCOMPARE(number(&first, "seFirstSessionNumber"), 1);
+        QCOMPARE(number(&first, "seLastSessionNumber"), 3);
+        QCOMPARE(date(&first, "dtpFirstSessionDate"), QDate::currentDate().addDays(-3));
+        QCOMPARE(date(&first, "dtpLastSessionDate"), QDate::currentDate().addDays(-1));
+        click(&second, "btnReadEKLZActivizationParams");
+        QCOMPARE(text(&second, "edtEKLZNumber"), QStringLiteral("0000321007049895"));
+        QCOMPARE(text(&second, "edtECRDate"), DateToStr(QDateTime(QDate::currentDate().addDays(-40), QTime(0, 0))));
     }
 
     // "НИ 2" asks whenever the passwords differ, even without the lock; a failure empties its outputs.
     void secondPage()
     {
         placeDevice(false);
+        addHistory();
         TfmTaxOfficer2 page;
         TTestPrompts prompts;
         prompts.buttons = {QMessageBox::No};
@@ -302,35 +439,56 @@ private Q_SLOTS:
         QVERIFY(methods().isEmpty() || !methods().contains("GetShortReportInSessionRange"));
 
         prompts.buttons = {QMessageBox::Yes};
-        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(2);
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(2);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(5);
         click(&page, "btnGetShortReportInSessionRange");
         QCOMPARE(journalText().last(),
-                 QStringLiteral("FirstSessionNumber=1 LastSessionNumber=2 GetShortReportInSessionRange"));
-        // Four sums, each in its own edit, and the range as the register tells it.
-        const qint64 sums[] = {2469000, 113400, 17800, 2200};
+                 QStringLiteral("FirstSessionNumber=2 LastSessionNumber=5 GetShortReportInSessionRange"));
+        // Four sums, each in its own edit (sale, purchase, return of sale, return of purchase) of the closed
+        // shifts 2 and 3, and the range as the register tells it.
+        const qint64 sums[] = {95000000, 1900000, 170000, 21000};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(text(&page, qPrintable(QStringLiteral("edtSumm%1").arg(i + 1))),
                      Driver().AmountToStr(Tambrel::Currency::fromRaw(sums[i])));
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 1));
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 2));
+        const Tambrel::Currency exact[] = {Driver().Summ1(), Driver().Summ2(), Driver().Summ3(), Driver().Summ4()};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(exact[i], Tambrel::Currency::fromRaw(sums[i]));
+        QCOMPARE(number(&page, "seLastSessionNumber"), 3);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 3));
+        QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 6));
 
-        // The date range: first and last date each to their own property, the shifts they hold back.
-        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 3));
+        // The date range: first and last date each to their own property, the shifts closed in it back.
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 1));
         control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 5));
         click(&page, "btnGetShortReportInDatesRange");
         QVERIFY2(journalText().last().endsWith(QLatin1String("GetShortReportInDatesRange")), qPrintable(journalText().last()));
-        QCOMPARE(control<QSpinBox>(&page, "seFirstSessionNumber")->value(), 3);
-        QCOMPARE(control<QSpinBox>(&page, "seLastSessionNumber")->value(), 5);
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->date(), QDate(2024, 3, 3));
-        QCOMPARE(control<QDateTimeEdit>(&page, "dtpLastSessionDate")->date(), QDate(2024, 3, 5));
-        QCOMPARE(text(&page, "edtSumm2"), Driver().AmountToStr(Tambrel::Currency::fromRaw(56700 * 3)));
-        // Now the password is entered: no question.
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 1);
+        QCOMPARE(number(&page, "seLastSessionNumber"), 2);
+        QCOMPARE(date(&page, "dtpFirstSessionDate"), QDate(2024, 3, 1));
+        QCOMPARE(date(&page, "dtpLastSessionDate"), QDate(2024, 3, 3));
+        QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(15000000)));
+        QCOMPARE(text(&page, "edtSumm4"), Driver().AmountToStr(Tambrel::Currency::fromRaw(12000)));
+        // One day: the shift closed on it.
+        control<QDateTimeEdit>(&page, "dtpFirstSessionDate")->setDate(QDate(2024, 3, 3));
+        control<QDateTimeEdit>(&page, "dtpLastSessionDate")->setDate(QDate(2024, 3, 3));
+        click(&page, "btnGetShortReportInDatesRange");
+        QCOMPARE(number(&page, "seFirstSessionNumber"), 2);
+        QCOMPARE(number(&page, "seLastSessionNumber"), 2);
+        QCOMPARE(text(&page, "edtSumm1"), Driver().AmountToStr(Tambrel::Currency::fromRaw(5000000)));
+        // Now the password is entered: no question. The activation is the register's registration.
+        Driver().setSessionNumber(55);
         click(&page, "btnReadEKLZActivizationParams");
         QCOMPARE(prompts.messages.size(), 2);
-        QCOMPARE(text(&page, "edtEKLZNumber"), QStringLiteral("4207311789"));
-        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("3"));
-        QCOMPARE(text(&page, "edtECRDate"), DateToStr(QDateTime(QDate(2024, 2, 29), QTime(0, 0))));
+        QCOMPARE(text(&page, "edtEKLZNumber"), QStringLiteral("0000111122223333"));
+        QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("0"));
+        QCOMPARE(text(&page, "edtECRDate"), DateToStr(QDateTime(QDate(2024, 2, 20), QTime(0, 0))));
         QVERIFY(text(&page, "edtSumm1").isEmpty() == false);
+        // Shifts the register never closed: nothing, and no sums shown.
+        control<QSpinBox>(&page, "seFirstSessionNumber")->setValue(4);
+        control<QSpinBox>(&page, "seLastSessionNumber")->setValue(9);
+        click(&page, "btnGetShortReportInSessionRange");
+        QCOMPARE(Driver().ResultCode(), 0x34);
+        QCOMPARE(text(&page, "edtSumm1"), QString());
         control<QSpinBox>(&page, "seRegistrationNumber")->setValue(2);
         click(&page, "btnReadEKLZActivizationParams");
         for (const char *name : {"edtSumm1", "edtSumm4", "edtSessionNumber", "edtECRDate", "edtEKLZNumber"})
