@@ -396,6 +396,19 @@ void TfmMain::EnableSettings(bool value)
     btnMenu->setEnabled(value);
 }
 
+TNavigation TfmMain::Navigation() const
+{
+    return {btnNext->isEnabled(), btnPrev->isEnabled(), btnHome->isEnabled(), btnMenu->isEnabled()};
+}
+
+void TfmMain::SetNavigation(const TNavigation &state)
+{
+    btnNext->setEnabled(state.next);
+    btnPrev->setEnabled(state.prev);
+    btnHome->setEnabled(state.home);
+    btnMenu->setEnabled(state.settings);
+}
+
 QString TfmMain::GetModulePath()
 {
     QString path = modulePathOverride();
