@@ -1,6 +1,7 @@
 // The registration road's data pages on the simulated register: serial number, client type, FFD version,
 // user, INN and RNM, work modes with the reason codes and the time zone.
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "Prompts.h"
 #include "RNMUtil.h"
 #include "TestEnvironment.h"
@@ -621,7 +622,7 @@ private Q_SLOTS:
             if (QCheckBox *box = dialog.Box(bit))
                 QCOMPARE(box->isChecked(), bit == 31);
         QCOMPARE(dialog.Box(31)->objectName(), QStringLiteral("chk22"));
-        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("32. Иные причины"));
+        QCOMPARE(tessarin::kit::CheckCaption(dialog.Box(31)), QStringLiteral("32. Иные причины"));
         QVERIFY(!dialog.Box(22));
 
         // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.
