@@ -114,6 +114,8 @@ void TStepTask::Run()
         // The completion is posted to this thread when the worker ends, which wakes the wait.
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The worker's thread has ended whole before the work and what it holds go.
+        WaitFor();
     }
     if (FError)
         std::rethrow_exception(FError);
