@@ -19,6 +19,7 @@
 #include "untDriver.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
