@@ -194,12 +194,13 @@ private Q_SLOTS:
     void savedNameGetsTheFiltersSuffix_data()
     {
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("chosenFilter"); // "-": the page asks for no choice
+        QTest::addColumn<QString>("chosenFilter"); // "-": the page asks for no choice; "": the user keeps the first
         QTest::addColumn<QString>("defaultSuffix");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
         const QString text = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)");
         QTest::newRow("first filter") << text << "-" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
+        QTest::newRow("first filter kept") << text << "" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
         QTest::newRow("own suffix kept") << text << "-" << "" << "/d/fs_empty.log" << "/d/fs_empty.log";
         QTest::newRow("any name chosen") << text << "Все файлы (*.*)" << "" << "/d/fs_empty" << "/d/fs_empty";
         QTest::newRow("any name, default") << text << "Все файлы (*.*)" << "csv" << "/d/fs_empty" << "/d/fs_empty.csv";
@@ -223,7 +224,7 @@ private Q_SLOTS:
         TTestPrompts prompts;
         prompts.files = {typed};
         QString selected;
-        if (chosenFilter != QLatin1String("-"))
+        if (chosenFilter != QLatin1String("-") && !chosenFilter.isEmpty())
             prompts.filters = {chosenFilter};
         QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), filter, defaultSuffix,
                                        chosenFilter == QLatin1String("-") ? nullptr : &selected),
