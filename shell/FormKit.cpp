@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -659,6 +661,22 @@ QWidget *AddTab(QTabWidget *tabs, const char *name, const QString &caption, cons
     inner.attachTo(page);
     tabs->addTab(page, caption);
     return page;
+}
+
+void FitToContent(QWidget *window, QSize size)
+{
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    if (!size.isValid())
+        size = window->sizeHint();
+    size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // Room for the window's frame and title bar.
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    window->resize(size);
 }
 
 } // namespace tessarin::kit

@@ -319,5 +319,10 @@ Cell Holding(QWidget *container, const Layout &inner);
 // A page of a tab widget: adds a tab with the caption holding the layout; the tab's widget is named.
 QWidget *AddTab(QTabWidget *tabs, const char *name, const QString &caption, const Layout &inner);
 
+// Gives a dialog the size its content needs: the given size (else the layout's preferred one), never below
+// what the layout needs, never above the dialog's maximum, and within the available area of the screen.
+// Called once its layout is attached.
+void FitToContent(QWidget *window, QSize size = {});
+
 } // namespace kit
 } // namespace tessarin

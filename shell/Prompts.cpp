@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -77,6 +78,39 @@ QString KindName(TFileDialogKind kind)
     return {};
 }
 
+// The one suffix a filter names ("Текст (*.txt)" gives "txt"); empty for a filter of several patterns or
+// of any name ("Все файлы (*.*)").
+QString FilterSuffix(const QString &filter)
+{
+    QString patterns = filter;
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const int close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open)
+        patterns = filter.mid(open + 1, close - open - 1);
+    const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (list.size() != 1)
+        return {};
+    static const QRegularExpression single(QStringLiteral("^\\*\\.([^*?\\[\\]./\\\\]+)$"));
+    const QRegularExpressionMatch m = single.match(list.constFirst());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The suffix a saved name without one gets: the one of the chosen filter (the first when none was chosen),
+// else the caller's default suffix.
+QString SaveSuffix(const TFileRequest &r, const QString &chosenFilter)
+{
+    const QString filter = chosenFilter.isEmpty() ? r.filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter;
+    const QString suffix = FilterSuffix(filter);
+    return suffix.isEmpty() ? r.defaultSuffix : suffix;
+}
+
+QString WithSuffix(const QString &name, const QString &suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty() || name.endsWith(QLatin1Char('/')))
+        return name;
+    return name + QLatin1Char('.') + suffix;
+}
+
 QStringList RealFileDialog(TFileRequest r)
 {
     r.directory = Prompts::StartPath(r.directory);
@@ -95,10 +129,13 @@ QStringList RealFileDialog(TFileRequest r)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         ShowFilesInInterfaceLocale(dialog);
-        if (!r.defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(r.defaultSuffix);
         if (r.selectedFilter && !r.selectedFilter->isEmpty())
             dialog.selectNameFilter(*r.selectedFilter);
+        // The dialog itself adds the suffix of the filter chosen, so that it asks about overwriting the file
+        // that is really written.
+        dialog.setDefaultSuffix(SaveSuffix(r, dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &r](const QString &filter) { dialog.setDefaultSuffix(SaveSuffix(r, filter)); });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         if (r.selectedFilter)
@@ -128,6 +165,8 @@ QStringList File(const TFileRequest &r)
             Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
         chosen = RealFileDialog(r);
     }
+    if (r.kind == TFileDialogKind::Save && !chosen.isEmpty())
+        chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, r.selectedFilter ? *r.selectedFilter : QString()));
     if (!chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
         const QFileInfo first(chosen.constFirst());
         g_lastFolder = r.kind == TFileDialogKind::Directory ? first.absoluteFilePath() : first.absolutePath();

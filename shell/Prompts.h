@@ -67,6 +67,8 @@ void Warning(QWidget *parent, const QString &title, const QString &text);
 void Critical(QWidget *parent, const QString &title, const QString &text);
 
 // ---- file dialogs: an empty result (or list) means the user cancelled ----
+// A name saved without a suffix gets the one suffix of the filter chosen ("Текст (*.txt)": "fs_empty"
+// becomes "fs_empty.txt"), else the default suffix given; a filter of any name adds none by itself.
 QString OpenFileName(QWidget *parent, const QString &caption, const QString &directory = {},
                      const QString &filter = {});
 QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &directory = {},

@@ -55,8 +55,9 @@ TfmAbout::TfmAbout(QWidget *parent) : TBaseForm(parent)
     }
         .attachTo(this);
 
-    resize(368, 616);
-    setFixedHeight(616);
+    // A fixed box of the size its content needs.
+    kit::FitToContent(this);
+    setFixedSize(size());
 }
 
 void ShowAboutBox(QWidget *Parent, const QString &Caption, const QStringList &Lines, int Count)

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace tessarin {
@@ -102,7 +103,10 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
         kit::Stretched(Grid),
         kit::Row{kit::Stretch{}, btnSave, btnCompare},
     }.attachTo(this);
-    resize(Grid->columnWidth(0) + kBytesPerRow * cell + 60, 480);
+    // Every column shows without a sideways scroll: the offsets, the sixteen bytes, the vertical scroll bar.
+    Grid->setMinimumWidth(Grid->horizontalHeader()->length() + Grid->verticalScrollBar()->sizeHint().width()
+                          + 2 * Grid->frameWidth());
+    kit::FitToContent(this, QSize(0, 480));
 
     BindClick(btnSave, this, &TfmDump::btnSaveClick);
     BindClick(btnCompare, this, &TfmDump::btnCompareClick);

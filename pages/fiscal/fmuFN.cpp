@@ -43,9 +43,11 @@ TfmFN::TfmFN(QWidget *AOwner)
     setWindowTitle(tr("Состояние ФН"));
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // However narrow the window, the memo shows its longest lines whole: a flag line is its indent, a name
-    // padded to 40 characters and its value (": [нет]"), 49 characters.
-    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('0')))
+    // However narrow the window, the memo shows the status of a register at rest whole: a flag line is its
+    // indent, a name padded to 40 characters (the longest flag is 42) and its value (": [нет]"), 51
+    // characters; a state line a name padded to 24, ": 00h, " and the state ("Нет открытого документа"),
+    // 54 characters.
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(56, QLatin1Char('0')))
                           + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth() + 4);
 
     edtRequestType = kit::Edit(this, "edtRequestType", {.text = QStringLiteral("0"), .filter = kNumberKeys});

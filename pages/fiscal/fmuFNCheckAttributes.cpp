@@ -10,11 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 
 namespace tessarin {
@@ -123,6 +126,15 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *AOwner) : TPage(AOwner)
     cbCustomerDocumentType->setCurrentIndex(0);
     cbCustomerDocumentType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbCustomerDocumentType->setMinimumContentsLength(20);
+    {
+        // The box shows its first item whole; the longer ones show whole in the list, which is wide.
+        QStyleOptionComboBox option;
+        option.initFrom(cbCustomerDocumentType);
+        const QFontMetrics metrics = cbCustomerDocumentType->fontMetrics();
+        const QSize text(metrics.horizontalAdvance(cbCustomerDocumentType->itemText(0)), metrics.height());
+        cbCustomerDocumentType->setMinimumWidth(
+            cbCustomerDocumentType->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, cbCustomerDocumentType).width());
+    }
     cbCustomerDocumentType->view()->setMinimumWidth(kDocumentTypeListWidth);
     chkCustomerDocumentData = kit::Check(this, "chkCustomerDocumentData", tr("Данные док-та, удост. личность:"), true);
     edtCustomerDocumentData = kit::Edit(this, "edtCustomerDocumentData", {.maxLength = 64});

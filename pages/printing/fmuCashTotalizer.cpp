@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +37,16 @@ TfmCashTotalizer::TfmCashTotalizer(QWidget *AOwner) : TListingPage(AOwner)
     btnReadAll = kit::Button(this, "btnReadAll", tr("Прочитать денежные регистры"));
     btnReadExCashReg = kit::Button(this, "btnReadExCashReg", tr("Прочитать расширенные регистры (К)"));
     btnReadFNCounters = kit::Button(this, "btnReadFNCounters", tr("Синхронизировать регистры с счетчиками ФН"));
-    kit::Row{
+    // The memo takes the page's whole width and shows a register's line whole, its value included
+    // (" %3d.", the name padded to 56, " : " and an amount of up to 14 characters); the buttons go below it.
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(78, QLatin1Char('0')))
+                          + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth() + 8);
+    kit::Column{
         kit::Stretched(Memo),
-        kit::Buttons{btnReadAll, btnReadExCashReg, btnReadFNCounters, btnStop},
+        kit::Row{
+            kit::Grid{{btnReadAll, btnReadExCashReg}, {btnReadFNCounters, btnStop}}.noMargins(),
+            kit::Stretch{},
+        }.noMargins(),
     }.attachTo(this);
     BindClick(btnReadAll, this, &TfmCashTotalizer::btnReadAllClick);
     BindClick(btnReadExCashReg, this, &TfmCashTotalizer::btnReadExCashRegClick);

@@ -43,8 +43,10 @@ using PageTest::memoLines;
 
 namespace {
 
-// What the pages may need at most: the window opens at that (and no larger) on a 1280 x 1024 screen.
-const QSize kLargestOpening(1050, 750);
+// What the pages may need at most: the window opens at that (and no larger) on a 1280 x 1024 screen. The
+// widest page is the storage state, whose memo shows a register's status lines whole (56 characters) beside
+// its two columns of buttons.
+const QSize kLargestOpening(1100, 750);
 
 bool HasCyrillic(const QString &text)
 {

@@ -188,6 +188,52 @@ private Q_SLOTS:
         QCOMPARE(Prompts::StartPath(QString()), documents);
     }
 
+    // A name saved without a suffix gets the one suffix of the filter chosen (the first filter when the page
+    // asks for no choice), else the page's default suffix; a name with a suffix of its own keeps it, and a
+    // filter of any name or of several patterns adds nothing by itself.
+    void savedNameGetsTheFiltersSuffix_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("chosenFilter"); // "-": the page asks for no choice; "": the user keeps the first
+        QTest::addColumn<QString>("defaultSuffix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        const QString text = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)");
+        QTest::newRow("first filter") << text << "-" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
+        QTest::newRow("first filter kept") << text << "" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
+        QTest::newRow("own suffix kept") << text << "-" << "" << "/d/fs_empty.log" << "/d/fs_empty.log";
+        QTest::newRow("any name chosen") << text << "Все файлы (*.*)" << "" << "/d/fs_empty" << "/d/fs_empty";
+        QTest::newRow("any name, default") << text << "Все файлы (*.*)" << "csv" << "/d/fs_empty" << "/d/fs_empty.csv";
+        QTest::newRow("second filter") << QStringLiteral("Отчет (*.crpt);;Отчет (*.txt)") << "Отчет (*.txt)" << ""
+                                       << "/d/archive" << "/d/archive.txt";
+        QTest::newRow("filter over default") << QStringLiteral("CSV (*.csv);;Все файлы (*.*)") << "-" << "txt"
+                                             << "/d/tables" << "/d/tables.csv";
+        QTest::newRow("single any-name filter") << QStringLiteral("Все файлы(*.*)") << "-" << "" << "/d/dump" << "/d/dump";
+        QTest::newRow("two patterns") << QStringLiteral("Картинки (*.bmp *.png)") << "-" << "" << "/d/logo" << "/d/logo";
+        QTest::newRow("bare pattern") << QStringLiteral("*.xml") << "-" << "" << "/d/ofd" << "/d/ofd.xml";
+        QTest::newRow("dotted folder") << QStringLiteral("Текст (*.txt)") << "-" << "" << "/d.v2/fs" << "/d.v2/fs.txt";
+    }
+    void savedNameGetsTheFiltersSuffix()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, chosenFilter);
+        QFETCH(QString, defaultSuffix);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        auto forget = qScopeGuard([] { Prompts::ForgetLastFolder(); });
+        TTestPrompts prompts;
+        prompts.files = {typed};
+        QString selected;
+        if (chosenFilter != QLatin1String("-") && !chosenFilter.isEmpty())
+            prompts.filters = {chosenFilter};
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), filter, defaultSuffix,
+                                       chosenFilter == QLatin1String("-") ? nullptr : &selected),
+                 saved);
+        // An open dialog takes the name as it is.
+        prompts.files = {typed};
+        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть"), QString(), filter), typed);
+    }
+
     // In the Russian interface Qt's own dialogs speak Russian: the buttons of a message box and the file
     // dialog's captions and buttons.
     void qtDialogsInRussian()

@@ -28,6 +28,7 @@ public:
     bool nextEnabled = true;
     bool prevEnabled = true;
     bool homeEnabled = true;
+    bool settingsEnabled = true;
     int nextPresses = 0; // "Далее >" presses that went through
 
     void Next() override
@@ -42,13 +43,21 @@ public:
     void EnableNext(bool v) override { nextEnabled = v; }
     void EnablePrev(bool v) override { prevEnabled = v; }
     void EnableHome(bool v) override { homeEnabled = v; }
-    void EnableSettings(bool) override {}
+    void EnableSettings(bool v) override { settingsEnabled = v; }
     TParamPages *Pages() const override { return const_cast<TParamPages *>(&pages); }
+    TNavigation Navigation() const override { return {nextEnabled, prevEnabled, homeEnabled, settingsEnabled}; }
+    void SetNavigation(const TNavigation &s) override
+    {
+        nextEnabled = s.next;
+        prevEnabled = s.prev;
+        homeEnabled = s.home;
+        settingsEnabled = s.settings;
+    }
 
     // Shows a page as the window does: buttons enabled first, then the page's show handler.
     void showPage(TParamPage *page)
     {
-        nextEnabled = prevEnabled = homeEnabled = true;
+        nextEnabled = prevEnabled = homeEnabled = settingsEnabled = true;
         Controller().CurrentPage = page;
         page->show();
     }

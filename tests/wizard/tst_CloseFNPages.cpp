@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringEncoder>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 
@@ -223,6 +225,36 @@ private Q_SLOTS:
         QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 2, ")));
         QCOMPARE(prompts.log.size(), 1);
         QVERIFY(!Driver().Connected());
+    }
+
+    // A briefly busy register is waited for as a step: the window keeps taking events (a timer fires while
+    // "Далее >" runs) with the navigation off, and gets it back as it was when the report is printed.
+    void settlementReportWaitsForABusyRegisterAsAStep()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmCalculationStateReport page;
+        host.showPage(&page);
+        host.homeEnabled = false;
+        const TBusyRetry before = BusyRetry();
+        const auto restore = qScopeGuard([before] { SetBusyRetry(before); });
+        SetBusyRetry({10, 60});
+        Driver().injectResult(Method::FNBuildCalculationStateReport, 0x50, 4);
+        bool running = false;
+        bool firedWhileRunning = false;
+        TNavigation during{true, true, true, true};
+        QTimer::singleShot(40, [&] {
+            firedWhileRunning = running;
+            during = host.Navigation();
+        });
+        running = true;
+        page.Next();
+        running = false;
+        QVERIFY(firedWhileRunning);
+        QCOMPARE(during, TNavigation{});
+        QCOMPARE(host.Navigation(), (TNavigation{true, true, false, true}));
+        QCOMPARE(WizardJournal::methods().count(QStringLiteral("FNBuildCalculationStateReport")), 5);
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Information: Отчет о текущем состоянии расчетов: Отчет успешно распечатан")});
     }
 };
 

@@ -1,6 +1,7 @@
 // The registration road's data pages on the simulated register: serial number, client type, FFD version,
 // user, INN and RNM, work modes with the reason codes and the time zone.
 #include "Exceptions.h"
+#include "FormKit.h"
 #include "Prompts.h"
 #include "RNMUtil.h"
 #include "TestEnvironment.h"
@@ -623,8 +624,8 @@ private Q_SLOTS:
             if (QCheckBox *box = dialog.Box(bit))
                 QCOMPARE(box->isChecked(), bit == 31);
         QCOMPARE(dialog.Box(31)->objectName(), QStringLiteral("chk22"));
-        QCOMPARE(dialog.Box(31)->text(), QStringLiteral("31. Иные причины"));
-        QCOMPARE(dialog.Box(3)->text(),
+        QCOMPARE(tessarin::kit::CheckCaption(dialog.Box(31)), QStringLiteral("31. Иные причины"));
+        QCOMPARE(tessarin::kit::CheckCaption(dialog.Box(3)),
                  QStringLiteral("3. Изменение адреса и (или) места установки (применения) контрольно-кассовой техники"));
         QVERIFY(!dialog.Box(22));
         // One numbering for the user: each box bears the number and the text under which the preview and the
@@ -641,7 +642,7 @@ private Q_SLOTS:
             QCOMPARE(slip.Lines().size(), 2);
             const QString line = slip.Lines().at(1);
             QVERIFY2(line.startsWith(QStringLiteral("  %1 [").arg(bit)), qPrintable(line));
-            QCOMPARE(dialog.Box(bit)->text(), QStringLiteral("%1. %2").arg(bit).arg(line.section(QLatin1Char('['), 1).chopped(1)));
+            QCOMPARE(tessarin::kit::CheckCaption(dialog.Box(bit)), QStringLiteral("%1. %2").arg(bit).arg(line.section(QLatin1Char('['), 1).chopped(1)));
         }
 
         // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.

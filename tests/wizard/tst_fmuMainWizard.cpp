@@ -6,6 +6,7 @@
 #include "LangUtils.h"
 #include "LogFile.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "TestEnvironment.h"
 #include "VersionInfo.h"
 #include "fmuConnectDevice.h"
@@ -18,6 +19,7 @@
 #include "untDriver.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -29,6 +31,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -680,6 +684,40 @@ private Q_SLOTS:
             QCOMPARE(w->size(), opening);
         }
         QVERIFY(scrolling >= 2); // the OFD page and the work-mode page
+    }
+
+    // While a step works on the register the window shows it: the busy cursor, and "Далее >", "< Назад",
+    // home and the settings all off; when it ends, also by a failure, each is back as it was.
+    void stepShowsItsWorkAndPutsTheButtonsBack()
+    {
+        openWindow();
+        w->EnableHome(false);
+        const TNavigation before{true, false, false, true}; // "< Назад" is off on the start page
+        QCOMPARE(w->Navigation(), before);
+        for (const bool fails : {false, true}) {
+            TNavigation during{true, true, true, true};
+            Qt::CursorShape cursor = Qt::ArrowCursor;
+            QTimer::singleShot(50, w.get(), [&] {
+                during = w->Navigation();
+                if (const QCursor *busy = QGuiApplication::overrideCursor())
+                    cursor = busy->shape();
+            });
+            bool failed = false;
+            try {
+                RunStep([fails] {
+                    QThread::msleep(200);
+                    if (fails)
+                        throw tessarin::Exception(QStringLiteral("Ошибка 1"));
+                });
+            } catch (const tessarin::Exception &) {
+                failed = true;
+            }
+            QCOMPARE(failed, fails);
+            QCOMPARE(during, TNavigation{});
+            QCOMPARE(cursor, Qt::BusyCursor);
+            QCOMPARE(w->Navigation(), before);
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
     }
 
     void windowGrowsForALargerPage()

@@ -55,6 +55,8 @@ public:
     void EnableHome(bool v) override { calls << QStringLiteral("EnableHome %1").arg(v); }
     void EnableSettings(bool v) override { calls << QStringLiteral("EnableSettings %1").arg(v); }
     TParamPages *Pages() const override { return pages; }
+    TNavigation Navigation() const override { return {}; }
+    void SetNavigation(const TNavigation &) override { calls << QStringLiteral("SetNavigation"); }
 };
 
 } // namespace

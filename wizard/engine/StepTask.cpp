@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "SequenceLock.h"
+#include "untController.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -34,7 +35,8 @@ bool onGuiThread()
 }
 
 // While a step runs: the user's clicks, keys and wheel go nowhere, the window's close still comes
-// through (a window-system close is not an input event), and the cursor says the program is busy.
+// through (a window-system close is not an input event), the cursor says the program is busy and the
+// window's navigation buttons are off; at the end they are put back as they were.
 class TInputBlock : public QObject
 {
 public:
@@ -45,9 +47,17 @@ public:
             QGuiApplication::setOverrideCursor(Qt::BusyCursor);
             FCursor = true;
         }
+        FHost = Controller().Host();
+        if (FHost) {
+            FNavigation = FHost->Navigation();
+            FHost->SetNavigation(TNavigation{});
+        }
     }
     ~TInputBlock() override
     {
+        // Not when the window went meanwhile.
+        if (FHost && Controller().Host() == FHost)
+            FHost->SetNavigation(FNavigation);
         if (FCursor)
             QGuiApplication::restoreOverrideCursor();
     }
@@ -62,6 +72,8 @@ protected:
 
 private:
     bool FCursor = false;
+    TWizardHost *FHost = nullptr;
+    TNavigation FNavigation;
 };
 
 } // namespace
@@ -102,6 +114,8 @@ void TStepTask::Run()
         // The completion is posted to this thread when the worker ends, which wakes the wait.
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The worker's thread has ended whole before the work and what it holds go.
+        WaitFor();
     }
     if (FError)
         std::rethrow_exception(FError);

@@ -3,7 +3,8 @@
 // that reads the register, the writes of its "Далее >", the printing of a report). The caller goes on when
 // the work has ended, as if it had made the calls itself, but meanwhile the window stays painted, its
 // timers run and it can be closed; the user's clicks and keys are not taken until the step ends, so
-// nothing starts a second operation in the middle of it (the wait cursor shows it).
+// nothing starts a second operation in the middle of it. The wait cursor shows it, and the window's
+// navigation buttons are off until the step ends, when they come back as they were.
 //
 // The worker holds the driver's sequence lock for the whole step: its property writes and calls form one
 // sequence that no other access comes in between. Closing the window stops the step (StopRunning): its

@@ -14,6 +14,16 @@ namespace orvelle {
 class TParamPage;
 class TParamPages;
 
+// Whether each navigation button takes clicks: "Далее >", "< Назад", home and the driver settings.
+struct TNavigation
+{
+    bool next = false;
+    bool prev = false;
+    bool home = false;
+    bool settings = false;
+    friend bool operator==(const TNavigation &, const TNavigation &) = default;
+};
+
 // What the controller forwards navigation requests to: the main window (or a test's stand-in).
 class TWizardHost
 {
@@ -27,6 +37,10 @@ public:
     virtual void EnableHome(bool value) = 0;
     virtual void EnableSettings(bool value) = 0;
     virtual TParamPages *Pages() const = 0;
+    // The buttons' states as they are, and all four set at once (a step on the register turns them off
+    // and puts back what it found).
+    virtual TNavigation Navigation() const = 0;
+    virtual void SetNavigation(const TNavigation &state) = 0;
 };
 
 // Page classes named across units by the flow (pages built in units the caller need not include).

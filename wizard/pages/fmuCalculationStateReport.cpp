@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -29,11 +30,12 @@ TfmCalculationStateReport::TfmCalculationStateReport(QWidget *parent) : TParamPa
 void TfmCalculationStateReport::Next()
 {
     Controller().NextPageClass = TPageClass("TfmSelectWorkType");
-    {
-        // A failure keeps the wizard on this page, so that the report can be printed again.
+    // On a worker: a busy register is waited for (up to a hundred tries) while the window stays alive. A
+    // failure keeps the wizard on this page, so that the report can be printed again.
+    RunStep([] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         Check(CallRepeated(Tambrel::Method::FNBuildCalculationStateReport));
-    }
+    });
     tessarin::Prompts::Information(this, windowTitle(), tr("Отчет успешно распечатан"));
 }
 

@@ -49,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -151,8 +152,6 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
 
     resize(730, 458);
     layout()->activate();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     // FormCreate
     TController &c = Controller();
@@ -162,6 +161,9 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     FPages = new TParamPages;
     FIndex = -1;
     CreatePages();
+    // Centred at the size the pages made it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 TfmMain::~TfmMain()
@@ -229,7 +231,21 @@ TParamPage *TfmMain::AddPage(TParamPage *page)
     static_cast<QGridLayout *>(pnlSite->layout())->addWidget(page, 0, 0);
 
     // Grow (never shrink) the window when the page needs more room than the site offers.
-    const QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
+    QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
+    // A page that scrolls asks for the room of its whole content, as far as the screen allows, so that it
+    // opens showing all of it.
+    QSize whole = need;
+    for (const QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (!area->widget())
+            continue;
+        const QSize content = area->widget()->minimumSizeHint() + QSize(2 * area->frameWidth(), 2 * area->frameWidth());
+        whole += (content - area->minimumSizeHint()).expandedTo(QSize(0, 0));
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize chrome = size() - pnlSite->size() + QSize(16, 48); // the window's bands and frame
+        whole = whole.boundedTo(screen->availableGeometry().size() - chrome);
+    }
+    need = need.expandedTo(whole);
     const QSize site = pnlSite->size();
     int w = width();
     int h = height();
@@ -394,6 +410,19 @@ void TfmMain::EnableHome(bool value)
 void TfmMain::EnableSettings(bool value)
 {
     btnMenu->setEnabled(value);
+}
+
+TNavigation TfmMain::Navigation() const
+{
+    return {btnNext->isEnabled(), btnPrev->isEnabled(), btnHome->isEnabled(), btnMenu->isEnabled()};
+}
+
+void TfmMain::SetNavigation(const TNavigation &state)
+{
+    btnNext->setEnabled(state.next);
+    btnPrev->setEnabled(state.prev);
+    btnHome->setEnabled(state.home);
+    btnMenu->setEnabled(state.settings);
 }
 
 QString TfmMain::GetModulePath()

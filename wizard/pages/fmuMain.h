@@ -56,6 +56,8 @@ public:
     void EnablePrev(bool value) override;
     void EnableHome(bool value) override;
     void EnableSettings(bool value) override;
+    TNavigation Navigation() const override;
+    void SetNavigation(const TNavigation &state) override;
 
     // The program's folder with a trailing separator (where the customer edition's J4.ini is looked for).
     static QString GetModulePath();

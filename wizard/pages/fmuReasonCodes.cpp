@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <memory>
+#include <vector>
 
 namespace orvelle {
 
@@ -55,14 +55,18 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("pnlReasons"));
-    auto *boxes = new QVBoxLayout(content);
+    std::vector<kit::Cell> rows;
     for (const TReasonBox &b : kBoxes) {
-        QCheckBox *box = kit::Check(content, b.name, QStringLiteral("%1. %2").arg(b.bit).arg(ReasonCodeExText(b.bit)));
+        // The long captions wrap at the dialog's width instead of running off to the right.
+        QCheckBox *box = kit::WrapCheck(content, b.name, QStringLiteral("%1. %2").arg(b.bit).arg(ReasonCodeExText(b.bit)));
         box->setProperty("Tag", b.bit);
-        boxes->addWidget(box);
+        rows.push_back(kit::WrapCheckCell(box));
         FBoxes.append(box);
     }
-    boxes->addStretch();
+    rows.push_back(kit::Stretch{});
+    kit::Column(rows).attachTo(content);
+    // Narrower than this the captions would wrap into tall columns: the list scrolls sideways instead.
+    content->setMinimumWidth(680);
 
     ScrollBox = kit::Named<QScrollArea>(this, "ScrollBox");
     ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -80,7 +84,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent)
     kit::Row{kit::Stretch{}, btnOk}.attachTo(pnlBottom);
     kit::Column{kit::Stretched(ScrollBox), pnlBottom}.noMargins().attachTo(this);
 
-    resize(720, 480);
+    kit::FitToContent(this, QSize(720, 480));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

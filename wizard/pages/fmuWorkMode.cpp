@@ -100,6 +100,8 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
     edtReasonCodes = kit::Edit(this, "edtReasonCodes", {.text = QStringLiteral("0"), .maxLength = 20, .filter = kit::Digits});
     btnSelectReasonCodes = kit::Button(this, "btnSelectReasonCodes", tr("Выбрать коды..."));
     btnSelectReasonCodes->setAutoDefault(false);
+    // The button keeps its whole caption however the row is squeezed.
+    btnSelectReasonCodes->setMinimumWidth(btnSelectReasonCodes->sizeHint().width());
     lblTimeZone = kit::Label(this, "lblTimeZone", tr("Часовая зона:"));
     static const char *const kZoneNames[] = {
         QT_TR_NOOP("1-я часовая зона (МСК-1, UTC+2)"),  QT_TR_NOOP("2-я часовая зона (МСК, UTC+3)"),
