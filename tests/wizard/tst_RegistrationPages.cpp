@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -680,6 +681,25 @@ private Q_SLOTS:
         QCOMPARE(p.TaxSystem, quint8(0x04));
         QCOMPARE(p.WorkMode, quint8(mode));
         QCOMPARE(p.WorkModeEx, quint8(modeEx));
+        // Each re-registration reason goes on as the code its caption names.
+        for (int code : {2, 3, 4}) {
+            const QString caption = QStringList{"2. Замена ОФД", "3. Изменение реквизитов", "4. Изменение настроек ККТ"}.at(code - 2);
+            page.cbReasonCode->setCurrentIndex(page.cbReasonCode->findText(caption));
+            page.Next();
+            QCOMPARE(p.ReasonCode, code);
+        }
+    }
+
+    // Every control of the page lies in its scrolled content, where the user can reach it.
+    void workModeControlsReachable()
+    {
+        TfmWorkMode page;
+        auto *area = page.findChild<QScrollArea *>();
+        QVERIFY(area && area->widget());
+        const QList<QWidget *> controls = page.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(chk|edt|cb|btn)")));
+        QCOMPARE(controls.size(), 5 + 8 + 8 + 7 + 2 + 2 + 1);
+        for (QWidget *control : controls)
+            QVERIFY2(area->widget()->isAncestorOf(control), qPrintable(control->objectName()));
     }
 
     // Each zone of the list goes to the register as its own number.

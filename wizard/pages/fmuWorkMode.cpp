@@ -232,12 +232,12 @@ void TfmWorkMode::FormShow()
                 SetTaxBits(d.TaxType());
         }
     }
-    // The modes of FFD 1.2 are not registered with FFD 1.05: their boxes, disabled here, hold no tick that
-    // an earlier visit with FFD 1.2 or the register's last registration left.
-    if (!ffd12)
-        for (QCheckBox *box :
-             {chkWorkModeEx[4], chkWorkModeEx[5], chkWorkModeEx[6], chkWorkModeEx[7], chkWorkMode[6], chkWorkMode[7]})
-            box->setChecked(false);
+    // With FFD 1.05 only its own modes stay ticked: the boxes of FFD 1.2, disabled here, hold no tick that an
+    // earlier visit with FFD 1.2 or the register's last registration left, so none of them is registered.
+    if (!ffd12) {
+        SetWorkModeBits(Collect(chkWorkMode.data(), 6));
+        SetWorkModeExBits(Collect(chkWorkModeEx.data(), 4), true);
+    }
     UpdateAutomatNumber();
 }
 
