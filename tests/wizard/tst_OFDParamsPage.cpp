@@ -431,8 +431,8 @@ private Q_SLOTS:
                      QStringLiteral("URL налогового органа отличается от \r\n\"www.nalog.gov.ru\"\r\nПродолжить?"));
     }
 
-    // Each edit's label names what the edit holds.
-    void labelsNameTheirEdits()
+    // Each edit's label names what the edit holds, and an edit takes no more than its register field.
+    void editsLabelledAndBounded()
     {
         const std::pair<const char *, const char *> captions[] = {
             {"edtOFDServer", "Сервер ОФД (URL):"}, {"edtOFDPort", "Порт сервера ОФД:"}, {"edtOFDName", "Имя ОФД:"},
@@ -446,6 +446,11 @@ private Q_SLOTS:
                 if (label->buddy() && label->buddy()->objectName() == QLatin1String(control))
                     texts << label->text();
             QVERIFY2(texts == QStringList{QString::fromUtf8(caption)}, control);
+        }
+        // The register's fields for the marking-code server and the sender e-mail take 64 characters.
+        for (QLineEdit *edit : {page.edtServerKM, page.edtSenderEmail}) {
+            QTest::keyClicks(edit, QString(70, QLatin1Char('m')));
+            QCOMPARE(edit->text().size(), 64);
         }
     }
 

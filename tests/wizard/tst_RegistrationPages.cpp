@@ -731,6 +731,23 @@ private Q_SLOTS:
             QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("17.66=%1").arg(zone)});
             QCOMPARE(m_device->tableValue(17, 1, 66).toInt(), zone);
         }
+        // The next visit starts without a zone: nothing is written again.
+        page.hide();
+        host.showPage(&page);
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(WizardJournal::tableWrites(), QStringList());
+    }
+
+    // The automat number and the reason codes take no more than their fields hold.
+    void workModeEditLengths()
+    {
+        TfmWorkMode page;
+        for (QLineEdit *edit : {page.edtAutomatNumber, page.edtReasonCodes}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString(25, QLatin1Char('7')));
+            QCOMPARE(edit->text().size(), 20);
+        }
     }
 
     void timeZoneHints()
