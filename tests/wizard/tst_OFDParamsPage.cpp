@@ -281,12 +281,9 @@ private Q_SLOTS:
         for (int i = 0; i < shown.size(); ++i)
             QVERIFY2(loaded.at(i) != shown.at(i), qPrintable(shown.at(i)));
         page.cbTemplate->setCurrentIndex(2); // "A": no PortKM element
-        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("a.test"));
-        QCOMPARE(page.edtOFDPort->text(), QStringLiteral("1001"));
-        QCOMPARE(page.edtOFDName->text(), QStringLiteral("ООО \"Такт\""));
-        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.takt.test"));
-        QCOMPARE(page.edtPortKM->text(), QString());
-        QCOMPARE(page.edtSenderEmail->text(), QString());
+        QCOMPARE(edits(), (QStringList{"edtOFDServer=a.test", "edtOFDPort=1001", "edtOFDName=ООО \"Такт\"", "edtOFDUrl=takt.test",
+                                       "edtINNOFD=7704211201", "edtTaxOfficeURL=www.nalog.gov.ru",
+                                       "edtServerKM=km.takt.test", "edtPortKM=", "edtSenderEmail="}));
 
         // Another root changes nothing; a broken file is reported and changes nothing.
         page.cbTemplate->setCurrentIndex(5);

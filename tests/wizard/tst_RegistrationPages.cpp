@@ -285,6 +285,32 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmOFDParams"));
     }
 
+    // A failed read of the model or the firmware stops Next with the register's message; the format chosen
+    // before stays.
+    void ffdReadFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("model") << int(Method::GetDeviceMetrics) << 0x5E << "Ошибка 94, Некорректная операция";
+        QTest::newRow("firmware") << int(Method::GetECRStatus) << -1 << "Ошибка -1, Нет связи";
+    }
+    void ffdReadFailure()
+    {
+        QFETCH(int, method);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        TestWizardHost host;
+        TfmFFD page;
+        host.showPage(&page);
+        page.cbbFFD->setCurrentIndex(1);
+        Controller().RegParams.FFD = 2;
+        Driver().injectResult(Method(method), result);
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        QCOMPARE(Controller().RegParams.FFD, 2);
+        QVERIFY(Controller().NextPageClass.isNull());
+    }
+
     // ---- user ----
 
     void userValuesFromDataOrRegister()
