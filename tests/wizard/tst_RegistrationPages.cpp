@@ -645,9 +645,11 @@ private Q_SLOTS:
         struct Visit {
             int ffd, tax, mode, modeEx, agent;
         };
+        // 255: nothing chosen yet (a new work): every box of the field starts cleared.
         const Visit visits[] = {{4, 0x15, 0xA5, 0x96, 0x55}, {4, 0x22, 0x5A, 0x69, 0x2A},
                                 {2, 0x15, 0xA5, 0x96, 0x55}, {4, 0x22, 0xDA, 0xF9, 0x2A},
-                                {2, 0x22, 0x5A, 0x69, 0x2A}};
+                                {2, 0x22, 0x5A, 0x69, 0x2A}, {4, 0x22, 0xDA, 0xF9, 0x2A},
+                                {4, 0x01, 255, 255, 0x55}};
         TRegParams &p = Controller().RegParams;
         m_device->fn.osuSupportStatus = 1;
         TestWizardHost host;
@@ -663,8 +665,9 @@ private Q_SLOTS:
             QVERIFY(m_errors.isEmpty());
             page.Next();
             const bool ffd12 = v.ffd == 4;
+            const int mode = v.mode == 255 ? 0 : v.mode, modeEx = v.modeEx == 255 ? 0 : v.modeEx;
             QCOMPARE((QList<int>{p.TaxSystem, p.WorkMode, p.WorkModeEx, p.Agent}),
-                     (QList<int>{v.tax, ffd12 ? v.mode : v.mode & 0x3F, ffd12 ? v.modeEx : v.modeEx & 0x0F, v.agent}));
+                     (QList<int>{v.tax, ffd12 ? mode : mode & 0x3F, ffd12 ? modeEx : modeEx & 0x0F, v.agent}));
         }
     }
 
@@ -675,17 +678,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("ffd");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("modeEx");
-        QTest::newRow("FFD 1.05") << 2 << 0x06 << 0x01;
-        QTest::newRow("FFD 1.2") << 4 << 0xC6 << 0xF1;
+        QTest::addColumn<bool>("ofdSettings");
+        QTest::newRow("FFD 1.05, no OFD settings") << 2 << 0x06 << 0x01 << false;
+        QTest::newRow("FFD 1.2") << 4 << 0xC6 << 0xF1 << true;
     }
     void workModeReregistrationByFFD()
     {
         QFETCH(int, ffd);
         QFETCH(int, mode);
         QFETCH(int, modeEx);
+        QFETCH(bool, ofdSettings);
         TRegParams &p = Controller().RegParams;
         p.FirstTime = false;
         p.FFD = ffd;
+        p.OFDEnabled = ofdSettings;
+        // The automat number is read only where the register keeps OFD settings.
+        m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
         m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0xF1))); // excise goods and the four modes of FFD 1.2
         m_device->fn.osuSupportStatus = 1;
         Tambrel::Sim::FNDocument doc;
@@ -702,6 +710,7 @@ private Q_SLOTS:
         for (QCheckBox *box : {page.chkWorkModeEx[4], page.chkWorkModeEx[5], page.chkWorkModeEx[6], page.chkWorkModeEx[7],
                                page.chkWorkMode[6], page.chkWorkMode[7]})
             QVERIFY2(box->isEnabled() == (ffd == 4), qPrintable(box->objectName()));
+        QCOMPARE(page.edtAutomatNumber->text(), ofdSettings ? QStringLiteral("AV-9") : QString());
         page.edtReasonCodes->setText(QStringLiteral("1"));
         page.Next();
         QCOMPARE(p.TaxSystem, quint8(0x04));
