@@ -88,17 +88,20 @@ private Q_SLOTS:
         SimWorld::instance().reset();
     }
 
+    // Each item, found by its text, leads to its own page; a double click on it goes on as "Далее >" does.
     void selectNetType_data()
     {
+        QTest::addColumn<QString>("item");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("next");
         QTest::addColumn<bool>("rndis");
-        QTest::newRow("Ethernet") << 0 << "TfmEthernetParams" << false;
-        QTest::newRow("WiFi") << 1 << "TfmWiFiParams" << false;
-        QTest::newRow("RNDIS") << 2 << "TfmRNDISParams" << true;
+        QTest::newRow("Ethernet") << "Ethernet" << 0 << "TfmEthernetParams" << false;
+        QTest::newRow("WiFi") << "WiFi" << 1 << "TfmWiFiParams" << false;
+        QTest::newRow("RNDIS") << "RNDIS" << 2 << "TfmRNDISParams" << true;
     }
     void selectNetType()
     {
+        QFETCH(QString, item);
         QFETCH(int, row);
         QFETCH(QString, next);
         QFETCH(bool, rndis);
@@ -108,10 +111,20 @@ private Q_SLOTS:
         host.showPage(&page);
         QCOMPARE(page.listBox->count(), 3);
         QCOMPARE(page.listBox->currentRow(), 0);
-        page.listBox->setCurrentRow(row);
+        const QList<QListWidgetItem *> found = page.listBox->findItems(item, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        page.listBox->setCurrentItem(found.at(0));
         page.Next();
         QCOMPARE(Controller().NetType, row);
         QCOMPARE(Controller().IsRNDIS, rndis);
+        QCOMPARE(Controller().NextPageClass, TPageClass(next.toLatin1().constData()));
+
+        Controller().NextPageClass = TPageClass();
+        page.listBox->setCurrentRow(row == 0 ? 1 : 0);
+        const QPoint at = page.listBox->visualItemRect(found.at(0)).center();
+        QTest::mouseClick(page.listBox->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(page.listBox->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(host.nextPresses, 1);
         QCOMPARE(Controller().NextPageClass, TPageClass(next.toLatin1().constData()));
     }
 
@@ -125,6 +138,9 @@ private Q_SLOTS:
         QTest::newRow("too large") << "10.0.0.256" << false << "";
         QTest::newRow("three parts") << "10.0.1" << false << "";
         QTest::newRow("empty part") << "10..0.1" << false << "";
+        QTest::newRow("four digits") << "10.0.0.0001" << false << "";
+        QTest::newRow("negative part") << "10.-1.0.1" << false << "";
+        QTest::newRow("letter part") << "10.0.x.1" << false << "";
         QTest::newRow("empty") << "" << false << "";
     }
     void addressEdit()

@@ -234,32 +234,56 @@ private Q_SLOTS:
         writeTemplate(QStringLiteral("b.xml"), templateXml(QStringLiteral("b.test"), QStringLiteral("1002")));
         writeTemplate(QStringLiteral("A.XML"), templateXml(QStringLiteral("a.test"), QStringLiteral("1001"), false));
         writeTemplate(QStringLiteral("Vendra-ОФД.xml"), templateXml(QStringLiteral("v.test"), QStringLiteral("1003")));
+        // Of two templates of the preferred operator the one listed last leads.
+        writeTemplate(QStringLiteral("Vendra-Альфа.xml"), templateXml(QStringLiteral("va.test"), QStringLiteral("1004")));
         writeTemplate(QStringLiteral("other.xml"), templateXml(QStringLiteral("o.test"), QStringLiteral("1"), true, "Other"));
         writeTemplate(QStringLiteral("broken.xml"), "<OFDParams><OFDServer>x</OFDParams>");
         writeTemplate(QStringLiteral("notes.txt"), "not a template");
         QDir().mkpath(QDir(TfmOFDParams::TemplateFolder()).filePath(QStringLiteral("sub.xml")));
 
         Controller().RegParams.FFD = 4;
+        // Values of the show that differ from every value of the templates.
+        Controller().RegParams.TaxOfficeURL = QStringLiteral("nalog.shown.test");
+        m_device->setTableValue(18, 1, 10, QStringLiteral("ОФД показа"));
+        m_device->setTableValue(18, 1, 12, QStringLiteral("7709876545"));
+        m_device->setTableValue(18, 1, 15, QStringLiteral("shown@ofd.test"));
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.shown.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2031)));
         TestWizardHost host;
         TfmOFDParams page;
         host.showPage(&page);
         QVERIFY(m_errors.isEmpty());
+        const QStringList listed{"--Выбрать шаблон--", "Vendra-ОФД", "A", "b", "broken", "other", "Vendra-Альфа"};
         // The preferred operator's template first, then the folder's templates by name.
-        QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "Vendra-ОФД", "A", "b", "broken", "other"}));
+        QCOMPARE(items(page.cbTemplate), listed);
         QCOMPARE(page.cbTemplate->currentIndex(), 0);
         QCOMPARE(page.cbTemplate->itemData(0).toInt(), 1000);
-        QCOMPARE(page.FileList().size(), 5);
-        QCOMPARE(page.cbTemplate->maxVisibleItems(), 6);
-        const QString shownServer = page.edtOFDServer->text();
-        const QString shownPortKM = page.edtPortKM->text();
+        QCOMPARE(page.FileList().size(), 6);
+        QCOMPARE(page.cbTemplate->maxVisibleItems(), 7);
+        // Each visit lists the folder afresh, once.
+        page.hide();
+        host.showPage(&page);
+        QCOMPARE(items(page.cbTemplate), listed);
+        QCOMPARE(page.FileList().size(), 6);
+        const auto edits = [&] {
+            QStringList texts;
+            for (const QLineEdit *e : page.findChildren<QLineEdit *>())
+                texts << e->objectName() + QLatin1Char('=') + e->text();
+            return texts;
+        };
+        const QStringList shown = edits();
+        QCOMPARE(shown.size(), 9);
 
+        page.cbTemplate->setCurrentIndex(1);
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("v.test"));
+        // Every edit takes the template's value.
+        const QStringList loaded = edits();
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(loaded.at(i) != shown.at(i), qPrintable(shown.at(i)));
         page.cbTemplate->setCurrentIndex(2); // "A": no PortKM element
-        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("a.test"));
-        QCOMPARE(page.edtOFDPort->text(), QStringLiteral("1001"));
-        QCOMPARE(page.edtOFDName->text(), QStringLiteral("ООО \"Такт\""));
-        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.takt.test"));
-        QCOMPARE(page.edtPortKM->text(), QString());
-        QCOMPARE(page.edtSenderEmail->text(), QString());
+        QCOMPARE(edits(), (QStringList{"edtOFDServer=a.test", "edtOFDPort=1001", "edtOFDName=ООО \"Такт\"", "edtOFDUrl=takt.test",
+                                       "edtINNOFD=7704211201", "edtTaxOfficeURL=www.nalog.gov.ru",
+                                       "edtServerKM=km.takt.test", "edtPortKM=", "edtSenderEmail="}));
 
         // Another root changes nothing; a broken file is reported and changes nothing.
         page.cbTemplate->setCurrentIndex(5);
@@ -272,9 +296,7 @@ private Q_SLOTS:
 
         // The first item brings back the values of the show, those the template emptied too.
         page.cbTemplate->setCurrentIndex(0);
-        QCOMPARE(page.edtOFDServer->text(), shownServer);
-        QCOMPARE(page.edtPortKM->text(), shownPortKM);
-        QCOMPARE(page.edtTaxOfficeURL->text(), TaxServiceURL);
+        QCOMPARE(edits(), shown);
     }
 
     // A template nested deeper than any real one, or larger, is refused with a message, quickly, and the
@@ -404,6 +426,86 @@ private Q_SLOTS:
         if (value == QLatin1String("nalog.test"))
             QCOMPARE(prompts.messages.at(0).text,
                      QStringLiteral("URL налогового органа отличается от \r\n\"www.nalog.gov.ru\"\r\nПродолжить?"));
+    }
+
+    // Each edit's label names what the edit holds, and an edit takes no more than its register field.
+    void editsLabelledAndBounded()
+    {
+        const std::pair<const char *, const char *> captions[] = {
+            {"edtOFDServer", "Сервер ОФД (URL):"}, {"edtOFDPort", "Порт сервера ОФД:"}, {"edtOFDName", "Имя ОФД:"},
+            {"edtOFDUrl", "URL ОФД:"},           {"edtINNOFD", "ИНН ОФД:"},            {"edtTaxOfficeURL", "URL налог. органа:"},
+            {"edtServerKM", "Сервер КМ:"},        {"edtPortKM", "Порт сервера КМ:"},     {"edtSenderEmail", "E-mail отправителя:"}};
+        TfmOFDParams page;
+        const QList<QLabel *> labels = page.findChildren<QLabel *>();
+        for (const auto &[control, caption] : captions) {
+            QStringList texts;
+            for (const QLabel *label : labels)
+                if (label->buddy() && label->buddy()->objectName() == QLatin1String(control))
+                    texts << label->text();
+            QVERIFY2(texts == QStringList{QString::fromUtf8(caption)}, control);
+        }
+        // The register's fields for the marking-code server and the sender e-mail take 64 characters.
+        for (QLineEdit *edit : {page.edtServerKM, page.edtSenderEmail}) {
+            QTest::keyClicks(edit, QString(70, QLatin1Char('m')));
+            QCOMPARE(edit->text().size(), 64);
+        }
+    }
+
+    // A port the register cannot take is refused before it reaches the registration data: the message names
+    // the field and the caret waits in it. The marking-code port may be 0 (no server), and is not checked
+    // while FFD 1.05 leaves it out of use.
+    void portRange_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<QString>("message");
+        const QString ofd = QStringLiteral("Недопустимое значение \"Порт сервера ОФД\": %1 (допустимо от 1 до 65535)");
+        const QString km = QStringLiteral("Недопустимое значение \"Порт сервера KM\": %1 (допустимо от 0 до 65535)");
+        QTest::newRow("OFD 70000") << "edtOFDPort" << "70000" << 2 << ofd.arg("70000");
+        QTest::newRow("OFD 65536") << "edtOFDPort" << "65536" << 2 << ofd.arg("65536");
+        QTest::newRow("OFD 0") << "edtOFDPort" << "0" << 2 << ofd.arg("0");
+        QTest::newRow("OFD negative") << "edtOFDPort" << "-7" << 2 << ofd.arg("-7");
+        QTest::newRow("OFD 20 digits") << "edtOFDPort" << "99999999999999999999" << 2 << ofd.arg("99999999999999999999");
+        QTest::newRow("OFD 1") << "edtOFDPort" << "1" << 2 << "";
+        QTest::newRow("OFD 65535") << "edtOFDPort" << "65535" << 2 << "";
+        QTest::newRow("KM 70000") << "edtPortKM" << "70000" << 4 << km.arg("70000");
+        QTest::newRow("KM 65536") << "edtPortKM" << "65536" << 4 << km.arg("65536");
+        QTest::newRow("KM 20 digits") << "edtPortKM" << "99999999999999999999" << 4 << km.arg("99999999999999999999");
+        QTest::newRow("KM 0, no server") << "edtPortKM" << "0" << 4 << "";
+        QTest::newRow("KM 65535") << "edtPortKM" << "65535" << 4 << "";
+        QTest::newRow("KM 70000, FFD 1.05") << "edtPortKM" << "70000" << 2 << "";
+    }
+    void portRange()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, value);
+        QFETCH(int, ffd);
+        QFETCH(QString, message);
+        Controller().RegParams.FFD = ffd;
+        Controller().RegParams.PortKM = 0; // kept from an earlier work otherwise
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        fillValid(page);
+        auto *target = page.findChild<QLineEdit *>(edit);
+        target->setText(value);
+        page.edtOFDName->setFocus();
+        QCOMPARE(failure([&] { host.Next(); }), message);
+        const TRegParams &p = Controller().RegParams;
+        if (message.isEmpty()) {
+            QCOMPARE(Controller().NextPageClass, TPageClass("TfmUserParams"));
+            if (edit == QLatin1String("edtOFDPort"))
+                QCOMPARE(p.OFDPort, value.toInt());
+            else if (ffd == 4)
+                QCOMPARE(p.PortKM, value.toInt());
+        } else {
+            QCOMPARE(page.focusWidget(), target);
+            QVERIFY(Controller().NextPageClass.isNull());
+            QCOMPARE(p.OFDServer, QString());
+            QCOMPARE(p.OFDPort, 0);
+            QCOMPARE(p.PortKM, 0);
+        }
     }
 
     void nextStoresWithoutWriting()

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -250,6 +251,7 @@ private Q_SLOTS:
         QTest::newRow("C.5, FFD 1.05") << "C.5" << 0 << false << false;
         QTest::newRow("C.4") << "C.4" << 1 << false << false;
         QTest::newRow("E.3") << "E.3" << 1 << false << false;
+        QTest::newRow("C.3") << "C.3" << 1 << false << false;
         QTest::newRow("D.1") << "D.1" << 1 << false << false;
         QTest::newRow("newer generation") << "C.5" << 1 << true << false;
     }
@@ -284,6 +286,32 @@ private Q_SLOTS:
         }
         QCOMPARE(Controller().RegParams.FFD, ffdIndex == 1 ? 4 : 2);
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmOFDParams"));
+    }
+
+    // A failed read of the model or the firmware stops Next with the register's message; the format chosen
+    // before stays.
+    void ffdReadFailure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("model") << int(Method::GetDeviceMetrics) << 0x5E << "Ошибка 94, Некорректная операция";
+        QTest::newRow("firmware") << int(Method::GetECRStatus) << -1 << "Ошибка -1, Нет связи";
+    }
+    void ffdReadFailure()
+    {
+        QFETCH(int, method);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        TestWizardHost host;
+        TfmFFD page;
+        host.showPage(&page);
+        page.cbbFFD->setCurrentIndex(1);
+        Controller().RegParams.FFD = 2;
+        Driver().injectResult(Method(method), result);
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        QCOMPARE(Controller().RegParams.FFD, 2);
+        QVERIFY(Controller().NextPageClass.isNull());
     }
 
     // ---- user ----
@@ -557,6 +585,209 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // Each box, found by the caption the user reads, ticks its own bit of its own registration field.
+    void workModeBoxesByCaption_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("bits");
+        QTest::addColumn<int>("field"); // 0 tax systems, 1 work modes, 2 extended modes, 3 agent
+        QTest::newRow("tax") << QStringList{"ОСН", "УСН доход", "УСН доход минус расход", "ЕСХН", "ПСН"}
+                             << QList<int>{0, 1, 2, 4, 5} << 0;
+        QTest::newRow("work mode") << QStringList{"Шифрование", "Автономный режим", "Автоматический режим",
+                                                  "Применение в сфере услуг", "Режим БСО", "Применение в Интернет",
+                                                  "ККТ в общественном питании (ФФД 1.2 + ОСУ)",
+                                                  "Опт. торговля с организациями и ИП (ФФД 1.2 + ОСУ)"}
+                                   << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 1;
+        QTest::newRow("extended") << QStringList{"Продажа подакцизных товаров", "Проведение азартных игр", "Проведение лотереи",
+                                                 "Установка принтера в автомате", "Торговля маркиров. товарами (ФФД 1.2)",
+                                                 "Ломбардная деятельность (ФФД 1.2)", "Страховая деятельность (ФФД 1.2)",
+                                                 "ККТ с торговым автоматом (ФФД 1.2 + ОСУ)"}
+                                  << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 2;
+        QTest::newRow("agent") << QStringList{"Банк. плат. агент", "Банк. плат. субагент", "Плат. агент", "Плат. субагент",
+                                              "Поверенный", "Комиссионер", "Агент"}
+                               << QList<int>{0, 1, 2, 3, 4, 5, 6} << 3;
+    }
+    void workModeBoxesByCaption()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, bits);
+        QFETCH(int, field);
+        TRegParams &p = Controller().RegParams;
+        p.FFD = 4;
+        m_device->setTableValue(18, 1, 16, QVariant(qlonglong(0)));
+        m_device->fn.osuSupportStatus = 1;
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        const QList<QCheckBox *> boxes = page.findChildren<QCheckBox *>();
+        for (int i = 0; i < captions.size(); ++i) {
+            QCheckBox *box = nullptr;
+            for (QCheckBox *b : boxes)
+                if (b->text() == captions.at(i)) {
+                    QVERIFY2(!box, qPrintable(captions.at(i)));
+                    box = b;
+                }
+            QVERIFY2(box, qPrintable(captions.at(i)));
+            for (QCheckBox *b : boxes)
+                b->setChecked(false);
+            box->setChecked(true);
+            if (field != 0)
+                page.chkTax0->setChecked(true);
+            page.Next();
+            QList<int> expected{field == 0 ? 0 : 1, 0, 0, 0};
+            expected[field] = 1 << bits.at(i);
+            QCOMPARE((QList<int>{p.TaxSystem, p.WorkMode, p.WorkModeEx, p.Agent}), expected);
+        }
+    }
+
+    // The data chosen before come back on every visit and go on unchanged; the modes of FFD 1.2 are dropped
+    // with FFD 1.05, also those ticked on an earlier visit with FFD 1.2.
+    void workModeRevisits()
+    {
+        struct Visit {
+            int ffd, tax, mode, modeEx, agent;
+        };
+        // 255: nothing chosen yet (a new work): every box of the field starts cleared.
+        const Visit visits[] = {{4, 0x15, 0xA5, 0x96, 0x55}, {4, 0x22, 0x5A, 0x69, 0x2A},
+                                {2, 0x15, 0xA5, 0x96, 0x55}, {4, 0x22, 0xDA, 0xF9, 0x2A},
+                                {2, 0x22, 0x5A, 0x69, 0x2A}, {4, 0x22, 0xDA, 0xF9, 0x2A},
+                                {4, 0x01, 255, 255, 0x55}};
+        TRegParams &p = Controller().RegParams;
+        m_device->fn.osuSupportStatus = 1;
+        TestWizardHost host;
+        TfmWorkMode page;
+        for (const Visit &v : visits) {
+            p.FFD = v.ffd;
+            p.TaxSystem = v.tax;
+            p.WorkMode = v.mode;
+            p.WorkModeEx = v.modeEx;
+            p.Agent = v.agent;
+            page.hide();
+            host.showPage(&page);
+            QVERIFY(m_errors.isEmpty());
+            page.Next();
+            const bool ffd12 = v.ffd == 4;
+            const int mode = v.mode == 255 ? 0 : v.mode, modeEx = v.modeEx == 255 ? 0 : v.modeEx;
+            QCOMPARE((QList<int>{p.TaxSystem, p.WorkMode, p.WorkModeEx, p.Agent}),
+                     (QList<int>{v.tax, ffd12 ? mode : mode & 0x3F, ffd12 ? modeEx : modeEx & 0x0F, v.agent}));
+        }
+    }
+
+    // A re-registration takes the extended modes from the register's table and the work modes from its last
+    // registration; only FFD 1.2 offers and sends the modes of FFD 1.2.
+    void workModeReregistrationByFFD_data()
+    {
+        QTest::addColumn<int>("ffd");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("modeEx");
+        QTest::addColumn<bool>("ofdSettings");
+        QTest::newRow("FFD 1.05, no OFD settings") << 2 << 0x06 << 0x01 << false;
+        QTest::newRow("FFD 1.2") << 4 << 0xC6 << 0xF1 << true;
+    }
+    void workModeReregistrationByFFD()
+    {
+        QFETCH(int, ffd);
+        QFETCH(int, mode);
+        QFETCH(int, modeEx);
+        QFETCH(bool, ofdSettings);
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = false;
+        p.FFD = ffd;
+        p.OFDEnabled = ofdSettings;
+        // The automat number is read only where the register keeps OFD settings.
+        m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
+        m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0xF1))); // excise goods and the four modes of FFD 1.2
+        m_device->fn.osuSupportStatus = 1;
+        Tambrel::Sim::FNDocument doc;
+        doc.number = m_device->fn.lastDocumentNumber() + 1;
+        doc.type = 1;
+        doc.dateTime = QDateTime::currentDateTime();
+        doc.taxType = 0x04;
+        doc.workMode = 0xC6;
+        m_device->fn.documents.append(doc);
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        for (QCheckBox *box : {page.chkWorkModeEx[4], page.chkWorkModeEx[5], page.chkWorkModeEx[6], page.chkWorkModeEx[7],
+                               page.chkWorkMode[6], page.chkWorkMode[7]})
+            QVERIFY2(box->isEnabled() == (ffd == 4), qPrintable(box->objectName()));
+        QCOMPARE(page.edtAutomatNumber->text(), ofdSettings ? QStringLiteral("AV-9") : QString());
+        page.edtReasonCodes->setText(QStringLiteral("1"));
+        page.Next();
+        QCOMPARE(p.TaxSystem, quint8(0x04));
+        QCOMPARE(p.WorkMode, quint8(mode));
+        QCOMPARE(p.WorkModeEx, quint8(modeEx));
+        // Each re-registration reason goes on as the code its caption names.
+        for (int code : {2, 3, 4}) {
+            const QString caption = QStringList{"2. Замена ОФД", "3. Изменение реквизитов", "4. Изменение настроек ККТ"}.at(code - 2);
+            page.cbReasonCode->setCurrentIndex(page.cbReasonCode->findText(caption));
+            page.Next();
+            QCOMPARE(p.ReasonCode, code);
+        }
+    }
+
+    // Every control of the page lies in its scrolled content, where the user can reach it.
+    void workModeControlsReachable()
+    {
+        TfmWorkMode page;
+        auto *area = page.findChild<QScrollArea *>();
+        QVERIFY(area && area->widget());
+        const QList<QWidget *> controls = page.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(chk|edt|cb|btn)")));
+        QCOMPARE(controls.size(), 5 + 8 + 8 + 7 + 2 + 2 + 1);
+        for (QWidget *control : controls)
+            QVERIFY2(area->widget()->isAncestorOf(control), qPrintable(control->objectName()));
+    }
+
+    // Each zone of the list goes to the register as its own number.
+    void timeZoneWritten()
+    {
+        const QStringList names{"1-я часовая зона (МСК-1, UTC+2)",   "2-я часовая зона (МСК, UTC+3)",
+                                "3-я часовая зона (МСК+1, UTC+4)",   "4-я часовая зона (МСК+2, UTC+5)",
+                                "5-я часовая зона (МСК+3, UTC+6)",   "6-я часовая зона (МСК+4, UTC+7)",
+                                "7-я часовая зона (МСК+5, UTC+8)",   "8-я часовая зона (МСК+6, UTC+9)",
+                                "9-я часовая зона (МСК+7, UTC+10)",  "10-я часовая зона (МСК+8, UTC+11)",
+                                "11-я часовая зона (МСК+9, UTC+12)", ""};
+        Controller().RegParams.FFD = 2;
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QStringList items;
+        for (int i = 0; i < page.cbTimeZone->count(); ++i)
+            items << page.cbTimeZone->itemText(i);
+        QCOMPARE(items, names);
+        page.chkTax2->setChecked(true);
+        for (int zone = 1; zone <= 11; ++zone) {
+            page.cbTimeZone->setCurrentIndex(zone - 1);
+            const QString hint = page.cbTimeZone->toolTip();
+            QVERIFY2(hint.startsWith(QStringLiteral("%1-я часовая зона").arg(zone))
+                         && hint.contains(names.at(zone - 1).section(QStringLiteral(", "), -1)),
+                     qPrintable(hint));
+            Driver().clearJournal();
+            page.Next();
+            QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("17.66=%1").arg(zone)});
+            QCOMPARE(m_device->tableValue(17, 1, 66).toInt(), zone);
+        }
+        // The next visit starts without a zone: nothing is written again.
+        page.hide();
+        host.showPage(&page);
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(WizardJournal::tableWrites(), QStringList());
+    }
+
+    // The automat number and the reason codes take no more than their fields hold.
+    void workModeEditLengths()
+    {
+        TfmWorkMode page;
+        for (QLineEdit *edit : {page.edtAutomatNumber, page.edtReasonCodes}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString(25, QLatin1Char('7')));
+            QCOMPARE(edit->text().size(), 20);
+        }
+    }
+
     void timeZoneHints()
     {
         TfmWorkMode page;
@@ -575,16 +806,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("question");
-        QTest::newRow("firmware") << 55 << 0 << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n";
-        QTest::newRow("firmware 51") << 51 << 0 << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n";
-        QTest::newRow("storage") << 0 << 255 << "ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n";
-        QTest::newRow("supported") << 0 << 1 << "";
+        QTest::addColumn<QString>("box"); // the one mode of FFD 1.2 + OSU that is ticked
+        QTest::newRow("firmware, catering") << 55 << 0 << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n"
+                                            << "chkWorkMode6";
+        QTest::newRow("firmware 51, vending") << 51 << 0
+                                              << "Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n"
+                                              << "chkWorkModeEx7";
+        QTest::newRow("storage, wholesale") << 0 << 255 << "ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n"
+                                            << "chkWorkMode7";
+        QTest::newRow("supported") << 0 << 1 << "" << "chkWorkMode6";
     }
     void osuSupportQuestion()
     {
         QFETCH(int, result);
         QFETCH(int, status);
         QFETCH(QString, question);
+        QFETCH(QString, box);
         Controller().RegParams.FFD = 4;
         m_device->fn.osuSupportStatus = status;
         tessarin::TTestPrompts prompts;
@@ -592,7 +829,7 @@ private Q_SLOTS:
         TfmWorkMode page;
         host.showPage(&page);
         page.chkTax0->setChecked(true);
-        page.chkWorkMode[6]->setChecked(true);
+        page.findChild<QCheckBox *>(box)->setChecked(true);
         if (result)
             Driver().injectResult(Method::FNGetOSUSupportStatus, result);
         Controller().NextPageClass = TPageClass();

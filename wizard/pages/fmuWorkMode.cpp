@@ -234,6 +234,12 @@ void TfmWorkMode::FormShow()
                 SetTaxBits(d.TaxType());
         }
     }
+    // With FFD 1.05 only its own modes stay ticked: the boxes of FFD 1.2, disabled here, hold no tick that an
+    // earlier visit with FFD 1.2 or the register's last registration left, so none of them is registered.
+    if (!ffd12) {
+        SetWorkModeBits(Collect(chkWorkMode.data(), 6));
+        SetWorkModeExBits(Collect(chkWorkModeEx.data(), 4), true);
+    }
     UpdateAutomatNumber();
 }
 
