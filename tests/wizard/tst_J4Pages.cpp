@@ -128,6 +128,30 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // The model line of the parameters file for each item of "Модель ФН" (the first item reads "1.0" but
+    // names the storage "ФН-1").
+    void fnModelText_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1.0") << 0 << "ФН-1";
+        QTest::newRow("1.05") << 1 << "ФН-1.05";
+        QTest::newRow("1.1") << 2 << "ФН-1.1";
+        QTest::newRow("past the list") << 3 << "";
+    }
+    void fnModelText()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, suffix);
+        const QString text = TfmKKTParamsJ4::FNModelText(index);
+        if (suffix.isEmpty()) {
+            QCOMPARE(text, QString());
+            return;
+        }
+        QCOMPARE(text, QStringLiteral("ФН Шифровальное (криптографическое) средство защиты фискальных данных фискальный накопитель ")
+                           + suffix);
+    }
+
     void deviceParametersCancelledOrUnread()
     {
         tessarin::TTestPrompts prompts;
