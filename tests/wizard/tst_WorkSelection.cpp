@@ -449,6 +449,31 @@ private Q_SLOTS:
         QCOMPARE(page.btnSkip->isVisible(), unsent != 0); // the refresh's result stands
     }
 
+    // Once the waiting messages went out, a refresh opens the gate: the warning of the visit before
+    // gives way to the black "all sent" message, the skip button goes away and the connection closes.
+    void refreshAfterMessagesSent()
+    {
+        addUnsent(*m_device, 3);
+        TestWizardHost host;
+        TFmCheckStatusBeforeRegistration page;
+        host.showPage(&page);
+        QVERIFY(!host.nextEnabled);
+        QVERIFY(page.btnSkip->isVisible());
+        QCOMPARE(page.lblOFDStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        for (FNDocument &doc : m_device->fn.documents)
+            doc.sentToOFD = true;
+        page.btnUpdataState->click();
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(host.nextEnabled);
+        QVERIFY(!page.btnSkip->isVisible());
+        QVERIFY(!page.btnUpdataState->isEnabled());
+        QCOMPARE(page.lblOFDStatus->text(),
+                 QStringLiteral("Смена закрыта. Все сообщения отправлены в ОФД.\r\nНажмите \"Далее\" для продолжения"));
+        QCOMPARE(page.lblOFDStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(!Driver().Connected());
+    }
+
     void skipMovesOnDespiteUnsentMessages()
     {
         addUnsent(*m_device, 3);
