@@ -192,6 +192,22 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // A later visit that the closed storage refuses takes back the save controls the visit before showed.
+    void refusedRevisitHidesCustomerReport()
+    {
+        Controller().J4Mode = true;
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QVERIFY(page.btnSaveJ4->isVisibleTo(&page));
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(page.lblStatus->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: ")));
+        QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
+        QVERIFY(!page.edtJ4FactoryCode->isVisibleTo(&page));
+        QVERIFY(!page.lblJ4FactoryCode->isVisibleTo(&page));
+    }
+
     // The close is sent once per visit: the window minimised and restored, hidden and shown again or
     // repainted sends nothing; leaving the page and coming back is a new visit.
     void closeOncePerVisit()

@@ -9,8 +9,11 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -474,17 +477,68 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
-    void skipMovesOnDespiteUnsentMessages()
+    // A refresh that fails takes the skip button away with "Далее >": a failed check offers no way past it.
+    void failedRefreshHidesSkip()
     {
         addUnsent(*m_device, 3);
         TestWizardHost host;
         TFmCheckStatusBeforeRegistration page;
         host.showPage(&page);
-        QVERIFY(!host.nextEnabled);
         QVERIFY(page.btnSkip->isVisible());
-        page.btnSkip->click();
+        Driver().injectResult(Method::FNGetInfoExchangeStatus, 0x37);
+        page.btnUpdataState->click();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(!page.btnSkip->isVisible());
+        QVERIFY(!host.nextEnabled);
+    }
+
+    // Each clock shows its own date: the register's two days behind the computer's.
+    void clockLabelsTellWhichIsWhich()
+    {
+        m_device->clockOffsetMs = -2LL * 24 * 3600 * 1000;
+        TestWizardHost host;
+        TFmCheckStatusBeforeRegistration page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        const QString kktDate = QLocale().toString(m_device->now().date(), QLocale::ShortFormat);
+        const QString pcDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        QVERIFY(kktDate != pcDate);
+        QVERIFY2(page.lblTimeKKT->text().startsWith(kktDate + QLatin1Char(' ')), qPrintable(page.lblTimeKKT->text()));
+        QVERIFY2(page.lblTimePC->text().startsWith(pcDate + QLatin1Char(' ')), qPrintable(page.lblTimePC->text()));
+        QCOMPARE(page.lblTimeDiff->text(), QStringLiteral("2880 мин. 0 сек."));
+    }
+
+    // Each gate skipped past its unsent messages leads to its own page and leaves the connection closed
+    // (the check kept it open for the messages).
+    void skipMovesOnDespiteUnsentMessages_data()
+    {
+        QTest::addColumn<int>("gate");
+        QTest::addColumn<QString>("nextClass");
+        QTest::newRow("registration") << 0 << "orvelle::TfmEnterSerial";
+        QTest::newRow("re-registration") << 1 << "orvelle::TfmSelectClientType";
+        QTest::newRow("closing") << 2 << "orvelle::TfmBeforeCloseFN";
+    }
+
+    void skipMovesOnDespiteUnsentMessages()
+    {
+        QFETCH(int, gate);
+        QFETCH(QString, nextClass);
+        addUnsent(*m_device, 3);
+        TestWizardHost host;
+        std::unique_ptr<TfmCheckStatus> page;
+        if (gate == 0)
+            page = std::make_unique<TFmCheckStatusBeforeRegistration>();
+        else if (gate == 1)
+            page = std::make_unique<TFmCheckStatusBeforeReRegistration>();
+        else
+            page = std::make_unique<TFmCheckStatusBeforeCloseFN>();
+        host.showPage(page.get());
+        QVERIFY(!host.nextEnabled);
+        QVERIFY(Driver().Connected());
+        QVERIFY(page->btnSkip->isVisible());
+        page->btnSkip->click();
         QCOMPARE(host.nextPresses, 1);
-        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), QStringLiteral("orvelle::TfmEnterSerial"));
+        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), nextClass);
         QVERIFY(!Driver().Connected());
     }
 };
