@@ -208,6 +208,26 @@ private Q_SLOTS:
         QVERIFY(!page.lblJ4FactoryCode->isVisibleTo(&page));
     }
 
+    // A close refused once (the register was busy) and sent again on the next visit: the success is shown
+    // black, no longer in the refusal's red, with the customer report offered.
+    void successAfterRefusal()
+    {
+        Controller().J4Mode = true;
+        Driver().injectResult(Method::FNCloseFiscalMode, 0x50);
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(fiscal());
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(!fiscal());
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(page.btnSaveJ4->isVisibleTo(&page));
+    }
+
     // The close is sent once per visit: the window minimised and restored, hidden and shown again or
     // repainted sends nothing; leaving the page and coming back is a new visit.
     void closeOncePerVisit()
