@@ -128,6 +128,19 @@ private Q_SLOTS:
         QVERIFY(!Controller().RegParams.OFDEnabled);
     }
 
+    // A double click on a work goes on as "Далее >" does.
+    void doubleClickGoesOn()
+    {
+        TestWizardHost host;
+        TfmSelectWorkType page;
+        host.showPage(&page);
+        QListWidgetItem *item = page.listBox->item(4);
+        page.listBox->setCurrentItem(item);
+        Q_EMIT page.listBox->itemDoubleClicked(item);
+        QCOMPARE(host.nextPresses, 1);
+        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), QStringLiteral("orvelle::TFmCheckStatusBeforeCloseFN"));
+    }
+
     void failingReadLeavesFixedWorks()
     {
         TestWizardHost host;
