@@ -164,6 +164,72 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmSelectWorkType"));
     }
 
+    // In the customer edition the report is offered only once its values are read: a refused read shows
+    // the error and leaves the save controls hidden, while the close itself stays reported as done.
+    void customerReportUnread_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("code");
+        QTest::newRow("table") << int(Method::ReadTable) << 0x02;
+        QTest::newRow("FN status") << int(Method::FNGetStatus) << 0x33;
+        QTest::newRow("document") << int(Method::FNFindDocument) << 0x34;
+        QTest::newRow("session") << int(Method::FNGetCurrentSessionParams) << 0x35;
+    }
+    void customerReportUnread()
+    {
+        QFETCH(int, method);
+        QFETCH(int, code);
+        Controller().J4Mode = true;
+        Driver().injectResult(Method(method), code);
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().startsWith(QStringLiteral("Ошибка %1, ").arg(code)), qPrintable(m_errors.first()));
+        QVERIFY(!fiscal());
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+        QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
+        QVERIFY(!page.edtJ4FactoryCode->isVisibleTo(&page));
+        QVERIFY(!page.lblJ4FactoryCode->isVisibleTo(&page));
+        QVERIFY(!Driver().Connected());
+    }
+
+    // A later visit that the closed storage refuses takes back the save controls the visit before showed.
+    void refusedRevisitHidesCustomerReport()
+    {
+        Controller().J4Mode = true;
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QVERIFY(page.btnSaveJ4->isVisibleTo(&page));
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(page.lblStatus->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: ")));
+        QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
+        QVERIFY(!page.edtJ4FactoryCode->isVisibleTo(&page));
+        QVERIFY(!page.lblJ4FactoryCode->isVisibleTo(&page));
+    }
+
+    // A close refused once (the register was busy) and sent again on the next visit: the success is shown
+    // black, no longer in the refusal's red, with the customer report offered.
+    void successAfterRefusal()
+    {
+        Controller().J4Mode = true;
+        Driver().injectResult(Method::FNCloseFiscalMode, 0x50);
+        TestWizardHost host;
+        TfmCloseFN page;
+        host.showPage(&page);
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(fiscal());
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(!fiscal());
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(page.btnSaveJ4->isVisibleTo(&page));
+    }
+
     // The close is sent once per visit: the window minimised and restored, hidden and shown again or
     // repainted sends nothing; leaving the page and coming back is a new visit.
     void closeOncePerVisit()

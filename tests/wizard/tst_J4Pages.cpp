@@ -128,6 +128,58 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // The item of "Модель ФН" the user sees and the model line it puts in the parameters file (the first
+    // item reads "1.0" but names the storage "ФН-1").
+    void fnModelText_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1.0") << 0 << "1.0" << "ФН-1";
+        QTest::newRow("1.05") << 1 << "1.05" << "ФН-1.05";
+        QTest::newRow("1.1") << 2 << "1.1" << "ФН-1.1";
+        QTest::newRow("past the list") << 3 << "" << "";
+    }
+    void fnModelText()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, item);
+        QFETCH(QString, suffix);
+        TfmKKTParamsJ4 page;
+        QCOMPARE(page.cbbModelFN->itemText(index), item);
+        const QString text = TfmKKTParamsJ4::FNModelText(index);
+        if (suffix.isEmpty()) {
+            QCOMPARE(text, QString());
+            return;
+        }
+        QCOMPARE(text, QStringLiteral("ФН Шифровальное (криптографическое) средство защиты фискальных данных фискальный накопитель ")
+                           + suffix);
+    }
+
+    // A refused read of the register's identity stops "Далее >" before the save dialog.
+    void deviceIdentityRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("code");
+        QTest::newRow("serial") << int(Method::ReadSerialNumber) << 0x33;
+        QTest::newRow("metrics") << int(Method::GetDeviceMetrics) << 0x34;
+        QTest::newRow("FN serial") << int(Method::FNGetSerial) << 0x35;
+    }
+    void deviceIdentityRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(int, code);
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmKKTParamsJ4 page;
+        host.showPage(&page);
+        Driver().injectResult(Method(method), code);
+        const QString error = failure([&] { page.Next(); });
+        QVERIFY2(error.startsWith(QStringLiteral("Ошибка %1, ").arg(code)), qPrintable(error));
+        QVERIFY(prompts.fileRequests.isEmpty());
+        QVERIFY(!Driver().Connected());
+    }
+
     void deviceParametersCancelledOrUnread()
     {
         tessarin::TTestPrompts prompts;

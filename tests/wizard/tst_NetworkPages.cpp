@@ -381,6 +381,23 @@ private Q_SLOTS:
                  QStringLiteral("Настройки WiFi успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\""));
     }
 
+    // A password the user showed is masked again on the next visit of the page.
+    void wifiPasswordMaskedOnReturn()
+    {
+        setStr(21, 8, QStringLiteral("s3cr3t-pass"));
+        TestWizardHost host;
+        TfmWiFiParams page;
+        host.showPage(&page);
+        page.chkShowPass->click();
+        QCOMPARE(page.edtWiFiPass->echoMode(), QLineEdit::Normal);
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(page.edtWiFiPass->text(), QStringLiteral("s3cr3t-pass"));
+        QVERIFY(!page.chkShowPass->isChecked());
+        QCOMPARE(page.edtWiFiPass->echoMode(), QLineEdit::Password);
+    }
+
     void exchangeState_data()
     {
         QTest::addColumn<int>("unsent");

@@ -9,8 +9,11 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -123,6 +126,19 @@ private Q_SLOTS:
         host.showPage(&page);
         QCOMPARE(page.listBox->count(), 5);
         QVERIFY(!Controller().RegParams.OFDEnabled);
+    }
+
+    // A double click on a work goes on as "Далее >" does.
+    void doubleClickGoesOn()
+    {
+        TestWizardHost host;
+        TfmSelectWorkType page;
+        host.showPage(&page);
+        QListWidgetItem *item = page.listBox->item(4);
+        page.listBox->setCurrentItem(item);
+        Q_EMIT page.listBox->itemDoubleClicked(item);
+        QCOMPARE(host.nextPresses, 1);
+        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), QStringLiteral("orvelle::TFmCheckStatusBeforeCloseFN"));
     }
 
     void failingReadLeavesFixedWorks()
@@ -336,23 +352,122 @@ private Q_SLOTS:
         QVERIFY(!host.nextEnabled);
     }
 
-    void closeShiftFailureNoRefresh()
+    // Each button of the gate does its own work: the refresh only reads, the shift closing prints the
+    // report, the clock sync sets the clock.
+    void eachButtonItsOwnWork_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("work");
+        QTest::addColumn<bool>("shiftOpenAfter");
+        QTest::newRow("Обновить состояние") << "btnUpdataState" << QStringList{} << true;
+        QTest::newRow("Закрыть смену") << "btnCloseSession" << QStringList{"PrintReportWithCleaning"} << false;
+        QTest::newRow("Синхронизировать") << "btnSyncDateTime" << QStringList{"SetDate", "SetTime"} << true;
+    }
+
+    void eachButtonItsOwnWork()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, work);
+        QFETCH(bool, shiftOpenAfter);
         m_device->sessionOpen = true;
         m_device->sessionOpened = m_device->now();
+        addUnsent(*m_device, 2); // so that the refresh button is open too
+        TestWizardHost host;
+        TFmCheckStatusBeforeReRegistration page;
+        host.showPage(&page);
+        auto *b = page.findChild<QPushButton *>(button);
+        QVERIFY(b && b->isEnabled());
+        Driver().clearJournal();
+        b->click();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+        const QStringList calls = methods(Driver());
+        QStringList done;
+        for (const QString &m : calls)
+            if (m == QLatin1String("PrintReportWithCleaning") || m == QLatin1String("SetDate") || m == QLatin1String("SetTime"))
+                done << m;
+        QCOMPARE(done, work);
+        QCOMPARE(m_device->sessionOpen, shiftOpenAfter);
+        QVERIFY(calls.contains(QStringLiteral("FNGetInfoExchangeStatus"))); // every button ends with a refresh
+    }
+
+    // A refused command of "Закрыть смену" or of the clock sync is shown, and the gate is not refreshed
+    // over it: the handler stops, disconnected, with "Далее >" still off.
+    void failedButtonStopsWithoutRefresh_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<bool>("receiptOpen");
+        QTest::addColumn<int>("statusReads"); // GetECRStatus calls of the handler
+        QTest::newRow("close: status") << "btnCloseSession" << int(Method::GetECRStatus) << QList<int>{0x37} << false << 1;
+        QTest::newRow("close: cancel receipt") << "btnCloseSession" << int(Method::SysAdminCancelCheck) << QList<int>{0x50} << true << 1;
+        QTest::newRow("close: wait after cancel") << "btnCloseSession" << int(Method::WaitForPrinting) << QList<int>{0x58} << true << 1;
+        QTest::newRow("close: report") << "btnCloseSession" << int(Method::PrintReportWithCleaning) << QList<int>{0x73} << false << 1;
+        QTest::newRow("close: wait after report") << "btnCloseSession" << int(Method::WaitForPrinting) << QList<int>{0, 0x6B} << true << 1;
+        QTest::newRow("sync: date") << "btnSyncDateTime" << int(Method::SetDate) << QList<int>{0x33} << false << 0;
+        QTest::newRow("sync: confirm") << "btnSyncDateTime" << int(Method::ConfirmDate) << QList<int>{0x34} << false << 0;
+        QTest::newRow("sync: time") << "btnSyncDateTime" << int(Method::SetTime) << QList<int>{0x35} << false << 0;
+    }
+
+    void failedButtonStopsWithoutRefresh()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, method);
+        QFETCH(QList<int>, codes);
+        QFETCH(bool, receiptOpen);
+        QFETCH(int, statusReads);
+        m_device->sessionOpen = true;
+        m_device->sessionOpened = m_device->now();
+        m_device->receipt.open = receiptOpen;
         TestWizardHost host;
         TFmCheckStatusBeforeRegistration page;
         host.showPage(&page);
-        Driver().injectResult(Method::PrintReportWithCleaning, 0x73, 1);
+        QVERIFY(!host.nextEnabled);
+        Driver().injectSequence(Method(method), codes);
         Driver().clearJournal();
-        page.btnCloseSession->click();
+        page.findChild<QPushButton *>(button)->click();
         QCOMPARE(m_errors.size(), 1);
-        QCOMPARE(methods(Driver()).last(), QStringLiteral("Disconnect"));
-        QCOMPARE(methods(Driver()).count(QStringLiteral("GetECRStatus")), 1); // no refresh
+        QVERIFY2(m_errors.first().startsWith(QStringLiteral("Ошибка %1, ").arg(codes.last())), qPrintable(m_errors.first()));
+        const QStringList calls = methods(Driver());
+        QCOMPARE(calls.last(), QStringLiteral("Disconnect"));
+        QCOMPARE(calls.count(QStringLiteral("GetECRStatus")), statusReads); // no refresh
+        QVERIFY(!calls.contains(QStringLiteral("FNGetInfoExchangeStatus")));
+        QVERIFY(!Driver().Connected());
         QVERIFY(!host.nextEnabled);
     }
 
-    void skipMovesOnDespiteUnsentMessages()
+    // The clock sync refreshes the gate on the connection it used and closes it as its last step, also
+    // when messages wait (where the refresh alone would leave it open).
+    void syncDisconnectsLast_data()
+    {
+        QTest::addColumn<int>("unsent");
+        QTest::newRow("all sent") << 0;
+        QTest::newRow("4 unsent") << 4;
+    }
+
+    void syncDisconnectsLast()
+    {
+        QFETCH(int, unsent);
+        addUnsent(*m_device, unsent);
+        TestWizardHost host;
+        TFmCheckStatusBeforeRegistration page;
+        host.showPage(&page);
+        Driver().clearJournal();
+        page.btnSyncDateTime->click();
+        QVERIFY(m_errors.isEmpty());
+        const QStringList calls = methods(Driver());
+        QCOMPARE(calls.mid(0, 5), (QStringList{QStringLiteral("SetDate"), QStringLiteral("ConfirmDate"), QStringLiteral("SetTime"),
+                                              QStringLiteral("GetECRStatus"), QStringLiteral("FNGetInfoExchangeStatus")}));
+        QVERIFY2(calls.indexOf(QStringLiteral("Disconnect")) > calls.indexOf(QStringLiteral("FNGetInfoExchangeStatus")),
+                 qPrintable(calls.join(QLatin1Char(' '))));
+        QCOMPARE(calls.last(), QStringLiteral("Disconnect"));
+        QVERIFY(!Driver().Connected());
+        QCOMPARE(page.btnSkip->isVisible(), unsent != 0); // the refresh's result stands
+    }
+
+    // Once the waiting messages went out, a refresh opens the gate: the warning of the visit before
+    // gives way to the black "all sent" message, the skip button goes away and the connection closes.
+    void refreshAfterMessagesSent()
     {
         addUnsent(*m_device, 3);
         TestWizardHost host;
@@ -360,9 +475,83 @@ private Q_SLOTS:
         host.showPage(&page);
         QVERIFY(!host.nextEnabled);
         QVERIFY(page.btnSkip->isVisible());
-        page.btnSkip->click();
+        QCOMPARE(page.lblOFDStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        for (FNDocument &doc : m_device->fn.documents)
+            doc.sentToOFD = true;
+        page.btnUpdataState->click();
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(host.nextEnabled);
+        QVERIFY(!page.btnSkip->isVisible());
+        QVERIFY(!page.btnUpdataState->isEnabled());
+        QCOMPARE(page.lblOFDStatus->text(),
+                 QStringLiteral("Смена закрыта. Все сообщения отправлены в ОФД.\r\nНажмите \"Далее\" для продолжения"));
+        QCOMPARE(page.lblOFDStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(!Driver().Connected());
+    }
+
+    // A refresh that fails takes the skip button away with "Далее >": a failed check offers no way past it.
+    void failedRefreshHidesSkip()
+    {
+        addUnsent(*m_device, 3);
+        TestWizardHost host;
+        TFmCheckStatusBeforeRegistration page;
+        host.showPage(&page);
+        QVERIFY(page.btnSkip->isVisible());
+        Driver().injectResult(Method::FNGetInfoExchangeStatus, 0x37);
+        page.btnUpdataState->click();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(!page.btnSkip->isVisible());
+        QVERIFY(!host.nextEnabled);
+    }
+
+    // Each clock shows its own date: the register's two days behind the computer's.
+    void clockLabelsTellWhichIsWhich()
+    {
+        m_device->clockOffsetMs = -2LL * 24 * 3600 * 1000;
+        TestWizardHost host;
+        TFmCheckStatusBeforeRegistration page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        const QString kktDate = QLocale().toString(m_device->now().date(), QLocale::ShortFormat);
+        const QString pcDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        QVERIFY(kktDate != pcDate);
+        QVERIFY2(page.lblTimeKKT->text().startsWith(kktDate + QLatin1Char(' ')), qPrintable(page.lblTimeKKT->text()));
+        QVERIFY2(page.lblTimePC->text().startsWith(pcDate + QLatin1Char(' ')), qPrintable(page.lblTimePC->text()));
+        QCOMPARE(page.lblTimeDiff->text(), QStringLiteral("2880 мин. 0 сек."));
+    }
+
+    // Each gate skipped past its unsent messages leads to its own page and leaves the connection closed
+    // (the check kept it open for the messages).
+    void skipMovesOnDespiteUnsentMessages_data()
+    {
+        QTest::addColumn<int>("gate");
+        QTest::addColumn<QString>("nextClass");
+        QTest::newRow("registration") << 0 << "orvelle::TfmEnterSerial";
+        QTest::newRow("re-registration") << 1 << "orvelle::TfmSelectClientType";
+        QTest::newRow("closing") << 2 << "orvelle::TfmBeforeCloseFN";
+    }
+
+    void skipMovesOnDespiteUnsentMessages()
+    {
+        QFETCH(int, gate);
+        QFETCH(QString, nextClass);
+        addUnsent(*m_device, 3);
+        TestWizardHost host;
+        std::unique_ptr<TfmCheckStatus> page;
+        if (gate == 0)
+            page = std::make_unique<TFmCheckStatusBeforeRegistration>();
+        else if (gate == 1)
+            page = std::make_unique<TFmCheckStatusBeforeReRegistration>();
+        else
+            page = std::make_unique<TFmCheckStatusBeforeCloseFN>();
+        host.showPage(page.get());
+        QVERIFY(!host.nextEnabled);
+        QVERIFY(Driver().Connected());
+        QVERIFY(page->btnSkip->isVisible());
+        page->btnSkip->click();
         QCOMPARE(host.nextPresses, 1);
-        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), QStringLiteral("orvelle::TfmEnterSerial"));
+        QCOMPARE(QString::fromLatin1(Controller().NextPageClass.name()), nextClass);
         QVERIFY(!Driver().Connected());
     }
 };

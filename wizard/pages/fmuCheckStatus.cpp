@@ -182,10 +182,15 @@ void TfmCheckStatus::btnCloseSessionClick()
 void TfmCheckStatus::btnSyncDateTimeClick()
 {
     CallHandler([this] {
+        // The handler ends with the connection closed, whatever happened: also after the refresh below,
+        // which keeps it open while messages for the OFD wait.
+        const auto disconnect = qScopeGuard([] {
+            if (DriverExists())
+                Driver().Disconnect();
+        });
         // The clock's commands run as a step of their own: the window stays painted while they last.
         RunStep([] {
             Tambrel::TQuorin &d = Driver();
-            const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
             d.setDate(QDateTime::currentDateTime());
             d.setTime(QDateTime::currentDateTime());
             Check(d.SetDate());
