@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -24,20 +25,32 @@ namespace {
 // A task that counts steps until it is stopped or reaches its count (by default it runs until stopped).
 // Its body writes into fields of its own (no destructor of its ends the run): the base class must end
 // the run before they go.
+// Tasks whose own destructor ran while their body was still running (the base class must end the run first).
+std::atomic<int> g_destroyedWhileRunning{0};
+
 class TCountTask : public TWorkThread
 {
 public:
     int steps = 1000000;
     int stepMs = 5;
     std::atomic<int> done{0};
+    std::atomic<bool> bodyRunning{false};
     std::atomic<bool> bodyEnded{false};
     std::atomic<bool> completedOnGui{false};
     QList<int> log; // written by the worker; read once it has ended
+
+    ~TCountTask() override
+    {
+        if (bodyRunning)
+            ++g_destroyedWhileRunning;
+    }
 
 protected:
     void DoExecute() override
     {
         bodyEnded = false;
+        bodyRunning = true;
+        const auto ended = qScopeGuard([this] { bodyRunning = false; });
         try {
             State().Start(steps);
             for (int i = 0; i < steps; ++i) {
@@ -56,6 +69,20 @@ protected:
     }
 };
 
+// A task whose body leaves its outcome to the base class: a stop ends it by the abort leaving DoExecute.
+class TBareTask : public TWorkThread
+{
+protected:
+    void DoExecute() override
+    {
+        State().Start(1);
+        for (;;) {
+            CheckStop();
+            QThread::msleep(20);
+        }
+    }
+};
+
 } // namespace
 
 class tst_WorkThread : public QObject
@@ -71,6 +98,9 @@ private Q_SLOTS:
     void stopEndsAndJoinsRun();
     void stopBeforeBodyStartsIsNotLost();
     void secondRunReplacesFinishedThread();
+    void replacedRunNeverCompletes();
+    void stoppedTaskIsFailedByTheStop();
+    void stopFlagOfTheStateEndsTheRun();
     void destroyingRunningTaskJoinsWorker();
     void stopAllJoinsEveryTask();
     void stepRunsOnWorkerWhileEventsRun();
@@ -243,6 +273,54 @@ void tst_WorkThread::secondRunReplacesFinishedThread()
     QVERIFY(task.State().Succeeded());
 }
 
+// A run replaced while it runs ends there; only the run that replaced it reports its completion.
+void tst_WorkThread::replacedRunNeverCompletes()
+{
+    TCountTask task;
+    int completions = 0;
+    task.SetOnCompleted([&](TWorkThread *) { ++completions; });
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    task.Execute();
+    QTRY_VERIFY(task.Started());
+    QTest::qWait(50);
+    QCOMPARE(completions, 0);
+    QVERIFY(task.Started());
+    task.Stop();
+    QTRY_COMPARE(completions, 1);
+    QTest::qWait(30);
+    QCOMPARE(completions, 1);
+}
+
+// A stop is the outcome of a body that writes none: failed, completed, not running, with the stop's text,
+// which the passing "Операция отменяется..." does not replace.
+void tst_WorkThread::stoppedTaskIsFailedByTheStop()
+{
+    TBareTask task;
+    task.Execute();
+    QTRY_VERIFY(task.State().IsRunning());
+    task.Stop();
+    QVERIFY(!task.Active());
+    QVERIFY(task.State().Completed());
+    QVERIFY(!task.State().IsRunning());
+    QVERIFY(!task.State().Succeeded());
+    QCOMPARE(task.State().Text(), QStringLiteral("Операция прервана"));
+    QCOMPARE(task.State().FailedInfo(), QStringLiteral("Операция прервана"));
+}
+
+// The state's stop flag, set without Stop (a task cancelled through its state), ends the run at its next check.
+void tst_WorkThread::stopFlagOfTheStateEndsTheRun()
+{
+    TCountTask task;
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    task.State().UserCancel();
+    QTRY_VERIFY(task.bodyEnded);
+    QVERIFY(task.done < task.steps);
+    QCOMPARE(task.State().Text(), QStringLiteral("Операция отменена"));
+    task.WaitFor();
+}
+
 // Deleting a running task joins its worker before any part of the task goes, by delete and by the task's
 // QObject parent; the subclass does not end the run itself.
 void tst_WorkThread::destroyingRunningTaskJoinsWorker()
@@ -263,6 +341,7 @@ void tst_WorkThread::destroyingRunningTaskJoinsWorker()
             delete parent;
         else
             delete task;
+        QCOMPARE(g_destroyedWhileRunning.load(), 0);
         QTest::qWait(30);
         QVERIFY(!ok); // no completion for a destroyed task
         if (!byParent)
