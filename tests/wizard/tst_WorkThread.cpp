@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using namespace orvelle;
@@ -70,16 +71,59 @@ protected:
 };
 
 // A task whose body leaves its outcome to the base class: a stop ends it by the abort leaving DoExecute.
+// On its way out it notes the status text it saw while the stop waited for it.
 class TBareTask : public TWorkThread
 {
+public:
+    QString textWhileStopping; // written by the worker; read once it has ended
+
 protected:
     void DoExecute() override
     {
         State().Start(1);
-        for (;;) {
-            CheckStop();
-            QThread::msleep(20);
+        try {
+            for (;;) {
+                CheckStop();
+                QThread::msleep(20);
+            }
+        } catch (const ETaskAbort &) {
+            QElapsedTimer waited;
+            waited.start();
+            while (State().Text() != QStringLiteral("Операция отменяется...") && waited.elapsed() < 2000)
+                QThread::msleep(1);
+            textWhileStopping = State().Text();
+            throw;
         }
+    }
+};
+
+// A task whose body is given, and a body that heeds nothing but its state's stop flag.
+class TBodyTask : public TWorkThread
+{
+public:
+    std::function<void(TBodyTask &)> body;
+    std::atomic<bool> bodyEnded{false};
+
+    void watchStateFlagOnly()
+    {
+        body = [](TBodyTask &t) {
+            t.State().Start(1);
+            try {
+                for (;;) {
+                    t.State().CheckStopFlag();
+                    QThread::msleep(5);
+                }
+            } catch (const ETaskAbort &) {
+            }
+        };
+    }
+    using TWorkThread::WaitFor;
+
+protected:
+    void DoExecute() override
+    {
+        body(*this);
+        bodyEnded = true;
     }
 };
 
@@ -101,6 +145,10 @@ private Q_SLOTS:
     void replacedRunNeverCompletes();
     void stoppedTaskIsFailedByTheStop();
     void stopFlagOfTheStateEndsTheRun();
+    void stopKeepsTheWindowGoing();
+    void stopFromAnotherThreadWaits();
+    void waitingForItselfReturns();
+    void stopAllEndsTasksWatchingTheirState();
     void destroyingRunningTaskJoinsWorker();
     void stopAllJoinsEveryTask();
     void stepRunsOnWorkerWhileEventsRun();
@@ -306,6 +354,70 @@ void tst_WorkThread::stoppedTaskIsFailedByTheStop()
     QVERIFY(!task.State().Succeeded());
     QCOMPARE(task.State().Text(), QStringLiteral("Операция прервана"));
     QCOMPARE(task.State().FailedInfo(), QStringLiteral("Операция прервана"));
+    // While the stop waited for the worker, the window said so.
+    QCOMPARE(task.textWhileStopping, QStringLiteral("Операция отменяется..."));
+}
+
+// While a stop on the GUI thread waits for a worker that takes its time to end, the GUI thread's timers
+// (the window's painting, the page's status timer) go on.
+void tst_WorkThread::stopKeepsTheWindowGoing()
+{
+    TBodyTask task;
+    task.body = [](TBodyTask &t) {
+        t.State().Start(1);
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(5);
+        QThread::msleep(300); // winding down
+    };
+    task.Execute();
+    QTRY_VERIFY(task.Started());
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    task.Stop();
+    QVERIFY(task.bodyEnded);
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+}
+
+// A stop asked for off the GUI thread returns only once the worker has ended, too.
+void tst_WorkThread::stopFromAnotherThreadWaits()
+{
+    TCountTask task;
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    std::atomic<bool> endedAtReturn{false};
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        task.Stop();
+        endedAtReturn = bool(task.bodyEnded);
+    }));
+    other->start();
+    QVERIFY(other->wait(5000));
+    QVERIFY(endedAtReturn);
+}
+
+// A body that waits for its own run returns at once instead of waiting for itself for ever.
+void tst_WorkThread::waitingForItselfReturns()
+{
+    TBodyTask task;
+    task.body = [](TBodyTask &t) { t.WaitFor(); };
+    task.Execute();
+    QTRY_VERIFY(task.bodyEnded);
+    QTRY_VERIFY(!task.Active());
+}
+
+// The program's close ends every task, also one whose body heeds only its state's stop flag.
+void tst_WorkThread::stopAllEndsTasksWatchingTheirState()
+{
+    TBodyTask task;
+    task.watchStateFlagOnly();
+    task.Execute();
+    QTRY_VERIFY(task.State().IsRunning());
+    TWorkThread::StopAll();
+    QVERIFY(task.bodyEnded);
+    QVERIFY(!task.Active());
+    QVERIFY(!task.State().Succeeded());
 }
 
 // The state's stop flag, set without Stop (a task cancelled through its state), ends the run at its next check.
