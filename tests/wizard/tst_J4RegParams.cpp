@@ -224,20 +224,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("refused");
         const QString service = QStringLiteral("признак услуги");
         const QString port = QStringLiteral("Порт");
-        QTest::newRow("flag 2") << service << "2";
-        QTest::newRow("flag 10") << service << "10";
-        QTest::newRow("flag 1x") << service << "1x";
-        QTest::newRow("flag yes") << QStringLiteral("Признак платежного субагента") << "yes";
-        QTest::newRow("port -1") << port << "-1";
-        QTest::newRow("port 0") << port << "0";
-        QTest::newRow("port 70000") << port << "70000";
+        QTest::newRow("flag 2") << service << "2" << true;
+        QTest::newRow("flag 10") << service << "10" << true;
+        QTest::newRow("flag 1x") << service << "1x" << true;
+        QTest::newRow("flag yes") << QStringLiteral("Признак платежного субагента") << "yes" << true;
+        QTest::newRow("port -1") << port << "-1" << true;
+        QTest::newRow("port 0") << port << "0" << true;
+        QTest::newRow("port 1") << port << "1" << false;
+        QTest::newRow("port 65535") << port << "65535" << false;
+        QTest::newRow("port 65536") << port << "65536" << true;
+        QTest::newRow("port 70000") << port << "70000" << true;
     }
     void refusesValuesOutOfRange()
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
+        QFETCH(bool, refused);
         QStringList lines = fileWithOneFlag(nullptr);
         for (QString &line : lines)
             if (line.section(QLatin1Char(':'), 0, 0).compare(key, Qt::CaseInsensitive) == 0)
@@ -245,6 +250,11 @@ private Q_SLOTS:
         const QString file = path("range.txt");
         SaveAnsiLines(file, lines);
         TRegParams p;
+        if (!refused) {
+            p.LoadFromJ4File(file);
+            QCOMPARE(p.OFDPort, value.toInt());
+            return;
+        }
         QCOMPARE(error([&] { p.LoadFromJ4File(file); }),
                  QStringLiteral("Некорректное значение атрибута файла\"%1\": %2").arg(key, value));
     }

@@ -114,6 +114,7 @@ public:
                     QThread::msleep(5);
                 }
             } catch (const ETaskAbort &) {
+                QThread::msleep(100); // winding down
             }
         };
     }
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void stateOutcomes_data();
     void stateOutcomes();
     void stateProgress();
+    void timeRemainWhileRunning();
     void checkStopFlagRaisesOnlyAfterStop();
     void runCompletesOnGuiThread();
     void stopEndsAndJoinsRun();
@@ -149,6 +151,7 @@ private Q_SLOTS:
     void stopFromAnotherThreadWaits();
     void waitingForItselfReturns();
     void stopAllEndsTasksWatchingTheirState();
+    void waitForReturnsOnceTheRunEnded();
     void destroyingRunningTaskJoinsWorker();
     void stopAllJoinsEveryTask();
     void stepRunsOnWorkerWhileEventsRun();
@@ -239,6 +242,22 @@ void tst_WorkThread::stateProgress()
     QVERIFY(s.DataSpeed() == speedAfter(callFrom) || s.DataSpeed() == speedAfter(callTo));
     s.UpdateDataSize(50);
     QCOMPARE(s.DataSize(), 150);
+}
+
+// The time remaining: none before the first step is done (and no division by nothing), the rest of the
+// run at the pace so far while it runs, none once it has ended.
+void tst_WorkThread::timeRemainWhileRunning()
+{
+    TTaskState s;
+    s.Start(4);
+    QCOMPARE(s.TimeRemain(), 0);
+    s.StepProgress(1);
+    QTest::qWait(30);
+    const qint64 elapsedBefore = s.TimeElapsed();
+    const qint64 remain = s.TimeRemain();
+    QVERIFY2(remain >= 3 * elapsedBefore && elapsedBefore >= 25, qPrintable(QString::number(remain)));
+    s.Stop(QStringLiteral("x"), false);
+    QCOMPARE(s.TimeRemain(), 0);
 }
 
 void tst_WorkThread::checkStopFlagRaisesOnlyAfterStop()
@@ -407,17 +426,35 @@ void tst_WorkThread::waitingForItselfReturns()
     QTRY_VERIFY(!task.Active());
 }
 
-// The program's close ends every task, also one whose body heeds only its state's stop flag.
+// The program's close ends every task, also one whose body heeds only its state's stop flag; while it
+// waits, no event is handled (nothing of the closing window runs again).
 void tst_WorkThread::stopAllEndsTasksWatchingTheirState()
 {
     TBodyTask task;
     task.watchStateFlagOnly();
     task.Execute();
     QTRY_VERIFY(task.State().IsRunning());
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
     TWorkThread::StopAll();
+    QCOMPARE(ticks, 0);
     QVERIFY(task.bodyEnded);
     QVERIFY(!task.Active());
     QVERIFY(!task.State().Succeeded());
+}
+
+void tst_WorkThread::waitForReturnsOnceTheRunEnded()
+{
+    TCountTask task;
+    task.steps = 5;
+    task.stepMs = 20;
+    task.Execute();
+    task.WaitFor();
+    QVERIFY(task.bodyEnded);
+    QCOMPARE(task.done.load(), 5);
 }
 
 // The state's stop flag, set without Stop (a task cancelled through its state), ends the run at its next check.
