@@ -37,9 +37,26 @@ QString GetAttr(const QStringList &lines, const QString &key)
     throw tessarin::Exception(QCoreApplication::translate("J4File", "Не найден атрибут файла: ") + key);
 }
 
+namespace {
+
+// "Некорректное значение атрибута файла" with the key in double quotes and the value after a colon.
+tessarin::Exception BadValue(const QString &key, const QString &value)
+{
+    return tessarin::Exception(QCoreApplication::translate("J4File", "Некорректное значение атрибута файла")
+                               + QLatin1Char('"') + key + QStringLiteral("\": ") + value);
+}
+
+} // namespace
+
 bool GetAttrBool(const QStringList &lines, const QString &key)
 {
-    return GetAttr(lines, key).trimmed() == QLatin1String("1");
+    // A flag is "0" or "1"; any other text ("2", "10", "1x", "yes") is a fault of the file, not a "no".
+    const QString value = GetAttr(lines, key).trimmed();
+    if (value == QLatin1String("1"))
+        return true;
+    if (value == QLatin1String("0"))
+        return false;
+    throw BadValue(key, value);
 }
 
 int GetAttrInt(const QStringList &lines, const QString &key)
@@ -48,8 +65,15 @@ int GetAttrInt(const QStringList &lines, const QString &key)
     bool ok = false;
     const int n = value.toInt(&ok, 10);
     if (!ok)
-        throw tessarin::Exception(QCoreApplication::translate("J4File", "Некорректное значение атрибута файла")
-                                  + QLatin1Char('"') + key + QStringLiteral("\": ") + value);
+        throw BadValue(key, value);
+    return n;
+}
+
+int GetAttrInt(const QStringList &lines, const QString &key, int min, int max)
+{
+    const int n = GetAttrInt(lines, key);
+    if (n < min || n > max)
+        throw BadValue(key, GetAttr(lines, key).trimmed());
     return n;
 }
 

@@ -64,10 +64,13 @@ struct TJ4CloseFNRec
 // the line's first colon, less one leading blank. Raises tessarin::Exception "Не найден атрибут файла: <key>"
 // when no line has the key.
 QString GetAttr(const QStringList &lines, const QString &key);
-// True exactly when the trimmed value is "1".
+// The trimmed value as a flag: "1" true, "0" false; raises tessarin::Exception
+// "Некорректное значение атрибута файла"<key in double quotes>": <value>" for any other text.
 bool GetAttrBool(const QStringList &lines, const QString &key);
-// The trimmed value as a decimal integer; raises tessarin::Exception for another text.
+// The trimmed value as a decimal integer; raises tessarin::Exception (as above) for another text.
 int GetAttrInt(const QStringList &lines, const QString &key);
+// The same, and a number outside min to max raises the same exception.
+int GetAttrInt(const QStringList &lines, const QString &key, int min, int max);
 // A byte with only bit n set (n from 0 to 5); raises tessarin::Exception for any other n.
 quint8 TaxSystemBit(int n);
 

@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include <iterator>
+
 namespace Tambrel {
 
 namespace {
@@ -55,14 +57,41 @@ public:
 
 namespace Sim {
 
+namespace {
+
+// Whether a kept value may stand for its property: the numbers must be whole numbers in the range the
+// properties dialog offers (a connection type of its list). A value that may not is passed over and the
+// property keeps its default, so it never reaches a call and is not written back.
+bool acceptableSetting(Prop p, const QVariant &value)
+{
+    bool ok = false;
+    const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+    switch (p) {
+    case Prop::ConnectionType: return ok && (n == 0 || n == 1 || n == 2 || n == 6);
+    case Prop::ComNumber: return ok && n >= 1 && n <= 256;
+    case Prop::BaudRate: return ok && n >= 0 && n < qlonglong(std::size(kBauds));
+    case Prop::Timeout: return ok && n >= 0 && n <= 100000;
+    case Prop::TCPPort: return ok && n >= 0 && n <= 65535;
+    default: return true;
+    }
+}
+
+} // namespace
+
 void loadConnectionSettings(QuorinPrivate &q)
 {
     QSettings s = componentSettings();
     s.beginGroup(QStringLiteral("Connection"));
     for (Prop p : kPersisted) {
         const QString key = QString::fromLatin1(propertyInfo(p).name);
-        if (s.contains(key))
-            q.store(p, s.value(key));
+        if (!s.contains(key))
+            continue;
+        const QVariant value = s.value(key);
+        if (acceptableSetting(p, value))
+            q.store(p, value);
+        else
+            qWarning("Quorin: the kept setting %s = \"%s\" is out of range; the default stands", propertyInfo(p).name,
+                     qPrintable(value.toString()));
     }
 }
 

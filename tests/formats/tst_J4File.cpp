@@ -82,7 +82,6 @@ private Q_SLOTS:
         const QStringList lines{QStringLiteral("адрес сайта ФНС: www"), QStringLiteral("флаг: 1 "), QStringLiteral("нет: yes")};
         QCOMPARE(error([&] { GetAttr(lines, QStringLiteral("Адрес")); }), QStringLiteral("Не найден атрибут файла: Адрес"));
         QVERIFY(GetAttrBool(lines, QStringLiteral("Флаг")));
-        QVERIFY(!GetAttrBool(lines, QStringLiteral("нет")));
         QCOMPARE(GetAttrInt({QStringLiteral("Порт:  7779 ")}, QStringLiteral("Порт")), 7779);
         QCOMPARE(error([] { GetAttrInt({QStringLiteral("Порт: 77a")}, QStringLiteral("Порт")); }),
                  QStringLiteral("Некорректное значение атрибута файла\"Порт\": 77a"));
@@ -90,6 +89,45 @@ private Q_SLOTS:
         QCOMPARE(TaxSystemBit(5), quint8(32));
         QCOMPARE(error([] { TaxSystemBit(6); }), QStringLiteral("Некорректная система налогообложения: 6"));
         QCOMPARE(error([] { TaxSystemBit(-1); }), QStringLiteral("Некорректная система налогообложения: -1"));
+    }
+
+    // A flag is "0" or "1" (blanks around it aside); a number may be bounded. Anything else is refused with
+    // the key and the value, never read as "no" or as some number.
+    void valuesOutsideTheirRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected"); // -1: refused
+        QTest::addColumn<bool>("bounded"); // read as a port (1 to 65535) instead of a flag
+        QTest::newRow("flag 1") << " 1 " << 1 << false;
+        QTest::newRow("flag 0") << "0" << 0 << false;
+        QTest::newRow("flag 2") << "2" << -1 << false;
+        QTest::newRow("flag 10") << "10" << -1 << false;
+        QTest::newRow("flag 1x") << "1x" << -1 << false;
+        QTest::newRow("flag yes") << "yes" << -1 << false;
+        QTest::newRow("flag empty") << "" << -1 << false;
+        QTest::newRow("port 1") << "1" << 1 << true;
+        QTest::newRow("port 65535") << "65535" << 65535 << true;
+        QTest::newRow("port 0") << "0" << -1 << true;
+        QTest::newRow("port -1") << "-1" << -1 << true;
+        QTest::newRow("port 65536") << "65536" << -1 << true;
+        QTest::newRow("port 70000") << "70000" << -1 << true;
+    }
+    void valuesOutsideTheirRangeAreRefused()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, expected);
+        QFETCH(bool, bounded);
+        const QString key = bounded ? QStringLiteral("Порт") : QStringLiteral("признак услуги");
+        const QStringList lines{QStringLiteral("Другое: 1"), key.toUpper() + QStringLiteral(": ") + value};
+        const auto read = [&] {
+            return bounded ? GetAttrInt(lines, key, 1, 65535) : int(GetAttrBool(lines, key));
+        };
+        if (expected >= 0) {
+            QCOMPARE(read(), expected);
+        } else {
+            QCOMPARE(error([&] { read(); }), QStringLiteral("Некорректное значение атрибута файла\"%1\": %2")
+                                                 .arg(key, value.trimmed()));
+        }
     }
 
     void readsFilesWithAByteOrderMark_data()

@@ -96,7 +96,7 @@ void checkParamsFile(fuzz::Reader &in)
     want.OFDINN = value(in);
     want.OFDServer = value(in);
     const int tax = in.byte() % 6;
-    want.OFDPort = int(qint32(quint32(in.u64())));
+    want.OFDPort = 1 + int(in.u64() % 65535); // a TCP port: the only numbers the file may give
     const quint8 agent = in.byte() & 0x0F;
     const quint8 workMode = in.byte() & 0x3F;
     const quint8 signs = in.byte();

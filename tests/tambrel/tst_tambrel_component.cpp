@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,57 @@ private Q_SLOTS:
         QCOMPARE(next.ConnectionType(), 6);
         QCOMPARE(next.ComputerName(), QStringLiteral("localhost"));
         QCOMPARE(next.TCPPort(), 7778);
+    }
+
+    // A kept setting out of its range (or no number at all) is passed over when the settings are read: the
+    // default stands, and that is what a call uses and what is written back.
+    void keptSettingsOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("port 70000") << "TCPPort" << "70000" << 7778;
+        QTest::newRow("port -1") << "TCPPort" << "-1" << 7778;
+        QTest::newRow("port 77x") << "TCPPort" << "77x" << 7778;
+        QTest::newRow("port 7779") << "TCPPort" << "7779" << 7779;
+        QTest::newRow("COM 0") << "ComNumber" << "0" << 1;
+        QTest::newRow("COM 257") << "ComNumber" << "257" << 1;
+        QTest::newRow("COM 3") << "ComNumber" << "3" << 3;
+        QTest::newRow("baud code 10") << "BaudRate" << "10" << 6;
+        QTest::newRow("baud code 4") << "BaudRate" << "4" << 4;
+        QTest::newRow("timeout -5") << "Timeout" << "-5" << 100;
+        QTest::newRow("timeout 100001") << "Timeout" << "100001" << 100;
+        QTest::newRow("timeout 250") << "Timeout" << "250" << 250;
+        QTest::newRow("connection type 3") << "ConnectionType" << "3" << 0;
+        QTest::newRow("connection type 2") << "ConnectionType" << "2" << 2;
+    }
+    void keptSettingsOutOfRangeAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        QFETCH(int, expected);
+        const Prop p = *findProperty(name);
+        QSettings(QStringLiteral("KORVANA"), QStringLiteral("Quorin")).setValue(QStringLiteral("Connection/") + name, kept);
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.property(p).toInt(), expected);
+        QCOMPARE(drv.SaveParams(), 0);
+        QCOMPARE(QSettings(QStringLiteral("KORVANA"), QStringLiteral("Quorin")).value(QStringLiteral("Connection/") + name).toInt(),
+                 expected);
+    }
+
+    // A refused port never reaches the connection: the register is reached at the default port.
+    void refusedKeptPortNeverReachesACall()
+    {
+        QSettings s(QStringLiteral("KORVANA"), QStringLiteral("Quorin"));
+        s.setValue(QStringLiteral("Connection/ConnectionType"), 6);
+        s.setValue(QStringLiteral("Connection/UseIPAddress"), false);
+        s.setValue(QStringLiteral("Connection/ComputerName"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("Connection/TCPPort"), 70000);
+        s.sync();
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.ConnectionType(), 6);
+        QCOMPARE(drv.Connect(), 0);
+        QCOMPARE(drv.TCPPort(), 7778);
     }
 
     void showPropertiesEditsAndKeepsTheSettings()

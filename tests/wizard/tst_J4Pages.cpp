@@ -246,18 +246,40 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // A file the page refuses: its error names what is wrong, the register is not touched, the wizard stays.
+    void openBadRegistrationFile_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no port") << 25 << "" << "Не найден атрибут файла: Порт";
+        QTest::newRow("port 70000") << 25 << "Порт: 70000" << "Некорректное значение атрибута файла\"Порт\": 70000";
+        QTest::newRow("port -1") << 25 << "Порт: -1" << "Некорректное значение атрибута файла\"Порт\": -1";
+        QTest::newRow("flag 1x") << 11 << "признак шифрования: 1x"
+                                 << "Некорректное значение атрибута файла\"признак шифрования\": 1x";
+        QTest::newRow("flag 2") << 20 << "признак установки принтера в автомате: 2"
+                                << "Некорректное значение атрибута файла\"признак установки принтера в автомате\": 2";
+    }
     void openBadRegistrationFile()
     {
+        QFETCH(int, line);
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
         tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
         host.showPage(&page);
         QStringList lines = paramFile(false, false, false, false);
-        lines.removeLast();
+        if (replacement.isEmpty())
+            lines.removeAt(line);
+        else
+            lines[line] = replacement;
         prompts.files << writeParamFile(lines);
-        QCOMPARE(failure([&] { page.Next(); }), QStringLiteral("Не найден атрибут файла: Порт"));
+        Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
         QVERIFY(WizardJournal::methods().isEmpty()); // the register is not read
-        QCOMPARE(Controller().RegParams.OFDServer, QStringLiteral("ofd.takt.test"));
+        QCOMPARE(Controller().RegParams.User, QStringLiteral("ООО \"Василек\""));
     }
 
     void registrationParameters_data()

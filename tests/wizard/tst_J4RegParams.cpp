@@ -42,7 +42,7 @@ QStringList paramFile()
         QStringLiteral("признак банковского агента: 1"),
         QStringLiteral("признак банковского субагента: 0"),
         QStringLiteral("признак платежного агента: 1 "),
-        QStringLiteral("признак платежного субагента: yes"),
+        QStringLiteral("признак платежного субагента: 0"),
         QStringLiteral("автономный режим: 0"),
         QStringLiteral("признак АС БСО: 1"),
         QStringLiteral("признак шифрования: 1"),
@@ -61,6 +61,44 @@ QStringList paramFile()
         QStringLiteral("Сервер ОФД: ofd.takt.test"),
         QStringLiteral("ПОРТ:7779"),
     };
+}
+
+// The file's sixteen flags, in the file's order, and where each one goes: 'A' a bit of Agent, 'W' a bit of
+// WorkMode, 'S' a bit of signs() below.
+struct FlagKey
+{
+    const char *key;
+    char field;
+    int bit;
+};
+const FlagKey kFlags[] = {
+    {"признак банковского агента", 'A', 0},   {"признак банковского субагента", 'A', 1},
+    {"признак платежного агента", 'A', 2},    {"признак платежного субагента", 'A', 3},
+    {"автономный режим", 'W', 1},             {"признак АС БСО", 'W', 4},
+    {"признак шифрования", 'W', 0},           {"автоматический режим", 'W', 2},
+    {"признак услуги", 'W', 3},               {"признак расчетов в интернете", 'W', 5},
+    {"признак лотереи", 'S', 0},              {"признак развозной торговли", 'S', 1},
+    {"признак продажи подакцизных товаров", 'S', 2}, {"признак проведения игр", 'S', 3},
+    {"признак платежный терминал", 'S', 4},   {"признак установки принтера в автомате", 'S', 5},
+};
+
+quint8 signs(const TRegParams &p)
+{
+    return quint8((p.LotterySign ? 1 : 0) | (p.DeliveryTradeSign ? 2 : 0) | (p.ExciseSign ? 4 : 0)
+                  | (p.GameSign ? 8 : 0) | (p.PayTerminalSign ? 16 : 0) | (p.PrinterInAutomat ? 32 : 0));
+}
+
+// paramFile() with every flag "0" but the one given (none: nullptr), whose value is the text given.
+QStringList fileWithOneFlag(const char *key, const QString &value = QStringLiteral("1"))
+{
+    QStringList lines = paramFile();
+    for (QString &line : lines) {
+        const QString lineKey = line.section(QLatin1Char(':'), 0, 0);
+        for (const FlagKey &f : kFlags)
+            if (lineKey.compare(QString::fromUtf8(f.key), Qt::CaseInsensitive) == 0)
+                line = lineKey + QStringLiteral(": ") + (key && qstrcmp(key, f.key) == 0 ? value : QStringLiteral("0"));
+    }
+    return lines;
 }
 
 TRegParams registered(bool firstTime)
@@ -160,6 +198,67 @@ private Q_SLOTS:
         QCOMPARE(p.OFDPort, 7779);
     }
 
+    // Each flag of the file sets its own bit and no other.
+    void eachFlagSetsItsOwnBit_data()
+    {
+        QTest::addColumn<int>("flag");
+        for (int i = 0; i < int(std::size(kFlags)); ++i)
+            QTest::newRow(kFlags[i].key) << i;
+    }
+    void eachFlagSetsItsOwnBit()
+    {
+        QFETCH(int, flag);
+        const FlagKey &f = kFlags[flag];
+        const QString file = path("flag.txt");
+        SaveAnsiLines(file, fileWithOneFlag(f.key));
+        TRegParams p;
+        p.LoadFromJ4File(file);
+        QCOMPARE(p.Agent, quint8(f.field == 'A' ? 1 << f.bit : 0));
+        QCOMPARE(p.WorkMode, quint8(f.field == 'W' ? 1 << f.bit : 0));
+        QCOMPARE(signs(p), quint8(f.field == 'S' ? 1 << f.bit : 0));
+    }
+
+    // A value the file may not hold stops the loading with the key and the value: a flag other than "0" or
+    // "1", a port outside 1 to 65535.
+    void refusesValuesOutOfRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("refused");
+        const QString service = QStringLiteral("признак услуги");
+        const QString port = QStringLiteral("Порт");
+        QTest::newRow("flag 2") << service << "2" << true;
+        QTest::newRow("flag 10") << service << "10" << true;
+        QTest::newRow("flag 1x") << service << "1x" << true;
+        QTest::newRow("flag yes") << QStringLiteral("Признак платежного субагента") << "yes" << true;
+        QTest::newRow("port -1") << port << "-1" << true;
+        QTest::newRow("port 0") << port << "0" << true;
+        QTest::newRow("port 1") << port << "1" << false;
+        QTest::newRow("port 65535") << port << "65535" << false;
+        QTest::newRow("port 65536") << port << "65536" << true;
+        QTest::newRow("port 70000") << port << "70000" << true;
+    }
+    void refusesValuesOutOfRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, refused);
+        QStringList lines = fileWithOneFlag(nullptr);
+        for (QString &line : lines)
+            if (line.section(QLatin1Char(':'), 0, 0).compare(key, Qt::CaseInsensitive) == 0)
+                line = key + QStringLiteral(": ") + value;
+        const QString file = path("range.txt");
+        SaveAnsiLines(file, lines);
+        TRegParams p;
+        if (!refused) {
+            p.LoadFromJ4File(file);
+            QCOMPARE(p.OFDPort, value.toInt());
+            return;
+        }
+        QCOMPARE(error([&] { p.LoadFromJ4File(file); }),
+                 QStringLiteral("Некорректное значение атрибута файла\"%1\": %2").arg(key, value));
+    }
+
     void loadingStopsAtTheFirstBadKey_data()
     {
         QTest::addColumn<int>("line");
@@ -247,6 +346,37 @@ private Q_SLOTS:
         const QStringList lines = J4RegReportLines(p);
         QCOMPARE(lines.size(), 40);
         QCOMPARE(lines.at(7), QStringLiteral("системы налогообложения: "));
+    }
+
+    // Every bit of Agent and WorkMode is written on its own line, and every tax system gives its digit.
+    void reportWritesEachBitOnItsLine_data()
+    {
+        QTest::addColumn<char>("field");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("line");
+        for (const FlagKey &f : kFlags)
+            if (f.field != 'S')
+                QTest::newRow(f.key) << f.field << f.bit << QString::fromUtf8(f.key) + QStringLiteral(": 1");
+        for (int bit = 0; bit <= 5; ++bit)
+            QTest::addRow("tax system %d", bit) << 'T' << bit << QStringLiteral("системы налогообложения: %1").arg(bit);
+    }
+    void reportWritesEachBitOnItsLine()
+    {
+        QFETCH(char, field);
+        QFETCH(int, bit);
+        QFETCH(QString, line);
+        TRegParams p = registered(true);
+        p.Agent = field == 'A' ? quint8(1 << bit) : 0;
+        p.WorkMode = field == 'W' ? quint8(1 << bit) : 0;
+        p.TaxSystem = field == 'T' ? quint8(1 << bit) : 0;
+        const QStringList report = J4RegReportLines(p);
+        QVERIFY2(report.contains(line), qPrintable(line));
+        // No other flag of Agent or WorkMode is set.
+        for (const FlagKey &f : kFlags) {
+            const QString set = QString::fromUtf8(f.key) + QStringLiteral(": 1");
+            if (f.field != 'S' && set != line)
+                QVERIFY2(!report.contains(set), qPrintable(set));
+        }
     }
 
 };

@@ -1,5 +1,7 @@
-// The wizard's small helpers: integer input, INN check, version comparison, FFD and reason texts.
+// The wizard's small helpers: integer and port input, page class references, INN check, version comparison,
+// FFD and reason texts.
 #include "Exceptions.h"
+#include "PageClass.h"
 #include "untConvert.h"
 #include "untUtils.h"
 
@@ -40,6 +42,45 @@ private Q_SLOTS:
             QVERIFY2(!valid, qPrintable(e.message()));
             QCOMPARE(e.message(), QStringLiteral("'%1' - недопустимое целое значение").arg(text));
         }
+    }
+
+    // A TCP port is 1 to 65535; a number outside is refused with the number, a text that is none as by StrToInt.
+    void strToPort_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error"); // empty: accepted
+        const QString range = QStringLiteral("Недопустимый номер порта: %1 (допустимо от 1 до 65535)");
+        QTest::newRow("1") << "1" << QString();
+        QTest::newRow("65535") << "65535" << QString();
+        QTest::newRow("0") << "0" << range.arg(0);
+        QTest::newRow("-1") << "-1" << range.arg(-1);
+        QTest::newRow("65536") << "65536" << range.arg(65536);
+        QTest::newRow("70000") << "70000" << range.arg(70000);
+        QTest::newRow("letters") << "77x" << QStringLiteral("'77x' - недопустимое целое значение");
+    }
+    void strToPort()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QString raised;
+        int port = 0;
+        try {
+            port = StrToPort(text);
+        } catch (const tessarin::Exception &e) {
+            raised = e.message();
+        }
+        QCOMPARE(raised, error);
+        if (error.isEmpty())
+            QCOMPARE(port, text.toInt());
+    }
+
+    // No page (the wizard before its first page) matches no page class, and no page class matches no page.
+    void pageClassMatchesNoMissingPage()
+    {
+        QVERIFY(!TPageClass("TfmSelectWorkType").matches(nullptr));
+        QVERIFY(!TPageClass().matches(nullptr));
+        QObject page;
+        QVERIFY(!TPageClass().matches(&page));
     }
 
     void checkINN_data()

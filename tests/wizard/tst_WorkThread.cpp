@@ -10,11 +10,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using namespace orvelle;
@@ -24,20 +26,32 @@ namespace {
 // A task that counts steps until it is stopped or reaches its count (by default it runs until stopped).
 // Its body writes into fields of its own (no destructor of its ends the run): the base class must end
 // the run before they go.
+// Tasks whose own destructor ran while their body was still running (the base class must end the run first).
+std::atomic<int> g_destroyedWhileRunning{0};
+
 class TCountTask : public TWorkThread
 {
 public:
     int steps = 1000000;
     int stepMs = 5;
     std::atomic<int> done{0};
+    std::atomic<bool> bodyRunning{false};
     std::atomic<bool> bodyEnded{false};
     std::atomic<bool> completedOnGui{false};
     QList<int> log; // written by the worker; read once it has ended
+
+    ~TCountTask() override
+    {
+        if (bodyRunning)
+            ++g_destroyedWhileRunning;
+    }
 
 protected:
     void DoExecute() override
     {
         bodyEnded = false;
+        bodyRunning = true;
+        const auto ended = qScopeGuard([this] { bodyRunning = false; });
         try {
             State().Start(steps);
             for (int i = 0; i < steps; ++i) {
@@ -56,6 +70,64 @@ protected:
     }
 };
 
+// A task whose body leaves its outcome to the base class: a stop ends it by the abort leaving DoExecute.
+// On its way out it notes the status text it saw while the stop waited for it.
+class TBareTask : public TWorkThread
+{
+public:
+    QString textWhileStopping; // written by the worker; read once it has ended
+
+protected:
+    void DoExecute() override
+    {
+        State().Start(1);
+        try {
+            for (;;) {
+                CheckStop();
+                QThread::msleep(20);
+            }
+        } catch (const ETaskAbort &) {
+            QElapsedTimer waited;
+            waited.start();
+            while (State().Text() != QStringLiteral("Операция отменяется...") && waited.elapsed() < 2000)
+                QThread::msleep(1);
+            textWhileStopping = State().Text();
+            throw;
+        }
+    }
+};
+
+// A task whose body is given, and a body that heeds nothing but its state's stop flag.
+class TBodyTask : public TWorkThread
+{
+public:
+    std::function<void(TBodyTask &)> body;
+    std::atomic<bool> bodyEnded{false};
+
+    void watchStateFlagOnly()
+    {
+        body = [](TBodyTask &t) {
+            t.State().Start(1);
+            try {
+                for (;;) {
+                    t.State().CheckStopFlag();
+                    QThread::msleep(5);
+                }
+            } catch (const ETaskAbort &) {
+                QThread::msleep(100); // winding down
+            }
+        };
+    }
+    using TWorkThread::WaitFor;
+
+protected:
+    void DoExecute() override
+    {
+        body(*this);
+        bodyEnded = true;
+    }
+};
+
 } // namespace
 
 class tst_WorkThread : public QObject
@@ -66,11 +138,20 @@ private Q_SLOTS:
     void stateOutcomes_data();
     void stateOutcomes();
     void stateProgress();
+    void timeRemainWhileRunning();
     void checkStopFlagRaisesOnlyAfterStop();
     void runCompletesOnGuiThread();
     void stopEndsAndJoinsRun();
     void stopBeforeBodyStartsIsNotLost();
     void secondRunReplacesFinishedThread();
+    void replacedRunNeverCompletes();
+    void stoppedTaskIsFailedByTheStop();
+    void stopFlagOfTheStateEndsTheRun();
+    void stopKeepsTheWindowGoing();
+    void stopFromAnotherThreadWaits();
+    void waitingForItselfReturns();
+    void stopAllEndsTasksWatchingTheirState();
+    void waitForReturnsOnceTheRunEnded();
     void destroyingRunningTaskJoinsWorker();
     void stopAllJoinsEveryTask();
     void stepRunsOnWorkerWhileEventsRun();
@@ -163,6 +244,22 @@ void tst_WorkThread::stateProgress()
     QCOMPARE(s.DataSize(), 150);
 }
 
+// The time remaining: none before the first step is done (and no division by nothing), the rest of the
+// run at the pace so far while it runs, none once it has ended.
+void tst_WorkThread::timeRemainWhileRunning()
+{
+    TTaskState s;
+    s.Start(4);
+    QCOMPARE(s.TimeRemain(), 0);
+    s.StepProgress(1);
+    QTest::qWait(30);
+    const qint64 elapsedBefore = s.TimeElapsed();
+    const qint64 remain = s.TimeRemain();
+    QVERIFY2(remain >= 3 * elapsedBefore && elapsedBefore >= 25, qPrintable(QString::number(remain)));
+    s.Stop(QStringLiteral("x"), false);
+    QCOMPARE(s.TimeRemain(), 0);
+}
+
 void tst_WorkThread::checkStopFlagRaisesOnlyAfterStop()
 {
     TTaskState s;
@@ -243,6 +340,136 @@ void tst_WorkThread::secondRunReplacesFinishedThread()
     QVERIFY(task.State().Succeeded());
 }
 
+// A run replaced while it runs ends there; only the run that replaced it reports its completion.
+void tst_WorkThread::replacedRunNeverCompletes()
+{
+    TCountTask task;
+    int completions = 0;
+    task.SetOnCompleted([&](TWorkThread *) { ++completions; });
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    task.Execute();
+    QTRY_VERIFY(task.Started());
+    QTest::qWait(50);
+    QCOMPARE(completions, 0);
+    QVERIFY(task.Started());
+    task.Stop();
+    QTRY_COMPARE(completions, 1);
+    QTest::qWait(30);
+    QCOMPARE(completions, 1);
+}
+
+// A stop is the outcome of a body that writes none: failed, completed, not running, with the stop's text,
+// which the passing "Операция отменяется..." does not replace.
+void tst_WorkThread::stoppedTaskIsFailedByTheStop()
+{
+    TBareTask task;
+    task.Execute();
+    QTRY_VERIFY(task.State().IsRunning());
+    task.Stop();
+    QVERIFY(!task.Active());
+    QVERIFY(task.State().Completed());
+    QVERIFY(!task.State().IsRunning());
+    QVERIFY(!task.State().Succeeded());
+    QCOMPARE(task.State().Text(), QStringLiteral("Операция прервана"));
+    QCOMPARE(task.State().FailedInfo(), QStringLiteral("Операция прервана"));
+    // While the stop waited for the worker, the window said so.
+    QCOMPARE(task.textWhileStopping, QStringLiteral("Операция отменяется..."));
+}
+
+// While a stop on the GUI thread waits for a worker that takes its time to end, the GUI thread's timers
+// (the window's painting, the page's status timer) go on.
+void tst_WorkThread::stopKeepsTheWindowGoing()
+{
+    TBodyTask task;
+    task.body = [](TBodyTask &t) {
+        t.State().Start(1);
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(5);
+        QThread::msleep(300); // winding down
+    };
+    task.Execute();
+    QTRY_VERIFY(task.Started());
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    task.Stop();
+    QVERIFY(task.bodyEnded);
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+}
+
+// A stop asked for off the GUI thread returns only once the worker has ended, too.
+void tst_WorkThread::stopFromAnotherThreadWaits()
+{
+    TCountTask task;
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    std::atomic<bool> endedAtReturn{false};
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        task.Stop();
+        endedAtReturn = bool(task.bodyEnded);
+    }));
+    other->start();
+    QVERIFY(other->wait(5000));
+    QVERIFY(endedAtReturn);
+}
+
+// A body that waits for its own run returns at once instead of waiting for itself for ever.
+void tst_WorkThread::waitingForItselfReturns()
+{
+    TBodyTask task;
+    task.body = [](TBodyTask &t) { t.WaitFor(); };
+    task.Execute();
+    QTRY_VERIFY(task.bodyEnded);
+    QTRY_VERIFY(!task.Active());
+}
+
+// The program's close ends every task, also one whose body heeds only its state's stop flag; while it
+// waits, no event is handled (nothing of the closing window runs again).
+void tst_WorkThread::stopAllEndsTasksWatchingTheirState()
+{
+    TBodyTask task;
+    task.watchStateFlagOnly();
+    task.Execute();
+    QTRY_VERIFY(task.State().IsRunning());
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    TWorkThread::StopAll();
+    QCOMPARE(ticks, 0);
+    QVERIFY(task.bodyEnded);
+    QVERIFY(!task.Active());
+    QVERIFY(!task.State().Succeeded());
+}
+
+void tst_WorkThread::waitForReturnsOnceTheRunEnded()
+{
+    TCountTask task;
+    task.steps = 5;
+    task.stepMs = 20;
+    task.Execute();
+    task.WaitFor();
+    QVERIFY(task.bodyEnded);
+    QCOMPARE(task.done.load(), 5);
+}
+
+// The state's stop flag, set without Stop (a task cancelled through its state), ends the run at its next check.
+void tst_WorkThread::stopFlagOfTheStateEndsTheRun()
+{
+    TCountTask task;
+    task.Execute();
+    QTRY_VERIFY(task.done > 0);
+    task.State().UserCancel();
+    QTRY_VERIFY(task.bodyEnded);
+    QVERIFY(task.done < task.steps);
+    QCOMPARE(task.State().Text(), QStringLiteral("Операция отменена"));
+    task.WaitFor();
+}
+
 // Deleting a running task joins its worker before any part of the task goes, by delete and by the task's
 // QObject parent; the subclass does not end the run itself.
 void tst_WorkThread::destroyingRunningTaskJoinsWorker()
@@ -263,6 +490,7 @@ void tst_WorkThread::destroyingRunningTaskJoinsWorker()
             delete parent;
         else
             delete task;
+        QCOMPARE(g_destroyedWhileRunning.load(), 0);
         QTest::qWait(30);
         QVERIFY(!ok); // no completion for a destroyed task
         if (!byParent)

@@ -207,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(!CallHandler([] { throw tessarin::Exception(QStringLiteral("Ошибка 1, текст")); }));
         QVERIFY(!CallHandler([] { throw Tambrel::ComponentError(QStringLiteral("Класс не зарегистрирован")); }));
         QVERIFY(!CallHandler([] { throw tessarin::EAbort(); })); // silent
-        QCOMPARE(shown, (QStringList{"Ошибка 1, текст", "Класс не зарегистрирован"}));
+        QVERIFY(!CallHandler([] { throw 42; }));                  // not an exception class: still shown
+        QCOMPARE(shown, (QStringList{"Ошибка 1, текст", "Класс не зарегистрирован", "Неизвестная ошибка"}));
         SetErrorHandler(previous);
     }
 

@@ -110,7 +110,7 @@ void TRegParams::LoadFromJ4File(const QString &fileName)
     OFDName = text("наименование ОФД");
     OFDINN = text("ИНН ОФД");
     OFDServer = text("Сервер ОФД");
-    OFDPort = GetAttrInt(l, QStringLiteral("Порт"));
+    OFDPort = GetAttrInt(l, QStringLiteral("Порт"), 1, 65535); // a TCP port
 }
 
 } // namespace orvelle
