@@ -4,13 +4,16 @@
 #include "TestEnvironment.h"
 #include "WizardPageHost.h"
 #include "fmuCheckStatus.h"
+#include "fmuConnectDevice.h"
 #include "fmuSelectWorkType.h"
+#include "fmuTCPParams.h"
 #include "untDriver.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -126,6 +129,31 @@ private Q_SLOTS:
         host.showPage(&page);
         QCOMPARE(page.listBox->count(), 5);
         QVERIFY(!Controller().RegParams.OFDEnabled);
+    }
+
+    // "< Назад" leads back to where the register was chosen: the TCP page for a register on the network, the
+    // connection page for one on a serial port.
+    void backLeadsToWhereTheRegisterWasChosen_data()
+    {
+        QTest::addColumn<bool>("com");
+        QTest::newRow("network") << false;
+        QTest::newRow("serial port") << true;
+    }
+
+    void backLeadsToWhereTheRegisterWasChosen()
+    {
+        QFETCH(bool, com);
+        TestWizardHost host;
+        auto *connectPage = new TfmConnectDevice;
+        connectPage->SetOwner(&host.pages);
+        auto *tcpPage = new TfmTCPParams;
+        tcpPage->SetOwner(&host.pages);
+        TfmSelectWorkType page;
+        const bool wasCom = Controller().IsComConnection;
+        const auto restore = qScopeGuard([wasCom] { Controller().IsComConnection = wasCom; });
+        Controller().IsComConnection = com;
+        host.showPage(&page);
+        QCOMPARE(page.PrevPage, com ? static_cast<TParamPage *>(connectPage) : static_cast<TParamPage *>(tcpPage));
     }
 
     // A double click on a work goes on as "Далее >" does.
