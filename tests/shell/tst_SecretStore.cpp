@@ -122,6 +122,8 @@ public:
         return true;
     }
 
+    QString busAddress() const { return address; }
+
     // The Secret Service leaves the bus (the bus stays).
     void stopKeyring() { stop(keyring); }
 
@@ -303,6 +305,24 @@ private Q_SLOTS:
         QCOMPARE(SecretStore::Read(kAdmin), QStringLiteral("admin-8830"));
     }
 
+    // Each program files its secrets under its own service name (the application's name unless one is set):
+    // one program does not read the other's.
+    void eachServiceKeepsItsOwnPasswords()
+    {
+        const auto restore = qScopeGuard([] { SecretStore::SetService(QStringLiteral("TessarinKeyringTest")); });
+        freshDefaultBackend();
+        SecretStore::SetService(QString());
+        QCOMPARE(SecretStore::Service(), QCoreApplication::applicationName());
+        QVERIFY(SecretStore::Write(kPort, QStringLiteral("app-1207")));
+        SecretStore::SetService(QStringLiteral("OrvelleKeyringTest"));
+        QCOMPARE(SecretStore::Service(), QStringLiteral("OrvelleKeyringTest"));
+        QCOMPARE(SecretStore::Read(kPort), std::nullopt);
+        QVERIFY(SecretStore::Write(kPort, QStringLiteral("orvelle-3391")));
+        SecretStore::SetService(QString());
+        QCOMPARE(SecretStore::Read(kPort), QStringLiteral("app-1207"));
+        QVERIFY(SecretStore::Remove(kPort));
+    }
+
     // A password that is not there reads as none, not as an empty one; removing it twice is no error.
     void aMissingPasswordReadsAsNone()
     {
@@ -344,6 +364,24 @@ private Q_SLOTS:
         }
     }
 
+    // On a desktop whose keyring is KWallet and none runs (the keyring library then takes no Secret Service),
+    // a password is not kept rather than written to a plain file. The library picks its keyring once per
+    // program, so a second run of this program writes it (see main).
+    void aDesktopWithoutItsKeyringGetsNoPlainFile()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("4"));
+        env.insert(QStringLiteral("SECRETSTORE_TEST_WRITE"), QStringLiteral("kwallet-4402"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("not stored"));
+        QCOMPARE(g_keyring->filesHolding(QStringLiteral("kwallet-4402")), QStringList());
+    }
+
     // With the keyring gone from the bus, a write fails and falls back to no file, and a stored password
     // reads as none (unknown), not as an empty one. Runs last: it ends the keyring.
     void withTheKeyringGoneNothingIsKeptAnywhere()
@@ -358,6 +396,14 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    // The second run (see aDesktopWithoutItsKeyringGetsNoPlainFile): one write through the default store.
+    if (const QByteArray value = qgetenv("SECRETSTORE_TEST_WRITE"); !value.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        SecretStore::SetService(QStringLiteral("TessarinKeyringTest"));
+        const bool stored = SecretStore::Write(kAdmin, QString::fromUtf8(value));
+        std::puts(stored ? "stored" : "not stored");
+        return 0;
+    }
     // The application first (it opens no bus), then the keyring; the session bus is set for the store only
     // once its keyring is ready.
     QApplication app(argc, argv);
