@@ -60,34 +60,29 @@ public:
     std::optional<QString> Read(const QString &key) override
     {
         QKeychain::ReadPasswordJob job(SecretStore::Service());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(key);
-        if (!Run(job))
+        if (!Run(job, key))
             return std::nullopt;
         return job.textData();
     }
     bool Write(const QString &key, const QString &value) override
     {
         QKeychain::WritePasswordJob job(SecretStore::Service());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(key);
         job.setTextData(value);
-        return Run(job);
+        return Run(job, key);
     }
     bool Remove(const QString &key) override
     {
         QKeychain::DeletePasswordJob job(SecretStore::Service());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(key);
-        return Run(job) || job.error() == QKeychain::EntryNotFound;
+        return Run(job, key) || job.error() == QKeychain::EntryNotFound;
     }
 
 private:
-    static bool Run(QKeychain::Job &job)
+    // Runs the job on the key; the job lives on the caller's stack.
+    static bool Run(QKeychain::Job &job, const QString &key)
     {
+        job.setAutoDelete(false);
+        job.setInsecureFallback(false);
+        job.setKey(key);
         QEventLoop loop;
         QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
         job.start();

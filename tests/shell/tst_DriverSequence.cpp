@@ -1,6 +1,7 @@
 // The driver's sequence lock: a worker's property writes and the call that uses them form one unit no
 // other thread comes in between, and waiting for a worker never deadlocks on it.
 #include "NotifyThread.h"
+#include "SequenceLock.h"
 #include "TestEnvironment.h"
 #include "untDriver.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -89,6 +91,95 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         QVERIFY(worker.Join(QDeadlineTimer(20000)));
         QCOMPARE(seenOnGui, 11);
+    }
+    // A thread that does not hold the lock can neither let go of another thread's hold (unlock) nor take
+    // its holds away (releaseAll, as when it waits for a worker): the holder keeps all of them.
+    void onlyTheHolderLetsGo()
+    {
+        TSequenceLock lock;
+        lock.lock();
+        lock.lock();
+        int strangersHolds = -1;
+        std::thread stranger([&] {
+            lock.unlock();
+            strangersHolds = lock.releaseAll();
+        });
+        stranger.join();
+        QCOMPARE(strangersHolds, 0);
+        QVERIFY(lock.heldByCurrentThread());
+        QCOMPARE(lock.releaseAll(), 2);
+        QVERIFY(!lock.heldByCurrentThread());
+    }
+
+    // Letting go of every hold wakes a thread that waits for the lock; a thread that had no holds takes none
+    // back and waits for nobody; taking holds back waits until the lock is free. Every thread is joined
+    // before the checks, so a fault fails the test instead of ending the program.
+    void releaseAndReacquireHandTheLockOver()
+    {
+        const auto within = [](const std::atomic<bool> &flag, int ms) {
+            for (int i = 0; i < ms && !flag; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return bool(flag);
+        };
+        TSequenceLock lock;
+        std::atomic<bool> waiterHolds{false};
+        std::atomic<bool> waiterMayGo{false};
+        lock.lock();
+        std::thread waiter([&] {
+            lock.lock();
+            waiterHolds = true;
+            while (!waiterMayGo)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            lock.unlock();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const bool waitedForTheHolder = !waiterHolds;
+        const int holds = lock.releaseAll();
+        const bool handedOver = within(waiterHolds, 5000);
+        if (!handedOver) { // the waiter was never woken: wake it, so that the test ends
+            lock.lock();
+            lock.unlock();
+        }
+
+        std::atomic<bool> strangerBack{false};
+        std::thread stranger([&] {
+            lock.reacquire(0);
+            strangerBack = true;
+        });
+        const bool strangerWaitedForNobody = within(strangerBack, 5000);
+
+        std::atomic<bool> back{false};
+        std::thread reacquirer([&] {
+            lock.reacquire(holds);
+            back = true;
+            lock.unlock();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const bool tookItWhileHeld = back;
+        waiterMayGo = true;
+        waiter.join();
+        stranger.join();
+        reacquirer.join();
+
+        QVERIFY(waitedForTheHolder);
+        QCOMPARE(holds, 1);
+        QVERIFY(handedOver);
+        QVERIFY(strangerWaitedForNobody);
+        QVERIFY(!tookItWhileHeld);
+        QVERIFY(back);
+    }
+
+    // Each method call of the driver is counted once with the time it took; property writes are no calls.
+    void driverCallsAreCountedAndTimed()
+    {
+        const TDriverCalls before = DriverCalls();
+        Driver().setTagNumber(1001);
+        Driver().FNSendTag();
+        Driver().FNSendTag();
+        Driver().setTagNumber(1002);
+        const TDriverCalls after = DriverCalls();
+        QCOMPARE(after.Count - before.Count, quint64(2));
+        QVERIFY(after.Nanoseconds > before.Nanoseconds);
     }
 };
 

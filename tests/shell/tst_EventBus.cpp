@@ -2,6 +2,7 @@
 // only; after Unsubscribe (or the subscriber's end) nothing reaches it, not even a post already on its way.
 #include "EventBus.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QtTest>
 
@@ -52,6 +53,22 @@ private Q_SLOTS:
         TEventBus::Default().Unsubscribe(&a);
         TEventBus::Default().Unsubscribe(&other);
         QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("ReadEvent")), 0);
+    }
+
+    // Subscribers are counted on their channel; one without a handler is no subscriber, and a post to its
+    // channel reaches nobody.
+    void subscribersPerChannelAndOnlyWithAHandler()
+    {
+        TSubscriber a(QStringLiteral("CountA"));
+        TSubscriber b1(QStringLiteral("CountB"));
+        TSubscriber b2(QStringLiteral("CountB"));
+        QObject noHandler;
+        TEventBus::Default().Subscribe(QStringLiteral("CountC"), &noHandler, TEventBus::THandler());
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("CountA")), 1);
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("CountB")), 2);
+        QCOMPARE(TEventBus::Default().SubscriberCount(QStringLiteral("CountC")), 0);
+        TEventBus::Default().Post(QStringLiteral("CountC"), QStringLiteral("lost"));
+        QCoreApplication::processEvents();
     }
 
     void unsubscribeDropsPostsOnTheirWay()

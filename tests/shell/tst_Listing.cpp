@@ -8,8 +8,10 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace tessarin;
@@ -192,6 +194,56 @@ private Q_SLOTS:
         QCOMPARE(panel, 0);
         QCOMPARE(notes.last(), QStringLiteral("остановлено"));
         QCOMPARE(TPage::RunningPage(), nullptr);
+    }
+
+    // A report's lines: it may start with an empty line, a text of several lines (CR LF) adds them all;
+    // lines held back reach the memo when the hold ends (with the caret at the top when asked for), and
+    // clearing drops the lines still waiting.
+    void memoLinesHeldBackAndCleared()
+    {
+        QPlainTextEdit memo;
+        TMemoLines lines(&memo, 6, 4);
+        QCOMPARE(MemoTextLines(&memo), QStringList());
+        lines.AddDirect(QString());
+        lines.AddDirect(QStringLiteral("a\r\nb"));
+        QCOMPARE(MemoTextLines(&memo), (QStringList{"", "a", "b"}));
+        memo.moveCursor(QTextCursor::End);
+        lines.ToTop();
+        QCOMPARE(memo.textCursor().position(), 0);
+
+        memo.moveCursor(QTextCursor::End);
+        lines.HoldBack(true);
+        lines.AddLine(QStringLiteral("Имя"), QStringLiteral("7"));
+        lines.ToTop();
+        QCOMPARE(MemoTextLines(&memo).size(), 3);
+        lines.HoldBack(false);
+        QCOMPARE(MemoTextLines(&memo), (QStringList{"", "a", "b", " Имя   : 7"}));
+        QCOMPARE(memo.textCursor().position(), 0);
+
+        lines.HoldBack(true);
+        lines.AddLine(QStringLiteral("Старое"), QStringLiteral("1"));
+        lines.Clear();
+        lines.AddLine(QStringLiteral("Новое"), QStringLiteral("2"));
+        lines.HoldBack(false);
+        QCOMPARE(MemoTextLines(&memo), (QStringList{" Новое : 2"}));
+
+        // A line break at the end starts no further line.
+        memo.setPlainText(QStringLiteral("x\ny\n"));
+        QCOMPARE(MemoTextLines(&memo), (QStringList{"x", "y"}));
+    }
+
+    // The display forms in the user's locale: a time without its zone, a midnight date without a time, amounts
+    // without group separators.
+    void displayForms()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const QDateTime afternoon(QDate(2031, 7, 8), QTime(13, 14, 15));
+        QCOMPARE(TimeToStr(afternoon), QStringLiteral("13:14:15"));
+        QCOMPARE(DateTimeToStr(afternoon), QStringLiteral("08.07.2031 13:14:15"));
+        QCOMPARE(DateTimeToStr(QDateTime(QDate(2031, 7, 8), QTime(0, 0))), QStringLiteral("08.07.2031"));
+        QCOMPARE(FloatToStr2(12345.678), QStringLiteral("12345,68"));
     }
 };
 

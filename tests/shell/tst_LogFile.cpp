@@ -108,6 +108,13 @@ void tst_LogFile::disabledWritesNothing()
     const QByteArray content = readAll(folder + QStringLiteral("/x.log"));
     QVERIFY(content.contains("kept"));
     QVERIFY(!content.contains("lost"));
+
+    // Switched off, the log lets its file go: a file moved away meanwhile is made anew.
+    QVERIFY(QFile::rename(folder + QStringLiteral("/x.log"), folder + QStringLiteral("/moved.log")));
+    log.SetEnabled(true);
+    log.Info(QStringLiteral("anew"));
+    QVERIFY(readAll(folder + QStringLiteral("/x.log")).contains("anew"));
+    QVERIFY(!readAll(folder + QStringLiteral("/moved.log")).contains("anew"));
 }
 
 void tst_LogFile::createsLastFolderLevel()
@@ -152,29 +159,40 @@ void tst_LogFile::enableAndNameChanges()
 
 void tst_LogFile::rollOver_data()
 {
+    QTest::addColumn<int>("maxFileSize");
     QTest::addColumn<int>("maxFileCount");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("no roll-over") << 0 << QStringList{"x.log"};
-    QTest::newRow("two kept") << 2 << QStringList{"x.log", "x.log.1.log", "x.log.2.log"};
-    QTest::newRow("one kept") << 1 << QStringList{"x.log", "x.log.1.log"};
+    QTest::newRow("no roll-over") << 1 << 0 << QStringList{"x.log"};
+    QTest::newRow("two kept") << 1 << 2 << QStringList{"x.log", "x.log.1.log", "x.log.2.log"};
+    QTest::newRow("one kept") << 1 << 1 << QStringList{"x.log", "x.log.1.log"};
+    QTest::newRow("no size limit") << 0 << 2 << QStringList{"x.log"};
 }
 
 void tst_LogFile::rollOver()
 {
+    QFETCH(int, maxFileSize);
     QFETCH(int, maxFileCount);
     QFETCH(QStringList, files);
     TLogFile log;
     const QString name = m_dir->filePath(QStringLiteral("x.log"));
+    // The oldest file as an earlier version named it goes at the first roll-over.
+    const QString oldestName = QStringLiteral("x.log.%1").arg(qMax(maxFileCount, 1));
+    QFile oldest(m_dir->filePath(oldestName));
+    QVERIFY(oldest.open(QIODevice::WriteOnly));
+    oldest.close();
+    if (maxFileSize == 0 || maxFileCount == 0)
+        files << oldestName;
     log.SetFileName(name);
-    log.SetMaxFileSize(1);
+    log.SetMaxFileSize(maxFileSize);
     log.SetMaxFileCount(maxFileCount);
     log.SetEnabled(true);
     const QString text(1000, QLatin1Char('x'));
     const int linesPerMegabyte = 1048576 / 1000;
     for (int i = 0; i < linesPerMegabyte * 4; ++i) // several roll-overs
         log.Info(text);
+    files.sort();
     QCOMPARE(filesIn(m_dir->path()), files);
-    if (maxFileCount == 0) {
+    if (maxFileSize == 0 || maxFileCount == 0) {
         QVERIFY(QFileInfo(name).size() > 4 * 1000 * linesPerMegabyte);
     } else {
         QVERIFY(QFileInfo(name).size() <= 1048576);

@@ -3,11 +3,13 @@
 #include "Exceptions.h"
 #include "NotifyThread.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 
 using namespace tessarin;
 
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void freeingAsksToStopAndWaits();
     void synchronizeRunsOnOwnerThread();
     void freeingWhileWorkerWaitsInSynchronize();
+    void synchronizeOnceFreeingBeganRunsNothing();
+    void joinGivesUpAtItsDeadline();
     void exceptionEndsTheRunAndReachesTheCompletion_data();
     void exceptionEndsTheRunAndReachesTheCompletion();
     void completionAfterAPlainEnd();
@@ -95,6 +99,12 @@ void tst_NotifyThread::synchronizeRunsOnOwnerThread()
     QVERIFY(result);
     QCOMPARE(ranOn, QThread::currentThread());
     QCOMPARE(error, QStringLiteral("completion failed"));
+
+    // On the owner's thread the method runs at once; no method is no call.
+    bool ranAtOnce = false;
+    QVERIFY(thread->Synchronize([&] { ranAtOnce = true; }));
+    QVERIFY(ranAtOnce);
+    QVERIFY(!thread->Synchronize(std::function<void()>()));
 }
 
 void tst_NotifyThread::freeingWhileWorkerWaitsInSynchronize()
@@ -115,6 +125,41 @@ void tst_NotifyThread::freeingWhileWorkerWaitsInSynchronize()
     delete thread; // the owner goes away: must not deadlock
     QCOMPARE(result.load(), 0);
     QVERIFY(!ran);
+}
+
+// A worker that asks for the owner's thread once its owner is freeing it gets a refusal, not a wait.
+void tst_NotifyThread::synchronizeOnceFreeingBeganRunsNothing()
+{
+    std::atomic<int> result{-1};
+    bool ran = false;
+    auto *thread = TNotifyThread::CreateThread([&](TNotifyThread *sender) {
+        while (!sender->Terminated())
+            QThread::msleep(1);
+        result = sender->Synchronize([&] { ran = true; }) ? 1 : 0;
+    });
+    thread->start();
+    delete thread;
+    QCOMPARE(result.load(), 0);
+    QVERIFY(!ran);
+}
+
+// A join that times out says so at its deadline, while the method still runs.
+void tst_NotifyThread::joinGivesUpAtItsDeadline()
+{
+    std::atomic<bool> release{false};
+    TNotifyThread thread([&](TNotifyThread *) {
+        for (int i = 0; i < 3000 && !release; ++i)
+            QThread::msleep(1);
+    });
+    thread.start();
+    QElapsedTimer timer;
+    timer.start();
+    const bool joined = thread.Join(QDeadlineTimer(50));
+    const qint64 took = timer.elapsed();
+    release = true;
+    QVERIFY(thread.Join(QDeadlineTimer(5000)));
+    QVERIFY(!joined);
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
 }
 
 void tst_NotifyThread::exceptionEndsTheRunAndReachesTheCompletion_data()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <cmath>
+#include <limits>
 
 using namespace tessarin;
 using Tambrel::Currency;
@@ -43,6 +47,7 @@ struct Form
     QWidget root;
     QWidget *pnl;
     QSpinBox *spn;
+    QDoubleSpinBox *dspn;
     QLineEdit *edt, *edtRO, *edtSkipped, *edtUnnamed, *edtTab;
     QPlainTextEdit *memo;
     QTextEdit *rich;
@@ -59,6 +64,8 @@ struct Form
         pnl = Make<QWidget>(&root, "pnl");
         spn = Make<QSpinBox>(pnl, "spn");
         spn->setRange(-1000, 1000);
+        dspn = Make<QDoubleSpinBox>(pnl, "dspn");
+        dspn->setRange(-1000, 1000);
         edt = Make<QLineEdit>(pnl, "edt");
         edtRO = Make<QLineEdit>(pnl, "edtRO");
         edtRO->setReadOnly(true);
@@ -87,6 +94,7 @@ struct Form
     void Fill()
     {
         spn->setValue(-12);
+        dspn->setValue(37.25);
         edt->setText(QStringLiteral("текст"));
         edtRO->setText(QStringLiteral("ro"));
         memo->setPlainText(QStringLiteral("строка 1\nстрока 2"));
@@ -130,7 +138,7 @@ private Q_SLOTS:
         QStringList keys = settings->allKeys();
         keys.sort();
         QStringList expected{
-            "fmTest.pnl.spn", "fmTest.pnl.edt", "fmTest.pnl.memo", "fmTest.pnl.rich", "fmTest.pnl.cb",
+            "fmTest.pnl.spn", "fmTest.pnl.dspn", "fmTest.pnl.edt", "fmTest.pnl.memo", "fmTest.pnl.rich", "fmTest.pnl.cb",
             "fmTest.pnl.chk", "fmTest.pnl.rb1", "fmTest.pnl.rb2", "fmTest.pnl.rg", "fmTest.pnl.dt",
             // a widget without a name adds an empty part; the tab widget's inner stack adds none
             "fmTest..edtUnnamed", "fmTest.PageControl..edtTab",
@@ -159,6 +167,7 @@ private Q_SLOTS:
         g.edtSkipped->setText(QStringLiteral("design"));
         LoadControlParams(QStringLiteral("fmTest"), &g.root, *settings);
         QCOMPARE(g.spn->value(), -12);
+        QCOMPARE(g.dspn->value(), 37.25);
         QCOMPARE(g.edt->text(), QStringLiteral("текст"));
         QCOMPARE(g.memo->toPlainText(), QStringLiteral("строка 1\nстрока 2"));
         QCOMPARE(g.rich->toPlainText(), QStringLiteral("rich"));
@@ -213,14 +222,81 @@ private Q_SLOTS:
         }
         QVERIFY(!settings->contains(QStringLiteral("fmTest.edtKey")));
         QCOMPARE(SecretStore::Read(QStringLiteral("fmTest.edtKey")), QStringLiteral("271828"));
-        // Without a keyring nothing is kept, and nothing lands in the settings either.
-        SecretStore::SetBackend(SecretStore::NoBackend());
+        // A field emptied by the user takes its secret out of the store.
         {
             QWidget root;
-            make(root)->setText(QStringLiteral("161803"));
+            make(root)->clear();
+            SaveControlParams(QStringLiteral("fmTest"), &root, *settings);
+        }
+        QCOMPARE(SecretStore::Read(QStringLiteral("fmTest.edtKey")), std::nullopt);
+        // Without a keyring nothing is kept, and nothing lands in the settings either: a clear copy an
+        // earlier version left goes at the next save.
+        SecretStore::SetBackend(SecretStore::NoBackend());
+        settings->setValue(QStringLiteral("fmTest.edtKey"), QStringLiteral("141421"));
+        {
+            QWidget root;
+            QLineEdit *secret = make(root);
+            LoadControlParams(QStringLiteral("fmTest"), &root, *settings);
+            QCOMPARE(secret->text(), QStringLiteral("141421"));
+            secret->setText(QStringLiteral("161803"));
             SaveControlParams(QStringLiteral("fmTest"), &root, *settings);
         }
         QCOMPARE(settings->allKeys(), QStringList());
+    }
+
+    // A date is kept as a day number; a date and time value (as another writer may store it) is taken as it
+    // is; what is no date leaves the control alone.
+    void dateTimeValues_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QDateTime>("shown");
+        const QDateTime design(QDate(2020, 2, 3), QTime(4, 5, 6));
+        QTest::newRow("day number") << QVariant(46369.5) << QDateTime(QDate(2026, 12, 13), QTime(12, 0));
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2031, 7, 8), QTime(9, 10, 11)))
+                                       << QDateTime(QDate(2031, 7, 8), QTime(9, 10, 11));
+        QTest::newRow("no number") << QVariant(QStringLiteral("abc")) << design;
+        QTest::newRow("far out") << QVariant(4.0e6) << design;
+    }
+    void dateTimeValues()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QDateTime, shown);
+        Form f;
+        f.dt->setDateTime(QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6)));
+        settings->setValue(QStringLiteral("fmTest.pnl.dt"), stored);
+        LoadControlParams(QStringLiteral("fmTest"), &f.root, *settings);
+        QCOMPARE(f.dt->dateTime(), shown);
+    }
+
+    // A number typed in the user's locale; a group separator, a text or an infinite value is refused.
+    void strToFloat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("C: point") << "C" << " 12.5 " << 12.5;
+        QTest::newRow("C: negative") << "C" << "-0.25" << -0.25;
+        QTest::newRow("C: group separator") << "C" << "1,000" << refused;
+        QTest::newRow("C: text") << "C" << "abc" << refused;
+        QTest::newRow("C: infinite") << "C" << "1e999" << refused;
+        QTest::newRow("C: not a number") << "C" << "nan" << refused;
+        QTest::newRow("ru: comma") << "ru_RU" << "12,5" << 12.5;
+        QTest::newRow("ru: group separator") << "ru_RU" << QString(QStringLiteral("1") + QChar(0xA0) + QStringLiteral("000")) << refused;
+    }
+    void strToFloat()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        if (std::isnan(value)) {
+            QVERIFY_THROWS_EXCEPTION(Exception, StrToFloat(text));
+        } else {
+            QCOMPARE(StrToFloat(text), value);
+        }
     }
 
     void comboIndexOutOfRangeGivesTheFirstItem_data()
@@ -437,6 +513,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QString()));
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("1.5")));
         QVERIFY_THROWS_EXCEPTION(Exception, StrToInt(QStringLiteral("99999999999")));
+        QCOMPARE(StrToInt64(QStringLiteral("-99999999999")), Q_INT64_C(-99999999999));
+        QVERIFY_THROWS_EXCEPTION(Exception, StrToInt64(QStringLiteral("1.5")));
     }
 
     void integerTextWithAControlCharacterIsRefused_data()

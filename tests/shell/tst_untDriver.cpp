@@ -11,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace tessarin;
@@ -77,6 +79,21 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadIntParam(32));
     }
 
+    // The models of the second type, by the model number the register reports (model parameter 32).
+    void modelType2()
+    {
+        static Tambrel::Sim::ModelDef model = Tambrel::Sim::defaultModel();
+        Tambrel::Sim::SimWorld::instance().clear();
+        Tambrel::Sim::SimWorld::instance().placeSerial(1, 6, std::make_shared<Tambrel::Sim::SimDevice>(model));
+        auto id = std::find_if(model.params.begin(), model.params.end(), [](const auto &p) { return p.number == 32; });
+        QVERIFY(id != model.params.end());
+        const QSet<int> type2{16, 19, 20, 21, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 45, 46};
+        for (int number = 0; number <= 50; ++number) {
+            id->value = number;
+            QVERIFY2(drv().IsModelType2() == type2.contains(number), qPrintable(QString::number(number)));
+        }
+    }
+
     void correctTableNumber()
     {
         TDriver &d = drv();
@@ -101,10 +118,10 @@ private Q_SLOTS:
         QCOMPARE(d.ReadTableStr(2, 30, 2), QStringLiteral("СИС. АДМИНИСТРАТОР"));
         QCOMPARE(JournalText(d.journal()), QStringLiteral("RowNumber=30,TableNumber=2,FieldNumber=2 ReadTable"));
         d.clearJournal();
-        d.WriteTableInt(1, 1, 5, 0);
+        d.WriteTableInt(2, 3, 1, 33);
         QCOMPARE(JournalText(d.journal()),
-                 QStringLiteral("TableNumber=1,RowNumber=1,FieldNumber=5,ValueOfFieldInteger=0 WriteTable"));
-        QCOMPARE(d.ReadTableInt(1, 1, 5), 0);
+                 QStringLiteral("TableNumber=2,RowNumber=3,FieldNumber=1,ValueOfFieldInteger=33 WriteTable"));
+        QCOMPARE(d.ReadTableInt(2, 3, 1), 33);
         d.clearJournal();
         // ReadTableDef: the number as given (no model parameter read), and no abort on a failing read.
         QCOMPARE(d.ReadTableDef(19, 1, 2, -7), 7777);
@@ -133,6 +150,7 @@ private Q_SLOTS:
             QTest::newRow(tag + "half up") << locale << true << qint64(123450) << (QStringLiteral("12") + s + QStringLiteral("35"));
             QTest::newRow(tag + "below half") << locale << true << qint64(123449) << (QStringLiteral("12") + s + QStringLiteral("34"));
             QTest::newRow(tag + "negative") << locale << true << qint64(-129900) << (QStringLiteral("-12") + s + QStringLiteral("99"));
+            QTest::newRow(tag + "zero") << locale << true << qint64(0) << (QStringLiteral("0") + s + QStringLiteral("00"));
             QTest::newRow(tag + "small negative") << locale << true << qint64(-50) << (QStringLiteral("-0") + s + QStringLiteral("01"));
             QTest::newRow(tag + "whole") << locale << false << qint64(123456) << QStringLiteral("12");
             QTest::newRow(tag + "whole negative truncates") << locale << false << qint64(-129900) << QStringLiteral("-12");
