@@ -166,8 +166,9 @@ void tst_LangUtils::languageSetsLocaleAndQtTexts_data()
     QTest::addColumn<QLocale::Language>("localeLanguage");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("lookIn");
-    QTest::newRow("RU") << "RU" << QLocale::Russian << "Отмена" << "Перейти к:";
-    QTest::newRow("EN") << "EN" << QLocale::English << "Cancel" << "Look in:";
+    QTest::addColumn<QString>("yes"); // a text of the program's own
+    QTest::newRow("RU") << "RU" << QLocale::Russian << "Отмена" << "Перейти к:" << "[да]";
+    QTest::newRow("EN") << "EN" << QLocale::English << "Cancel" << "Look in:" << "[yes]";
 }
 
 void tst_LangUtils::languageSetsLocaleAndQtTexts()
@@ -176,6 +177,7 @@ void tst_LangUtils::languageSetsLocaleAndQtTexts()
     QFETCH(QLocale::Language, localeLanguage);
     QFETCH(QString, cancel);
     QFETCH(QString, lookIn);
+    QFETCH(QString, yes);
     const QLocale before;
     {
         const TInterfaceLanguage interface(language);
@@ -183,6 +185,7 @@ void tst_LangUtils::languageSetsLocaleAndQtTexts()
         QCOMPARE(QLocale().language(), localeLanguage);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        QCOMPARE(BoolToYesNo(true), yes);
     }
     QCOMPARE(QLocale(), before);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
