@@ -14,6 +14,7 @@
 //   }.attachTo(this);
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
