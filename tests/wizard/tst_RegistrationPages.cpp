@@ -57,6 +57,18 @@ class tst_RegistrationPages : public QObject
         m_device = device;
     }
 
+    // The register's last registration, with its tax systems and work modes.
+    void addRegistration(int taxType, int workMode)
+    {
+        Tambrel::Sim::FNDocument doc;
+        doc.number = m_device->fn.lastDocumentNumber() + 1;
+        doc.type = 1;
+        doc.dateTime = QDateTime::currentDateTime();
+        doc.taxType = taxType;
+        doc.workMode = workMode;
+        m_device->fn.documents.append(doc);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -528,13 +540,7 @@ private Q_SLOTS:
         m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
         m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0x90))); // bits 4 and 7
         // The last registration's modes fill the boxes that the data leave open.
-        Tambrel::Sim::FNDocument doc;
-        doc.number = m_device->fn.lastDocumentNumber() + 1;
-        doc.type = 1;
-        doc.dateTime = QDateTime::currentDateTime();
-        doc.taxType = 0x11;
-        doc.workMode = 0x06;
-        m_device->fn.documents.append(doc);
+        addRegistration(0x11, 0x06);
 
         TestWizardHost host;
         TfmWorkMode page;
@@ -699,13 +705,7 @@ private Q_SLOTS:
         m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
         m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0xF1))); // excise goods and the four modes of FFD 1.2
         m_device->fn.osuSupportStatus = 1;
-        Tambrel::Sim::FNDocument doc;
-        doc.number = m_device->fn.lastDocumentNumber() + 1;
-        doc.type = 1;
-        doc.dateTime = QDateTime::currentDateTime();
-        doc.taxType = 0x04;
-        doc.workMode = 0xC6;
-        m_device->fn.documents.append(doc);
+        addRegistration(0x04, 0xC6);
         TestWizardHost host;
         TfmWorkMode page;
         host.showPage(&page);
