@@ -114,6 +114,11 @@ private Q_SLOTS:
         QCOMPARE(GetINNCheckDigit(10, QStringLiteral("123456789")), 4);
         QCOMPARE(GetINNCheckDigit(11, QStringLiteral("5001007322")), 5);
         QCOMPARE(GetINNCheckDigit(12, QStringLiteral("50010073225")), 9);
+        // The shortest prefix has a digit of its own; a length out of range or a text too short for it has none.
+        QCOMPARE(GetINNCheckDigit(2, QStringLiteral("7")), 1);
+        QCOMPARE(GetINNCheckDigit(1, QStringLiteral("123")), -1);
+        QCOMPARE(GetINNCheckDigit(13, QStringLiteral("123456789012")), -1);
+        QCOMPARE(GetINNCheckDigit(10, QStringLiteral("12345")), -1);
     }
 
     void nonDigitRaisesAConversionError_data()
