@@ -121,6 +121,8 @@ void tst_SerialSearch::comNumberOfFriendlyName_data()
     QTest::newRow("no closing bracket") << "Port (COM4" << -1;
     QTest::newRow("not a number") << "Port (COMx)" << -1;
     QTest::newRow("no COM") << "Modem" << -1;
+    QTest::newRow("a number without (COM") << "xyz7)" << -1;
+    QTest::newRow("(COM at the start") << "(COM9) adapter" << 9;
 }
 
 void tst_SerialSearch::comNumberOfFriendlyName()
@@ -137,6 +139,7 @@ void tst_SerialSearch::usbIdentifiers_data()
     QTest::addColumn<int>("pid");
     QTest::newRow("usb") << "USB\\VID_1A86&PID_7523&REV_0254" << 0x1A86 << 0x7523;
     QTest::newRow("lower case") << "usb\\vid_0e8d&pid_2000" << 0x0E8D << 0x2000;
+    QTest::newRow("vid at the start") << "VID_0403&PID_6001" << 0x0403 << 0x6001;
     QTest::newRow("no vid: no pid either") << "FTDIBUS\\PID_2012" << 0 << 0;
     QTest::newRow("bad hex") << "USB\\VID_ZZZZ&PID_12" << 0 << 0;
     QTest::newRow("signed or blank digits") << "USB\\VID_-D51&PID_ 7FF" << 0 << 0;
@@ -180,6 +183,10 @@ void tst_SerialSearch::enumPortsFromSource()
     QCOMPARE(ports[2].Name, QStringLiteral("COM67"));
     QCOMPARE(ports.IndexOfComNumber(7), -1);
     QCOMPARE(ports.IndexOfComNumber(5), -1);
+    QCOMPARE(ports.IndexOfComNumber(1), 0);
+    // A second listing replaces the first.
+    ports.EnumPorts();
+    QCOMPARE(ports.Count(), 3);
 }
 
 void tst_SerialSearch::baudrateCodes_data()
