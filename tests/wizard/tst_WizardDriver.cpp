@@ -2,6 +2,7 @@
 // numbering, the FFD field, and the registration sequence checked call by call against the component's
 // journal, including busy answers of the fiscal storage.
 #include "Exceptions.h"
+#include "SequenceLock.h"
 #include "TestEnvironment.h"
 #include "untDriver.h"
 #include "untRegParams.h"
@@ -10,7 +11,14 @@
 #include "sim/SimModel.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -163,6 +171,32 @@ private Q_SLOTS:
         QCOMPARE(&Driver(), first);
     }
 
+    // A worker's sequence (its property writes and the call that uses them) is never interleaved with
+    // another thread's access of the object.
+    void aWorkersSequenceIsNotInterleaved()
+    {
+        std::promise<void> inside;
+        std::atomic<bool> go{false};
+        std::thread worker([&] {
+            const tessarin::TDriverSequence sequence;
+            Driver().setTagNumber(1001);
+            inside.set_value();
+            for (int i = 0; i < 2000 && !go; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Driver().FNSendTag();
+        });
+        inside.get_future().wait();
+        std::thread other([] {
+            Driver().setTagNumber(2002);
+            Driver().FNSendTag();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        go = true;
+        worker.join();
+        other.join();
+        QCOMPARE(journalLines(), (QStringList{"FNSendTag: TagNumber=1001", "FNSendTag: TagNumber=2002"}));
+    }
+
     void checkRaisesCodeAndDescription()
     {
         Check(0);
@@ -200,6 +234,136 @@ private Q_SLOTS:
         placeModel(model);
         QCOMPARE(CorrectTableNumber(table), expected);
         QCOMPARE(journalLines(), calls);
+    }
+
+    // A failed checked call reaches the caller as the check's error, and nothing that depends on it runs:
+    // no write after a failed field query, no value from a failed read, no report after a failed begin.
+    void failedCallsRaise_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("notCalled");
+        const auto row = [](const char *name, const char *action, Method m, const char *notCalled) {
+            QTest::newRow(name) << QString::fromLatin1(action) << int(m) << QString::fromLatin1(notCalled);
+        };
+        row("table number", "CorrectTableNumber", Method::ReadModelParamValue, "");
+        row("new model metrics", "IsNewModel", Method::GetDeviceMetrics, "ReadModelParamValue");
+        row("model 19 metrics", "IsModel19", Method::GetDeviceMetrics, "");
+        row("field type", "WriteTableValue", Method::GetFieldStruct, "WriteTable");
+        row("value write", "WriteTableValue", Method::WriteTable, "");
+        row("integer write", "WriteTableInt", Method::WriteTable, "");
+        row("text write", "WriteTableStr", Method::WriteTable, "");
+        row("integer read", "ReadTableInt", Method::ReadTable, "");
+        row("optional text read", "ReadTableStrOpt", Method::ReadTable, "");
+        row("report begin", "RegisterKKT", Method::FNBeginRegistrationReport, "FNBuildRegistrationReport");
+    }
+    void failedCallsRaise()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, method);
+        QFETCH(QString, notCalled);
+        const QHash<QString, std::function<void()>> actions{
+            {"CorrectTableNumber", [] { CorrectTableNumber(18); }},
+            {"IsNewModel", [] { IsNewModel(); }},
+            {"IsModel19", [] { IsModel19(); }},
+            {"WriteTableValue", [] { WriteTableValue(19, 1, 2, 6123); }},
+            {"WriteTableInt", [] { WriteTableInt(18, 22, 6123); }},
+            {"WriteTableStr", [] { WriteTableStr(18, 1, 9, QStringLiteral("ул. Садовая")); }},
+            {"ReadTableInt", [] { ReadTableInt(19, 1, 2); }},
+            {"ReadTableStrOpt", [] { ReadTableStrOpt(19, 1, 5); }},
+            {"RegisterKKT", [] {
+                 TRegParams p = sampleParams();
+                 p.FirstTime = true;
+                 p.FFD = 2;
+                 RegisterKKT(p);
+             }},
+        };
+        SimWorld::instance().defaultDevice()->fn.lifeState = 1;
+        Driver().injectResult(Method(method), 0x33);
+        QVERIFY(checkMessage(actions.value(action)).startsWith(QStringLiteral("Ошибка 51, ")));
+        if (!notCalled.isEmpty())
+            QVERIFY(!methodsCalled().contains(notCalled));
+    }
+
+    // Each read addresses the cell it names: the cells read hold values of their own, and every read
+    // follows one of another cell.
+    void readsAddressTheirCell()
+    {
+        auto device = SimWorld::instance().defaultDevice();
+        {
+            std::lock_guard lock(device->mutex);
+            device->setTableValue(18, 1, 9, QStringLiteral("ул. Садовая"));
+            device->setTableValue(18, 1, 10, QStringLiteral("ОФД Север"));
+            device->setTableValue(19, 1, 2, 6123);
+            device->setTableValue(19, 1, 5, QStringLiteral("km.north.test"));
+            device->setTableValue(19, 1, 6, 9345);
+            device->setTableValue(17, 1, 17, 3);
+        }
+        QCOMPARE(ReadTableStr(18, 1, 9), QStringLiteral("ул. Садовая"));
+        QCOMPARE(ReadTableInt(19, 1, 2), 6123);
+        QCOMPARE(ReadTableStrOpt(19, 1, 5), QStringLiteral("km.north.test"));
+        QCOMPARE(ReadTableIntOpt(19, 1, 6), 9345);
+        QCOMPARE(ReadTableInt(17, 1, 17), 3);
+        QCOMPARE(ReadTableStr(18, 1, 10), QStringLiteral("ОФД Север"));
+        QCOMPARE(ReadTableIntOpt(19, 1, 2), 6123);
+        QCOMPARE(ReadTableStrOpt(18, 1, 9), QStringLiteral("ул. Садовая"));
+    }
+
+    // Four one-byte fields make a dotted address, read and written most significant byte first; the
+    // fields next to them keep their values.
+    void addressFieldsAreFourBytes()
+    {
+        auto device = SimWorld::instance().defaultDevice();
+        {
+            std::lock_guard lock(device->mutex);
+            const int values[] = {11, 22, 33, 44, 55, 66, 77, 88, 99, 101, 102, 103, 104, 105};
+            for (int k = 0; k < 14; ++k)
+                device->setTableValue(16, 1, 3 + k, values[k]);
+        }
+        QCOMPARE(ReadAddressFields(16, 3), QStringLiteral("11.22.33.44"));
+        QCOMPARE(ReadAddressFields(16, 7), QStringLiteral("55.66.77.88"));
+        WriteAddressFields(16, 11, {172, 16, 5, 9});
+        std::lock_guard lock(device->mutex);
+        QStringList fields;
+        for (int field = 10; field <= 15; ++field)
+            fields << device->tableValue(16, 1, field).toString();
+        QCOMPARE(fields, (QStringList{"88", "172", "16", "5", "9", "104"}));
+    }
+
+    // The FFD version comes from the new model's table 10 and from the older model's table 17.
+    void readFFDTakesTheModelsField_data()
+    {
+        QTest::addColumn<bool>("newModel");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("older") << false << 2;
+        QTest::newRow("new") << true << 3;
+    }
+    void readFFDTakesTheModelsField()
+    {
+        QFETCH(bool, newModel);
+        QFETCH(int, expected);
+        auto device = newModel ? placeModel(Tambrel::Sim::newGenerationModel()) : SimWorld::instance().defaultDevice();
+        {
+            std::lock_guard lock(device->mutex);
+            if (newModel)
+                device->setTableValue(10, 1, 4, 3);
+            device->setTableValue(17, 1, 17, 2);
+        }
+        QCOMPARE(ReadFFD(), expected);
+    }
+
+    // Model 19 is told by the metrics read now, not by those of an earlier register.
+    void isModel19ReadsTheMetrics()
+    {
+        static const Tambrel::Sim::ModelDef model19 = [] {
+            Tambrel::Sim::ModelDef m = Tambrel::Sim::defaultModel();
+            m.id = 19;
+            return m;
+        }();
+        placeModel(model19);
+        QCOMPARE(IsModel19(), true);
+        placeModel(Tambrel::Sim::defaultModel());
+        QCOMPARE(IsModel19(), false);
     }
 
     void writeTableValueFollowsTheFieldType()
@@ -548,6 +712,27 @@ private Q_SLOTS:
         Driver().injectResult(Method::FNSendTag, 75, -1);
         QVERIFY(checkMessage([] { SendTagByte(1057, 1); }).startsWith(QStringLiteral("Ошибка 75, ")));
         QCOMPARE(methodsCalled().count(QStringLiteral("FNSendTag")), 4);
+    }
+
+    // The bound on the calls is at least one call: a bound below it makes one call and reports the busy code.
+    void busyBoundIsAtLeastOneCall_data()
+    {
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("negative") << -2 << 1;
+        QTest::newRow("three") << 3 << 3;
+    }
+    void busyBoundIsAtLeastOneCall()
+    {
+        QFETCH(int, attempts);
+        QFETCH(int, calls);
+        SetBusyRetry({attempts, 0});
+        QCOMPARE(BusyRetry().attempts, calls);
+        Driver().injectResult(Method::FNSendTag, 80, -1);
+        QVERIFY(checkMessage([] { SendTagStr(1203, QStringLiteral("500100732259")); }).startsWith(QStringLiteral("Ошибка 80, ")));
+        QCOMPARE(methodsCalled().count(QStringLiteral("FNSendTag")), calls);
     }
 
     void failuresCancelOnlyAnOpenReport()
