@@ -246,6 +246,29 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // A failed read of a serial number stops the page with the driver's error: the wizard stays, and no
+    // serial number left from an earlier read goes on.
+    void openRegistrationFileSerialReadFails_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("storage serial") << int(Method::FNGetSerial);
+        QTest::newRow("register serial") << int(Method::ReadSerialNumber);
+    }
+    void openRegistrationFileSerialReadFails()
+    {
+        QFETCH(int, method);
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        prompts.files << writeParamFile(paramFile(false, false, false, false));
+        Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        Driver().injectResult(Method(method), 0x33);
+        QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 51, ")));
+        QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
+        QVERIFY(!Driver().Connected());
+    }
+
     // A file the page refuses: its error names what is wrong, the register is not touched, the wizard stays.
     void openBadRegistrationFile_data()
     {

@@ -107,6 +107,7 @@ private Q_SLOTS:
         second->SetOwner(&pages);
         first->SetOwner(&pages);
         first->Tag = 7;
+        other->Tag = 3;
 
         // The base class finds the first registered subclass page.
         QCOMPARE(pages.PageByClass(TPageClass::of<TstBasePage>()), second);
@@ -119,6 +120,8 @@ private Q_SLOTS:
         QCOMPARE(pages.PageByClass(TPageClass("TfmNotBuiltYet")), nullptr);
         QCOMPARE(pages.PageIndexByClass(TPageClass()), -1);
         QCOMPARE(pages.PageIndexByTag(7), 2);
+        QCOMPARE(pages.PageIndexByTag(3), 0); // the first page is looked at too
+        QCOMPARE(pages.PageIndexByTag(0), 1); // the first of two pages with the tag
         QCOMPARE(pages.PageIndexByTag(8), -1);
 
         pages.CloseEvent();
