@@ -6,6 +6,7 @@
 #include "ParamPage.h"
 #include "untController.h"
 
+#include <QLabel>
 #include <QStringList>
 
 #include <functional>
@@ -80,6 +81,16 @@ public:
 private:
     TErrorHandler m_previous;
 };
+
+// The text of the label that names the page's field (by its object name) as its buddy; empty when none does.
+inline QString captionOf(QWidget *page, const char *field)
+{
+    QWidget *w = page->findChild<QWidget *>(QLatin1String(field));
+    for (QLabel *label : page->findChildren<QLabel *>())
+        if (w && label->buddy() == w)
+            return label->text();
+    return {};
+}
 
 // What a step raised: the message of a failure, "<abort>" for a silent abort, empty when it went through.
 inline QString failure(const std::function<void()> &f)

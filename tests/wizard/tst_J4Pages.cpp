@@ -348,6 +348,95 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
     }
 
+    // Each field stands beside the caption naming it, and the marking-code server's fields take no more
+    // than the register holds.
+    void registrationFieldsCaptionsAndLimits()
+    {
+        TfmRegParamsJ4 page;
+        const std::pair<const char *, QString> captions[] = {
+            {"edtCashierName", QStringLiteral("ФИО кассира:")},   {"edtCashierPosition", QStringLiteral("Должность кассира:")},
+            {"edtCashierINN", QStringLiteral("ИНН кассира:")},    {"edtFNSSite", QStringLiteral("Сайт ФНС:")},
+            {"edtSenderEmail", QStringLiteral("Адрес отправителя:")}, {"cbbFFD", QStringLiteral("Версия ФФД:")},
+            {"cbbReasonCode", QStringLiteral("Причина перерегистрации:")}, {"edtServerKM", QStringLiteral("Сервер КМ:")},
+            {"edtPortKM", QStringLiteral("Порт сервера КМ:")}};
+        for (const auto &[field, caption] : captions)
+            QCOMPARE(captionOf(&page, field), caption);
+
+        page.cbbFFD->setCurrentIndex(1);
+        const QString digits = QStringLiteral("1234567890").repeated(7);
+        const std::pair<QLineEdit *, int> limits[] = {{page.edtServerKM, 64}, {page.edtPortKM, 5}};
+        for (const auto &[edit, limit] : limits) {
+            edit->clear();
+            QTest::keyClicks(edit, digits);
+            QCOMPARE(edit->text(), digits.left(limit));
+        }
+    }
+
+    // Each reason of a re-registration has its code; the button beside the extended reasons opens their
+    // dialog and puts the chosen ones into the edit.
+    void reasonChoices()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = false;
+        p.NewFN = false;
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.register.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2020)));
+        tessarin::TTestPrompts prompts;
+        prompts.defaultButton = [](const tessarin::TMessageRequest &) { return QMessageBox::Ok; };
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        host.showPage(&page);
+        page.edtCashierName->setText(QStringLiteral("Петрова А.В."));
+        page.edtCashierPosition->setText(QStringLiteral("кассир"));
+        const std::pair<QString, int> reasons[] = {{QStringLiteral("Замена ОФД"), 2},
+                                                   {QStringLiteral("Изменение реквизитов"), 3},
+                                                   {QStringLiteral("Изменение настроек ККТ"), 4}};
+        for (const auto &[item, code] : reasons) {
+            page.cbbReasonCode->setCurrentIndex(page.cbbReasonCode->findText(item));
+            page.Next();
+            QCOMPARE(p.ReasonCode, code);
+        }
+
+        page.cbbFFD->setCurrentIndex(1);
+        page.edtReasonCodes->setText(QStringLiteral("1"));
+        prompts.dialogs << [](QDialog &d) {
+            auto &rc = static_cast<TfmReasonCodes &>(d);
+            rc.SetCode(0x6);
+            rc.btnOk->click();
+            return int(d.result());
+        };
+        page.btnSelectReasonCodes->click();
+        QCOMPARE(prompts.log.filter(QStringLiteral("Dialog")), QStringList{QStringLiteral("Dialog: fmReasonCodes")});
+        QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("6"));
+    }
+
+    // The register's marking-code server is offered for FFD 1.2 only, also to a page shown with FFD 1.2
+    // already chosen, and never over what the user typed.
+    void markingServerOffered()
+    {
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.register.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2020)));
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        page.cbbFFD->setCurrentIndex(1); // chosen on an earlier visit
+        host.showPage(&page);
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.register.test"));
+        QCOMPARE(page.edtPortKM->text(), QStringLiteral("2020"));
+
+        page.edtServerKM->setText(QStringLiteral("km.typed.test"));
+        page.edtPortKM->clear();
+        page.cbbFFD->setCurrentIndex(0);
+        page.cbbFFD->setCurrentIndex(1);
+        QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.typed.test"));
+        QVERIFY(page.edtPortKM->text().isEmpty());
+
+        page.edtServerKM->clear();
+        Driver().clearJournal();
+        page.cbbFFD->setCurrentIndex(0);
+        QVERIFY(WizardJournal::methods().isEmpty());
+        QVERIFY(page.edtServerKM->text().isEmpty());
+    }
+
     // The format list carries the codes the register's FFD field and the report's text agree on.
     void formatCodesAndReason_data()
     {

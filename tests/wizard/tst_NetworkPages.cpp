@@ -190,6 +190,45 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // Each field of the wired pages stands beside the caption naming it.
+    void wiredCaptions_data()
+    {
+        QTest::addColumn<bool>("rndis");
+        QTest::newRow("Ethernet") << false;
+        QTest::newRow("RNDIS") << true;
+    }
+    void wiredCaptions()
+    {
+        QFETCH(bool, rndis);
+        std::unique_ptr<QWidget> page(rndis ? static_cast<QWidget *>(new TfmRNDISParams) : new TfmEthernetParams);
+        const std::pair<const char *, QString> fields[] = {{"ipStatic", QStringLiteral("IP адрес:")},
+                                                           {"ipMask", QStringLiteral("Маска:")},
+                                                           {"ipGateway", QStringLiteral("Шлюз:")},
+                                                           {"ipDNS", QStringLiteral("DNS:")},
+                                                           {"edtTCPPort", QStringLiteral("Порт:")}};
+        for (const auto &[field, caption] : fields)
+            QCOMPARE(captionOf(page.get(), field), caption);
+    }
+
+    // A failed read at show reaches the window and leaves the page as it was made: DHCP on with the address
+    // edits off, and the usual port.
+    void ethernetFailedReadKeepsTheDefaults()
+    {
+        wiredTables(false);
+        Driver().injectResult(Tambrel::Method::ReadTable, 0x6E);
+        TestWizardHost host;
+        TfmEthernetParams page;
+        host.showPage(&page);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(m_errors.first().startsWith(QStringLiteral("Ошибка 110, ")));
+        QVERIFY(page.chkDHCP->isChecked());
+        for (QWidget *w : std::initializer_list<QWidget *>{page.ipStatic, page.ipMask, page.ipGateway, page.ipDNS, page.lbl1,
+                                                          page.lbl2, page.lbl3, page.lbl4})
+            QVERIFY(!w->isEnabled());
+        QCOMPARE(page.edtTCPPort->text(), QStringLiteral("7779"));
+        QVERIFY(!Driver().Connected());
+    }
+
     void ethernetWrites_data()
     {
         QTest::addColumn<bool>("dhcp");
@@ -301,13 +340,17 @@ private Q_SLOTS:
         QCOMPARE(page.edtTCPPort->text(), QStringLiteral("5123"));
         QVERIFY(!Driver().Connected());
         page.ipStatic->setText(QStringLiteral("172.16.0.2"));
+        page.ipGateway->setText(QStringLiteral("172.16.0.1"));
+        page.ipMask->setText(QStringLiteral("255.255.240.0"));
+        page.ipDNS->setText(QStringLiteral("172.16.0.53"));
         page.edtTCPPort->setText(QStringLiteral("7001"));
         Driver().clearJournal();
         page.Next();
-        const QStringList writes = WizardJournal::tableWrites();
-        QCOMPARE(writes.mid(0, 4), (QStringList{"21.3=1", "21.6=0", "16.1=1", "16.3=172"}));
-        QCOMPARE(writes.mid(writes.size() - 2), (QStringList{"21.4=7001", "21.9=1"}));
-        QCOMPARE(writes.size(), 3 + 16 + 2);
+        QCOMPARE(WizardJournal::tableWrites(),
+                 (QStringList{"21.3=1",    "21.6=0",    "16.1=1",   "16.3=172", "16.4=16",   "16.5=0",
+                              "16.6=2",    "16.7=172",  "16.8=16",  "16.9=0",   "16.10=1",   "16.11=255",
+                              "16.12=255", "16.13=240", "16.14=0",  "16.15=172", "16.16=16", "16.17=0",
+                              "16.18=53",  "21.4=7001", "21.9=1"}));
         QCOMPARE(intAt(16, 1), 1);
         QCOMPARE(Controller().IP, QStringLiteral("172.16.0.2"));
         QCOMPARE(Controller().TCPPort, 7001);
@@ -535,6 +578,49 @@ private Q_SLOTS:
         page.hide();
         QVERIFY(!page.Task()->Active());
         QVERIFY(!page.Timer->isActive());
+    }
+
+    // The status follows the running check; each button, found by its name, does what its caption says; a
+    // check that ends after the user left the page leaves the buttons of the page shown then alone; coming
+    // back to the page checks again.
+    void checkStatusButtonsAndReturn()
+    {
+        setInt(16, 1, 0); // DHCP, no address yet: the check waits
+        setInt(16, 2, 3);
+        Controller().IsRNDIS = false;
+        TestWizardHost host;
+        TfmCheckEthernet page;
+        auto *start = page.findChild<QPushButton *>(QStringLiteral("btnStart"));
+        auto *stop = page.findChild<QPushButton *>(QStringLiteral("btnStop"));
+        QCOMPARE(start->text(), QStringLiteral("Повторить"));
+        QCOMPARE(stop->text(), QStringLiteral("Остановить"));
+        host.showPage(&page);
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Ожидание получения IP адреса..."));
+        stop->click();
+        QTRY_VERIFY(!page.Task()->Active());
+        QTRY_VERIFY(start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+
+        // "Повторить": the last outcome goes at once, and the new check can be stopped.
+        start->click();
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Подключение..."));
+        QVERIFY(!start->isEnabled());
+        QVERIFY(stop->isEnabled());
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Ожидание получения IP адреса..."));
+
+        // Back to the page before, which the window shows with its own buttons.
+        Controller().CurrentPage = nullptr;
+        page.Prev();
+        page.hide();
+        QTest::qWait(100);
+        QVERIFY(!host.prevEnabled);
+        QVERIFY(!host.nextEnabled);
+        QVERIFY(!host.homeEnabled);
+
+        host.showPage(&page);
+        QVERIFY(page.Timer->isActive());
+        QVERIFY(!host.nextEnabled);
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Ожидание получения IP адреса..."));
     }
 };
 

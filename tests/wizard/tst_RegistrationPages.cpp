@@ -176,6 +176,41 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // A failed read reaches the window and changes nothing; a number found at writing time is kept.
+    void serialReadFailuresAndFoundNumber()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmEnterSerial page;
+        page.edtSerial->setText(QStringLiteral("5501"));
+        Driver().injectResult(Method::ReadSerialNumber, 0x4F);
+        host.showPage(&page);
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors.first().left(9), QStringLiteral("Ошибка 79"));
+        QVERIFY(!page.lblSerialEntered->isVisibleTo(&page));
+        QVERIFY(page.edtSerial->isEnabled());
+        QCOMPARE(page.edtSerial->text(), QStringLiteral("5501"));
+        QVERIFY(!Driver().Connected());
+
+        // The second read, the one before writing, fails.
+        m_device->serialNumber = QString();
+        Driver().injectSequence(Method::ReadSerialNumber, {0, 0x4F});
+        Driver().clearJournal();
+        QCOMPARE(failure([&] { page.Next(); }).left(9), QStringLiteral("Ошибка 79"));
+        QVERIFY(!WizardJournal::methods().contains(QStringLiteral("SetSerialNumber")));
+        QVERIFY(Controller().NextPageClass.isNull());
+        QVERIFY(!Driver().Connected());
+
+        // The register has a number by the time of writing: it stays, and the user is told.
+        m_device->serialNumber = kSerial;
+        Driver().clearJournal();
+        page.WriteSerial();
+        QVERIFY(!WizardJournal::methods().contains(QStringLiteral("SetSerialNumber")));
+        QCOMPARE(m_device->serialNumber, kSerial);
+        QCOMPARE(prompts.log, QStringList{QStringLiteral("Critical: Внимание: Заводской номер уже введен!\r\n") + kSerial});
+        QVERIFY(!Driver().Connected());
+    }
+
     void thirdField_data()
     {
         QTest::addColumn<QString>("text");
@@ -186,6 +221,14 @@ private Q_SLOTS:
         QTest::newRow("blanks separate") << "a b 77" << "77";
         QTest::newRow("quoted item") << "\"x;y\";b;\"7 7\";d" << "7 7";
         QTest::newRow("empty third") << "a;b;;d" << "";
+        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("leading blanks") << " \ta;b;78" << "78";
+        QTest::newRow("trailing delimiter") << "a;b;" << "";
+        QTest::newRow("punctuation inside") << "a;b;79!1" << "79!1";
+        QTest::newRow("doubled quote") << "a;b;\"7\"\"8\";d" << "7\"8";
+        QTest::newRow("unclosed quote") << "a;b;\"7\"\"" << "7\"";
+        // A NUL character ends the list, wherever it comes from.
+        QTest::newRow("NUL ends") << QStringLiteral("a;b;76") + QChar(0) + QStringLiteral(";9") << "76";
     }
     void thirdField()
     {
@@ -203,6 +246,14 @@ private Q_SLOTS:
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("12a;B-3"));
         QCOMPARE(edit->text(), QStringLiteral("123"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        // Shortcuts act: all selected, then replaced by the digit typed.
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        QCOMPARE(edit->text(), QStringLiteral("9"));
+        QTest::keyClicks(edit, QStringLiteral("12345678901234567890123"));
+        QCOMPARE(edit->text(), QStringLiteral("91234567890123456789"));
         edit->setText(QStringLiteral("x;y;456")); // pasted
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), QStringLiteral("456"));
