@@ -179,6 +179,33 @@ private Q_SLOTS:
         QVERIFY(task.State().Succeeded());
     }
 
+    // A stop asked for once the address is known ends the check before it connects: here the global
+    // object's disconnect waits for another thread's sequence while the stop comes, and a register
+    // answers at the address, so a missed stop would end in success.
+    void stopBeforeConnectingEndsCancelled()
+    {
+        TController &c = Controller();
+        c.IsRNDIS = true;
+        c.IP = QStringLiteral("127.0.0.1");
+        c.TCPPort = 7778;
+        TCheckLANWorkTask task;
+        int done = 0;
+        task.SetOnCompleted([&](TWorkThread *) { ++done; });
+        {
+            tessarin::TDriverSequence held;
+            task.Execute();
+            QTRY_VERIFY(task.State().IsRunning());
+            QTest::qWait(200);
+            QCOMPARE(done, 0);
+            task.State().UserCancel();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 15000);
+        QVERIFY(!task.State().Succeeded());
+        QVERIFY(task.State().UserCancelled());
+        QCOMPARE(task.State().Text(), QStringLiteral("Операция отменена"));
+        QCOMPARE(task.State().ItemNumber(), 0);
+    }
+
     // Each read of the global driver object is a sequence the worker holds the driver's sequence lock for:
     // while another thread holds the object, the check reads nothing, and it goes on once it is free.
     void readsUnderTheSequenceLock()

@@ -485,6 +485,7 @@ private Q_SLOTS:
         TestWizardHost host;
         TfmINN page;
         page.edtINN->setText(QStringLiteral("1"));
+        page.edtRNM->setText(QStringLiteral("2"));
         host.showPage(&page);
         QVERIFY(m_errors.isEmpty());
         const bool editable = firstTime || newFN;
@@ -495,6 +496,7 @@ private Q_SLOTS:
         QCOMPARE(page.edtRNM->text(), firstTime ? QString() : QStringLiteral("0000000001008723"));
         if (firstTime)
             QCOMPARE(page.edtINN->maxLength(), yur ? 10 : 12);
+        QCOMPARE(page.edtRNM->maxLength(), 20);
     }
 
     void innAndRnmChecks()

@@ -2,6 +2,7 @@
 // simulated registers standing on chosen ports and rates among ports where nothing answers.
 #include "ComportUtils.h"
 #include "QuorinSearchDevice.h"
+#include "Tambrel_TLB.h"
 #include "untUtils2.h"
 
 #include "TestEnvironment.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <mutex>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -29,6 +31,17 @@ QList<int> triedCodes(TQuorinSearchDevice &s)
             codes.append(current);
     }
     return codes;
+}
+
+// The value a property was first given on the search's driver object (invalid when never).
+QVariant firstWrite(const QList<Tambrel::JournalEntry> &journal, const QString &property)
+{
+    for (const Tambrel::JournalEntry &e : journal) {
+        const QVariant v = e.written(property);
+        if (v.isValid())
+            return v;
+    }
+    return QVariant();
 }
 
 std::unique_ptr<TQuorinSearchDevice> startSearch(int port)
@@ -70,6 +83,9 @@ private Q_SLOTS:
     void foundDeviceIsPublishedWhole();
     void stopEndsSearchAsCancelled();
     void releasingSearchJoinsWorker();
+    void driverObjectTakesTheParameters();
+    void portLockHonouredAndReleased();
+    void searchAgainStartsClean();
 };
 
 void tst_SerialSearch::init()
@@ -275,6 +291,7 @@ void tst_SerialSearch::triesRatesInOrderUnderPortLock()
             QCOMPARE(e.written(QStringLiteral("MaxCommandSendCount")).toInt(), 1);
             QCOMPARE(e.written(QStringLiteral("MaxAnswerReadCount")).toInt(), 1);
             QCOMPARE(e.written(QStringLiteral("ConnectionType")).toInt(), 0);
+            QCOMPARE(e.written(QStringLiteral("ProtocolType")).toInt(), 0);
         }
         if (e.method == QLatin1String("UnlockPort"))
             ++unlocks;
@@ -406,6 +423,77 @@ void tst_SerialSearch::releasingSearchJoinsWorker()
     again->WaitFor();
     QCOMPARE(again->GetState().Text, QStringLiteral("Не найдено"));
     QCOMPARE(triedCodes(*again).size(), 9);
+}
+
+// The search's own driver object: OFD exchange suspended from its creation, the port and time-out of the
+// parameters handed over.
+void tst_SerialSearch::driverObjectTakesTheParameters()
+{
+    TQuorinSearchDevice s;
+    TSearchParamsRec p;
+    p.PortNumber = 12;
+    p.Timeout = 345;
+    s.SetParams(p);
+    s.Search();
+    s.WaitFor();
+    const QList<Tambrel::JournalEntry> journal = s.Device().journal();
+    QCOMPARE(firstWrite(journal, QStringLiteral("OFDExchangeSuspended")), QVariant(true));
+    QCOMPARE(firstWrite(journal, QStringLiteral("PortNumber")), QVariant(12));
+    QCOMPARE(firstWrite(journal, QStringLiteral("Timeout")), QVariant(345));
+}
+
+// A port another driver object holds is never queried (every rate ends as not found); a search that found
+// its register leaves the port free and its own object disconnected.
+void tst_SerialSearch::portLockHonouredAndReleased()
+{
+    SimWorld::instance().placeSerial(2, 6);
+    Tambrel::TQuorin other;
+    other.setComNumber(2);
+    QCOMPARE(other.LockPort(), 0);
+    {
+        auto held = startSearch(2);
+        held->WaitFor();
+        QVERIFY(!held->GetState().Succeded);
+        QCOMPARE(held->GetState().Text, QStringLiteral("Не найдено"));
+        QVERIFY(triedCodes(*held).isEmpty());
+    }
+    QCOMPARE(other.UnlockPort(), 0);
+
+    auto s = startSearch(2);
+    s->WaitFor();
+    QVERIFY(s->GetState().Succeded);
+    QVERIFY(!s->Device().Connected());
+    QCOMPARE(other.LockPort(), 0); // while the search object still exists
+    other.UnlockPort();
+}
+
+// A search started again, also while its previous run still goes, starts from a clean state: each run
+// ends once, and no reader sees the new run as finished before its own outcome.
+void tst_SerialSearch::searchAgainStartsClean()
+{
+    SimWorld::instance().setNoAnswerDelay(50);
+    std::mutex lock;
+    QList<TSearchResult> seen;
+    TQuorinSearchDevice s;
+    TSearchParamsRec p;
+    p.PortNumber = 11;
+    p.Timeout = 300;
+    s.SetParams(p);
+    s.SetOnPublish([&](const TSearchResult &r) {
+        std::lock_guard guard(lock);
+        seen.append(r);
+    });
+    s.Search();
+    QTRY_VERIFY(s.GetState().Text.startsWith(QStringLiteral("Поиск: ")));
+    s.Search();
+    s.WaitFor();
+    std::lock_guard guard(lock);
+    int finished = 0;
+    for (const TSearchResult &r : seen)
+        finished += r.State.Finished ? 1 : 0;
+    QCOMPARE(finished, 2);
+    QVERIFY(seen.last().State.Finished);
+    QCOMPARE(seen.last().State.Text, QStringLiteral("Не найдено"));
 }
 
 QTEST_MAIN(tst_SerialSearch)
