@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -236,6 +238,87 @@ private Q_SLOTS:
 
     // In the Russian interface Qt's own dialogs speak Russian: the buttons of a message box and the file
     // dialog's captions and buttons.
+    // An edit with a typing limit: typing stops at the limit; a longer text the program sets stays whole, the
+    // user may delete from it but not add to it, also when the program set it after the edit was made.
+    void editTypingLimit()
+    {
+        QWidget page;
+        QLineEdit *edtLong = kit::Edit(&page, "edtLong", {.text = QStringLiteral("abcdefgh"), .typingLimit = 5});
+        QLineEdit *edtLater = kit::Edit(&page, "edtLater", {.typingLimit = 5});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        edtLater->setFocus();
+        QTest::keyClicks(edtLater, QStringLiteral("123456"));
+        QCOMPARE(edtLater->text(), QStringLiteral("12345"));
+
+        for (QLineEdit *edit : {edtLong, edtLater}) {
+            edit->setText(QStringLiteral("abcdefgh"));
+            QCOMPARE(edit->text(), QStringLiteral("abcdefgh"));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+            QTest::keyClicks(edit, QStringLiteral("xy"));
+            QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+        }
+    }
+
+    // The caption of a wrapping check box toggles it on a left click inside the caption, and only then: not on
+    // another button, not when the button is let go outside the caption, not while the box is disabled.
+    void wrappedCaptionClick()
+    {
+        QWidget page;
+        QCheckBox *chk = kit::WrapCheck(&page, "chkMode", QStringLiteral("Режим работы"));
+        auto *caption = page.findChild<QLabel *>(QStringLiteral("chkModeCaption"));
+        QVERIFY(caption);
+        kit::Column{kit::Row{chk, caption}}.attachTo(&page);
+        page.resize(300, 100);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QPoint inside(3, caption->height() / 2);
+
+        QTest::mouseClick(caption, Qt::RightButton, {}, inside);
+        QVERIFY(!chk->isChecked());
+        QTest::mousePress(caption, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(caption->width() + 20, inside.y()));
+        QVERIFY(!chk->isChecked());
+        chk->setEnabled(false);
+        QTest::mouseClick(caption, Qt::LeftButton, {}, inside);
+        QVERIFY(!chk->isChecked());
+        chk->setEnabled(true);
+        QTest::mouseClick(caption, Qt::LeftButton, {}, inside);
+        QVERIFY(chk->isChecked());
+    }
+
+    // Controls start as declared: ticks, ranges and values, the date's display, the memo's line bound. The short date keeps four year digits in every locale, so a typed year is never
+    // read as one of the last century.
+    void controlsStartAsDeclared()
+    {
+        QWidget page;
+        QRadioButton *rbFirst = kit::Radio(&page, "rbFirst", QStringLiteral("Первый"), true);
+        QCheckBox *chkWrapped = kit::WrapCheck(&page, "chkWrapped", QStringLiteral("Перенос"), true);
+        QVERIFY(rbFirst->isChecked());
+        QVERIFY(chkWrapped->isChecked());
+        QSpinBox *sePort = kit::Spin(&page, "sePort", 2, 65535, 5000);
+        QCOMPARE(QList<int>({sePort->minimum(), sePort->maximum(), sePort->value()}), QList<int>({2, 65535, 5000}));
+        const QDateTime when(QDate(2026, 12, 15), QTime(8, 7, 6));
+        QDateTimeEdit *dtp = kit::DateTimeEdit(&page, "dtpWhen", QStringLiteral("dd.MM.yyyy HH:mm:ss"), when);
+        QCOMPARE(dtp->text(), QStringLiteral("15.12.2026 08:07:06"));
+        QPlainTextEdit *Memo = kit::Memo(&page, "Memo", {.maxBlocks = 3});
+        for (int i = 1; i <= 5; ++i)
+            Memo->appendPlainText(QString::number(i));
+        QCOMPARE(Memo->toPlainText(), QStringLiteral("3\n4\n5"));
+
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        for (const char *name : {"ru_RU", "en_US", "de_DE"}) {
+            QLocale::setDefault(QLocale(QLatin1String(name)));
+            const QString format = kit::ShortDateFormat();
+            QVERIFY2(format.count(QLatin1Char('y')) == 4, qPrintable(QLatin1String(name) + QStringLiteral(": ") + format));
+        }
+    }
+
     void qtDialogsInRussian()
     {
         const TInterfaceLanguage russian(QStringLiteral("RU"));

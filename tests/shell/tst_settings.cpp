@@ -81,7 +81,7 @@ struct Form
         rg->SetItems({"x", "y", "z"});
         dt = Make<QDateTimeEdit>(pnl, "dt");
         auto *skipped = Make<QWidget>(&root, "pnlSkip");
-        skipped->setProperty(kTagProperty, kSkipTag);
+        kit::NoSave(skipped); // as pages mark what the settings leave alone
         edtSkipped = Make<QLineEdit>(skipped, "edtSkipped");
         auto *unnamed = new QWidget(&root);
         edtUnnamed = Make<QLineEdit>(unnamed, "edtUnnamed");
