@@ -42,6 +42,7 @@ private Q_SLOTS:
     void computerNames();
     void emptyNameOpensWithNothingSelected();
     void pickFromListAndConfirm();
+    void doubleClickChooses();
     void typedNameIsConfirmed();
     void cancelKeepsName();
     void helpButton_data();
@@ -87,6 +88,7 @@ void tst_BrowseDialog::removeBackSlash_data()
     QTest::newRow("only one removed") << "C:\\Data\\\\" << "C:\\Data\\";
     QTest::newRow("single backslash kept") << "\\" << "\\";
     QTest::newRow("not a drive letter") << "1:\\" << "1:";
+    QTest::newRow("one character") << "a\\" << "a";
     QTest::newRow("no backslash") << "C:\\Data" << "C:\\Data";
     QTest::newRow("empty") << "" << "";
 }
@@ -150,6 +152,12 @@ void tst_BrowseDialog::computerNames()
     QCOMPARE(names.count(QStringLiteral("localhost")), 1);
     QCOMPARE(names.filter(QStringLiteral("kassa"), Qt::CaseInsensitive).size(), 2); // kassa-server, kassa
     QVERIFY(!names.contains(QStringLiteral("tracker")));
+    // Nothing else: not the words of a comment line either.
+    QStringList expected{QStringLiteral("Backoffice"), QStringLiteral("kassa"), QStringLiteral("kassa-server"),
+                         QStringLiteral("localhost")};
+    if (!expected.contains(QHostInfo::localHostName(), Qt::CaseInsensitive))
+        expected << QHostInfo::localHostName();
+    QCOMPARE(names.size(), expected.size());
     for (const QString &name : names) {
         QVERIFY2(!name.startsWith(QLatin1String("ip6-")), qPrintable(name));
         QVERIFY2(!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char(':')),
@@ -209,6 +217,21 @@ void tst_BrowseDialog::pickFromListAndConfirm()
     QCOMPARE(selections.last(), QStringLiteral("kassa-server"));
 }
 
+void tst_BrowseDialog::doubleClickChooses()
+{
+    TBrowseFolderDlg dlg;
+    dlg.setBrowseKind(bfComputers);
+    dlg.setHostsFile(m_hosts);
+    dlg.OnInitialized = [](TBrowseFolderDlg *sender) {
+        auto *list = sender->Handle()->findChild<QListWidget *>(QStringLiteral("lbComputers"));
+        QListWidgetItem *item = list->findItems(QStringLiteral("Backoffice"), Qt::MatchExactly).first();
+        Q_EMIT list->itemActivated(item); // a double click, or Enter on the item
+        QCOMPARE(sender->Handle()->result(), int(QDialog::Accepted));
+    };
+    QVERIFY(dlg.Execute());
+    QCOMPARE(dlg.FolderName(), QStringLiteral("Backoffice"));
+}
+
 void tst_BrowseDialog::typedNameIsConfirmed()
 {
     QString name;
@@ -227,12 +250,21 @@ void tst_BrowseDialog::typedNameIsConfirmed()
 void tst_BrowseDialog::cancelKeepsName()
 {
     QString name = QStringLiteral("before");
-    m_prompts.dialogs << [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("other"));
+    QStringList opened; // the caller's text, the name and the Help button the dialog opened with
+    bool closed = false;
+    m_prompts.dialogs << [&](QDialog &dialog) {
+        auto *edtName = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
+        opened << dialog.findChild<QLabel *>(QStringLiteral("lblText"))->text() << edtName->text()
+               << (dialog.findChild<QPushButton *>(QStringLiteral("btnHelp")) ? QStringLiteral("help") : QString());
+        dialog.show();
+        edtName->setText(QStringLiteral("other"));
         dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        closed = !dialog.isVisible();
         return dialog.result();
     };
-    QVERIFY(!BrowseComputer(nullptr, name, QString(), -1));
+    QVERIFY(!BrowseComputer(nullptr, name, QStringLiteral("Укажите имя"), -1));
+    QCOMPARE(opened, QStringList({QStringLiteral("Укажите имя"), QStringLiteral("before"), QStringLiteral("help")}));
+    QVERIFY(closed);
     QCOMPARE(name, QStringLiteral("before"));
 }
 

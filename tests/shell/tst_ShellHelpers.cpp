@@ -26,10 +26,9 @@ void tst_ShellHelpers::intToBaudRate_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("baud");
-    QTest::newRow("0") << 0 << 2400;
-    QTest::newRow("1") << 1 << 4800;
-    QTest::newRow("6") << 6 << 115200;
-    QTest::newRow("9") << 9 << 921600;
+    const int rates[] = {2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
+    for (int code = 0; code < 10; ++code)
+        QTest::addRow("%d", code) << code << rates[code];
     QTest::newRow("10 unknown") << 10 << 4800;
     QTest::newRow("-1 unknown") << -1 << 4800;
 }
