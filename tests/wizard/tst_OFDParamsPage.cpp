@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvelle;
@@ -158,6 +160,34 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // Registration data without values: every edit shows its own field of the register.
+    void editsFromTheRegisterOnly()
+    {
+        Controller().RegParams.FFD = 4;
+        Controller().RegParams.ServerKM.clear(); // kept from an earlier work otherwise
+        Controller().RegParams.PortKM = 0;
+        m_device->setTableValue(19, 1, 1, QStringLiteral("srv.reg.test"));
+        m_device->setTableValue(19, 1, 2, QVariant(qlonglong(7702)));
+        m_device->setTableValue(19, 1, 3, QVariant(qlonglong(7703)));
+        m_device->setTableValue(19, 1, 5, QStringLiteral("km.reg.test"));
+        m_device->setTableValue(19, 1, 6, QVariant(qlonglong(7706)));
+        m_device->setTableValue(18, 1, 10, QStringLiteral("ОФД регистра"));
+        m_device->setTableValue(18, 1, 11, QStringLiteral("url.reg.test"));
+        m_device->setTableValue(18, 1, 12, QStringLiteral("7704211201"));
+        m_device->setTableValue(18, 1, 13, QStringLiteral("nalog.reg.test"));
+        m_device->setTableValue(18, 1, 15, QStringLiteral("mail@reg.test"));
+        TestWizardHost host;
+        TfmOFDParams page;
+        host.showPage(&page);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QStringList texts;
+        for (const QLineEdit *e : {page.edtOFDServer, page.edtOFDPort, page.edtOFDName, page.edtOFDUrl, page.edtINNOFD,
+                                   page.edtTaxOfficeURL, page.edtServerKM, page.edtPortKM, page.edtSenderEmail})
+            texts << e->text();
+        QCOMPARE(texts, (QStringList{"srv.reg.test", "7702", "ОФД регистра", "url.reg.test", "7704211201", TaxServiceURL,
+                                     "km.reg.test", "7706", "mail@reg.test"}));
+    }
+
     // A value of the register that the page's own check would refuse is not offered: the field stays empty,
     // the caret waits in it, and Next names it.
     void registerValuesThatFailTheirCheckAreNotOffered_data()
@@ -229,6 +259,20 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
+    // The wizard's setting names the data folder, which is made when it is missing; the templates lie in
+    // its subfolder.
+    void dataFolderFromTheSetting()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("данные/Quorin"));
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vendra"), QStringLiteral("Orvelle"))
+            .setValue(QStringLiteral("DataFolder"), folder + QLatin1Char('/'));
+        QCOMPARE(TfmOFDParams::GetDataFolder(), folder);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(TfmOFDParams::TemplateFolder(), folder + QStringLiteral("/Orvelle/Templates"));
+    }
+
     void templatesListedLoadedAndRestored()
     {
         writeTemplate(QStringLiteral("b.xml"), templateXml(QStringLiteral("b.test"), QStringLiteral("1002")));
@@ -273,6 +317,9 @@ private Q_SLOTS:
         };
         const QStringList shown = edits();
         QCOMPARE(shown.size(), 9);
+        // A file of another root, chosen first, leaves every edit as shown.
+        page.cbTemplate->setCurrentIndex(5);
+        QCOMPARE(edits(), shown);
 
         page.cbTemplate->setCurrentIndex(1);
         QCOMPARE(page.edtOFDServer->text(), QStringLiteral("v.test"));
@@ -353,6 +400,9 @@ private Q_SLOTS:
         page.btnSaveFile->click();
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(prompts.log, QStringList{QStringLiteral("Save: Сохранить шаблон")});
+        // A name typed without a suffix is saved as an XML template.
+        QCOMPARE(prompts.fileRequests.at(0).filter, QStringLiteral("*.xml (*.xml);;*.* (*)"));
+        QCOMPARE(prompts.fileRequests.at(0).defaultSuffix, QStringLiteral("xml"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray data = f.readAll();
@@ -377,6 +427,9 @@ private Q_SLOTS:
         page.hide();
         host.showPage(&page);
         QCOMPARE(items(page.cbTemplate), (QStringList{"--Выбрать шаблон--", "Такт"}));
+        // The one template of the list is loaded when chosen.
+        page.cbTemplate->setCurrentIndex(1);
+        QCOMPARE(page.edtOFDServer->text(), QStringLiteral("ofd.takt.test"));
     }
 
     void nextChecks_data()

@@ -935,7 +935,7 @@ private Q_SLOTS:
             QCOMPARE(tessarin::kit::CheckCaption(dialog.Box(bit)), QStringLiteral("%1. %2").arg(bit).arg(line.section(QLatin1Char('['), 1).chopped(1)));
         }
 
-        // Through the work-mode page: the edit's bits checked, OK puts the chosen bits back.
+        // Through the work-mode page's button: the edit's bits checked, OK puts the chosen bits back.
         tessarin::TTestPrompts prompts;
         QList<quint32> shown;
         prompts.dialogs << [&](QDialog &d) {
@@ -954,7 +954,7 @@ private Q_SLOTS:
         dialog.SetCode(0x5); // left from an earlier use: the edit's value replaces it
         TfmWorkMode page;
         page.edtReasonCodes->setText(QStringLiteral("2147483648"));
-        page.btnSelectReasonCodesClick();
+        page.btnSelectReasonCodes->click();
         QCOMPARE(shown, QList<quint32>{0x80000000u});
         QCOMPARE(page.edtReasonCodes->text(), QStringLiteral("3"));
         page.btnSelectReasonCodesClick(); // closed without OK: the edit stays
