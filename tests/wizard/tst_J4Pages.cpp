@@ -500,6 +500,9 @@ private Q_SLOTS:
                                    << "Введите значение \"Сервер KM\"!" << "edtServerKM";
         QTest::newRow("no port") << false << "km.vasilek.test" << "" << "1" << int(QMessageBox::Ok)
                                  << "Введите значение \"Порт сервера KM\"!" << "edtPortKM";
+        QTest::newRow("port past 65535") << false << "km.vasilek.test" << "70000" << "1" << int(QMessageBox::Ok)
+                                         << "Недопустимое значение \"Порт сервера KM\": 70000 (допустимо от 0 до 65535)"
+                                         << "edtPortKM";
         QTest::newRow("no reason") << false << "km.vasilek.test" << "2021" << "0" << int(QMessageBox::Ok)
                                    << TfmReasonCodes::NoCodeChosenText() << "edtReasonCodes";
         QTest::newRow("firmware doubted") << false << "km.vasilek.test" << "2021" << "1" << int(QMessageBox::Cancel)

@@ -134,6 +134,10 @@ void TfmRegParamsJ4::Next()
         RequireInput(edtPortKM, tr("Порт сервера KM"));
         serverKM = edtServerKM->text();
         portKM = StrToInt(edtPortKM->text());
+        // Five digits reach 99999; 0 stands for no marking-code server, as on the OFD page.
+        if (portKM > 65535)
+            RefuseInput(edtPortKM, tr("Недопустимое значение \"%1\": %2 (допустимо от 0 до 65535)")
+                                       .arg(tr("Порт сервера KM"), edtPortKM->text()));
         if (!p.FirstTime) {
             reasons = TfmReasonCodes::CodeFromText(edtReasonCodes->text());
             if (reasons == 0)
