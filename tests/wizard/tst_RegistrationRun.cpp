@@ -606,6 +606,42 @@ private Q_SLOTS:
         Controller().J4Mode = false;
     }
 
+    // Each button, found by its name, shows its caption and does what the caption says; the report itself
+    // takes no typing.
+    void buttonsDoWhatTheySay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt"); // empty: the report is printed
+        QTest::newRow("print") << "btnPrintReceipt" << "Распечатать чек для регистрации в ЛК ОФД" << "";
+        QTest::newRow("save") << "btnSave" << "Сохранить..." << "Save: Сохранить отчет";
+        QTest::newRow("save J4") << "btnSaveJ4" << "Сохранить в формате J4..." << "Save: Сохранить в формате J4";
+    }
+    void buttonsDoWhatTheySay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        Controller().J4Mode = true;
+        registerNow();
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmFiscalizationInfo page;
+        host.showPage(&page);
+        const QStringList report = memoLines(page.Memo);
+        QTest::keyClicks(page.Memo, QStringLiteral("X"));
+        QCOMPARE(memoLines(page.Memo), report);
+
+        auto *button = page.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        const int paper = m_device->paper.size();
+        button->click();
+        QCOMPARE(prompts.log, prompt.isEmpty() ? QStringList() : QStringList{prompt});
+        QCOMPARE(m_device->paper.size() > paper, prompt.isEmpty());
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    }
+
     void finalPage()
     {
         TfmFinalMessage page;
