@@ -328,10 +328,13 @@ private Q_SLOTS:
 
         TestWizardHost host;
         TfmFiscalizationInfo page;
+        Driver().clearJournal();
         host.showPage(&page);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QVERIFY(page.ResultRead());
         QVERIFY(!Driver().Connected()); // the register is left free
+        // The storage is asked once the registration report has been printed.
+        QCOMPARE(WizardJournal::methods().mid(0, 3), (QStringList{"WaitForPrinting", "FNGetSerial", "FNGetFiscalizationResult"}));
         QVERIFY(page.btnPrintReceipt->isEnabled());
         QVERIFY(page.btnSave->isEnabled());
         QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
