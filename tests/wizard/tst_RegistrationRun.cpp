@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,15 +199,27 @@ private Q_SLOTS:
         QCOMPARE(m_device->inn, kINN);
         QVERIFY(!Driver().Connected());
 
-        // Shown again for a re-registration: the other heading.
+        // Shown again for a re-registration: the other heading, the report laid out once.
         Controller().RegParams.FirstTime = false;
         page.hide();
         host.showPage(&page);
         QCOMPARE(page.lbl1->text(), QStringLiteral("Будет произведена перерегистрация ККТ со следующими параметрами:"));
+        QCOMPARE(memoLines(page.Memo).count(QStringLiteral("ЗН ФН:") + QString(18, QLatin1Char(' ')) + QStringLiteral(": 9999078900012345")), 1);
     }
 
+    void previewClearedAndBlockedAfterAFailedRead_data()
+    {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("register's serial") << Method::ReadSerialNumber << 0x4F << "Ошибка 79, Неверный пароль";
+        QTest::newRow("storage serial") << Method::FNGetSerial << 0x02 << "Ошибка 2, Неверное состояние ФН";
+    }
     void previewClearedAndBlockedAfterAFailedRead()
     {
+        QFETCH(Method, method);
+        QFETCH(int, code);
+        QFETCH(QString, message);
         collectData(true, false);
         TestWizardHost host;
         TfmFiscalizationBefore page;
@@ -215,9 +228,9 @@ private Q_SLOTS:
         page.hide();
 
         // The next visit fails to read the register: no old text, no registration.
-        Driver().injectResult(Method::FNGetSerial, 0x02);
+        Driver().injectResult(method, code);
         host.showPage(&page);
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Ошибка 2, Неверное состояние ФН")});
+        QCOMPARE(m_errors, QStringList{message});
         QVERIFY(page.Memo->toPlainText().isEmpty());
         QVERIFY(!host.nextEnabled);
         QVERIFY(!page.PreviewReady());
@@ -315,9 +328,13 @@ private Q_SLOTS:
 
         TestWizardHost host;
         TfmFiscalizationInfo page;
+        Driver().clearJournal();
         host.showPage(&page);
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QVERIFY(page.ResultRead());
+        QVERIFY(!Driver().Connected()); // the register is left free
+        // The storage is asked once the registration report has been printed.
+        QCOMPARE(WizardJournal::methods().mid(0, 3), (QStringList{"WaitForPrinting", "FNGetSerial", "FNGetFiscalizationResult"}));
         QVERIFY(page.btnPrintReceipt->isEnabled());
         QVERIFY(page.btnSave->isEnabled());
         QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
@@ -350,24 +367,50 @@ private Q_SLOTS:
             QVERIFY2(line.size() <= 48, qPrintable(line));
     }
 
+    // A read that fails part-way shows no report, and nothing can be printed or saved: also after an
+    // earlier visit read it whole. The next visit reads it whole again, the report laid out once.
+    void unconfirmedResultIsNeitherPrintedNorSaved_data()
+    {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<QList<int>>("results"); // the method's answers from the visit that fails
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wait for the printer") << Method::WaitForPrinting << QList<int>{0x50} << "Ошибка 80,";
+        QTest::newRow("storage serial") << Method::FNGetSerial << QList<int>{0x02} << "Ошибка 2,";
+        QTest::newRow("registration result") << Method::FNGetFiscalizationResult << QList<int>{0x03} << "Ошибка 3,";
+        // The storage answered, the table did not.
+        QTest::newRow("table") << Method::ReadTable << QList<int>{0, 0, 0x5E} << "Ошибка 94,";
+        QTest::newRow("font metrics") << Method::GetFontMetrics << QList<int>{0x33} << "Ошибка 51,";
+    }
     void unconfirmedResultIsNeitherPrintedNorSaved()
     {
+        QFETCH(Method, method);
+        QFETCH(QList<int>, results);
+        QFETCH(QString, message);
+        Controller().J4Mode = true;
         registerNow();
         tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmFiscalizationInfo page;
-        // Read part-way: the storage answered, the table did not.
-        Driver().injectSequence(Method::ReadTable, {0, 0, 0x5E});
         host.showPage(&page);
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Ошибка 94, Некорректная операция")});
+        QVERIFY(page.ResultRead());
+        const QStringList report = memoLines(page.Memo);
+        QVERIFY(report.size() > 20);
+        page.hide();
+
+        Driver().injectSequence(method, results);
+        host.showPage(&page);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.value(0).startsWith(message), qPrintable(m_errors.value(0)));
         QVERIFY(!page.ResultRead());
         QCOMPARE(page.lbl1->text(), QStringLiteral("Не удалось прочитать результат регистрации ККТ"));
         QVERIFY(page.Memo->toPlainText().isEmpty());
         QVERIFY(!page.btnPrintReceipt->isEnabled());
         QVERIFY(!page.btnSave->isEnabled());
+        QVERIFY(!page.btnSaveJ4->isEnabled());
         const int paper = m_device->paper.size();
         page.btnPrintReceiptClick();
         page.btnSaveClick();
+        page.btnSaveJ4Click();
         QCOMPARE(m_device->paper.size(), paper);
         QVERIFY(prompts.log.isEmpty());
         QVERIFY(!Driver().Connected());
@@ -376,6 +419,8 @@ private Q_SLOTS:
         host.showPage(&page);
         QVERIFY(page.ResultRead());
         QVERIFY(page.btnSave->isEnabled());
+        QCOMPARE(memoLines(page.Memo), report);
+        QCOMPARE(m_errors.size(), 1);
     }
 
     void printing_data()
@@ -385,6 +430,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("printed") << QList<int>{} << -1 << "";
         QTest::newRow("busy for a while") << QList<int>{80, 75, 80, 0, 0, 75} << -1 << "";
+        QTest::newRow("busy four times, the fifth try prints") << QList<int>{0, 75, 80, 75, 80} << -1 << "";
         QTest::newRow("busy too long") << QList<int>{0, 80, 80, 75, 80, 80} << 1
                                        << "Ошибка 80, Идет печать результатов выполнения предыдущей команды";
         QTest::newRow("line refused") << QList<int>{0, 0, 0x73} << 2 << "Ошибка 115, Команда не поддерживается в данном режиме";
@@ -446,20 +492,49 @@ private Q_SLOTS:
         QVERIFY(m_errors.isEmpty());
     }
 
-    // The wait for the feed's end failing is shown, and the paper is not cut.
-    void failedWaitAfterTheFeedIsShown()
+    // A busy printer is given time between two tries of a line.
+    void busyPrinterIsGivenTime()
     {
         registerNow();
         TestWizardHost host;
         TfmFiscalizationInfo page;
         host.showPage(&page);
-        Driver().injectResult(Method::WaitForPrinting, 0x33);
+        TfmFiscalizationInfo::SetPrintRetry({5, 60});
+        Driver().injectSequence(Method::PrintString, {80, 80, 75, 80});
+        QElapsedTimer timer;
+        timer.start();
+        page.PrintMemo();
+        QVERIFY2(timer.elapsed() >= 4 * 60, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // A failing feed, wait for the feed's end or read of the cutter's presence is shown, and the paper is
+    // not cut.
+    void failureAfterTheLinesIsShown_data()
+    {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<int>("code");
+        QTest::newRow("feed") << Method::FeedDocument << 0x6B;
+        QTest::newRow("wait after the feed") << Method::WaitForPrinting << 0x33;
+        QTest::newRow("cutter's presence") << Method::ReadModelParamValue << 0x37;
+    }
+    void failureAfterTheLinesIsShown()
+    {
+        QFETCH(Method, method);
+        QFETCH(int, code);
+        registerNow();
+        TestWizardHost host;
+        TfmFiscalizationInfo page;
+        host.showPage(&page);
+        Driver().injectResult(method, code);
         Driver().clearJournal();
         page.btnPrintReceipt->click();
         QCOMPARE(m_errors.size(), 1);
-        QVERIFY2(m_errors.value(0).startsWith(QStringLiteral("Ошибка 51,")), qPrintable(m_errors.value(0)));
+        const QString prefix = QStringLiteral("Ошибка %1,").arg(code);
+        QVERIFY2(m_errors.value(0).startsWith(prefix), qPrintable(m_errors.value(0)));
         QVERIFY(WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
         QVERIFY(!WizardJournal::methods().contains(QStringLiteral("CutCheck")));
+        QVERIFY(!Driver().Connected());
     }
 
     void noCutterNoCut()
@@ -523,11 +598,51 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("адрес электронной почты отправителя чека: cheki@romashka.test")));
         QVERIFY(lines.contains(QStringLiteral("ФП документа: ") + p.FiscalSign));
 
-        // Cancelled dialogs write nothing.
+        // Cancelled dialogs write nothing and say nothing.
         QFile::remove(text);
+        QFile::remove(j4);
         page.btnSave->click();
+        page.btnSaveJ4->click();
         QVERIFY(!QFile::exists(text));
+        QVERIFY(!QFile::exists(j4));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         Controller().J4Mode = false;
+    }
+
+    // Each button, found by its name, shows its caption and does what the caption says; the report itself
+    // takes no typing.
+    void buttonsDoWhatTheySay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt"); // empty: the report is printed
+        QTest::newRow("print") << "btnPrintReceipt" << "Распечатать чек для регистрации в ЛК ОФД" << "";
+        QTest::newRow("save") << "btnSave" << "Сохранить..." << "Save: Сохранить отчет";
+        QTest::newRow("save J4") << "btnSaveJ4" << "Сохранить в формате J4..." << "Save: Сохранить в формате J4";
+    }
+    void buttonsDoWhatTheySay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        Controller().J4Mode = true;
+        registerNow();
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmFiscalizationInfo page;
+        host.showPage(&page);
+        const QStringList report = memoLines(page.Memo);
+        QTest::keyClicks(page.Memo, QStringLiteral("X"));
+        QCOMPARE(memoLines(page.Memo), report);
+
+        auto *button = page.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        const int paper = m_device->paper.size();
+        button->click();
+        QCOMPARE(prompts.log, prompt.isEmpty() ? QStringList() : QStringList{prompt});
+        QCOMPARE(m_device->paper.size() > paper, prompt.isEmpty());
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     }
 
     void finalPage()

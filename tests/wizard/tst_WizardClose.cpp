@@ -6,6 +6,7 @@
 #include "NetworkTables.h"
 #include "QuorinSearchDevice.h"
 #include "TestEnvironment.h"
+#include "WorkThread.h"
 #include "fmuMain.h"
 #include "fmuSearchDevice.h"
 #include "untController.h"
@@ -13,14 +14,42 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
+
+#include <atomic>
 
 using namespace orvelle;
 using Tambrel::Sim::SimDevice;
 using Tambrel::Sim::SimWorld;
 
 using testing::networkModel;
+
+namespace {
+
+// A task that looks at the register until it is stopped, noting whether the driver object was ever gone.
+class TDriverWatchTask : public TWorkThread
+{
+public:
+    std::atomic<int> rounds{0};
+    std::atomic<bool> sawNoDriver{false};
+
+protected:
+    void DoExecute() override
+    {
+        for (;;) {
+            CheckStop();
+            if (!DriverExists())
+                sawNoDriver = true;
+            ++rounds;
+            QThread::msleep(2);
+        }
+    }
+};
+
+} // namespace
 
 class tst_WizardClose : public QObject
 {
@@ -112,6 +141,23 @@ private Q_SLOTS:
         delete window; // stops and joins the check before the driver object is freed
         QVERIFY(task.isNull());
         QVERIFY(!DriverExists());
+    }
+
+    // A task that is no child of the window is stopped and joined too, before the driver object goes.
+    void closeStopsTasksOutsideTheWindow()
+    {
+        auto *window = new TfmMain;
+        window->show();
+        QVERIFY(DriverExists());
+        TDriverWatchTask task;
+        const auto stop = qScopeGuard([&task] { task.Stop(); });
+        task.Execute();
+        QTRY_VERIFY(task.rounds > 0);
+        window->close();
+        delete window;
+        QVERIFY(!DriverExists());
+        QVERIFY(!task.Active());
+        QVERIFY(!task.sawNoDriver);
     }
 
     void releaseSearchesWhileRunning()

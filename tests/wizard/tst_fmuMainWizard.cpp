@@ -19,6 +19,7 @@
 #include "untDriver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QDirIterator>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUdpSocket>
+#include <QVBoxLayout>
 
 using namespace orvelle;
 
@@ -82,6 +84,32 @@ class TstBigPage : public TParamPage
     Q_OBJECT
 public:
     TstBigPage() { setMinimumSize(1200, 900); }
+};
+
+class TstSizedPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    explicit TstSizedPage(QSize size) { setMinimumSize(size); }
+};
+
+// A check box that leaves Enter to the window; Next counts its calls and stays.
+class TstCheckPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    QCheckBox *box = nullptr;
+    int nexts = 0;
+    TstCheckPage()
+    {
+        box = new QCheckBox(QStringLiteral("DHCP"), this);
+        (new QVBoxLayout(this))->addWidget(box);
+    }
+    void Next() override
+    {
+        ++nexts;
+        Controller().NextPageClass = TPageClass::of<TstCheckPage>();
+    }
 };
 
 } // namespace orvelle
@@ -688,11 +716,26 @@ private Q_SLOTS:
 
     // While a step works on the register the window shows it: the busy cursor, and "Далее >", "< Назад",
     // home and the settings all off; when it ends, also by a failure, each is back as it was.
+    void stepShowsItsWorkAndPutsTheButtonsBack_data()
+    {
+        QTest::addColumn<TNavigation>("before");
+        QTest::newRow("start page, home off") << TNavigation{true, false, false, true}; // "< Назад" is off on the start page
+        // Each button on in one row, off in the other, and never the same as the button beside it.
+        QTest::newRow("next and home on") << TNavigation{true, false, true, false};
+        QTest::newRow("back and settings on") << TNavigation{false, true, false, true};
+    }
     void stepShowsItsWorkAndPutsTheButtonsBack()
     {
+        QFETCH(TNavigation, before);
         openWindow();
-        w->EnableHome(false);
-        const TNavigation before{true, false, false, true}; // "< Назад" is off on the start page
+        w->EnableNext(before.next);
+        w->EnablePrev(before.prev);
+        w->EnableHome(before.home);
+        w->EnableSettings(before.settings);
+        QCOMPARE(w->btnNext->isEnabled(), before.next);
+        QCOMPARE(w->btnPrev->isEnabled(), before.prev);
+        QCOMPARE(w->btnHome->isEnabled(), before.home);
+        QCOMPARE(w->btnMenu->isEnabled(), before.settings);
         QCOMPARE(w->Navigation(), before);
         for (const bool fails : {false, true}) {
             TNavigation during{true, true, true, true};
@@ -731,6 +774,108 @@ private Q_SLOTS:
         const QSize grown = w->size();
         w->AddPage<TstStayPage>(); // a smaller page never shrinks it
         QCOMPARE(w->size(), grown);
+    }
+
+    // The window grows in the dimension a page needs, by what it needs, also page after page before it is
+    // shown (as while the pages are created); it never shrinks.
+    void windowGrowsByWhatEachPageNeeds_data()
+    {
+        QTest::addColumn<QList<QSize>>("extra"); // what each page added needs beyond the site at the start
+        QTest::addColumn<QSize>("grown");        // how much the window grew in all
+        QTest::newRow("wider") << QList<QSize>{{130, 0}} << QSize(130, 0);
+        QTest::newRow("taller") << QList<QSize>{{0, 70}} << QSize(0, 70);
+        QTest::newRow("wider, then wider and taller") << QList<QSize>{{130, 0}, {210, 40}} << QSize(210, 40);
+        QTest::newRow("larger, then smaller") << QList<QSize>{{130, 70}, {50, 20}} << QSize(130, 70);
+    }
+    void windowGrowsByWhatEachPageNeeds()
+    {
+        QFETCH(QList<QSize>, extra);
+        QFETCH(QSize, grown);
+        w = std::make_unique<TfmMain>();
+        const QSize before = w->size();
+        const QSize site = w->pnlSite->size();
+        for (const QSize &more : std::as_const(extra))
+            w->AddPage(new TstSizedPage(site + more));
+        QCOMPARE(w->size(), before + grown);
+    }
+
+    // Showing a page turns every navigation button on again ("< Назад" stays off on the start page) and
+    // leaves that page alone on screen; an index outside the registry turns the buttons on and changes
+    // nothing else.
+    void showPageTurnsTheButtonsOnAndShowsOnePage_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("prev");
+        QTest::newRow("another page") << QStringLiteral("another") << true;
+        QTest::newRow("the page shown") << QStringLiteral("same") << false;
+        QTest::newRow("before the first") << QStringLiteral("-1") << true;
+        QTest::newRow("past the last") << QStringLiteral("count") << true;
+    }
+    void showPageTurnsTheButtonsOnAndShowsOnePage()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, prev);
+        openWindow();
+        const int another = indexOf<TfmSelectPortType>();
+        const int index = target == QLatin1String("another") ? another
+            : target == QLatin1String("same")                ? 0
+            : target == QLatin1String("-1")                  ? -1
+                                                             : w->Pages()->Count();
+        const int shown = target == QLatin1String("another") ? another : 0;
+        w->SetNavigation(TNavigation{});
+        w->ShowPage(index);
+        QCOMPARE(w->PageIndex(), shown);
+        QCOMPARE(w->pnlTop->text(), w->Pages()->GetItem(shown)->Caption());
+        for (int i = 0; i < w->Pages()->Count(); ++i)
+            QVERIFY2(w->Pages()->GetItem(i)->isVisible() == (i == shown), qPrintable(QString::number(i)));
+        QCOMPARE(w->Navigation(), (TNavigation{true, prev, true, true}));
+    }
+
+    // Enter on a focused check box presses "Далее >" and leaves the box as it was; other keys, and Enter
+    // with Ctrl, press nothing.
+    void keysOnAFocusedCheckBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("nexts");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 0;
+    }
+    void keysOnAFocusedCheckBox()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, nexts);
+        openWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *checks = w->AddPage<TstCheckPage>();
+        Controller().CurrentPage = checks;
+        w->ShowPage(checks->Index());
+        QCOMPARE(QApplication::focusWidget(), checks->box);
+        QTest::keyClick(checks->box, Qt::Key(key), modifiers);
+        QTest::qWait(250); // a button pressed by Enter is released after a moment
+        QCOMPARE(checks->nexts, nexts);
+        QVERIFY(!checks->box->isChecked());
+        QCOMPARE(w->PageIndex(), checks->Index());
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The settings button ends the connection, then opens the driver's own dialog (through the prompts).
+    void settingsButtonDisconnectsThenOpensTheDriversDialog()
+    {
+        openWindow();
+        tessarin::TTestPrompts prompts;
+        Driver().clearJournal();
+        w->btnMenu->click();
+        QStringList calls;
+        for (const Tambrel::JournalEntry &entry : Driver().journal())
+            calls << entry.method;
+        QCOMPARE(calls, (QStringList{"Disconnect", "ShowProperties"}));
+        QCOMPARE(prompts.log, QStringList{"Dialog: fmQuorinProperties"});
+        QVERIFY(errors.isEmpty());
     }
 
     void destroyingTheWindowFreesTheDriver()

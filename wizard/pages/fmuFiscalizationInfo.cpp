@@ -91,6 +91,8 @@ void TfmFiscalizationInfo::FormShow()
         RunStep([&] {
             ReadRegistrationResult(read);
             TStepTask::CheckStop();
+            // The font's metrics come from the register too: it is left free afterwards, also on a failure.
+            const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
             lineWidth = LineWidth(1);
         });
         Controller().RegParams = read;

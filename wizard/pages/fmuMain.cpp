@@ -255,6 +255,9 @@ TParamPage *TfmMain::AddPage(TParamPage *page)
         h = need.height() + height() - site.height();
     if (w != width() || h != height()) {
         resize(w, h);
+        // A window not shown yet gets no resize event: the layout is told to give the site its new size, so
+        // the next page is measured against the site as it now is.
+        layout()->invalidate();
         layout()->activate();
     }
     return page;
