@@ -2,6 +2,7 @@
 // other thread comes in between, and waiting for a worker never deadlocks on it.
 #include "NotifyThread.h"
 #include "SequenceLock.h"
+#include "SequenceProbe.h"
 #include "TestEnvironment.h"
 #include "untDriver.h"
 
@@ -30,26 +31,8 @@ private Q_SLOTS:
 
     void aSequenceIsNotInterleaved()
     {
-        std::promise<void> inside;
-        std::atomic<bool> go{false};
-        std::thread worker([&] {
-            TDriverSequence sequence;
-            Driver().setTagNumber(1001);
-            inside.set_value();
-            for (int i = 0; i < 2000 && !go; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Driver().FNSendTag();
-        });
-        inside.get_future().wait();
         // Another thread writes and calls while the worker is inside its sequence: it waits for the end.
-        std::thread other([] {
-            Driver().setTagNumber(2002);
-            Driver().FNSendTag();
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        go = true;
-        worker.join();
-        other.join();
+        RunTwoTagSequences([]() -> auto & { return Driver(); });
         const QList<Tambrel::JournalEntry> journal = Driver().journal();
         QCOMPARE(journal.size(), 2);
         QCOMPARE(journal.at(0).written(QStringLiteral("TagNumber")).toInt(), 1001);

@@ -3,6 +3,7 @@
 // journal, including busy answers of the fiscal storage.
 #include "Exceptions.h"
 #include "SequenceLock.h"
+#include "SequenceProbe.h"
 #include "TestEnvironment.h"
 #include "untDriver.h"
 #include "untRegParams.h"
@@ -175,25 +176,7 @@ private Q_SLOTS:
     // another thread's access of the object.
     void aWorkersSequenceIsNotInterleaved()
     {
-        std::promise<void> inside;
-        std::atomic<bool> go{false};
-        std::thread worker([&] {
-            const tessarin::TDriverSequence sequence;
-            Driver().setTagNumber(1001);
-            inside.set_value();
-            for (int i = 0; i < 2000 && !go; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Driver().FNSendTag();
-        });
-        inside.get_future().wait();
-        std::thread other([] {
-            Driver().setTagNumber(2002);
-            Driver().FNSendTag();
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        go = true;
-        worker.join();
-        other.join();
+        RunTwoTagSequences([]() -> auto & { return Driver(); });
         QCOMPARE(journalLines(), (QStringList{"FNSendTag: TagNumber=1001", "FNSendTag: TagNumber=2002"}));
     }
 
