@@ -501,6 +501,7 @@ private Q_SLOTS:
         TPageRun run(&page);
         bool prepared = false;
         std::atomic<bool> go{false};
+        auto release = qScopeGuard([&go] { go = true; }); // a failed check does not leave the worker waiting
         bool finished = false;
         run.Start([&] { prepared = !page.btnRun->isEnabled() && DriverSequenceLock().heldByCurrentThread(); },
                   [&go] { while (!go) QThread::msleep(1); }, [&run, &finished] { finished = run.Finish(); });
