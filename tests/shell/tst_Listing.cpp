@@ -196,6 +196,26 @@ private Q_SLOTS:
         QCOMPARE(TPage::RunningPage(), nullptr);
     }
 
+    // A loop outside the frame does not start inside another page's operation either; the window's queued
+    // input (a click on the run's stop button) is handled between two steps.
+    void loopWaitsForOthersAndTakesQueuedInput()
+    {
+        TfmListing page, other;
+        bool started = false;
+        CallHandler([&] {
+            const TButtonsDisabled frame(&other);
+            TPageLoop loop(&page, nullptr, nullptr, false);
+            started = true;
+        });
+        QVERIFY(!started);
+        QCOMPARE(TPage::RunningPage(), nullptr);
+
+        TPageLoop loop(&page, page.btnStop);
+        QMetaObject::invokeMethod(page.btnStop, &QPushButton::click, Qt::QueuedConnection);
+        QVERIFY(!loop.Pump());
+        QVERIFY(loop.StopTaken());
+    }
+
     // A report's lines: it may start with an empty line, a text of several lines (CR LF) adds them all;
     // lines held back reach the memo when the hold ends (with the caret at the top when asked for), and
     // clearing drops the lines still waiting.

@@ -409,6 +409,80 @@ private Q_SLOTS:
         QCOMPARE(rg.ItemIndex(), -1);
     }
 
+    // The chosen item: -1 for none, clamped to the items; each change signals the new index once, a
+    // repeated value signals nothing; the items' captions in their order.
+    void radioGroupItemIndex_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("signalled");
+        QTest::newRow("none to the first") << -1 << 0 << 0 << QList<int>{0};
+        QTest::newRow("first to the last") << 0 << 2 << 2 << QList<int>{2};
+        QTest::newRow("beyond the last") << 0 << 7 << 2 << QList<int>{2};
+        QTest::newRow("one beyond the last") << 1 << 3 << 2 << QList<int>{2};
+        QTest::newRow("the same again") << 1 << 1 << 1 << QList<int>{};
+        QTest::newRow("to none") << 1 << -1 << -1 << QList<int>{-1};
+        QTest::newRow("below none") << 2 << -5 << -1 << QList<int>{-1};
+        QTest::newRow("none again") << -1 << -1 << -1 << QList<int>{};
+    }
+    void radioGroupItemIndex()
+    {
+        QFETCH(int, start);
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QFETCH(QList<int>, signalled);
+        TRadioGroup rg(QStringLiteral("Режим"), {"a", "b", "c"});
+        QCOMPARE(rg.title(), QStringLiteral("Режим"));
+        const auto buttons = rg.findChildren<QRadioButton *>();
+        QStringList captions;
+        for (QRadioButton *b : buttons)
+            captions << b->text();
+        QCOMPARE(captions, (QStringList{"a", "b", "c"}));
+        rg.SetItemIndex(start);
+        QCOMPARE(rg.ItemIndex(), start);
+        QList<int> seen;
+        QObject::connect(&rg, &TRadioGroup::ItemIndexChanged, [&seen](int i) { seen << i; });
+        rg.SetItemIndex(value);
+        QCOMPARE(rg.ItemIndex(), index);
+        QCOMPARE(seen, signalled);
+        // One item at most is checked.
+        int checked = 0;
+        for (QRadioButton *b : buttons)
+            checked += b->isChecked() ? 1 : 0;
+        QCOMPARE(checked, index < 0 ? 0 : 1);
+        // Choosing afterwards still leaves one item checked.
+        rg.SetItemIndex(0);
+        rg.SetItemIndex(1);
+        checked = 0;
+        for (QRadioButton *b : buttons)
+            checked += b->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+    }
+
+    // New items keep the chosen index when it still exists; a click chooses like SetItemIndex.
+    void radioGroupItemsReplaced()
+    {
+        TRadioGroup rg(QStringLiteral("Режим"), {"a", "b", "c"});
+        rg.SetItemIndex(1);
+        rg.SetColumns(2);
+        QCOMPARE(rg.ItemIndex(), 1);
+        rg.SetItems({"x", "y"});
+        QCOMPARE(rg.Count(), 2);
+        QCOMPARE(rg.ItemIndex(), 1);
+        QCOMPARE(rg.findChildren<QRadioButton *>().size(), 2);
+        rg.SetItems({"z"});
+        QCOMPARE(rg.ItemIndex(), -1);
+        rg.SetItemIndex(0);
+        rg.SetItems({"u", "v"});
+        QCOMPARE(rg.ItemIndex(), 0);
+        QList<int> seen;
+        QObject::connect(&rg, &TRadioGroup::ItemIndexChanged, [&seen](int i) { seen << i; });
+        rg.findChildren<QRadioButton *>().last()->click();
+        QCOMPARE(rg.ItemIndex(), 1);
+        QCOMPARE(seen, QList<int>{1});
+    }
+
     void paramsKeyIsTheUsersNativeFile()
     {
         auto key = OpenParamsKey();

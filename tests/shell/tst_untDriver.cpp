@@ -75,8 +75,11 @@ private Q_SLOTS:
         d.clearJournal();
         QVERIFY(d.CapFN());
         QCOMPARE(JournalText(d.journal()), QStringLiteral("ModelParamNumber=71 ReadModelParamValue"));
+        // A failed read ends the caller, for a number and for a capability alike.
         d.injectResult(Method::ReadModelParamValue, 0x37);
         QVERIFY_THROWS_EXCEPTION(EAbort, d.ReadIntParam(32));
+        d.injectResult(Method::ReadModelParamValue, 0x37);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.CapFN());
     }
 
     // The models of the second type, by the model number the register reports (model parameter 32).
@@ -253,6 +256,7 @@ private Q_SLOTS:
         QTest::newRow("one break") << QStringLiteral("\n") << QStringList{QString()};
         QTest::newRow("empty line between") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("CR alone") << QStringLiteral("a\rb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR LF at the end") << QStringLiteral("a\r\nbc\r\n") << QStringList{"a", "bc"};
         QTest::newRow("three widths and one") << (w + w + w + QStringLiteral("y"))
                                               << QStringList{w, w, w, QStringLiteral("y")};
     }
@@ -284,6 +288,25 @@ private Q_SLOTS:
         TDriver &d = drv();
         d.PrintText(QStringLiteral("длинная строка\nвторая"), 0);
         QCOMPARE(JournalText(d.journal()), QStringLiteral("StringForPrinting=длинная строка\nвторая PrintStringWithWrap"));
+        d.injectResult(Method::PrintStringWithWrap, 0x6B);
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.PrintText(QStringLiteral("строка"), 0));
+    }
+
+    // The caller's hook runs before every print call, busy retries included (a page's run pumps its
+    // window's messages there and may end the print).
+    void printTextRunsTheHookBeforeEachCall()
+    {
+        TDriver &d = drv();
+        d.injectSequence(Method::PrintStringWithFont, {80});
+        QStringList seen;
+        d.PrintText(QStringLiteral("a\nb"), 1, [&d, &seen] {
+            seen << QStringLiteral("%1:%2").arg(d.StringForPrinting()).arg(JournalText(d.journal()).count(QStringLiteral("PrintStringWithFont")));
+        });
+        QCOMPARE(seen, (QStringList{"a:0", "a:1", "b:2"}));
+        // The hook ends the print before the call.
+        d.clearJournal();
+        QVERIFY_THROWS_EXCEPTION(EAbort, d.PrintText(QStringLiteral("c"), 1, [] { throw EAbort(); }));
+        QVERIFY(!JournalText(d.journal()).contains(QLatin1String("PrintStringWithFont")));
     }
 
     void printTextBusyRetries()
@@ -308,6 +331,22 @@ private Q_SLOTS:
         d.injectResult(Method::PrintStringWithFont, 0x6B);
         QVERIFY_THROWS_EXCEPTION(EAbort, d.PrintText(QStringLiteral("a\nb"), 1));
         QCOMPARE(JournalText(d.journal()).count(QStringLiteral("PrintStringWithFont")), 1);
+    }
+
+    void printTextFontOfOneCharacter()
+    {
+        // A font exactly one character wide prints one character per call.
+        static Tambrel::Sim::ModelDef model = Tambrel::Sim::defaultModel();
+        model.fonts.append({8, 12, 12, 24});
+        Tambrel::Sim::SimWorld::instance().clear();
+        Tambrel::Sim::SimWorld::instance().placeSerial(1, 6, std::make_shared<Tambrel::Sim::SimDevice>(model));
+        TDriver &d = drv();
+        d.PrintText(QStringLiteral("ab"), 8);
+        QStringList got;
+        for (const auto &e : d.journal())
+            if (e.method == QLatin1String("PrintStringWithFont"))
+                got << e.written(QStringLiteral("StringForPrinting")).toString();
+        QCOMPARE(got, (QStringList{"a", "b"}));
     }
 
     void printTextFontNarrowerThanOneCharacter()

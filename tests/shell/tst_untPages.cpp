@@ -1,7 +1,10 @@
 // The page frame: the registry, the notifier, the buttons around an operation, the silent abort and how
 // handler exceptions reach the error handler.
 #include "BaseForm.h"
+#include "Prompts.h"
+#include "SequenceLock.h"
 #include "TestEnvironment.h"
+#include "untDriver.h"
 #include "untPages.h"
 
 #include <QApplication>
@@ -149,6 +152,8 @@ private Q_SLOTS:
         QCOMPARE(a->Owner(), &other);
         a->SetOwner(nullptr);
         QVERIFY(!other.HasList());
+        other.RemoveItem(a); // not in it: nothing happens
+        QCOMPARE(other.Count(), 0);
         QVERIFY_THROWS_EXCEPTION(Exception, a->Index());
         a->SetOwner(&pages);
         QVERIFY(pages.HasList());
@@ -170,6 +175,7 @@ private Q_SLOTS:
         QCOMPARE(pages.PageByClass<TfmPageB>(), b);
         QCOMPARE(pages.PageByClass<TfmPageC>(), c);
         QCOMPARE(pages.PageByClass(TPage::staticMetaObject), c);
+        QCOMPARE(pages.PageByClass(TfmButtons::staticMetaObject), nullptr);
         TPages none;
         QCOMPARE(none.PageByClass<TfmPageA>(), nullptr);
     }
@@ -449,6 +455,172 @@ private Q_SLOTS:
             QCOMPARE(e.message(), QStringLiteral("first"));
         }
         capture.Rethrow(); // once only
+    }
+
+    // The page frame holds the driver from the operation's start to its end; an end without a start lets go
+    // of nothing and gives back nothing.
+    void frameHoldsTheDriver()
+    {
+        TfmButtons page;
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+        page.EnableButtons(false);
+        QVERIFY(DriverSequenceLock().heldByCurrentThread());
+        page.EnableButtons(true);
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+        const TDriverSequence sequence;
+        page.btnRun->setEnabled(false);
+        page.EnableButtons(true);
+        QVERIFY(DriverSequenceLock().heldByCurrentThread());
+        QVERIFY(!page.btnRun->isEnabled());
+    }
+
+    // A button deleted while the operation runs: the others get their states back.
+    void buttonDeletedDuringTheOperation()
+    {
+        TfmButtons page;
+        page.EnableButtons(false);
+        delete page.btnInner;
+        page.EnableButtons(true);
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(!page.btnDisabled->isEnabled());
+    }
+
+    // A background run: Prepare in the frame (buttons off, driver held), the worker without the GUI thread
+    // holding the driver, one start and one stop for the status panel, the stop once the worker has ended and
+    // holding the driver. A failing Prepare closes the frame again and starts nothing.
+    void backgroundRun()
+    {
+        TfmButtons page;
+        QStringList events;
+        PageNotifier().OnChange = [&](QObject *, TChangeType t) {
+            events << QStringLiteral("%1 held=%2 run=%3")
+                          .arg(t == ctStart ? QStringLiteral("start") : QStringLiteral("stop"))
+                          .arg(DriverSequenceLock().heldByCurrentThread())
+                          .arg(page.btnRun->isEnabled());
+        };
+        TPageRun run(&page);
+        bool prepared = false;
+        std::atomic<bool> go{false};
+        auto release = qScopeGuard([&go] { go = true; }); // a failed check does not leave the worker waiting
+        bool finished = false;
+        run.Start([&] { prepared = !page.btnRun->isEnabled() && DriverSequenceLock().heldByCurrentThread(); },
+                  [&go] { while (!go) QThread::msleep(1); }, [&run, &finished] { finished = run.Finish(); });
+        QVERIFY(prepared);
+        QVERIFY(run.Running());
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+        // A handler's end while the worker carries the operation on leaves the run's buttons off.
+        page.EnableButtons(true);
+        QVERIFY(!page.btnRun->isEnabled());
+        QCOMPARE(events, (QStringList{"start held=1 run=1", "stop held=0 run=0"}));
+        events.clear();
+        go = true;
+        QTRY_VERIFY(finished);
+        QCOMPARE(events, QStringList{"stop held=1 run=0"});
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(!run.Running());
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+
+        events.clear();
+        bool executed = false;
+        CallHandler([&] {
+            run.Start([] { throw Exception(QStringLiteral("нет бумаги")); }, [&executed] { executed = true; }, [] {});
+        });
+        QCOMPARE(errors, QStringList{QStringLiteral("нет бумаги")});
+        QCOMPARE(events, (QStringList{"start held=1 run=1", "stop held=1 run=0"}));
+        QVERIFY(!run.Running());
+        QVERIFY(page.btnRun->isEnabled());
+        QVERIFY(!DriverSequenceLock().heldByCurrentThread());
+        QCOMPARE(TPage::RunningPage(), nullptr);
+        QTest::qWait(20);
+        QVERIFY(!executed);
+
+        // A worker's error reaches the completion, which shows it once the run has ended.
+        errors.clear();
+        run.Start({}, [] { throw Exception(QStringLiteral("Нет связи")); }, [&run] {
+            run.Finish();
+            run.RethrowFatalException();
+        });
+        QTRY_COMPARE(errors, QStringList{QStringLiteral("Нет связи")});
+        QVERIFY(page.btnRun->isEnabled());
+    }
+
+    // A page freed in the middle of its operation holds no other page back.
+    void freedRunningPageHoldsNoOtherBack()
+    {
+        auto *a = new TfmButtons;
+        TfmButtons b;
+        a->EnableButtons(false);
+        QCOMPARE(TPage::RunningPage(), a);
+        delete a;
+        DriverSequenceLock().releaseAll(); // the hold the freed page took
+        QCOMPARE(TPage::RunningPage(), nullptr);
+        bool ran = false;
+        CallHandler([&] {
+            const TButtonsDisabled frame(&b);
+            ran = true;
+        });
+        QVERIFY(ran);
+    }
+
+    // The status line's notes name the page.
+    void stopNotes()
+    {
+        TfmButtons page;
+        page.setWindowTitle(QStringLiteral("Печать"));
+        QStringList notes;
+        PageNotifier().OnStatus = [&notes](const QString &text) { notes << text; };
+        auto clean = qScopeGuard([] { PageNotifier().OnStatus = nullptr; });
+        page.NoteStoppedOnLeaving();
+        page.NoteStopped();
+        QCOMPARE(notes, (QStringList{QStringLiteral("Работа на странице \"Печать\" остановлена: страница закрыта"),
+                                     QStringLiteral("Работа на странице \"Печать\" прервана пользователем")}));
+    }
+
+    // Free waits for the worker to end; the run's completion does not come any more.
+    void freeWaitsForTheWorker()
+    {
+        TfmButtons page;
+        TPageRun run(&page);
+        std::atomic<bool> ended{false};
+        bool completed = false;
+        run.Start({}, [&ended] {
+            QThread::msleep(50);
+            ended = true;
+        }, [&completed] { completed = true; });
+        run.Free();
+        QVERIFY(ended);
+        QTest::qWait(20);
+        QVERIFY(!completed);
+    }
+
+    // With no error handler installed, a handler's error goes to a message box with the program's title.
+    void errorWithoutAHandlerShowsAMessageBox()
+    {
+        SetErrorHandler(nullptr);
+        const QString title = ApplicationTitle();
+        SetApplicationTitle(QStringLiteral("Тест драйвера"));
+        auto restore = qScopeGuard([&title] { SetApplicationTitle(title); });
+        TTestPrompts prompts;
+        CallHandler([] { throw Exception(QStringLiteral("Неверный пароль")); });
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(prompts.messages.at(0).title, QStringLiteral("Тест драйвера"));
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("Неверный пароль"));
+    }
+
+    // A result kept by one operation is not shown at the end of the next one.
+    void keptResultLastsOneOperation()
+    {
+        TDriver &d = Driver();
+        d.Beep();
+        PageNotifier().DoChange(ctStart);
+        PageNotifier().KeepResult({0, QStringLiteral("Печать чека"), QStringLiteral("11 22"), QStringLiteral("33")});
+        QCOMPARE(PageNotifier().OperationResult(d).Description, QStringLiteral("Печать чека"));
+        PageNotifier().DoChange(ctStart);
+        const TCallResult shown = PageNotifier().OperationResult(d);
+        QCOMPARE(shown.Description, d.ResultCodeDescription());
+        QCOMPARE(shown.Input, d.ECRInput());
+        PageNotifier().DoChange(ctStop);
     }
 
     void embeddedPageIgnoresEscape()
