@@ -858,6 +858,19 @@ private Q_SLOTS:
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
     }
 
+    // A page's note (a listener's port closed, data received) after an operation: shown alone, nothing of
+    // the command before beside it.
+    void statusNoteStandsAlone()
+    {
+        auto w = Start();
+        QTest::mouseClick(Find<TfmProbeA>(*w)->btnRun, Qt::LeftButton);
+        QVERIFY(!w->edtInput->text().isEmpty());
+        PageNotifier().ShowStatus(QStringLiteral("Порт закрыт"));
+        QCOMPARE(w->edtResult->text(), QStringLiteral("Порт закрыт"));
+        for (QLineEdit *e : {w->edtInput, w->edtOutput, w->edtTime, w->edtOperator})
+            QCOMPARE(e->text(), QString());
+    }
+
     // While a page's operation runs on the GUI thread, the user may look at other groups: the status line
     // names the running page, and the other pages' buttons and the driver's settings start nothing.
     void otherPagesWaitForTheRunningOperation()
@@ -865,15 +878,10 @@ private Q_SLOTS:
         auto w = Start();
         TfmProbeA *running = Find<TfmProbeA>(*w);
         TfmProbeC *other = Find<TfmProbeC>(*w);
-        QTest::mouseClick(running->btnRun, Qt::LeftButton);
-        QVERIFY(!w->edtInput->text().isEmpty());
         {
             TPageLoop loop(running);
             w->ListBox->setCurrentRow(1);
             QVERIFY2(w->edtResult->text().contains(QStringLiteral("\"Запросы\"")), qPrintable(w->edtResult->text()));
-            // The note stands alone: nothing of the command before is shown beside it.
-            for (QLineEdit *e : {w->edtInput, w->edtOutput, w->edtTime, w->edtOperator})
-                QCOMPARE(e->text(), QString());
             w->edtResult->clear();
             QTest::mouseClick(other->btnRun, Qt::LeftButton);
             QCOMPARE(other->runs, 0);
