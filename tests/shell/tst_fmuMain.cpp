@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -43,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -149,6 +151,16 @@ public:
     // Its own starting value, which the main window's reset of the lists must not undo.
     void LoadDefaults() override { cbMode->setCurrentIndex(1); }
     QScrollArea *Scroll = nullptr;
+};
+
+// Stands in for the browser: keeps the addresses it is asked to open.
+class TUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
 };
 
 // The twelve groups without pages.
@@ -739,14 +751,24 @@ private Q_SLOTS:
         TTestPrompts prompts;
         QString versions;
         QWidget *owner = nullptr;
+        int closedWith = -1;
+        TUrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
         prompts.dialogs << [&](QDialog &d) {
             auto &box = dynamic_cast<TfmAbout &>(d);
             versions = box.lblVersionDrv2->text() + QLatin1Char('|') + box.lblVersionTest2->text();
             owner = box.parentWidget();
+            // The link opens the maker's site in the browser; OK closes the box.
+            Q_EMIT box.lblURL->linkActivated(TfmAbout::URL());
+            box.btnOK->click();
+            closedWith = box.result();
             return int(QDialog::Accepted);
         };
         w->miAbout->trigger();
         QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmAbout")});
+        QCOMPARE(browser.urls, QList<QUrl>{QUrl(TfmAbout::URL())});
+        QCOMPARE(closedWith, int(QDialog::Accepted));
         // The driver component's version beside "Версия драйвера", the program's own beside the test's.
         QVERIFY(Driver().DriverVersion() != GetModuleVersion());
         QCOMPARE(versions, Driver().DriverVersion() + QLatin1Char('|') + GetModuleVersion());
