@@ -45,6 +45,8 @@ void tst_ShellHelpers::version()
     const auto v = GetFileVersionInfo();
     QCOMPARE(int(v[0]), TESSARIN_VERSION_MAJOR);
     QCOMPARE(int(v[1]), TESSARIN_VERSION_MINOR);
+    QCOMPARE(int(v[2]), TESSARIN_VERSION_RELEASE);
+    QCOMPARE(int(v[3]), TESSARIN_VERSION_BUILD);
     const QString expected = QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
     QCOMPARE(GetFileVersionInfoStr(), expected);
     QCOMPARE(GetModuleVersion(), expected);

@@ -18,8 +18,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -150,6 +153,16 @@ public:
     QScrollArea *Scroll = nullptr;
 };
 
+// Stands in for the browser: keeps the addresses it is asked to open.
+class TUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
 // The twelve groups without pages.
 TGroupTable EmptyGroups()
 {
@@ -252,10 +265,14 @@ private Q_SLOTS:
         auto w = Start();
         QVERIFY(errors.isEmpty());
         QCOMPARE(w->objectName(), QStringLiteral("fmMain"));
-        QCOMPARE(w->ListBox->count(), 12);
-        QCOMPARE(w->ListBox->item(0)->text(), QStringLiteral("  01. Состояние"));
-        QCOMPARE(w->ListBox->item(2)->text(), QStringLiteral("  03. ФН чеки (ФФД 1.05-1.2)"));
-        QCOMPARE(w->ListBox->item(11)->text(), QStringLiteral("  12. Lusmar"));
+        // Every group under its own name, in list order.
+        QStringList items;
+        for (int i = 0; i < w->ListBox->count(); ++i)
+            items << w->ListBox->item(i)->text();
+        QCOMPARE(items, (QStringList{"  01. Состояние", "  02. ФН сервис", "  03. ФН чеки (ФФД 1.05-1.2)",
+                                     "  04. Чеки (ФФД 1.0)", "  05. Отчеты", "  06. Печать текста",
+                                     "  07. Печать графики", "  08. Параметры устройства", "  09. Сервис",
+                                     "  10. БД чеков", "  11. Прочее", "  12. Lusmar"}));
         QCOMPARE(w->Pages()->Count(), 12 + 3);
         // Group 1 with its first tab; every plain combo box starts on its first item, or on the page's own
         // starting value.
@@ -355,6 +372,10 @@ private Q_SLOTS:
     {
         auto w = Start();
         TfmProbeA *page = Find<TfmProbeA>(*w);
+        // The operation before failed: the driver's last code is no success when the next one starts.
+        Driver().injectResult(Tambrel::Method::Beep, 0x50);
+        QTest::mouseClick(page->btnRun, Qt::LeftButton);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("(80) %1").arg(Driver().ResultCodeDescription()));
         page->CallsDriver = false;
         page->Body = [] {
             Driver().injectResult(Tambrel::Method::Beep, 8);
@@ -463,6 +484,63 @@ private Q_SLOTS:
             }
             field->setEnabled(true);
         }
+    }
+
+    // The status panel's controls carry the names the settings and the fault sweep know them by, each field
+    // beside its own caption; the five fields of the operation's result take no typing.
+    void statusPanelControls()
+    {
+        auto w = Start();
+        const struct
+        {
+            QWidget *control;
+            const char *name;
+            QString caption; // of the label beside it (none for a button)
+        } controls[] = {
+            {w->edtResult, "edtResult", QStringLiteral("Результат:")},
+            {w->edtInput, "edtInput", QStringLiteral("Передано:")},
+            {w->edtOutput, "edtOutput", QStringLiteral("Принято:")},
+            {w->edtTime, "edtTime", QStringLiteral("Время:")},
+            {w->edtOperator, "edtOperator", QStringLiteral("Оператор:")},
+            {w->edtPassword, "edtPassword", QStringLiteral("Пароль:")},
+            {w->btnProperties, "btnProperties", QString()},
+            {w->btnClose, "btnClose", QString()},
+        };
+        QHash<const QWidget *, QString> captions;
+        for (const QLabel *label : w->pnlInfo->findChildren<QLabel *>())
+            if (label->buddy())
+                captions.insert(label->buddy(), label->text());
+        for (const auto &c : controls) {
+            QCOMPARE(w->pnlInfo->findChild<QWidget *>(QLatin1String(c.name)), c.control);
+            QCOMPARE(captions.value(c.control), c.caption);
+            if (auto *field = qobject_cast<QLineEdit *>(c.control))
+                QCOMPARE(field->isReadOnly(), c.control != w->edtPassword);
+        }
+    }
+
+    // Dragging the splitter sets the group list's width: never below 60 pixels, and a width past 200 (or the
+    // longest group name) is refused, the list keeping its width.
+    void splitterSetsTheListWidth()
+    {
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QWidget *splitter = w->findChild<QWidget *>(QStringLiteral("Splitter"));
+        QVERIFY(splitter);
+        const int limit = qMax(200, w->ListNamesWidth());
+        QVERIFY(limit + 1 < w->width() / 2);
+        auto dragTo = [&](int width) {
+            const QPoint at(2, 10), to = at + QPoint(width - w->ListBox->width(), 0);
+            QTest::mousePress(splitter, Qt::LeftButton, {}, at);
+            QTest::mouseMove(splitter, to);
+            QTest::mouseRelease(splitter, Qt::LeftButton, {}, to);
+            return w->ListBox->width();
+        };
+        QCOMPARE(dragTo(117), 117);
+        QCOMPARE(dragTo(-300), 60);
+        QCOMPARE(dragTo(limit), limit);
+        QCOMPARE(dragTo(limit + 1), limit);
+        QCOMPARE(dragTo(143), 143);
+        QCOMPARE(dragTo(limit + 90), 143);
     }
 
     void captionByConnectionType_data()
@@ -609,10 +687,13 @@ private Q_SLOTS:
         w->miRussian->trigger();
         QVERIFY(w->miRussian->isChecked());
         QVERIFY(!w->miEnglish->isChecked());
+        w->miRussian->trigger();
+        QVERIFY(w->miRussian->isChecked());
+        QVERIFY(!w->miEnglish->isChecked());
         QSettings ini2(GetLanguageParamsFileName(), QSettings::IniFormat);
         QCOMPARE(ini2.value(QStringLiteral("Locale/Lang")).toString(), QStringLiteral("RU"));
         const QString message = QStringLiteral("Information: Внимание: Для измения языка необходимо перезапустить приложение");
-        QCOMPARE(prompts.log, (QStringList{message, message, message}));
+        QCOMPARE(prompts.log, (QStringList{message, message, message, message}));
         QCOMPARE(prompts.messages.at(0).parent, w.get());
     }
 
@@ -638,19 +719,29 @@ private Q_SLOTS:
         QVERIFY(g_calls.isEmpty());
     }
 
+    void languageWriteFailureKeepsTheMarks_data()
+    {
+        QTest::addColumn<bool>("fromEnglish");
+        QTest::newRow("Russian chosen, English clicked") << false;
+        QTest::newRow("English chosen, Russian clicked") << true;
+    }
     void languageWriteFailureKeepsTheMarks()
     {
+        QFETCH(bool, fromEnglish);
         auto w = Start();
+        TTestPrompts prompts;
+        if (fromEnglish)
+            w->miEnglish->trigger();
+        prompts.log.clear();
         // The language file cannot be written (a folder stands in its place).
         const QString file = GetLanguageParamsFileName();
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file));
         auto cleanup = qScopeGuard([&] { QDir(file).removeRecursively(); });
-        TTestPrompts prompts;
-        w->miEnglish->trigger();
+        (fromEnglish ? w->miRussian : w->miEnglish)->trigger();
         QCOMPARE(errors.size(), 1);
-        QVERIFY(w->miRussian->isChecked());
-        QVERIFY(!w->miEnglish->isChecked());
+        QCOMPARE(w->miRussian->isChecked(), !fromEnglish);
+        QCOMPARE(w->miEnglish->isChecked(), fromEnglish);
         QVERIFY(prompts.log.isEmpty());
     }
 
@@ -660,14 +751,24 @@ private Q_SLOTS:
         TTestPrompts prompts;
         QString versions;
         QWidget *owner = nullptr;
+        int closedWith = -1;
+        TUrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
         prompts.dialogs << [&](QDialog &d) {
             auto &box = dynamic_cast<TfmAbout &>(d);
             versions = box.lblVersionDrv2->text() + QLatin1Char('|') + box.lblVersionTest2->text();
             owner = box.parentWidget();
+            // The link opens the maker's site in the browser; OK closes the box.
+            Q_EMIT box.lblURL->linkActivated(TfmAbout::URL());
+            box.btnOK->click();
+            closedWith = box.result();
             return int(QDialog::Accepted);
         };
         w->miAbout->trigger();
         QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmAbout")});
+        QCOMPARE(browser.urls, QList<QUrl>{QUrl(TfmAbout::URL())});
+        QCOMPARE(closedWith, int(QDialog::Accepted));
         // The driver component's version beside "Версия драйвера", the program's own beside the test's.
         QVERIFY(Driver().DriverVersion() != GetModuleVersion());
         QCOMPARE(versions, Driver().DriverVersion() + QLatin1Char('|') + GetModuleVersion());
@@ -779,6 +880,19 @@ private Q_SLOTS:
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
     }
 
+    // A page's note (a listener's port closed, data received) after an operation: shown alone, nothing of
+    // the command before beside it.
+    void statusNoteStandsAlone()
+    {
+        auto w = Start();
+        QTest::mouseClick(Find<TfmProbeA>(*w)->btnRun, Qt::LeftButton);
+        QVERIFY(!w->edtInput->text().isEmpty());
+        PageNotifier().ShowStatus(QStringLiteral("Порт закрыт"));
+        QCOMPARE(w->edtResult->text(), QStringLiteral("Порт закрыт"));
+        for (QLineEdit *e : {w->edtInput, w->edtOutput, w->edtTime, w->edtOperator})
+            QCOMPARE(e->text(), QString());
+    }
+
     // While a page's operation runs on the GUI thread, the user may look at other groups: the status line
     // names the running page, and the other pages' buttons and the driver's settings start nothing.
     void otherPagesWaitForTheRunningOperation()
@@ -796,6 +910,7 @@ private Q_SLOTS:
             QVERIFY(w->edtResult->text().contains(QStringLiteral("\"Запросы\"")));
             ModalCloser closer;
             QTest::mouseClick(w->btnProperties, Qt::LeftButton);
+            w->miShowProperties->trigger();
             QVERIFY(closer.texts.isEmpty());
         }
         QTest::mouseClick(other->btnRun, Qt::LeftButton);
@@ -847,6 +962,7 @@ private Q_SLOTS:
             QCOMPARE(Find<TfmProbeC>(*w)->edtText->text(), QStringLiteral("до пароля"));
             QCOMPARE(w->CurrentPage(), nullptr);
             QCOMPARE(w->ListBox->currentRow(), -1);
+            QCOMPARE(w->stkPages->currentWidget(), w->pnlNoGroup);
             QVERIFY(!w->StateApplied());
             QVERIFY(!DriverExists());
             w->resize(700, 500);
@@ -902,6 +1018,8 @@ private Q_SLOTS:
         QCOMPARE(errors, QStringList{QStringLiteral("Ошибка создания объекта драйвера: нет")});
         QCOMPARE(w->ListBox->currentRow(), 0);
         QVERIFY(w->CurrentPage());
+        QVERIFY(w->miRussian->isChecked());
+        QVERIFY(!w->miEnglish->isChecked());
         // A retry after the cause is gone creates it.
         Tambrel::TQuorin::setCreationFailure(std::nullopt);
         QTest::mouseClick(Find<TfmProbeA>(*w)->btnRun, Qt::LeftButton);
@@ -1128,6 +1246,9 @@ private Q_SLOTS:
         TfmMain w(EmptyGroups());
         w.show();
         QVERIFY(errors.isEmpty());
+        // The language menu marks the stored choice.
+        QVERIFY(w.miEnglish->isChecked());
+        QVERIFY(!w.miRussian->isChecked());
         collect(&w);
         TTestPrompts prompts;
         prompts.defaultDialog = [&](QDialog &d) {

@@ -84,10 +84,12 @@ public:
         btnA = new QPushButton(QStringLiteral("a"), this);
         btnOff = new QPushButton(QStringLiteral("off"), this);
         btnOff->setEnabled(false);
+        btnB = new QPushButton(QStringLiteral("b"), this);
         layout->addWidget(btnA);
         layout->addWidget(btnOff);
+        layout->addWidget(btnB);
     }
-    QPushButton *btnA, *btnOff;
+    QPushButton *btnA, *btnOff, *btnB;
 };
 
 } // namespace
@@ -409,7 +411,25 @@ private Q_SLOTS:
         form.EnableButtons(true);
         QVERIFY(form.btnA->isEnabled());
         QVERIFY(!form.btnOff->isEnabled());
+        QVERIFY(form.btnB->isEnabled());
+        // The focus goes back to the button that had it, not to another one that came back.
         QVERIFY(form.btnA->hasFocus());
+        // A button the form's own logic disables after a run stays disabled through the next one.
+        form.btnB->setEnabled(false);
+        form.EnableButtons(false);
+        form.EnableButtons(true);
+        QVERIFY(form.btnA->isEnabled());
+        QVERIFY(!form.btnB->isEnabled());
+    }
+
+    // A form shown as a window of its own closes on Escape, as a dialog does.
+    void windowFormClosesOnEscape()
+    {
+        TfmForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
     }
 
     void handlerExceptionsStopAtTheHandler()
