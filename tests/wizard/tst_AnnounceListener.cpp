@@ -172,6 +172,7 @@ private Q_SLOTS:
         QTest::newRow("click") << "click";
         QTest::newRow("double click") << "double click";
         QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Space") << "Space";
     }
     void networkChoiceGoesOn()
     {
@@ -198,6 +199,21 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QVERIFY(w.btnNext->isEnabled());
             QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+            // A click on the row already chosen takes its address again over one typed since.
+            tcp->edtIP->setText(QStringLiteral("10.0.0.2"));
+            tcp->edtTCPPort->setText(QStringLiteral("7001"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
+            w.btnNext->click();
+        } else if (way == QLatin1String("Space")) {
+            // Chosen by the keyboard alone: the address is taken and "Далее >" goes on.
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Space);
+            QVERIFY(list->topLevelItem(0)->isSelected());
+            QVERIFY(w.btnNext->isEnabled());
+            QCOMPARE(tcp->edtIP->text(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(tcp->edtTCPPort->text(), QStringLiteral("7778"));
             w.btnNext->click();
         } else if (way == QLatin1String("double click")) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -84,9 +84,15 @@ private Q_SLOTS:
 
     void listsRegistersFoundOnSearchablePorts()
     {
+        // The wizard's driver object still holds the register on COM3: the page lets go of it first.
+        Driver().setComNumber(3);
+        Driver().setBaudRate(5);
+        QCOMPARE(Driver().GetECRStatus(), 0);
+        QVERIFY(Driver().Connected());
         TestWizardHost host;
         TfmSearchDevice page;
         searchOn(host, page);
+        QVERIFY(!Driver().Connected());
 
         QList<int> searched;
         for (const ISearchDevicePtr &s : page.SearchDevices())
@@ -149,8 +155,13 @@ private Q_SLOTS:
         page.lvDevices->setCurrentItem(rowFor(page, QStringLiteral("COM3")));
         QVERIFY(host.nextEnabled);
 
+        // Settings left from the network road are replaced.
+        Driver().setConnectionType(6);
+        Driver().setProtocolType(1);
         Driver().clearJournal();
         page.Next();
+        QCOMPARE(Driver().ConnectionType(), 0);
+        QCOMPARE(Driver().ProtocolType(), 0);
 
         TController &c = Controller();
         QCOMPARE(c.NextPageClass, PageClasses::SelectWorkType());
@@ -212,16 +223,34 @@ private Q_SLOTS:
         }
     }
 
+    void leavingStopsSearchAndReenablesNext_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("< Назад") << "prev";
+        QTest::newRow("home") << "home";
+        QTest::newRow("Остановить поиск") << "stop";
+    }
     void leavingStopsSearchAndReenablesNext()
     {
+        QFETCH(QString, way);
         // A silent port takes 9 x 1000 ms to search in full (the attempt's Timeout caps the wait at 1000 ms).
         SimWorld::instance().setNoAnswerDelay(1000);
         TestWizardHost host;
         TfmSearchDevice page;
         host.showPage(&page);
         QVERIFY(!page.btnStart->isEnabled());
-        page.Prev();
-        QVERIFY(host.nextEnabled);
+        QVERIFY(page.btnStop->isEnabled());
+        QVERIFY(!page.gifProgress->isHidden());
+        QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Поиск устройств.."));
+        if (way == QLatin1String("prev")) {
+            page.Prev();
+            QVERIFY(host.nextEnabled);
+        } else if (way == QLatin1String("home")) {
+            page.Home();
+            QVERIFY(host.nextEnabled);
+        } else {
+            page.btnStop->click();
+        }
         // Every search ends after the attempt in progress, cancelled rather than "Не найдено".
         QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(), QStringLiteral("Поиск завершен"), 20000);
         for (const ISearchDevicePtr &s : page.SearchDevices())
@@ -238,14 +267,30 @@ private Q_SLOTS:
         SimWorld::instance().placeSerial(1, 2); // a register now answers on COM1 at 9600
         page.btnStart->click();
         QCOMPARE(page.lvDevices->topLevelItemCount(), 0);
+        QVERIFY(page.btnStop->isEnabled());
+        QVERIFY(!page.btnStart->isEnabled());
         QTRY_COMPARE(page.lvDevices->topLevelItemCount(), 3);
         QTRY_COMPARE(page.lblStatus->text(), QStringLiteral("Поиск завершен"));
         QVERIFY(rowFor(page, QStringLiteral("COM1"))->text(0).contains(QStringLiteral(", 9600,")));
+
+        // "Далее >" connects at the rate the new search found, not by what the first search left.
+        page.lvDevices->setCurrentItem(rowFor(page, QStringLiteral("COM1")));
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(Driver().journal().last().written(QStringLiteral("BaudRate")).toInt(), 2);
+        QCOMPARE(Driver().journal().last().result, 0);
     }
 
     // The wizard window from the start page through the search to the work selection and the status gate.
+    void wizardFlowThroughSearch_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Далее >") << false;
+        QTest::newRow("double click") << true;
+    }
     void wizardFlowThroughSearch()
     {
+        QFETCH(bool, doubleClick);
         FreeDriver(); // the start page creates it
         TfmMain window;
         window.show();
@@ -255,9 +300,17 @@ private Q_SLOTS:
         QVERIFY(search);
         QVERIFY(!window.btnNext->isEnabled());
         QTRY_COMPARE(search->lvDevices->topLevelItemCount(), 2);
-        search->lvDevices->setCurrentItem(rowFor(*search, QStringLiteral("COM3")));
-        QVERIFY(window.btnNext->isEnabled());
-        window.btnNext->click();
+        QTreeWidgetItem *row = rowFor(*search, QStringLiteral("COM3"));
+        if (doubleClick) {
+            const QPoint at = search->lvDevices->visualItemRect(row).center();
+            QTest::mouseClick(search->lvDevices->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(window.btnNext->isEnabled());
+            QTest::mouseDClick(search->lvDevices->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            search->lvDevices->setCurrentItem(row);
+            QVERIFY(window.btnNext->isEnabled());
+            window.btnNext->click();
+        }
 
         auto *works = qobject_cast<TfmSelectWorkType *>(Controller().CurrentPage);
         QVERIFY(works);

@@ -338,12 +338,16 @@ private Q_SLOTS:
         QCOMPARE(portType->edtSysAdminPassword->text(), QStringLiteral("30"));
         QCOMPARE(portType->edtSysAdminPassword->echoMode(), QLineEdit::Password);
 
-        // The second item leads to the TCP page; the password becomes the operator password.
+        // The second item leads to the TCP page; the password becomes the operator password. The page lets
+        // go of a register the driver was still connected to.
         portType->listBox->setCurrentRow(1);
         portType->edtSysAdminPassword->setText(QStringLiteral("29"));
+        QCOMPARE(Driver().GetECRStatus(), 0);
+        QVERIFY(Driver().Connected());
         w->btnNext->click();
         auto *tcp = page<TfmTCPParams>();
         QCOMPARE(Controller().CurrentPage, tcp);
+        QVERIFY(!Driver().Connected());
         QCOMPARE(tcp->PrevPage, portType);
         QVERIFY(!Controller().IsComConnection);
         QCOMPARE(Driver().SysAdminPassword(), 29);
@@ -414,6 +418,45 @@ private Q_SLOTS:
         Driver().injectResult(Tambrel::Method::ReadSerialNumber, 0x4F);
         tcp->btnCheckConnection->click();
         QCOMPARE(errors, QStringList{"Ошибка 79, Неверный пароль"});
+    }
+
+    // "Далее >" goes on without a new check only to the address where the last check found a register: an
+    // address or port changed since, or a last check that found nobody, is checked again, and a failing
+    // check keeps the page with "Далее >" off.
+    void nextChecksAnAddressNotFound_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("registerSilent");
+        QTest::newRow("address changed") << "10.0.0.1" << "7778" << false;
+        QTest::newRow("port changed") << "127.0.0.1" << "1" << false;
+        QTest::newRow("register silent since") << "127.0.0.1" << "7778" << true;
+    }
+    void nextChecksAnAddressNotFound()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, port);
+        QFETCH(bool, registerSilent);
+        openWindow();
+        goToTcpPage();
+        auto *tcp = page<TfmTCPParams>();
+        tcp->btnCheckConnection->click();
+        QVERIFY(w->btnNext->isEnabled());
+
+        tcp->edtIP->setText(ip);
+        tcp->edtTCPPort->setText(port);
+        if (registerSilent) {
+            Driver().injectResult(Tambrel::Method::GetECRStatus, -1, -1);
+            tcp->btnCheckConnection->click();
+            QCOMPARE(tcp->lblInfo->text(), QStringLiteral("Нет связи с устройством"));
+            QVERIFY(!w->btnNext->isEnabled());
+        }
+        Driver().clearJournal();
+        QVERIFY_THROWS_EXCEPTION(tessarin::Exception, tcp->Next());
+        QCOMPARE(Driver().journal().first().method, QStringLiteral("GetECRStatus"));
+        QCOMPARE(Controller().CurrentPage, tcp);
+        QVERIFY(!w->btnNext->isEnabled());
+        Driver().clearFaults();
     }
 
     // A double click on a list item chooses it and goes on, like "Далее >".
