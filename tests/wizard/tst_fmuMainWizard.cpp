@@ -567,7 +567,7 @@ private Q_SLOTS:
         openWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        const auto enter = [this] {
+        const auto enter = [] {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QVERIFY2(!takesEnter(focused), qPrintable(focused->objectName()));
