@@ -183,6 +183,7 @@ private Q_SLOTS:
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QVERIFY(host.nextEnabled);
         QCOMPARE(page.lbl1->text(), QStringLiteral("Будет произведена регистрация ККТ со следующими параметрами:"));
+        QVERIFY(page.Memo->isReadOnly()); // a preview: nothing typed there would be registered
         const QStringList lines = memoLines(page.Memo);
         QCOMPARE(lines.value(0), QStringLiteral("РНМ ККТ:") + QString(16, QLatin1Char(' ')) + QStringLiteral(": ")
                                      + Controller().RegParams.RNM);
