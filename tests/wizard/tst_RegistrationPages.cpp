@@ -459,6 +459,101 @@ private Q_SLOTS:
             QCOMPARE(prompts.messages.at(0).text, QStringLiteral("Не введено место расчета\r\nПродолжить?\r\n"));
     }
 
+    // With no registration data yet, each field comes from its own register field, and Next keeps each
+    // field in its own place of the registration data.
+    void userValuesFromTheRegisterGoToTheirFields()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FFD = 4;
+        m_device->setTableValue(18, 1, 7, QStringLiteral("ООО Ромашка"));
+        m_device->setTableValue(18, 1, 8, QStringLiteral("Сидорова"));
+        m_device->setTableValue(18, 1, 9, QStringLiteral("г. Тверь, ул. Речная, 5"));
+        m_device->setTableValue(18, 1, 14, QStringLiteral("Киоск 7"));
+        TestWizardHost host;
+        TfmUserParams page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(WizardJournal::tableReads(), (QStringList{"18.7", "18.8", "18.9", "18.14"}));
+        QCOMPARE(page.edtUser->text(), QStringLiteral("ООО Ромашка"));
+        QCOMPARE(page.edtOperator->text(), QStringLiteral("Сидорова"));
+        QCOMPARE(page.edtAddress->text(), QStringLiteral("г. Тверь, ул. Речная, 5"));
+        QCOMPARE(page.edtPaymentPlace->text(), QStringLiteral("Киоск 7"));
+
+        page.edtSenderEmail->setText(QStringLiteral("kassa@romashka.test"));
+        page.edtCashierINN->setText(QStringLiteral("500100732259"));
+        page.Next();
+        QCOMPARE(p.User, QStringLiteral("ООО Ромашка"));
+        QCOMPARE(p.Cashier, QStringLiteral("Сидорова"));
+        QCOMPARE(p.Address, QStringLiteral("г. Тверь, ул. Речная, 5"));
+        QCOMPARE(p.PayPlace, QStringLiteral("Киоск 7"));
+        QCOMPARE(p.SenderEmail, QStringLiteral("kassa@romashka.test"));
+        QCOMPARE(p.CashierINN, QStringLiteral("500100732259"));
+    }
+
+    // The organisation and the operator are both required, each with its own message; Next then keeps
+    // nothing and stays.
+    void userAndOperatorRequired_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("cashier");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no organisation") << "" << "Кассир" << "Введите значение \"Наименование организации\"!";
+        QTest::newRow("no operator") << "ООО" << "" << "Введите значение \"Имя оператора\"!";
+    }
+    void userAndOperatorRequired()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, cashier);
+        QFETCH(QString, message);
+        Controller().RegParams.FFD = 4;
+        TfmUserParams page;
+        page.edtUser->setText(user);
+        page.edtOperator->setText(cashier);
+        page.edtAddress->setText(QStringLiteral("ул. 1"));
+        page.edtPaymentPlace->setText(QStringLiteral("Зал"));
+        page.edtSenderEmail->setText(QStringLiteral("a@b.c"));
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        QVERIFY(Controller().RegParams.User.isEmpty());
+        QVERIFY(Controller().RegParams.Cashier.isEmpty());
+        QVERIFY(Controller().NextPageClass.isNull());
+    }
+
+    // Each field keeps as many characters as it may take and sits beside its own caption.
+    void userFieldsLimitsAndCaptions_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("organisation") << "edtUser" << 32767 << "Наименование организации:";
+        QTest::newRow("operator") << "edtOperator" << 32767 << "Имя оператора:";
+        QTest::newRow("address") << "edtAddress" << 32767 << "Адрес расчетов:";
+        QTest::newRow("place") << "edtPaymentPlace" << 256 << "Место расчетов:";
+        QTest::newRow("e-mail") << "edtSenderEmail" << 64 << "E-mail отправителя:";
+        QTest::newRow("cashier INN") << "edtCashierINN" << 64 << "ИНН кассира*:";
+    }
+    void userFieldsLimitsAndCaptions()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, limit);
+        QFETCH(QString, caption);
+        TfmUserParams page;
+        const QList<QLineEdit *> edits{page.edtUser, page.edtOperator, page.edtAddress,
+                                       page.edtPaymentPlace, page.edtSenderEmail, page.edtCashierINN};
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *e : edits)
+            if (e->objectName() == field)
+                edit = e;
+        QVERIFY(edit);
+        edit->setText(QString(300, QLatin1Char('7')));
+        QCOMPARE(edit->text().size(), qMin(limit, 300));
+        QLabel *label = nullptr;
+        for (QLabel *l : page.findChildren<QLabel *>())
+            if (l->buddy() == edit)
+                label = l;
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
+    }
+
     // ---- INN and RNM ----
 
     void innPageByWork_data()

@@ -459,17 +459,33 @@ private Q_SLOTS:
         Driver().clearFaults();
     }
 
-    // A double click on a list item chooses it and goes on, like "Далее >".
-    void doubleClickOnTheListGoesOn()
+    // A double click on a list item chooses it and goes on, like "Далее >"; so does one on an empty spot of
+    // the page, with the row already chosen.
+    void doubleClickGoesOn_data()
     {
+        QTest::addColumn<bool>("onTheList");
+        QTest::newRow("list item") << true;
+        QTest::newRow("empty spot of the page") << false;
+    }
+
+    void doubleClickGoesOn()
+    {
+        QFETCH(bool, onTheList);
         openWindow();
         w->btnNext->click();
         auto *portType = page<TfmSelectPortType>();
         QListWidget *list = portType->listBox;
-        const QPoint at = list->visualItemRect(list->item(1)).center();
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (onTheList) {
+            const QPoint at = list->visualItemRect(list->item(1)).center();
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            list->setCurrentRow(1);
+            const QPoint at(portType->width() - 4, portType->height() - 4);
+            QCOMPARE(portType->childAt(at), nullptr);
+            QTest::mouseDClick(portType, Qt::LeftButton, {}, at);
+        }
         QCOMPARE(Controller().CurrentPage, page<TfmTCPParams>());
         QCOMPARE(page<TfmTCPParams>()->PrevPage, portType);
         QVERIFY(!Controller().IsComConnection);
