@@ -141,13 +141,5 @@
         <source>ИНН ОФД не валидный!</source>
         <translation>The OFD INN is invalid!</translation>
     </message>
-    <message>
-        <source>Недопустимое значение &quot;%1&quot;: %2 (допустимо от 1 до 65535)</source>
-        <translation>Invalid value &quot;%1&quot;: %2 (allowed from 1 to 65535)</translation>
-    </message>
-    <message>
-        <source>Недопустимое значение &quot;%1&quot;: %2 (допустимо от 0 до 65535)</source>
-        <translation>Invalid value &quot;%1&quot;: %2 (allowed from 0 to 65535)</translation>
-    </message>
 </context>
 </TS>

@@ -87,9 +87,5 @@
         <source>Порт сервера KM</source>
         <translation>Marking-code server port</translation>
     </message>
-    <message>
-        <source>Недопустимое значение &quot;%1&quot;: %2 (допустимо от 0 до 65535)</source>
-        <translation>Invalid value &quot;%1&quot;: %2 (allowed from 0 to 65535)</translation>
-    </message>
 </context>
 </TS>

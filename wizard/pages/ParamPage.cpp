@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace orvelle {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -55,6 +57,19 @@ void TParamPage::RequireInput(QLineEdit *edit, const QString &name)
 {
     if (edit->text().isEmpty())
         RefuseInput(edit, tr("Введите значение \"%1\"!").arg(name));
+}
+
+void TParamPage::RequirePort(QLineEdit *edit, const QString &name, int lowest)
+{
+    RequireInput(edit, name);
+    const QString digits = edit->text().trimmed();
+    bool ok = false;
+    const qlonglong port = digits.toLongLong(&ok, 10);
+    const bool outside = ok ? port < lowest || port > 65535
+                            : std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+    if (outside && !digits.isEmpty())
+        RefuseInput(edit, tr("Недопустимое значение \"%1\": %2 (допустимо от %3 до 65535)")
+                              .arg(name, edit->text(), QString::number(lowest)));
 }
 
 void TParamPage::showEvent(QShowEvent *event)

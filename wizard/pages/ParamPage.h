@@ -78,6 +78,10 @@ protected:
     [[noreturn]] static void RefuseInput(QWidget *control, const QString &message);
     // An empty edit fails with "Введите значение "<name>"!".
     static void RequireInput(QLineEdit *edit, const QString &name);
+    // A port edit: empty fails as above; a number outside lowest..65535 (a row of digits too long for any
+    // number included) fails with "Недопустимое значение "<name>": <text> (допустимо от <lowest> до 65535)".
+    // A text that is no number is left to the conversion, which names it.
+    static void RequirePort(QLineEdit *edit, const QString &name, int lowest);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

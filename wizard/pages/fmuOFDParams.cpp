@@ -21,9 +21,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-#include <algorithm>
-
-
 namespace orvelle {
 
 namespace kit = tessarin::kit;
@@ -47,18 +44,6 @@ int IntOrZero(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
-}
-
-// Whether a port text, when it is a number at all, lies outside lowest..65535. A text that is no number
-// is left to the conversion, which names it; a row of digits too long for any number is outside.
-bool PortOutOfRange(const QString &text, int lowest)
-{
-    const QString digits = text.trimmed();
-    bool ok = false;
-    const qlonglong port = digits.toLongLong(&ok, 10);
-    if (!ok)
-        return !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
-    return port < lowest || port > 65535;
 }
 
 } // namespace
@@ -332,10 +317,7 @@ void TfmOFDParams::Validate()
     const TRegParams &p = Controller().RegParams;
     if (p.OFDEnabled) {
         RequireInput(edtOFDServer, tr("Сервер ОФД"));
-        RequireInput(edtOFDPort, tr("Порт сервера ОФД"));
-        if (PortOutOfRange(edtOFDPort->text(), 1))
-            RefuseInput(edtOFDPort, tr("Недопустимое значение \"%1\": %2 (допустимо от 1 до 65535)")
-                                        .arg(tr("Порт сервера ОФД"), edtOFDPort->text()));
+        RequirePort(edtOFDPort, tr("Порт сервера ОФД"), 1);
     }
     RequireInput(edtOFDName, tr("Имя ОФД"));
     RequireInput(edtOFDUrl, tr("URL ОФД"));
@@ -352,11 +334,7 @@ void TfmOFDParams::Validate()
     }
     if (p.FFD == kFFD12) {
         RequireInput(edtServerKM, tr("Сервер KM"));
-        RequireInput(edtPortKM, tr("Порт сервера KM"));
-        // 0 stands for no marking-code server.
-        if (PortOutOfRange(edtPortKM->text(), 0))
-            RefuseInput(edtPortKM, tr("Недопустимое значение \"%1\": %2 (допустимо от 0 до 65535)")
-                                       .arg(tr("Порт сервера KM"), edtPortKM->text()));
+        RequirePort(edtPortKM, tr("Порт сервера KM"), 0); // 0 stands for no marking-code server
     }
     RequireInput(edtSenderEmail, tr("E-mail отправителя"));
     if (!IsValidSenderEmail(edtSenderEmail->text()))

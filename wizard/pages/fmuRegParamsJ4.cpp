@@ -131,13 +131,10 @@ void TfmRegParamsJ4::Next()
     quint32 reasons = 0;
     if (ffd == kFFD12) {
         RequireInput(edtServerKM, tr("Сервер KM"));
-        RequireInput(edtPortKM, tr("Порт сервера KM"));
+        // Five digits reach 99999; 0 stands for no marking-code server, as on the OFD page.
+        RequirePort(edtPortKM, tr("Порт сервера KM"), 0);
         serverKM = edtServerKM->text();
         portKM = StrToInt(edtPortKM->text());
-        // Five digits reach 99999; 0 stands for no marking-code server, as on the OFD page.
-        if (portKM > 65535)
-            RefuseInput(edtPortKM, tr("Недопустимое значение \"%1\": %2 (допустимо от 0 до 65535)")
-                                       .arg(tr("Порт сервера KM"), edtPortKM->text()));
         if (!p.FirstTime) {
             reasons = TfmReasonCodes::CodeFromText(edtReasonCodes->text());
             if (reasons == 0)
