@@ -44,16 +44,36 @@ QVariant firstWrite(const QList<Tambrel::JournalEntry> &journal, const QString &
     return QVariant();
 }
 
-std::unique_ptr<TQuorinSearchDevice> startSearch(int port)
+// A search of one port, with the time-out the tests use.
+TSearchParamsRec paramsFor(int port)
 {
-    auto s = std::make_unique<TQuorinSearchDevice>();
     TSearchParamsRec p;
     p.PortNumber = port;
     p.Timeout = 300;
-    s->SetParams(p);
+    return p;
+}
+
+std::unique_ptr<TQuorinSearchDevice> startSearch(int port)
+{
+    auto s = std::make_unique<TQuorinSearchDevice>();
+    s->SetParams(paramsFor(port));
     s->Search();
     return s;
 }
+
+// What a search publishes, collected from its worker; read under the lock.
+struct TPublished
+{
+    std::mutex lock;
+    QList<TSearchResult> results;
+    void Follow(TQuorinSearchDevice &s)
+    {
+        s.SetOnPublish([this](const TSearchResult &r) {
+            std::lock_guard guard(lock);
+            results.append(r);
+        });
+    }
+};
 
 } // namespace
 
@@ -354,22 +374,15 @@ void tst_SerialSearch::foundDeviceIsPublishedWhole()
     device->serialNumber = QStringLiteral("0000000000000444");
     const QString model = device->model.name;
     for (const int port : {4, 9}) {
-        std::mutex lock;
-        QList<TSearchResult> seen;
+        TPublished seen;
         TQuorinSearchDevice s;
-        TSearchParamsRec p;
-        p.PortNumber = port;
-        p.Timeout = 300;
-        s.SetParams(p);
-        s.SetOnPublish([&](const TSearchResult &r) {
-            std::lock_guard guard(lock);
-            seen.append(r);
-        });
+        s.SetParams(paramsFor(port));
+        seen.Follow(s);
         s.Search();
         s.WaitFor();
-        std::lock_guard guard(lock);
+        std::lock_guard guard(seen.lock);
         int finished = 0;
-        for (const TSearchResult &r : seen) {
+        for (const TSearchResult &r : seen.results) {
             if (!r.State.Finished) {
                 QVERIFY(!r.State.Succeded);
                 continue;
@@ -472,28 +485,21 @@ void tst_SerialSearch::portLockHonouredAndReleased()
 void tst_SerialSearch::searchAgainStartsClean()
 {
     SimWorld::instance().setNoAnswerDelay(50);
-    std::mutex lock;
-    QList<TSearchResult> seen;
+    TPublished seen;
     TQuorinSearchDevice s;
-    TSearchParamsRec p;
-    p.PortNumber = 11;
-    p.Timeout = 300;
-    s.SetParams(p);
-    s.SetOnPublish([&](const TSearchResult &r) {
-        std::lock_guard guard(lock);
-        seen.append(r);
-    });
+    s.SetParams(paramsFor(11));
+    seen.Follow(s);
     s.Search();
     QTRY_VERIFY(s.GetState().Text.startsWith(QStringLiteral("Поиск: ")));
     s.Search();
     s.WaitFor();
-    std::lock_guard guard(lock);
+    std::lock_guard guard(seen.lock);
     int finished = 0;
-    for (const TSearchResult &r : seen)
+    for (const TSearchResult &r : seen.results)
         finished += r.State.Finished ? 1 : 0;
     QCOMPARE(finished, 2);
-    QVERIFY(seen.last().State.Finished);
-    QCOMPARE(seen.last().State.Text, QStringLiteral("Не найдено"));
+    QVERIFY(seen.results.last().State.Finished);
+    QCOMPARE(seen.results.last().State.Text, QStringLiteral("Не найдено"));
 }
 
 QTEST_MAIN(tst_SerialSearch)
