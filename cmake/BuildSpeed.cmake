@@ -18,12 +18,20 @@ else()
 endif()
 option(TESSARIN_PCH "Precompiled standard and Qt headers for every target" ${pch_default})
 
-# ccache takes precompiled headers only with these sloppiness settings.
+# ccache takes precompiled headers only with these sloppiness settings. Paths inside the source folder
+# are hashed relative to the build folder and the build folder itself is left out of the hash, so a clone
+# in another folder (CI's) is served the objects that a build of the same sources in the working checkout
+# left. The cache keys on the content of every file a unit includes, so a unit whose sources differ is
+# never served an object of other sources; what such an object keeps of the other folder is the compile
+# folder in its debug information. Units compiled with precompiled headers (clang) are not served across
+# folders: their header is built with absolute paths that ccache does not rewrite, and every unit's key
+# includes the header's content.
 function(tessarin_use_ccache)
   find_program(CCACHE_PROGRAM ccache)
   if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM}
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE_PROGRAM}
       PARENT_SCOPE)
   endif()
 endfunction()

@@ -94,7 +94,6 @@ constexpr qint64 kHoldLimitMs = 1200;
 // The slow run's stop button is clicked this long after the click; the window is closed this long after the
 // click in the close kind, and the program must have ended this long after the close.
 constexpr int kStopAfterMs = 500;
-constexpr int kShownWorkStopAfterMs = 3000;
 constexpr int kCloseAfterMs = 500;
 constexpr qint64 kEndLimitMs = 5000;
 // A click that has not ended after this long hangs (a bound on a hang, not a speed goal).
@@ -456,8 +455,11 @@ public:
 
     void run()
     {
+        setAction(QStringLiteral("page %1 as shown").arg(p.pageName));
+        m_watchdog.arm();
         p.showPage();
         settle();
+        m_watchdog.disarm();
         checkStopButtons(QStringLiteral("page %1 as shown").arg(p.pageName));
         const QList<QPointer<QPushButton>> pageOwn = pageButtons(p.page);
         QList<QPointer<QPushButton>> buttons = pageOwn + p.extraButtons;
@@ -489,8 +491,10 @@ private:
         // The page is shown again with a working driver (an earlier click may have left none), as a user
         // comes back to it.
         p.createDriver();
+        m_watchdog.arm();
         p.showPage();
         settle();
+        m_watchdog.disarm();
         if (!button || !button->isEnabled())
             return {}; // the page offers it no more after an earlier click: reported there
 
@@ -575,9 +579,13 @@ private:
     }
 
     // Lets the program finish what the click started: events run until every button offered before is
-    // offered again and no worker runs any more (their completions run on the GUI thread afterwards); work
-    // that goes on in the background is stopped by the stop button of the page (or of the page the program
-    // moved on to).
+    // offered again and no worker runs any more, the completions of the last ones included (a completion
+    // may start more work: the page shown next starts its connection check). What the click showed is
+    // read only then. Work that the click started and that runs until it is stopped (a page's endless
+    // loop) is stopped by the stop button of the page, or of the page the program moved on to, as a user
+    // would; work that a page starts by itself when shown (the wizard's connection checks, whose stop
+    // buttons are marked sweepSkipEnabled) ends by itself with the outcome the click is judged by, so it
+    // is waited for, never stopped. A click whose work never ends is the watchdog's.
     void settle()
     {
         QElapsedTimer waited;
@@ -589,21 +597,16 @@ private:
             for (const QPointer<QPushButton> &b : std::as_const(m_offered))
                 if (b && !b->isEnabled() && !b->property(kSkipEnabled).toBool())
                     allBack = false;
-            // A worker still running holds the driver object (it cannot be freed for the next case): a
-            // slow machine gets the time it needs for the run to see its stop.
-            const bool workersDone = tessarin::TNotifyThread::RunningCount() == 0;
-            if ((allBack || waited.elapsed() > 5000) && (workersDone || waited.elapsed() > 60000)) {
+            if ((allBack || waited.elapsed() > 5000) && tessarin::TNotifyThread::RunningCount() == 0) {
                 QCoreApplication::processEvents(); // the completions of workers that have just ended
-                return;
+                if (tessarin::TNotifyThread::RunningCount() == 0)
+                    return;
+                continue;
             }
-            // Work that a page starts by itself when shown (the wizard's connection checks, marked
-            // sweepSkipEnabled) is given longer to end on its own: stopped early on a slow machine, it would
-            // show its stop instead of the failure that the click met.
-            if (!stopped) {
+            if (!stopped && waited.elapsed() > kStopAfterMs) {
                 for (QWidget *page : {p.page, p.currentPage()})
                     for (QPushButton *b : pageButtons(page))
-                        if (b->isEnabled() && isStopButton(b)
-                            && waited.elapsed() > (b->property(kSkipEnabled).toBool() ? kShownWorkStopAfterMs : kStopAfterMs)) {
+                        if (b->isEnabled() && isStopButton(b) && !b->property(kSkipEnabled).toBool()) {
                             b->click();
                             stopped = true;
                         }
@@ -862,14 +865,13 @@ private Q_SLOTS:
                 } else if (!page->isVisible()) {
                     page->show();
                 }
-                // A page that starts work when shown (the connection checks) is stopped first, so each
-                // click starts from a quiet page and the calls it records are its own.
-                QElapsedTimer waited;
-                waited.start();
+                // A page that starts work when shown (the connection checks, the device search) is stopped
+                // first, so each click starts from a quiet page and the calls it records are its own. The
+                // page says its work has ended by taking its stop button back.
                 for (QPushButton *b : pageButtons(page))
                     if (b->isEnabled() && isStopButton(b) && b->property(kSkipEnabled).toBool()) {
                         b->click();
-                        while (b->isEnabled() && waited.elapsed() < 5000)
+                        while (b->isEnabled())
                             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
                     }
             };

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void secondRunReplacesFinishedThread();
     void replacedRunNeverCompletes();
     void stoppedTaskIsFailedByTheStop();
+    void lateStopKeepsTheRunsOwnOutcome();
     void stopFlagOfTheStateEndsTheRun();
     void stopKeepsTheWindowGoing();
     void stopFromAnotherThreadWaits();
@@ -375,6 +376,37 @@ void tst_WorkThread::stoppedTaskIsFailedByTheStop()
     QCOMPARE(task.State().FailedInfo(), QStringLiteral("Операция прервана"));
     // While the stop waited for the worker, the window said so.
     QCOMPARE(task.textWhileStopping, QStringLiteral("Операция отменяется..."));
+}
+
+// A stop that comes after the run has ended with its own outcome, while its worker only winds up (the user
+// presses "Остановить" as the check fails), stops nothing: the run's failure stays what the window shows,
+// neither the stop's text nor a user cancel replaces it.
+void tst_WorkThread::lateStopKeepsTheRunsOwnOutcome()
+{
+    const QString failure = QStringLiteral("Ошибка 51, Нет связи");
+    TBodyTask task;
+    task.body = [failure](TBodyTask &t) {
+        t.State().Start(1);
+        t.State().Stop(failure, false);
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(1);
+    };
+    task.Execute();
+    QTRY_VERIFY(task.State().Completed());
+    task.Stop();
+    QVERIFY(!task.Active());
+    QCOMPARE(task.State().Text(), failure);
+    QCOMPARE(task.State().FailedInfo(), failure);
+
+    TTaskState s;
+    s.Start(1);
+    s.Stop(failure, false);
+    s.UserCancel();
+    QCOMPARE(s.Text(), failure);
+    QCOMPARE(s.FailedInfo(), failure);
+    QVERIFY(!s.UserCancelled());
+    QVERIFY(!s.SetPassingText(QStringLiteral("Операция отменяется...")));
+    QCOMPARE(s.Text(), failure);
 }
 
 // While a stop on the GUI thread waits for a worker that takes its time to end, the GUI thread's timers

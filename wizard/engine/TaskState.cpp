@@ -15,8 +15,18 @@ quint32 TTaskState::GetTickCount()
     return quint32(clock.elapsed());
 }
 
+void TTaskState::BeginRun()
+{
+    std::lock_guard lock(FEndLock);
+    FEnded = false;
+}
+
 void TTaskState::Start(int itemCount)
 {
+    {
+        std::lock_guard lock(FEndLock);
+        FEnded = false;
+    }
     FDataSize = 0;
     FDataSpeed = 0;
     FItemNumber = 0;
@@ -38,7 +48,7 @@ void TTaskState::CheckStopFlag() const
         throw ETaskAbort(tr("Операция отменена"));
 }
 
-void TTaskState::Stop(const QString &text, bool succeeded)
+void TTaskState::WriteOutcome(const QString &text, bool succeeded)
 {
     SetText(text);
     FStopFlag = true;
@@ -49,6 +59,13 @@ void TTaskState::Stop(const QString &text, bool succeeded)
         FFailedInfo.SetValue(text);
 }
 
+void TTaskState::Stop(const QString &text, bool succeeded)
+{
+    std::lock_guard lock(FEndLock);
+    FEnded = true;
+    WriteOutcome(text, succeeded);
+}
+
 void TTaskState::Success()
 {
     Stop(SuccessText(), true);
@@ -56,15 +73,45 @@ void TTaskState::Success()
 
 void TTaskState::Fail(const QString &errorText)
 {
-    Stop(tr("Ошибка"), false);
+    std::lock_guard lock(FEndLock);
+    FEnded = true;
+    WriteOutcome(tr("Ошибка"), false);
     FFailedInfo.SetValue(errorText);
+}
+
+void TTaskState::RequestStop(const QString &text)
+{
+    std::lock_guard lock(FEndLock);
+    FStopFlag = true;
+    if (!FEnded)
+        WriteOutcome(text, false);
 }
 
 void TTaskState::UserCancel()
 {
-    Stop(tr("Операция отменена"), false);
+    std::lock_guard lock(FEndLock);
+    FStopFlag = true;
+    if (FEnded)
+        return; // the run ended by itself before the stop came: the user cancelled nothing
+    WriteOutcome(tr("Операция отменена"), false);
     FUserCancelled = true;
     FFailedInfo.SetValue(tr("Операция отменена пользователем"));
+}
+
+bool TTaskState::SetPassingText(const QString &text)
+{
+    std::lock_guard lock(FEndLock);
+    if (FEnded)
+        return false;
+    SetText(text);
+    return true;
+}
+
+void TTaskState::RestoreText(const QString &passing, const QString &outcome)
+{
+    std::lock_guard lock(FEndLock);
+    if (Text() == passing)
+        SetText(outcome);
 }
 
 void TTaskState::UpdateDataSize(int n)

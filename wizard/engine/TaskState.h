@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <mutex>
 
 #include "Exceptions.h"
 
@@ -31,13 +32,26 @@ public:
     TTaskState(const TTaskState &) = delete;
     TTaskState &operator=(const TTaskState &) = delete;
 
+    // A run begins (the task, on the GUI thread, before its worker starts): until the run ends with an
+    // outcome of its own, a stop from outside may give it one.
+    void BeginRun();
     void Start(int itemCount);
     // Raises ETaskAbort("Операция отменена") once a stop was requested.
     void CheckStopFlag() const;
+
+    // The run's own end (its worker): the outcome, whatever a stop from outside wrote before.
     void Stop(const QString &text, bool succeeded);
     void Success();
     void Fail(const QString &errorText);
+
+    // A stop asked for from outside the run (the user, the program): the stop flag is set, and the text
+    // is the outcome unless the run has already ended with its own, which a late stop never replaces.
+    void RequestStop(const QString &text);
     void UserCancel();
+    // A passing text while a stop waits for the worker, shown only while the run has no outcome of its
+    // own; false when it was not shown. RestoreText puts `outcome` back if the passing text still stands.
+    bool SetPassingText(const QString &text);
+    void RestoreText(const QString &passing, const QString &outcome);
     void Reset() { FStopFlag = false; }
 
     void StepProgress(int n) { FItemNumber += n; }
@@ -75,6 +89,11 @@ public:
     static quint32 GetTickCount();
 
 private:
+    void WriteOutcome(const QString &text, bool succeeded);
+
+    // Orders the run's own end against the stops from outside (FEnded and the outcome written with it).
+    mutable std::mutex FEndLock;
+    bool FEnded = false;
     TThreadString FText;
     std::atomic<int> FDataSize{0};
     std::atomic<bool> FStopFlag{false};

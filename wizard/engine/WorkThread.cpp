@@ -74,6 +74,7 @@ bool TWorkThread::Active() const
 void TWorkThread::Execute()
 {
     FThread.reset();
+    State().BeginRun();
     const quint64 run = ++FRun;
     FThread.reset(tessarin::TNotifyThread::CreateThread([this](tessarin::TNotifyThread *) { ThreadExecute(); }));
     connect(FThread.get(), &QThread::finished, this, [this, run] { ThreadTerminated(run); }, Qt::QueuedConnection);
@@ -101,7 +102,8 @@ void TWorkThread::Stop()
     // stays set and the body's first check sees it.
     if (!Active())
         return;
-    State().Stop(tr("Операция прервана"), false);
+    // A run that has already ended by itself (its worker only winding up) keeps its own outcome.
+    State().RequestStop(tr("Операция прервана"));
     FThread->Terminate();
     Cancel();
     WaitForThread();
@@ -115,16 +117,16 @@ void TWorkThread::WaitFor()
 
 void TWorkThread::Cancel()
 {
-    // The window says the run is being cancelled while the worker winds down. The worker may have written
-    // its last word before this text went up; once it has ended, the stop's own text comes back so the
-    // passing message never stays as the outcome.
+    // The window says the run is being cancelled while the worker winds down, unless the run has ended
+    // with its own outcome already. Once the worker has ended, the stop's own text comes back if the
+    // worker wrote no last word of its own, so the passing message never stays as the outcome.
     const QString outcome = State().Text();
     const QString cancelling = tr("Операция отменяется...");
-    State().SetText(cancelling);
+    const bool passing = State().SetPassingText(cancelling);
     if (FThread)
         WaitForThread();
-    if (!Active() && State().Text() == cancelling)
-        State().SetText(outcome);
+    if (passing && !Active())
+        State().RestoreText(cancelling, outcome);
 }
 
 void TWorkThread::CheckStop() const
