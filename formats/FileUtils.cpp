@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace tessarin {
 
 QString FileNamePart(const QString &Text)
@@ -37,6 +39,18 @@ void WriteFileData(const QString &fileName, const QByteArray &data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit())
         throw Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2")
                             .arg(fileName, file.errorString()));
+}
+
+QString ByteCountText(qint64 bytes)
+{
+    // Russian takes "байта" after a number ending in 2, 3 or 4 (not 12 to 14) and "байт" after any other; the
+    // English catalogue gives each of the two its own singular and plural.
+    const int count = int(qBound(qint64(0), bytes, qint64(std::numeric_limits<int>::max())));
+    const int ones = count % 10;
+    const int tens = count % 100;
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return QCoreApplication::translate("FileUtils", "%n байта", nullptr, count);
+    return QCoreApplication::translate("FileUtils", "%n байт", nullptr, count);
 }
 
 void SaveTextFile(const QString &fileName, const QString &text)

@@ -21,4 +21,8 @@ QString FileNamePart(const QString &Text);
 // A report's text saved as a UTF-8 text file ending with a line break.
 void SaveTextFile(const QString &fileName, const QString &text);
 
+// A count of bytes as the file lists show a file's size: the number and the word in the plural form the
+// number takes ("1 байт", "3 байта", "11 байт"; "1 byte", "3 bytes").
+QString ByteCountText(qint64 bytes);
+
 } // namespace tessarin

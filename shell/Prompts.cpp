@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -19,7 +20,8 @@ namespace tessarin {
 namespace {
 
 TPromptHandler *g_handler = nullptr;
-QString g_lastFolder; // the folder of the file last chosen in a file dialog; empty before the first
+// The folder of the file last chosen in a file dialog, per kind of file (KindOfFiles); none before the first.
+QHash<QString, QString> g_lastFolders;
 
 // The driver component's own dialogs (its properties, its tables) are shown as the programs' own are.
 [[maybe_unused]] const bool g_componentDialogs = (Tambrel::TQuorin::setDialogRunner(&Prompts::Exec), true);
@@ -78,16 +80,22 @@ QString KindName(TFileDialogKind kind)
     return {};
 }
 
-// The one suffix a filter names ("Текст (*.txt)" gives "txt"); empty for a filter of several patterns or
-// of any name ("Все файлы (*.*)").
-QString FilterSuffix(const QString &filter)
+// The patterns of a filter ("Текст (*.txt *.log)" gives "*.txt" and "*.log").
+QStringList FilterPatterns(const QString &filter)
 {
     QString patterns = filter;
     const int open = filter.lastIndexOf(QLatin1Char('('));
     const int close = filter.lastIndexOf(QLatin1Char(')'));
     if (open >= 0 && close > open)
         patterns = filter.mid(open + 1, close - open - 1);
-    const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The one suffix a filter names ("Текст (*.txt)" gives "txt"); empty for a filter of several patterns or
+// of any name ("Все файлы (*.*)").
+QString FilterSuffix(const QString &filter)
+{
+    const QStringList list = FilterPatterns(filter);
     if (list.size() != 1)
         return {};
     static const QRegularExpression single(QStringLiteral("^\\*\\.([^*?\\[\\]./\\\\]+)$"));
@@ -104,6 +112,21 @@ QString SaveSuffix(const TFileRequest &r, const QString &chosenFilter)
     return suffix.isEmpty() ? r.defaultSuffix : suffix;
 }
 
+// The kind of file a dialog is for, whose last folder it starts in: the patterns of its first filter ("*.txt"
+// for "Текстовые файлы (*.txt);;Все файлы (*)" and for "*.txt (*.txt);;*.* (*)" alike); for a dialog of any
+// name, the suffix it gives a saved name, if any; a folder chooser's folders are a kind of their own.
+QString KindOfFiles(const TFileRequest &r)
+{
+    if (r.kind == TFileDialogKind::Directory)
+        return QStringLiteral("/");
+    QStringList patterns = FilterPatterns(r.filter.section(QStringLiteral(";;"), 0, 0));
+    patterns.removeAll(QStringLiteral("*"));
+    patterns.removeAll(QStringLiteral("*.*"));
+    if (patterns.isEmpty())
+        return r.defaultSuffix.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + r.defaultSuffix;
+    return patterns.join(QLatin1Char(' '));
+}
+
 QString WithSuffix(const QString &name, const QString &suffix)
 {
     if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty() || name.endsWith(QLatin1Char('/')))
@@ -113,7 +136,7 @@ QString WithSuffix(const QString &name, const QString &suffix)
 
 QStringList RealFileDialog(TFileRequest r)
 {
-    r.directory = Prompts::StartPath(r.directory);
+    r.directory = Prompts::StartPath(r);
     switch (r.kind) {
     case TFileDialogKind::Open:
     case TFileDialogKind::OpenMany: {
@@ -169,7 +192,8 @@ QStringList File(const TFileRequest &r)
         chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, r.selectedFilter ? *r.selectedFilter : QString()));
     if (!chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
         const QFileInfo first(chosen.constFirst());
-        g_lastFolder = r.kind == TFileDialogKind::Directory ? first.absoluteFilePath() : first.absolutePath();
+        g_lastFolders[KindOfFiles(r)] =
+            r.kind == TFileDialogKind::Directory ? first.absoluteFilePath() : first.absolutePath();
     }
     return chosen;
 }
@@ -253,12 +277,13 @@ QString ExistingDirectory(QWidget *parent, const QString &caption, const QString
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
-QString StartPath(const QString &directory)
+QString StartPath(const TFileRequest &request)
 {
     // A path of its own (a folder, or a file in one) is where the page wants the dialog to start.
+    const QString &directory = request.directory;
     if (QFileInfo(directory).isAbsolute())
         return directory;
-    QString folder = g_lastFolder;
+    QString folder = g_lastFolders.value(KindOfFiles(request));
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -269,7 +294,7 @@ QString StartPath(const QString &directory)
 
 void ForgetLastFolder()
 {
-    g_lastFolder.clear();
+    g_lastFolders.clear();
 }
 
 int Exec(QDialog &dialog)

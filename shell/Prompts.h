@@ -77,11 +77,12 @@ QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir
                      const QString &filter = {}, const QString &defaultSuffix = {},
                      QString *selectedFilter = nullptr);
 QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &directory = {});
-// Where a file dialog given that start opens: an absolute path as it is; otherwise the folder of the file
-// last chosen in a file dialog (else the user's documents folder), with the name to propose, if any, in it.
-// The handlers get the start as the page gave it.
-QString StartPath(const QString &directory);
-// Forgets the last folder used (as at program start).
+// Where a file dialog opens: at the request's start when it is an absolute path; otherwise in the folder of
+// the file last chosen in a dialog for the same kind of files (the patterns of the first filter: reports in
+// the reports' folder, templates in the templates' folder; else the user's documents folder), with the name
+// to propose, if any, in it. The handlers get the start as the page gave it.
+QString StartPath(const TFileRequest &request);
+// Forgets the last folders used (as at program start).
 void ForgetLastFolder();
 
 // ---- modal dialogs of our own: use instead of dialog.exec() ----

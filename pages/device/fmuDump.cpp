@@ -139,7 +139,7 @@ void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Short
                != QMessageBox::Yes)
         return;
     const QString fileName =
-        Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"), QString(), TfmDump::tr("Все файлы(*.*)"));
+        Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"), QString(), TfmDump::tr("Все файлы (*)"));
     if (fileName.isEmpty())
         return;
     WriteFileData(fileName, Dump);
@@ -147,7 +147,7 @@ void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Short
 
 void TfmDump::btnCompareClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Выбрать эталонный файл"), QString(), tr("Все файлы(*.*)"));
+    const QString fileName = Prompts::OpenFileName(this, tr("Выбрать эталонный файл"), QString(), tr("Все файлы (*)"));
     if (fileName.isEmpty())
         return;
     // A file of another length differs without being read (a reference may be large).

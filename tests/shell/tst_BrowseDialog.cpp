@@ -13,15 +13,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -51,6 +55,10 @@ private Q_SLOTS:
     void folderIsChosen();
     void fileListInInterfaceLanguage_data();
     void fileListInInterfaceLanguage();
+    void byteCountsInTheirPluralForms_data();
+    void byteCountsInTheirPluralForms();
+    void fileDialogShowsItsColumnsWhole_data();
+    void fileDialogShowsItsColumnsWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -394,6 +402,103 @@ void tst_BrowseDialog::fileListInInterfaceLanguage()
     const QModelIndex sizeCell = files->index(file, 1);
     QVERIFY(sizeCell.data(Qt::TextAlignmentRole).isValid());
     QCOMPARE(list->mapFromSource(sizeCell).data(Qt::TextAlignmentRole), sizeCell.data(Qt::TextAlignmentRole));
+}
+
+// A file of less than a kilobyte is listed with its count of bytes and the word in the form the count takes.
+void tst_BrowseDialog::byteCountsInTheirPluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("RU 1") << "RU" << 1 << "1 байт";
+    QTest::newRow("RU 2") << "RU" << 2 << "2 байта";
+    QTest::newRow("RU 5") << "RU" << 5 << "5 байт";
+    QTest::newRow("RU 12") << "RU" << 12 << "12 байт";
+    QTest::newRow("RU 21") << "RU" << 21 << "21 байт";
+    QTest::newRow("RU 104") << "RU" << 104 << "104 байта";
+    QTest::newRow("RU 0") << "RU" << 0 << "0 байт";
+    QTest::newRow("EN 1") << "EN" << 1 << "1 byte";
+    QTest::newRow("EN 3") << "EN" << 3 << "3 bytes";
+    QTest::newRow("EN 11") << "EN" << 11 << "11 bytes";
+    QTest::newRow("EN 0") << "EN" << 0 << "0 bytes";
+}
+
+void tst_BrowseDialog::byteCountsInTheirPluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, bytes);
+    QFETCH(QString, size);
+    const TInterfaceLanguage interface(language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("data"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(bytes, 'x')), qint64(bytes));
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("files"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowFilesInInterfaceLocale(dialog);
+    QAbstractProxyModel *list = dialog.proxyModel();
+    auto *files = qobject_cast<QFileSystemModel *>(list->sourceModel());
+    QVERIFY(files);
+    QTRY_COMPARE(list->mapFromSource(files->index(file, 1)).data().toString(), size);
+}
+
+// Qt's own file dialog opens wide enough to show the size, type and date of every file whole, in either
+// language: no column of the list is narrower than its texts, and the list does not scroll sideways.
+void tst_BrowseDialog::fileDialogShowsItsColumnsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("RU") << "RU";
+    QTest::newRow("EN") << "EN";
+}
+
+void tst_BrowseDialog::fileDialogShowsItsColumnsWhole()
+{
+    QFETCH(QString, language);
+    const TInterfaceLanguage interface(language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("reports"))));
+    const QList<std::pair<QString, qint64>> contents{
+        {QStringLiteral("a"), 1}, {QStringLiteral("dump.bin"), 1022}, {QStringLiteral("notes.txt"), 3000},
+        {QStringLiteral("table.xlsx"), 123456}, {QStringLiteral("ofd.xml"), 2}};
+    for (const auto &[name, bytes] : contents) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(bytes, '<')), bytes);
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(20, 58)), QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("files"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    ShowFilesInInterfaceLocale(dialog);
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 6);
+    const auto cut = [view] {
+        QStringList found;
+        for (int column = 1; column <= 3; ++column) {
+            if (view->header()->sectionSizeHint(column) > view->columnWidth(column))
+                found << QStringLiteral("header of column %1").arg(column);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex cell = view->model()->index(row, column, view->rootIndex());
+                const int text = view->fontMetrics().horizontalAdvance(cell.data().toString());
+                if (text + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
+                    > view->columnWidth(column))
+                    found << QStringLiteral("\"%1\" in %2 px").arg(cell.data().toString()).arg(view->columnWidth(column));
+            }
+        }
+        if (view->horizontalScrollBar()->maximum() > 0)
+            found << QStringLiteral("the list scrolls sideways by %1 px").arg(view->horizontalScrollBar()->maximum());
+        return found;
+    };
+    QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
+    QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
 }
 
 QTEST_MAIN(tst_BrowseDialog)

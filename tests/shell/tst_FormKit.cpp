@@ -150,10 +150,11 @@ private Q_SLOTS:
         QCOMPARE(prompts.log.last(), QStringLiteral("Dialog: fmRange"));
     }
 
-    // A file dialog starts in the folder of the file last chosen in any file dialog of the run, else in the
-    // user's documents folder (else the home folder); a start of the page's own (an absolute path) stays,
-    // and a bare file name to propose is proposed in that folder.
-    void fileDialogsStartInTheLastFolderUsed()
+    // A file dialog starts in the folder of the file last chosen in a dialog for the same kind of files (the
+    // patterns of its first filter, whatever its wording; for a dialog of any name, the suffix it saves
+    // with), else in the user's documents folder (else the home folder); a start of the page's own (an
+    // absolute path) stays, and a bare file name to propose is proposed in that folder.
+    void fileDialogsStartInTheLastFolderOfTheirKind()
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
@@ -164,30 +165,63 @@ private Q_SLOTS:
             Prompts::ForgetLastFolder();
         });
         Prompts::ForgetLastFolder();
-        QCOMPARE(Prompts::StartPath(QString()), home.path());
+        const auto start = [](const QString &directory, const QString &filter = {},
+                              TFileDialogKind kind = TFileDialogKind::Open, const QString &suffix = {}) {
+            TFileRequest request;
+            request.kind = kind;
+            request.directory = directory;
+            request.filter = filter;
+            request.defaultSuffix = suffix;
+            return Prompts::StartPath(request);
+        };
+        const QString texts = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
+        const QString wizardTexts = QStringLiteral("*.txt (*.txt);;*.* (*)");
+        const QString templateFiles = QStringLiteral("*.xml (*.xml);;*.* (*)");
+        QCOMPARE(start(QString()), home.path());
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkpath(documents));
-        QCOMPARE(Prompts::StartPath(QString()), documents);
-        QCOMPARE(Prompts::StartPath(QStringLiteral("report.txt")), documents + QStringLiteral("/report.txt"));
-        QCOMPARE(Prompts::StartPath(QStringLiteral("/srv/fw/upd_app.bin")), QStringLiteral("/srv/fw/upd_app.bin"));
+        QCOMPARE(start(QString()), documents);
+        QCOMPARE(start(QStringLiteral("report.txt"), texts), documents + QStringLiteral("/report.txt"));
+        QCOMPARE(start(QStringLiteral("/srv/fw/upd_app.bin")), QStringLiteral("/srv/fw/upd_app.bin"));
 
-        const QString used = home.filePath(QStringLiteral("work/dumps"));
-        QVERIFY(QDir().mkpath(used));
+        const QString templates = home.filePath(QStringLiteral("Templates"));
+        const QString reports = home.filePath(QStringLiteral("work/reports"));
+        const QString dumps = home.filePath(QStringLiteral("work/dumps"));
+        for (const QString &folder : {templates, reports, dumps})
+            QVERIFY(QDir().mkpath(folder));
         TTestPrompts prompts;
-        prompts.files = {used + QStringLiteral("/dump.bin"), QString(), home.filePath(QStringLiteral("work"))};
-        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть")), used + QStringLiteral("/dump.bin"));
-        QCOMPARE(Prompts::StartPath(QString()), used);
-        QCOMPARE(Prompts::StartPath(QStringLiteral("report.txt")), used + QStringLiteral("/report.txt"));
-        // A cancelled dialog changes nothing; a chosen folder is itself the last folder used.
-        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить")), QString());
-        QCOMPARE(Prompts::StartPath(QString()), used);
+        prompts.files = {templates + QStringLiteral("/ofd.xml"), reports + QStringLiteral("/fiscalization.txt"),
+                         dumps + QStringLiteral("/dump"), QString(), home.filePath(QStringLiteral("work"))};
+        // A template opened in the templates' folder (the page's own start) leaves the reports where they were.
+        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть шаблон"), templates + QLatin1Char('/'), templateFiles),
+                 templates + QStringLiteral("/ofd.xml"));
+        QCOMPARE(start(QStringLiteral("Fiscalization"), wizardTexts), documents + QStringLiteral("/Fiscalization"));
+        QCOMPARE(start(QString(), templateFiles), templates);
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить отчет"), QStringLiteral("Fiscalization"),
+                                       wizardTexts, QStringLiteral("txt")),
+                 reports + QStringLiteral("/fiscalization.txt"));
+        // Text files under another wording are the same kind.
+        QCOMPARE(start(QStringLiteral("report.txt"), texts), reports + QStringLiteral("/report.txt"));
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), QStringLiteral("Все файлы (*)")),
+                 dumps + QStringLiteral("/dump"));
+        QCOMPARE(start(QString()), dumps); // files of any name, as a dialog without a filter offers
+        // Files of any name saved with a suffix of their own are a kind of their own.
+        QCOMPARE(start(QString(), QStringLiteral("Все файлы (*)"), TFileDialogKind::Save, QStringLiteral("crpt2")), documents);
+        QCOMPARE(start(QString(), texts), reports);
+        QCOMPARE(start(QString(), templateFiles), templates);
+        // A cancelled dialog changes nothing; a chosen folder is itself the last folder of the folder choosers.
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), texts), QString());
+        QCOMPARE(start(QString(), texts), reports);
         QCOMPARE(Prompts::ExistingDirectory(nullptr, QStringLiteral("Папка")), home.filePath(QStringLiteral("work")));
-        QCOMPARE(Prompts::StartPath(QString()), home.filePath(QStringLiteral("work")));
+        QCOMPARE(start(QString(), QString(), TFileDialogKind::Directory), home.filePath(QStringLiteral("work")));
+        QCOMPARE(start(QString()), dumps);
         // The handlers get the page's own start.
-        QCOMPARE(prompts.fileRequests.constFirst().directory, QString());
+        QCOMPARE(prompts.fileRequests.at(1).directory, QStringLiteral("Fiscalization"));
         // A folder removed since: the documents folder again.
-        QVERIFY(QDir(home.filePath(QStringLiteral("work"))).removeRecursively());
-        QCOMPARE(Prompts::StartPath(QString()), documents);
+        QVERIFY(QDir(reports).removeRecursively());
+        QCOMPARE(start(QString(), texts), documents);
+        Prompts::ForgetLastFolder();
+        QCOMPARE(start(QString(), templateFiles), documents);
     }
 
     // A name saved without a suffix gets the one suffix of the filter chosen (the first filter when the page

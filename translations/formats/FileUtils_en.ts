@@ -11,5 +11,19 @@
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
         <translation>Could not write file &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n байта</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n байт</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

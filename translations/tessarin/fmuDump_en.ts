@@ -16,10 +16,6 @@
         <translation>Compare with reference</translation>
     </message>
     <message>
-        <source>Все файлы(*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
-    <message>
         <source>Выбрать эталонный файл</source>
         <translation>Choose the reference file</translation>
     </message>
@@ -34,6 +30,10 @@
     <message>
         <source>Сохранить неполный дамп?</source>
         <translation>Save the incomplete dump?</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 </TS>

@@ -439,6 +439,10 @@ private Q_SLOTS:
                                                       + (size == 0 ? ": Прошивка совпадает с эталонной." : ": Прошивка не совпадает с эталонной."),
                                                   "Open: Выбрать эталонный файл"}));
         QCOMPARE(prompts.messages.first().icon, QMessageBox::NoIcon);
+        // A dump is saved and compared under any name, one without a dot too.
+        QCOMPARE(prompts.fileRequests.size(), 5);
+        for (const TFileRequest &request : std::as_const(prompts.fileRequests))
+            QCOMPARE(request.filter, QStringLiteral("Все файлы (*)"));
     }
 
     // The grid's cells keep the item-model contract (no children under a cell) through changes of the dump.
