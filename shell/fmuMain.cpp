@@ -337,6 +337,11 @@ void TfmMain::BuildWindow()
     edtPassword = kit::SecretEdit(pnlInfo, "edtPassword", {.maxLength = 100});
     edtPassword->setAcceptDrops(false);
     edtPassword->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The time, the operator and the password are short: the result line gets the room they leave (it may say
+    // at length that another page's operation runs).
+    for (QLineEdit *e : {edtTime, edtOperator, edtPassword})
+        e->setMaximumWidth(e->sizeHint().width() - e->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('x')))
+                           + e->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))));
     btnProperties = kit::Button(pnlInfo, "btnProperties", tr("Настройка свойств"));
     btnClose = kit::Button(pnlInfo, "btnClose", tr("Закрыть"));
     kit::Row{

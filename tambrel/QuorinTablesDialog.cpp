@@ -281,6 +281,9 @@ bool TQuorinTablesDialog::ReadField(int line)
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         if (column == colNumber)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A long name is cut in its column: its tip shows it whole.
+        if (column == colName)
+            item->setToolTip(texts[column]);
         grdFields->setItem(line, column, item);
     }
     m_filling = false;

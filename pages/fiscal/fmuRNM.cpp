@@ -4,10 +4,25 @@
 #include "RNMUtil.h"
 #include "untDriver.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tessarin {
+
+namespace {
+
+// Makes the edit wide enough to show a number of that many digits whole: its own width is meant for 17 'x',
+// and it grows by what the digits need beyond that.
+void FitDigits(QLineEdit *Edit, int Digits)
+{
+    const QFontMetrics metrics = Edit->fontMetrics();
+    const int beyond = metrics.horizontalAdvance(QString(Digits, QLatin1Char('0')))
+        - metrics.horizontalAdvance(QString(17, QLatin1Char('x')));
+    Edit->setMinimumWidth(Edit->sizeHint().width() + qMax(0, beyond));
+}
+
+} // namespace
 
 TfmRNM::TfmRNM(QWidget *AOwner) : TPage(AOwner)
 {
@@ -22,6 +37,11 @@ TfmRNM::TfmRNM(QWidget *AOwner) : TPage(AOwner)
     btnGetSerial = kit::Button(this, "btnGetSerial", tr("Запросить зав. номер"));
     btnOpenDrawer = kit::Button(this, "btnOpenDrawer", tr("Сгенерировать РНМ"));
     edtRNM = kit::Edit(this, "edtRNM", {.readOnly = true});
+    // Each field shows its longest number whole: the serial number its button reads, the RNM generated.
+    FitDigits(edtNumber, 10);
+    FitDigits(edtINN, 12);
+    FitDigits(edtSerial, 20);
+    FitDigits(edtRNM, 16);
 
     kit::Row{
         kit::Column{

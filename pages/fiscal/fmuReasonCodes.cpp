@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -101,8 +102,12 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : TBaseForm(parent)
     kit::Row{kit::Stretch{}, btnOk}.noMargins().attachTo(pnlBotton);
 
     kit::Column{kit::Stretched(scrlbx), pnlBotton}.attachTo(this);
-    resize(730, 519);
-    setMinimumWidth(730);
+    // The boxes whole beside the vertical scroll bar: the dialog opens without a sideways scroll.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = qMax(730, kBoxWidth + scrlbx->verticalScrollBar()->sizeHint().width() + 2 * scrlbx->frameWidth()
+                                    + margins.left() + margins.right());
+    resize(width, 519);
+    setMinimumWidth(width);
 
     BindClick(btnOk, this, &TfmReasonCodes::btnOkClick);
 

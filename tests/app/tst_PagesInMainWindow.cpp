@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -218,6 +219,59 @@ private:
         }
     }
 
+    // A line edit shows its whole text: with the cursor at its end, the start of the text is still in view.
+    static bool ShowsWhole(QLineEdit *edit)
+    {
+        const auto cursorLeft = [edit](int position) {
+            edit->setCursorPosition(position);
+            edit->repaint(); // the edit scrolls its text to the cursor when it paints
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        const int start = cursorLeft(0);
+        const int end = cursorLeft(int(edit->text().length()));
+        cursorLeft(0);
+        return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) - 1;
+    }
+
+    // The fields whose texts were cut: the RNM page's numbers (the serial number its button reads, the
+    // RNM it generates) and the status line saying that another page's operation runs.
+    static void checkFieldsShowTheirTexts(TfmMain &w, QStringList &problems)
+    {
+        TPage *rnm = showPage(w, "fmRNM");
+        QVERIFY(rnm);
+        control<QLineEdit>(rnm, "edtNumber")->setText(QStringLiteral("9999999999"));
+        control<QLineEdit>(rnm, "edtINN")->setText(QStringLiteral("999999999999"));
+        click(rnm, "btnGetSerial");
+        click(rnm, "btnOpenDrawer");
+        QCOMPARE(control<QLineEdit>(rnm, "edtSerial")->text().length(), 16);
+        QCOMPARE(control<QLineEdit>(rnm, "edtRNM")->text().length(), 16);
+        for (const char *name : {"edtNumber", "edtINN", "edtSerial", "edtRNM"})
+            if (!ShowsWhole(control<QLineEdit>(rnm, name)))
+                problems << QStringLiteral("fmRNM.%1: \"%2\" cut").arg(QLatin1String(name), control<QLineEdit>(rnm, name)->text());
+        // The page with the longest name among those whose operations run on the GUI thread holds one.
+        auto *running = w.findChild<TPage *>(QStringLiteral("fmWorkTotalizer"));
+        QVERIFY(running);
+        running->EnableButtons(false);
+        {
+            const auto end = qScopeGuard([running] { running->EnableButtons(true); });
+            click(rnm, "btnGetSerial");
+            QVERIFY2(w.edtResult->text().contains(running->windowTitle()), qPrintable(w.edtResult->text()));
+            if (!ShowsWhole(w.edtResult))
+                problems << QStringLiteral("status line: \"%1\" cut (%2 px of text in a %3 px field)")
+                                .arg(w.edtResult->text())
+                                .arg(w.edtResult->fontMetrics().horizontalAdvance(w.edtResult->text()))
+                                .arg(w.edtResult->width());
+        }
+        // The reason-code chooser opens without a sideways scroll.
+        TfmReasonCodes reasons;
+        reasons.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reasons));
+        auto *codes = reasons.findChild<QScrollArea *>(QStringLiteral("scrlbx"));
+        QVERIFY(codes);
+        if (codes->horizontalScrollBar()->maximum() > 0)
+            problems << QStringLiteral("fmReasonCodes: scrolls sideways by %1 px").arg(codes->horizontalScrollBar()->maximum());
+    }
+
     void checkLayout()
     {
         auto w = start();
@@ -242,6 +296,7 @@ private:
         for (const TGroupDef &group : GroupTable())
             listed += int(group.Pages.size());
         QCOMPARE(pages, listed);
+        checkFieldsShowTheirTexts(*w, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -224,6 +225,36 @@ private Q_SLOTS:
         QCOMPARE(status.endsWith(QLatin1String("red")), expected != 0);
         if (expected == 0)
             QCOMPARE(device->tableValue(table, row, field).toString(), text);
+    }
+
+    // A field name too long for its column is cut there: the cell's tip shows it whole.
+    void longFieldNamesShowWholeInTheirTips()
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        QStringList cut;
+        QStringList withoutTip;
+        g_answer = [&](QDialog &dialog) {
+            TQuorinTablesDialog &dlg = tablesDialog(dialog);
+            waitLoaded(dlg);
+            const int margin = 2 * (dlg.grdFields->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dlg.grdFields) + 1);
+            for (int table = 1; table <= dlg.lbTables->count(); ++table) {
+                show(dlg, table, 1);
+                for (int i = 0; i < dlg.grdFields->rowCount(); ++i) {
+                    const QTableWidgetItem *name = dlg.grdFields->item(i, TQuorinTablesDialog::colName);
+                    if (dlg.grdFields->fontMetrics().horizontalAdvance(name->text()) + margin
+                        <= dlg.grdFields->columnWidth(TQuorinTablesDialog::colName))
+                        continue;
+                    cut << name->text();
+                    if (name->toolTip() != name->text())
+                        withoutTip << name->text();
+                }
+            }
+            return int(QDialog::Rejected);
+        };
+        drv.setParentWnd(0);
+        QCOMPARE(drv.ShowTablesDlg(), 0);
+        QVERIFY(!cut.isEmpty()); // the register has such names
+        QVERIFY2(withoutTip.isEmpty(), qPrintable(withoutTip.join(QStringLiteral("; "))));
     }
 
     void noRegisterNoDialog()

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void wheel()
     {
         TfmReasonCodes d;
+        d.setMinimumWidth(0); // narrower than it opens: the boxes scroll sideways too
         d.resize(400, 200);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
