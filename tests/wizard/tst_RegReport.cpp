@@ -1,8 +1,11 @@
 // The fixed-width report layout and the registration report built on it.
+#include "InterfaceLanguage.h"
 #include "slip.h"
 #include "untController.h"
 #include "untRegParams.h"
+#include "untUtils.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace orvelle;
@@ -73,8 +76,16 @@ private Q_SLOTS:
         QTest::newRow("hard wrap") << 4 << QStringLiteral("abcdefghij") << false
                                    << QStringList{"abcd", "efgh", "ij"};
         QTest::newRow("exact width") << 4 << QStringLiteral("abcd") << false << QStringList{"abcd"};
-        QTest::newRow("wrap ignores words") << 5 << QStringLiteral("ab cd ef") << false
-                                            << QStringList{"ab cd", " ef"};
+        QTest::newRow("wrap between words") << 5 << QStringLiteral("ab cd ef") << false
+                                            << QStringList{"ab cd", "ef"};
+        QTest::newRow("at the last blank that fits") << 8 << QStringLiteral("ab cd efgh ij") << false
+                                                     << QStringList{"ab cd", "efgh ij"};
+        QTest::newRow("a word longer than a line is cut") << 4 << QStringLiteral("ab cdefghij k") << false
+                                                          << QStringList{"ab", "cdef", "ghij", "k"};
+        QTest::newRow("indent kept, not a place to break") << 6 << QStringLiteral("  abcdefg h") << false
+                                                           << QStringList{"  abcd", "efg h"};
+        QTest::newRow("blanks at a break dropped") << 5 << QStringLiteral("abc   de") << false
+                                                   << QStringList{"abc", "de"};
         QTest::newRow("centred title") << 40 << QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ") << true
                                        << QStringList{QString(10, ' ') + QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ")};
         QTest::newRow("centred, odd remainder truncated") << 10 << QStringLiteral("abc") << true
@@ -120,11 +131,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("fits") << 20 << "РНМ ККТ:" << "12345" << QStringList{"РНМ ККТ:       12345"};
-        QTest::newRow("40 characters on 32 wrap") << 32 << QString(20, 'L') << QString(20, 'V')
-                                                  << QStringList{QString(20, 'L') + ' ' + QString(11, 'V'),
-                                                                 QString(9, 'V')};
+        QTest::newRow("40 characters on 32: the value on a line of its own") << 32 << QString(20, 'L') << QString(20, 'V')
+                                                  << QStringList{QString(20, 'L'), QString(20, 'V')};
         QTest::newRow("exactly the width still gets one blank") << 10 << "abcd" << "123456"
-                                                                << QStringList{"abcd 12345", "6"};
+                                                                << QStringList{"abcd", "123456"};
+        QTest::newRow("a long value wraps between its words") << 20 << "Адрес расчета:" << "г. Москва, ул. Тверская, д. 1"
+                                                              << QStringList{"Адрес расчета: г.", "Москва, ул.", "Тверская, д. 1"};
         QTest::newRow("empty value") << 8 << "Порт:" << "" << QStringList{"Порт:   "};
         QTest::newRow("print width 0 ends with one line") << 0 << "ЗН ФН:" << "123"
                                                           << QStringList{"ЗН ФН: 123"};
@@ -327,6 +339,62 @@ private Q_SLOTS:
         slip.Clear();
         AddReasonCodes(slip, 0x7FC00000u); // bits 22..30 only
         QCOMPARE(slip.Lines().size(), 1);
+    }
+
+    // In either language, the preview (80 columns, a label column) and the result on a print width break
+    // their lines between words, so every text reads whole; no line is wider than the width; and the
+    // preview's labels leave blanks before the label column's colon.
+    void reportBreaksBetweenWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rightAligned");
+        for (const char *language : {"RU", "EN"}) {
+            QTest::addRow("%s preview", language) << language << 80 << false;
+            QTest::addRow("%s result on 48", language) << language << 48 << true;
+            QTest::addRow("%s result on 32", language) << language << 32 << true;
+        }
+    }
+    void reportBreaksBetweenWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        QFETCH(bool, rightAligned);
+        const TInterfaceLanguage interface(language, QStringLiteral("orvelle"));
+        TRegParams p = firstRegistration();
+        p.FirstTime = false;
+        p.ReasonCode = 2;
+        p.ReasonCodesEx = 0xFFFFFFFFu;
+        p.Address = QStringLiteral("г. Москва, ул. Большая Дорогомиловская, д. 14, корп. 2");
+        p.WorkMode = 0xC4; // automatic, catering, wholesale
+        p.WorkModeEx = 0xFF;
+        p.Agent = 0x7F;
+        TSlip slip(width);
+        slip.setWidth2(24);
+        slip.setRightAligned(rightAligned);
+        AddRegReport(slip, p, rightAligned);
+        const QStringList &lines = slip.Lines();
+        const QString text = lines.join(QLatin1Char(' '));
+        QStringList texts{p.Address};
+        for (int bit = 0; bit <= 31; ++bit)
+            if (bit <= 21 || bit == 31)
+                texts << QStringLiteral("%1 [%2]").arg(bit).arg(ReasonCodeExText(bit));
+        for (int bit : {2, 6, 7})
+            texts << WorkModeText(bit).trimmed();
+        for (int bit = 0; bit <= 7; ++bit)
+            texts << WorkModeExText(bit).trimmed();
+        for (int bit = 0; bit <= 6; ++bit)
+            texts << AgentText(bit).trimmed();
+        for (const QString &whole : std::as_const(texts))
+            QVERIFY2(text.contains(whole), qPrintable(QStringLiteral("\"%1\" broken in\n%2").arg(whole, lines.join('\n'))));
+        for (const QString &line : lines)
+            QVERIFY2(line.length() <= width, qPrintable(line));
+        if (!rightAligned) {
+            const QString reason = lines.value(lines.indexOf(QRegularExpression(QStringLiteral("^\\S.*: %1$").arg(GetReasonCodeText(2)))));
+            QVERIFY2(reason.mid(22, 4) == QStringLiteral("  : "), qPrintable(reason));
+            for (const QString &line : lines)
+                QVERIFY2(!line.contains(QStringLiteral(": : ")), qPrintable(line));
+        }
     }
 
     void reportOfTheControllersRecord()

@@ -16,6 +16,7 @@
 #include "fmuSelectWorkType.h"
 #include "fmuTCPParams.h"
 #include "TCPDeviceSearch.h"
+#include "untController.h"
 #include "untDriver.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -771,6 +773,43 @@ private Q_SLOTS:
             QCOMPARE(w->size(), opening);
         }
         QVERIFY(scrolling >= 2); // the OFD page and the work-mode page
+    }
+
+    // The registration preview shows its 80 columns whole at the window's opening size, in either language:
+    // no sideways scrolling for the last characters of a line.
+    void registrationPreviewShowsItsLinesWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << QStringLiteral("RU");
+        QTest::newRow("English") << QStringLiteral("EN");
+    }
+    void registrationPreviewShowsItsLinesWhole()
+    {
+        QFETCH(QString, language);
+        const TInterfaceLanguage interface(language, QStringLiteral("orvelle"));
+        tessarin::TTestPrompts prompts;
+        openWindow();
+        CreateDriver();
+        const QSize opening = w->size();
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = false;
+        p.FFD = 4;
+        p.ReasonCode = 2;
+        p.ReasonCodesEx = 0xFFFFFFFFu;
+        p.Address = QStringLiteral("г. Москва, ул. Большая Дорогомиловская, д. 14, корп. 2"); // an 80-column line
+        TParamPage *preview = w->Pages()->PageByClass(TPageClass("TfmFiscalizationBefore"));
+        QVERIFY(preview);
+        Controller().CurrentPage = preview;
+        w->ShowPage(preview->Index());
+        QCoreApplication::processEvents();
+        auto *memo = preview->findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+        QVERIFY(memo);
+        int longest = 0;
+        for (const QString &line : memo->toPlainText().split(QLatin1Char('\n')))
+            longest = qMax(longest, int(line.length()));
+        QCOMPARE(longest, 80);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->size(), opening);
     }
 
     // While a step works on the register the window shows it: the busy cursor, and "Далее >", "< Назад",

@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Причина перерегистр.:</source>
-        <translation>Re-registration reason:</translation>
+        <translation>Re-reg. reason:</translation>
     </message>
     <message>
         <source>Имя ОФД:</source>

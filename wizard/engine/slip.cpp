@@ -24,8 +24,28 @@ void TSlip::AddStr(const QString &text, bool centered)
         FLines.append(text);
         return;
     }
-    for (qsizetype pos = 0; pos < text.length(); pos += FWidth)
-        FLines.append(text.mid(pos, FWidth));
+    // Lines of at most Width characters, broken at the last blank that fits (the blanks at a break are
+    // dropped); a word longer than a line is cut.
+    const QLatin1Char blank(' ');
+    QStringView rest(text);
+    while (rest.length() > FWidth) {
+        qsizetype cut = FWidth;
+        if (rest.at(cut) != blank) {
+            const qsizetype last = rest.left(cut).lastIndexOf(blank);
+            // Blanks that only indent the line are no place to break it.
+            if (last > 0 && !rest.left(last).trimmed().isEmpty())
+                cut = last;
+        }
+        QStringView line = rest.left(cut);
+        while (line.length() > 1 && line.back() == blank && !line.trimmed().isEmpty())
+            line.chop(1);
+        FLines.append(line.toString());
+        rest = rest.mid(cut);
+        while (!rest.isEmpty() && rest.front() == blank)
+            rest = rest.mid(1);
+    }
+    if (!rest.isEmpty())
+        FLines.append(rest.toString());
 }
 
 void TSlip::AddPair(const QString &label, const QString &value)

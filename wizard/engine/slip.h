@@ -20,7 +20,8 @@ public:
 
     void Clear();
     // Centred: one line with the text centred on Width (never wrapped). Otherwise the text is cut into
-    // lines of Width characters; an empty text adds nothing.
+    // lines of at most Width characters between words (a word longer than a line is cut); an empty text
+    // adds nothing.
     void AddStr(const QString &text, bool centered = false);
     // RightAligned: label, blanks and value filling Width (wrapped when longer); otherwise AddPair2.
     void AddPair(const QString &label, const QString &value);

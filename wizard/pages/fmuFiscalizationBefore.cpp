@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace orvelle {
 
@@ -33,6 +36,11 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
     Memo->setFont(courier);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report's 80 columns whole beside the vertical scroll bar (the window opens as wide as its pages
+    // need).
+    Memo->setMinimumWidth(Memo->fontMetrics().horizontalAdvance(QString(80, QLatin1Char('0')))
+                          + Memo->verticalScrollBar()->sizeHint().width() + 2 * Memo->frameWidth()
+                          + 2 * qCeil(Memo->document()->documentMargin()) + 2);
 
     kit::Column{lbl1, kit::Stretched(Memo)}.attachTo(this);
 }
