@@ -46,7 +46,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == FDialog && event->type() == QEvent::Show)
-            Fit(true);
+            Fit();
         return false;
     }
 
@@ -64,8 +64,7 @@ private:
         return width;
     }
 
-    // Opening, the dialog stays centred where it was placed.
-    void Fit(bool opening = false)
+    void Fit()
     {
         if (!FDialog || !FView || !FDialog->isVisible())
             return;
@@ -102,13 +101,9 @@ private:
         int width = FDialog->width() + missing;
         if (const QScreen *screen = FDialog->screen())
             width = qMin(width, screen->availableGeometry().width() - (FDialog->frameGeometry().width() - FDialog->width()));
-        if (width <= FDialog->width())
-            return;
-        const int grown = width - FDialog->width();
-        FDialog->resize(width, FDialog->height());
-        if (opening)
-            FDialog->move(qMax(FDialog->screen() ? FDialog->screen()->availableGeometry().left() : 0, FDialog->x() - grown / 2),
-                          FDialog->y());
+        // Opening, the dialog is placed after this, at its new size.
+        if (width > FDialog->width())
+            FDialog->resize(width, FDialog->height());
     }
 
     QPointer<QFileDialog> FDialog;
