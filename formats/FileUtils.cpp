@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 
 namespace tessarin {
@@ -37,6 +38,28 @@ void WriteFileData(const QString &fileName, const QByteArray &data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit())
         throw Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2")
                             .arg(fileName, file.errorString()));
+}
+
+void WriteFileFrom(const QString &fileName, QIODevice &Source)
+{
+    QSaveFile file(fileName);
+    const auto fail = [&](const QString &reason) {
+        return Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2").arg(fileName, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw fail(file.errorString());
+    if (!Source.seek(0))
+        throw fail(Source.errorString());
+    constexpr qint64 kBlock = 1 << 20;
+    while (!Source.atEnd()) {
+        const QByteArray block = Source.read(kBlock);
+        if (block.isEmpty())
+            throw fail(Source.errorString());
+        if (file.write(block) != block.size())
+            throw fail(file.errorString());
+    }
+    if (!file.commit())
+        throw fail(file.errorString());
 }
 
 void SaveTextFile(const QString &fileName, const QString &text)
