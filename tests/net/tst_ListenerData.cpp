@@ -85,8 +85,8 @@ private Q_SLOTS:
 
         const QString part(TListenerLines::kMaxLineLength - 1, QLatin1Char('w'));
         QCOMPARE(assembler.Add(4, part), QStringList{});
-        QCOMPARE(assembler.Add(4, QStringLiteral("ww")), QStringList{part + QLatin1Char('w')});
-        QCOMPARE(assembler.Add(4, QStringLiteral("v\n")), QStringList{"wv"});
+        QCOMPARE(assembler.Add(4, QStringLiteral("w")), QStringList{part + QLatin1Char('w')});
+        QCOMPARE(assembler.Add(4, QStringLiteral("xv\n")), QStringList{"xv"});
     }
 
     // The lines kept for saving: all of them, in order, as single-byte ANSI text with CR LF, also after a
