@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 
 #include <limits>
@@ -51,6 +52,28 @@ QString ByteCountText(qint64 bytes)
     if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
         return QCoreApplication::translate("FileUtils", "%n байта", nullptr, count);
     return QCoreApplication::translate("FileUtils", "%n байт", nullptr, count);
+}
+
+void WriteFileFrom(const QString &fileName, QIODevice &Source)
+{
+    QSaveFile file(fileName);
+    const auto fail = [&](const QString &reason) {
+        return Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2").arg(fileName, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw fail(file.errorString());
+    if (!Source.seek(0))
+        throw fail(Source.errorString());
+    constexpr qint64 kBlock = 1 << 20;
+    while (!Source.atEnd()) {
+        const QByteArray block = Source.read(kBlock);
+        if (block.isEmpty())
+            throw fail(Source.errorString());
+        if (file.write(block) != block.size())
+            throw fail(file.errorString());
+    }
+    if (!file.commit())
+        throw fail(file.errorString());
 }
 
 void SaveTextFile(const QString &fileName, const QString &text)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace tessarin {
 
 // The whole file as bytes; raises tessarin::Exception when it cannot be opened.
@@ -12,6 +14,9 @@ QByteArray ReadFileData(const QString &fileName);
 // Writes the file as a whole or not at all (a failure leaves any earlier file as it was); raises
 // tessarin::Exception naming the file and the reason when it cannot be written.
 void WriteFileData(const QString &fileName, const QByteArray &data);
+// The same for data too large to hold in memory: everything Source holds, from its start, copied in
+// blocks; a failure to read Source is a failure of the write.
+void WriteFileFrom(const QString &fileName, QIODevice &Source);
 
 // Text from outside (a device's serial number, say) made fit to be a file name or part of one in a chosen
 // folder: folder separators, characters no file system takes in a name and control characters become '_',

@@ -1,6 +1,9 @@
 #include "ListenerData.h"
 
 #include "CodePages.h"
+#include "FileUtils.h"
+
+#include <QDir>
 
 #include <utility>
 
@@ -43,9 +46,110 @@ QString ListenerChunkText(const QString &Data, bool First)
     return text;
 }
 
+QStringList ListenerLines(const QString &Data)
+{
+    if (Data.isEmpty())
+        return {};
+    return ListenerChunkText(Data, true).split(QLatin1Char('\n'));
+}
+
+QStringList TListenerLines::Add(qintptr Source, const QString &Data)
+{
+    QStringList lines;
+    TPending &pending = FPending[Source];
+    qsizetype i = 0;
+    if (pending.AfterCR && !Data.isEmpty() && Data.at(0) == QLatin1Char('\n'))
+        i = 1;
+    pending.AfterCR = false;
+    qsizetype start = i;
+    for (; i < Data.size(); ++i) {
+        const QChar c = Data.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(pending.Text + Data.mid(start, i - start));
+        pending.Text.clear();
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 == Data.size())
+                pending.AfterCR = true;
+            else if (Data.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        }
+        start = i + 1;
+    }
+    pending.Text += Data.mid(start);
+    while (pending.Text.size() >= kMaxLineLength) {
+        lines.append(pending.Text.left(kMaxLineLength));
+        pending.Text.remove(0, kMaxLineLength);
+    }
+    if (pending.Text.isEmpty() && !pending.AfterCR)
+        FPending.remove(Source);
+    return lines;
+}
+
+QStringList TListenerLines::End(qintptr Source)
+{
+    const TPending pending = FPending.take(Source);
+    return pending.Text.isEmpty() ? QStringList() : QStringList{pending.Text};
+}
+
+QStringList TListenerLines::EndAll()
+{
+    QStringList lines;
+    for (const TPending &pending : std::as_const(FPending))
+        if (!pending.Text.isEmpty())
+            lines.append(pending.Text);
+    FPending.clear();
+    return lines;
+}
+
+TListenerStore::TListenerStore() = default;
+TListenerStore::~TListenerStore() = default;
+
+void TListenerStore::Append(const QStringList &Lines)
+{
+    if (Lines.isEmpty() || !FError.isEmpty())
+        return;
+    if (!FFile) {
+        FFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/CashControl-XXXXXX.txt"));
+        if (!FFile->open()) {
+            FError = FFile->errorString();
+            return;
+        }
+    }
+    QByteArray bytes;
+    for (const QString &line : Lines)
+        bytes += TextToAnsiBytes(line) + "\r\n";
+    if (FFile->write(bytes) != bytes.size()) {
+        FError = FFile->errorString();
+        return;
+    }
+    FLines += Lines.size();
+}
+
+void TListenerStore::Clear()
+{
+    FFile.reset();
+    FLines = 0;
+    FError.clear();
+}
+
+void TListenerStore::SaveTo(const QString &FileName)
+{
+    if (!FFile) {
+        WriteFileData(FileName, QByteArray());
+        return;
+    }
+    WriteFileFrom(FileName, *FFile);
+    FFile->seek(FFile->size());
+}
+
 void TListenerBacklog::Add(const QString &Data)
 {
-    const QStringList lines = ListenerChunkText(Data, true).split(QLatin1Char('\n'));
+    Add(ListenerChunkText(Data, true).split(QLatin1Char('\n')));
+}
+
+void TListenerBacklog::Add(const QStringList &lines)
+{
     const qsizetype room = FMaxLines - FLines.size();
     if (lines.size() > room) {
         FOverflow = true;

@@ -42,6 +42,10 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
     // Who is connected or sending, and receive errors: beside the memo, which keeps only the data.
     lblStatus = kit::Label(this, "lblStatus");
     lblStatus->setWordWrap(true);
+    // Shown when the memo no longer holds every line kept since the last clear.
+    lblHidden = kit::Label(this, "lblHidden");
+    lblHidden->setWordWrap(true);
+    lblHidden->hide();
     Memo = kit::Memo(this, "Memo", {.maxBlocks = kMaxMemoLines});
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -60,6 +64,7 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
             kit::Buttons{btnOpenPort, btnClosePort, btnClear, btnSaveData},
         },
         lblStatus,
+        lblHidden,
         kit::Stretched(Memo),
     }.attachTo(this);
 
@@ -80,6 +85,8 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
         ShowClientStatus(tr("Подключен %1:%2").arg(FTCPServer->ClientAddress(Socket), FTCPServer->ClientPort(Socket)));
     };
     FTCPServer->OnClose = [this](QObject *, TSocket Socket) {
+        // A client that leaves ends its last line.
+        AddLines(FLines.End(Socket));
         ShowClientStatus(tr("Отключен %1:%2").arg(FTCPServer->ClientAddress(Socket), FTCPServer->ClientPort(Socket)));
     };
     FTCPServer->OnLimit = [this](QObject *) {
@@ -122,6 +129,7 @@ void TfmCashControl::Flush()
         Memo->clear();
     if (!FBacklog.IsEmpty())
         AppendData(FBacklog.Take(kLinesPerFlush));
+    ShowHidden();
     if (FCountPending) {
         FCountPending = false;
         lblLineCount->setText(QString::number(FLineCount));
@@ -140,6 +148,7 @@ void TfmCashControl::Flush()
 // The port is shown open only when its server really listens.
 void TfmCashControl::btnOpenPortClick()
 {
+    AddLines(FLines.EndAll());
     FLineCount = 0;
     TCustomWSocket *server;
     if (rbTCP->isChecked()) {
@@ -173,6 +182,8 @@ void TfmCashControl::btnClosePortClick()
         btnOpenPort->setFocus();
         ShowStatus(tr("Порт закрыт"));
     };
+    // The clients go with the port: their last lines end.
+    AddLines(FLines.EndAll());
     try {
         FUDPServer->Close();
         FTCPServer->Close();
@@ -187,6 +198,8 @@ void TfmCashControl::btnClearClick()
 {
     FBacklog.Clear();
     Memo->clear();
+    FStore.Clear();
+    ShowHidden();
 }
 
 void TfmCashControl::btnSaveDataClick()
@@ -195,11 +208,53 @@ void TfmCashControl::btnSaveDataClick()
                                                    tr("Текстовый файл (*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    QByteArray bytes;
-    for (QTextBlock b = Memo->document()->begin(); b.isValid(); b = b.next())
-        bytes += Tambrel::textToAnsi(b.text()) + "\r\n";
-    // Whole or not at all: a failed write leaves an earlier file as it was.
-    WriteFileData(fileName, bytes);
+    // Whole or not at all: a failed write leaves an earlier file as it was. Every line kept since the last
+    // clear, also those the memo no longer shows; the memo as it is when nothing came since.
+    if (FStore.IsEmpty()) {
+        QByteArray bytes;
+        for (QTextBlock b = Memo->document()->begin(); b.isValid(); b = b.next())
+            bytes += Tambrel::textToAnsi(b.text()) + "\r\n";
+        WriteFileData(fileName, bytes);
+    } else {
+        FStore.SaveTo(fileName);
+    }
+    if (!FStore.Error().isEmpty())
+        Prompts::Warning(this, tr("Сохранить"),
+                         tr("Сохранены не все строки: строки, полученные после ошибки временного файла, не сохранены "
+                            "(%1).")
+                             .arg(FStore.Error()));
+}
+
+void TfmCashControl::AddLines(const QStringList &Lines)
+{
+    if (Lines.isEmpty())
+        return;
+    if (chbShowData->isChecked()) {
+        // The first lines since the last clear: what the memo held before them (a text restored at the
+        // start) is kept with them.
+        if (FStore.IsEmpty() && FBacklog.IsEmpty() && !Memo->document()->isEmpty())
+            FStore.Append(Memo->toPlainText().split(QLatin1Char('\n')));
+        FStore.Append(Lines);
+        FBacklog.Add(Lines);
+    }
+    FLineCount += Lines.size();
+    FCountPending = true;
+    ScheduleFlush();
+}
+
+void TfmCashControl::ShowHidden()
+{
+    const qint64 shown = Memo->document()->isEmpty() ? 0 : Memo->document()->blockCount();
+    const qint64 hidden = FStore.Lines() - shown - FBacklog.Lines();
+    QString text;
+    if (hidden > 0)
+        text = tr("Старых строк не показано: %1 (\"Сохранить\" записывает все строки, полученные после очистки)")
+                   .arg(hidden);
+    if (!FStore.Error().isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("; "))
+                + tr("строки, полученные после ошибки временного файла, не сохраняются: %1").arg(FStore.Error());
+    lblHidden->setText(text);
+    lblHidden->setVisible(!text.isEmpty());
 }
 
 QString TfmCashControl::GetLineData(const QByteArray &S) const
@@ -236,12 +291,9 @@ void TfmCashControl::ServerData(QObject *Sender, TSocket Socket)
     }
     if (data.isEmpty())
         return;
-    const QString line = GetLineData(data);
-    if (chbShowData->isChecked())
-        FBacklog.Add(line);
-    FLineCount += ListenerLineCount(line);
-    FCountPending = true;
-    ScheduleFlush();
+    // A datagram is whole; a connection's data may end in the middle of a line, whose rest comes later.
+    const QString text = GetLineData(data);
+    AddLines(Sender == FTCPServer ? FLines.Add(Socket, text) : ListenerLines(text));
 }
 
 } // namespace tessarin

@@ -45,6 +45,10 @@ private:
     void btnSaveDataClick();
     void ServerData(QObject *Sender, TSocket Socket);
     void AppendData(const QString &Data);
+    // Whole lines received: counted, and, when shown, kept for saving and queued for the memo.
+    void AddLines(const QStringList &Lines);
+    // The line that says how many of the lines kept the memo no longer shows.
+    void ShowHidden();
     void ShowStatus(const QString &Text);
     // Shows what came since the last time: the memo's new text, the count and the status line, at most
     // every few milliseconds, so a flood of packets costs one screen update per burst.
@@ -65,10 +69,13 @@ private:
     QCheckBox *chbCP866;
     QLabel *lblLineCount;
     QLabel *lblStatus;
+    QLabel *lblHidden;
     QPlainTextEdit *Memo;
 
     qint64 FLineCount = 0;
     TListenerBacklog FBacklog{kMaxMemoLines}; // received text not yet in the memo
+    TListenerLines FLines;                    // each TCP client's line not yet ended
+    TListenerStore FStore;                    // every line shown since the last clear, for saving
     QString FPendingStatus; // status line not yet shown
     bool FStatusWithClients = false;
     bool FFlushPending = false;

@@ -29,9 +29,11 @@ TfmCommand::TfmCommand(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmCommand"));
     setWindowTitle(tr("Команда"));
 
-    // The default command carries an operator password: the edit is not kept in the settings.
+    // The default command carries an operator password: the command typed is kept in the secret store, not
+    // in the settings. It stays readable: the user reads the bytes sent.
     edtTxData = kit::Edit(this, "edtTxData", {.text = QStringLiteral("13 2A 5C 19 03")});
-    kit::NoSave(edtTxData);
+    kit::Secret(edtTxData);
+    edtTxData->setEchoMode(QLineEdit::Normal);
     edtRxData = kit::Edit(this, "edtRxData");
     btnSend = kit::Button(this, "btnSend", tr("Передать"));
     memOut = kit::Memo(this, "memOut", {.readOnly = true});

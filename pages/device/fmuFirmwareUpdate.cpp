@@ -68,14 +68,32 @@ void TfmFirmwareUpdate::Confirm(const QString &Text)
         throw EAbort();
 }
 
+// A register that refuses a query (a positive code: it answered, with an error) is not judged on it, but
+// the update never goes on past an unread check by itself: the user is asked, "Нет" the default. A query
+// that gets no answer at all (a negative code) ends the command.
+bool TfmFirmwareUpdate::Read(int Code, const QString &What, const QString &Unchecked)
+{
+    if (Code < 0)
+        Check(Code);
+    if (Code == 0)
+        return true;
+    if (!Prompts::Question(this, tr("Внимание!"),
+                           tr("Не удалось прочитать %1:\r\n(%2) %3\r\n%4\r\nВсе равно продолжить?")
+                               .arg(What)
+                               .arg(Code)
+                               .arg(Driver().ResultCodeDescription(), Unchecked),
+                           true))
+        throw EAbort();
+    return false;
+}
+
 void TfmFirmwareUpdate::btnUpdateFirmwareClick()
 {
     const TButtonsDisabled frame(this);
     TDriver &d = Driver();
-    // Every check must be answered: a register that does not report its state stops the update rather
-    // than skipping a warning.
-    Check(d.GetECRStatus());
-    const int port = d.PortNumber();
+    const bool statusRead =
+        Read(d.GetECRStatus(), tr("состояние ККТ"), tr("Тип подключения не проверен."));
+    const int port = statusRead ? d.PortNumber() : -1;
     if (port == kPortSerial) {
         Confirm(tr("Данный тип подключения не поддерживает прошивку по dfu.\r\nВыберите xmodem или подключите "
                    "аппарат по USB.\r\nВсе равно продолжить?"));
@@ -94,13 +112,13 @@ void TfmFirmwareUpdate::btnUpdateFirmwareClick()
             Confirm(tr("Данный тип подключения не поддерживает прошивку по dfu.\r\nПрошейте через меню \"10. "
                        "Сервис - SD-Карта\r\nили подключите напрямую к УМ кабель MicroUSB\r\nВсе равно продолжить?"));
     }
-    Check(d.FNGetVersion());
-    if (!IsFNCompatibleToFFD12(d.FNSoftVersion()))
+    if (Read(d.FNGetVersion(), tr("версию ФН"), tr("Совместимость ФН с прошивкой для ФФД 1.2 не проверена."))
+        && !IsFNCompatibleToFFD12(d.FNSoftVersion()))
         Confirm(tr("Установленная в ККТ версия ФН скорее всего\r\nнесовместима c прошивкой для ФФД 1.2.\r\nЕсли вы "
                    "пытаетесь установить прошивку \r\nдля ФФД 1.2, то это может привести к \r\nблокировке ККТ.\r\nВы "
                    "уверены, что хотите продолжить?"));
-    Check(d.GetECRStatus());
-    if (d.ECRMode() != kModeSessionClosed)
+    if (Read(d.GetECRStatus(), tr("режим ККТ"), tr("Не проверено, закрыта ли смена."))
+        && d.ECRMode() != kModeSessionClosed)
         Confirm(tr("Смена не закрыта. Продолжить?"));
     d.setUpdateFirmwareMethod(cbUpdateMethod->currentIndex());
     d.setFileName(edtFileName->text());

@@ -22,6 +22,10 @@ public:
 private:
     // A confirmation (OK / Cancel, Cancel the default); Cancel ends the command.
     void Confirm(const QString &Text);
+    // The result of a query the checks need: true when it was read. A query the register refuses asks
+    // whether to go on without it (What: what could not be read; Unchecked: which check is left out); No
+    // ends the command.
+    bool Read(int Code, const QString &What, const QString &Unchecked);
     void btnUpdateFirmwareClick();
     void btnCancelFirmwareUpdateClick();
     void btnOpenFileClick();

@@ -27,8 +27,9 @@ namespace Tambrel::Sim {
 
 // What the register's counters hold; the state file holds nothing beyond them, and the register refuses
 // what would take a counter past its bound (a full storage, an overflowing total) instead of wrapping.
-// Document numbers: four bytes.
-inline constexpr quint32 kMaxDocumentNumber = 0xFFFFFFFFu;
+// Document numbers: what the driver's DocumentNumber, a signed 32-bit integer, carries as a number, and
+// what every page takes as one (a real storage's archive ends far below it).
+inline constexpr quint32 kMaxDocumentNumber = 0x7FFFFFFFu;
 // Session numbers: two bytes.
 inline constexpr int kMaxSessionNumber = 0xFFFF;
 // Money counters (the cash in the drawer, the non-clearable totals, a document's total): six bytes of

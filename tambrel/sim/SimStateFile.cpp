@@ -304,7 +304,7 @@ void readTables(SimDevice &d, const QJsonArray &cells)
 FNDocument readDocument(const QJsonObject &o, const QString &where)
 {
     FNDocument doc;
-    doc.number = quint32(Reader::integer(o, where, "number", 1, kMaxUInt32));
+    doc.number = quint32(Reader::integer(o, where, "number", 1, kMaxDocumentNumber));
     doc.type = int(Reader::integer(o, where, "type", 0, 255));
     doc.dateTime = Reader::dateTime(o, where, "dateTime", true);
     doc.fiscalSign = quint32(Reader::integer(o, where, "fiscalSign", 0, kMaxUInt32));

@@ -1,7 +1,9 @@
-// What the cash-control listener makes of received data: the lines a chunk counts, and the backlog of
-// lines that wait to be shown.
+// What the cash-control listener makes of received data: the lines a chunk counts, whole lines made of a
+// connection's reads, the lines kept for saving, and the backlog of lines that wait to be shown.
 #include "ListenerData.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessarin;
@@ -33,6 +35,89 @@ private Q_SLOTS:
     {
         QCOMPARE(ListenerChunkText(QStringLiteral("a\r\nb\rc\n"), true), QStringLiteral("a\nb\nc"));
         QCOMPARE(ListenerChunkText(QStringLiteral("d"), false), QStringLiteral("\nd"));
+    }
+
+    // A connection's reads, however they cut its text, give its lines whole; what follows the last break
+    // waits for the rest, and is a line of its own when the sender is gone.
+    void connectionLines_data()
+    {
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QStringList>("lines");    // what the reads end
+        QTest::addColumn<QStringList>("unfinished"); // what the sender's end lets out
+        QTest::newRow("a line over two reads") << QStringList{"line 0", "01\r\nline 002\r\n"}
+                                               << QStringList{"line 001", "line 002"} << QStringList{};
+        QTest::newRow("CR LF between two reads") << QStringList{"a\r", "\nb\r\n"} << QStringList{"a", "b"} << QStringList{};
+        QTest::newRow("CR, then an empty line") << QStringList{"a\r", "\rb\n"} << QStringList{"a", "", "b"} << QStringList{};
+        QTest::newRow("LF after a LF") << QStringList{"a\n", "\nb\n"} << QStringList{"a", "", "b"} << QStringList{};
+        QTest::newRow("break alone") << QStringList{"abc", "\n"} << QStringList{"abc"} << QStringList{};
+        QTest::newRow("no break yet") << QStringList{"ab", "c"} << QStringList{} << QStringList{"abc"};
+        QTest::newRow("rest after the last break") << QStringList{"x\ny", "z"} << QStringList{"x"} << QStringList{"yz"};
+        QTest::newRow("no rest after a last CR") << QStringList{"x\r"} << QStringList{"x"} << QStringList{};
+    }
+    void connectionLines()
+    {
+        QFETCH(QStringList, reads);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, unfinished);
+        TListenerLines assembler;
+        QStringList ended;
+        for (const QString &read : std::as_const(reads))
+            ended += assembler.Add(7, read);
+        QCOMPARE(ended, lines);
+        QCOMPARE(assembler.End(7), unfinished);
+        QVERIFY(!assembler.HasUnfinished(7));
+        QCOMPARE(assembler.End(7), QStringList{});
+    }
+
+    // Senders apart: one's unfinished line is not continued by another's data; ending all lets out each
+    // sender's rest. A line that never ends is let out in pieces of the longest length kept.
+    void sendersApartAndLongLines()
+    {
+        TListenerLines assembler;
+        QCOMPARE(assembler.Add(1, QStringLiteral("ab")), QStringList{});
+        QCOMPARE(assembler.Add(2, QStringLiteral("xy\nz")), QStringList{"xy"});
+        QCOMPARE(assembler.Add(1, QStringLiteral("c\n")), QStringList{"abc"});
+        QCOMPARE(assembler.Add(3, QStringLiteral("q")), QStringList{});
+        QStringList rest = assembler.EndAll();
+        rest.sort();
+        QCOMPARE(rest, (QStringList{"q", "z"}));
+        QVERIFY(!assembler.HasUnfinished(2));
+
+        const QString part(TListenerLines::kMaxLineLength - 1, QLatin1Char('w'));
+        QCOMPARE(assembler.Add(4, part), QStringList{});
+        QCOMPARE(assembler.Add(4, QStringLiteral("w")), QStringList{part + QLatin1Char('w')});
+        QCOMPARE(assembler.Add(4, QStringLiteral("xv\n")), QStringList{"xv"});
+    }
+
+    // The lines kept for saving: all of them, in order, as single-byte ANSI text with CR LF, also after a
+    // save; a clear starts anew.
+    void storeSavesEveryLine()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("saved.txt"));
+        auto saved = [&file] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        };
+        TListenerStore store;
+        QVERIFY(store.IsEmpty());
+        store.Append({QStringLiteral("Касса"), QString()});
+        store.Append({QStringLiteral("line 2")});
+        QCOMPARE(store.Lines(), 3);
+        store.SaveTo(file);
+        QCOMPARE(saved(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\n\r\nline 2\r\n"));
+        store.Append({QStringLiteral("line 3")});
+        store.SaveTo(file);
+        QCOMPARE(saved(), QByteArray("\xCA\xE0\xF1\xF1\xE0\r\n\r\nline 2\r\nline 3\r\n"));
+        QVERIFY(store.Error().isEmpty());
+        store.Clear();
+        QVERIFY(store.IsEmpty());
+        store.SaveTo(file);
+        QCOMPARE(saved(), QByteArray());
+        // A file that cannot be written: an error, and the store keeps its lines.
+        store.Append({QStringLiteral("x")});
+        QVERIFY_THROWS_EXCEPTION(std::exception, store.SaveTo(dir.filePath(QStringLiteral("no such folder/a.txt"))));
+        QCOMPARE(store.Lines(), 1);
     }
 
     // The backlog keeps the newest lines in order, each chunk on lines of its own, and never more lines than

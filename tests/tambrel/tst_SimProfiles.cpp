@@ -393,6 +393,9 @@ private Q_SLOTS:
         QTest::newRow("life state a text") << inStorage([](QJsonObject &fn) { fn.insert(QLatin1String("lifeState"), QLatin1String("3")); }) << "fn.lifeState";
         QTest::newRow("fractional number") << inDocument(0, "fiscalSign", 1.5) << "fn.documents[0].fiscalSign";
         QTest::newRow("number beyond 32 bits") << inDocument(0, "fiscalSign", 4294967296.0) << "fn.documents[0].fiscalSign";
+        const int lastDocument = int(good.value(QLatin1String("fn")).toObject().value(QLatin1String("documents")).toArray().size()) - 1;
+        QTest::newRow("document number beyond the register's") << inDocument(lastDocument, "number", 2147483648.0)
+                                                               << QStringLiteral("fn.documents[%1].number").arg(lastDocument);
         QTest::newRow("documents out of order") << inDocument(1, "number", 1) << "fn.documents[1].number";
         QTest::newRow("date") << inDocument(0, "dateTime", QLatin1String("2024-13-01T00:00:00")) << "fn.documents[0].dateTime";
         QTest::newRow("TLV not base64") << inDocument(0, "tlv", QLatin1String("@@@")) << "fn.documents[0].tlv";

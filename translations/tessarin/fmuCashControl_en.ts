@@ -91,5 +91,17 @@
         <source>Ошибка приёма: %1</source>
         <translation>Receive error: %1</translation>
     </message>
+    <message>
+        <source>Сохранены не все строки: строки, полученные после ошибки временного файла, не сохранены (%1).</source>
+        <translation>Not every line was saved: the lines received after the temporary file failed were not kept (%1).</translation>
+    </message>
+    <message>
+        <source>Старых строк не показано: %1 (&quot;Сохранить&quot; записывает все строки, полученные после очистки)</source>
+        <translation>Older lines not shown: %1 (&quot;Save&quot; writes every line received since the last clear)</translation>
+    </message>
+    <message>
+        <source>строки, полученные после ошибки временного файла, не сохраняются: %1</source>
+        <translation>lines received after the temporary file failed are not kept: %1</translation>
+    </message>
 </context>
 </TS>

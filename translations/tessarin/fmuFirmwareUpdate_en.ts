@@ -56,7 +56,7 @@ Continue anyway?</translation>
         <translation>This connection does not support DFU firmware updates.<byte value="xd"/>
 Connect to the control module directly by MicroUSB<byte value="xd"/>
 or insert a memory card<byte value="xd"/>
-and update through the menu "10. Service - SD card".<byte value="xd"/>
+and update through the menu &quot;10. Service - SD card&quot;.<byte value="xd"/>
 Continue anyway?</translation>
     </message>
     <message>
@@ -65,7 +65,7 @@ Continue anyway?</translation>
 или подключите напрямую к УМ кабель MicroUSB<byte value="xd"/>
 Все равно продолжить?</source>
         <translation>This connection does not support DFU firmware updates.<byte value="xd"/>
-Update through the menu "10. Service - SD card"<byte value="xd"/>
+Update through the menu &quot;10. Service - SD card&quot;<byte value="xd"/>
 or connect a MicroUSB cable to the control module directly.<byte value="xd"/>
 Continue anyway?</translation>
     </message>
@@ -86,6 +86,40 @@ Are you sure you want to continue?</translation>
     <message>
         <source>Смена не закрыта. Продолжить?</source>
         <translation>The shift is not closed. Continue?</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать %1:<byte value="xd"/>
+(%2) %3<byte value="xd"/>
+%4<byte value="xd"/>
+Все равно продолжить?</source>
+        <translation>Could not read %1:<byte value="xd"/>
+(%2) %3<byte value="xd"/>
+%4<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>состояние ККТ</source>
+        <translation>the register's status</translation>
+    </message>
+    <message>
+        <source>Тип подключения не проверен.</source>
+        <translation>The connection type was not checked.</translation>
+    </message>
+    <message>
+        <source>версию ФН</source>
+        <translation>the fiscal storage's version</translation>
+    </message>
+    <message>
+        <source>Совместимость ФН с прошивкой для ФФД 1.2 не проверена.</source>
+        <translation>Whether the fiscal storage works with firmware for FFD 1.2 was not checked.</translation>
+    </message>
+    <message>
+        <source>режим ККТ</source>
+        <translation>the register's mode</translation>
+    </message>
+    <message>
+        <source>Не проверено, закрыта ли смена.</source>
+        <translation>Whether the shift is closed was not checked.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
+#include "SecretStore.h"
 #include "NotifyThread.h"
 #include "fmuCashCore.h"
 #include "fmuCommand.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -251,15 +253,18 @@ private Q_SLOTS:
         QCOMPARE(methods().size(), sent);
     }
 
-    // The default command carries an operator password: it never reaches the settings, the other edits do.
-    void commandStaysOutOfTheSettings()
+    // The default command carries an operator password: the command typed is kept in the secret store,
+    // never in the settings, and comes back readable at the next start; the other edits go to the settings.
+    void commandKeptAsASecret()
     {
-        TfmCommand page;
-        control<QLineEdit>(&page, "edtTxData")->setText(QStringLiteral("13 1E 00 00 00"));
-        control<QLineEdit>(&page, "edtURL")->setText(QStringLiteral("ofd.example.ru"));
+        auto previous = SecretStore::SetBackend(SecretStore::MemoryBackend());
+        const auto restore = qScopeGuard([&previous] { SecretStore::SetBackend(std::move(previous)); });
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("p.ini"));
         {
+            TfmCommand page;
+            control<QLineEdit>(&page, "edtTxData")->setText(QStringLiteral("13 1E 00 00 00"));
+            control<QLineEdit>(&page, "edtURL")->setText(QStringLiteral("ofd.example.ru"));
             QSettings settings(file, QSettings::IniFormat);
             SaveControlParams(QStringLiteral("fmCommand"), &page, settings);
         }
@@ -269,6 +274,15 @@ private Q_SLOTS:
         QVERIFY(text.contains("ofd.example.ru"));
         QVERIFY(!text.contains("edtTxData"));
         QVERIFY(!text.contains("13 1E"));
+        QCOMPARE(SecretStore::Read(QStringLiteral("fmCommand.edtTxData")), QStringLiteral("13 1E 00 00 00"));
+
+        TfmCommand page;
+        QSettings settings(file, QSettings::IniFormat);
+        LoadControlParams(QStringLiteral("fmCommand"), &page, settings);
+        auto *command = control<QLineEdit>(&page, "edtTxData");
+        QCOMPARE(command->text(), QStringLiteral("13 1E 00 00 00"));
+        QCOMPARE(command->echoMode(), QLineEdit::Normal);
+        QCOMPARE(control<QLineEdit>(&page, "edtURL")->text(), QStringLiteral("ofd.example.ru"));
     }
 
     // The window works on during the scan: the stop button ends it. The next scan runs to its end.

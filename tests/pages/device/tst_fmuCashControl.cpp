@@ -1,7 +1,8 @@
 // The cash-control listener page over loopback: text sent by a TCP client or as datagrams is shown and
 // counted (CP866 or not), the port shows open only while it listens, receive errors, clients and crowds of
-// peers go to the status line and never to a message box, a flood is shown in bounded steps and the memo
-// keeps to its limit.
+// peers go to the status line and never to a message box, a connection's lines are whole however the reads
+// cut them, a flood is shown in bounded steps, the memo keeps to its limit and says what it hides, and a
+// save holds every line.
 #include "PageTestSupport.h"
 #include "Prompts.h"
 #include "fmuCashControl.h"
@@ -98,12 +99,61 @@ private Q_SLOTS:
         client->write("CashControl\r\n");
         QTRY_COMPARE(count(), 1);
         QCOMPARE(memoLines(page.get()), QStringList{"CashControl"});
-        // A chunk without a break counts one line and stays open; the next data starts a new line.
+        // What follows the last break waits for the rest of its line; a client that leaves ends its line.
         client->write("a\r\nb\rc");
+        QTRY_COMPARE(count(), 3);
+        client->write("d\nlast");
         QTRY_COMPARE(count(), 4);
-        client->write("d\n");
+        QCOMPARE(memoLines(page.get()), (QStringList{"CashControl", "a", "b", "cd"}));
+        client->disconnectFromHost();
         QTRY_COMPARE(count(), 5);
-        QCOMPARE(memoLines(page.get()), (QStringList{"CashControl", "a", "b", "c", "d"}));
+        QTRY_COMPARE(memoLines(page.get()).last(), QStringLiteral("last"));
+    }
+
+    // A flood from one client, its lines cut anywhere by the reads: every line is shown, counted and saved
+    // whole; the memo keeps the newest ones and says how many older ones it no longer shows, and the file
+    // saved holds them all, also the text the memo held before.
+    void floodOfLinesKeptWhole()
+    {
+        auto *memo = control<QPlainTextEdit>(page.get(), "Memo");
+        memo->setPlainText(QStringLiteral("earlier"));
+        open(true);
+        auto client = connectClient();
+        QVERIFY(client);
+        constexpr int kLines = TfmCashControl::kMaxMemoLines + 5;
+        QByteArray sent;
+        for (int i = 1; i <= kLines; ++i)
+            sent += "line " + QByteArray::number(i).rightJustified(5, '0') + "\r\n"; // 12 bytes: reads cut lines
+        client->write(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(count(), kLines, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QStringLiteral("line %1").arg(kLines), 10000);
+        QTest::qWait(5 * TfmCashControl::kFlushInterval);
+        QCOMPARE(count(), kLines);
+        const QStringList lines = memoLines(page.get());
+        QCOMPARE(lines.size(), TfmCashControl::kMaxMemoLines);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i), QStringLiteral("line %1").arg(kLines - TfmCashControl::kMaxMemoLines + 1 + i, 5, 10, QLatin1Char('0')));
+        QVERIFY(!label("lblHidden")->isHidden());
+        QVERIFY2(label("lblHidden")->text().startsWith(QStringLiteral("Старых строк не показано: 6 ")), qPrintable(label("lblHidden")->text()));
+
+        QTemporaryDir dir;
+        TTestPrompts prompts;
+        prompts.files.append(dir.filePath(QStringLiteral("CashControl.txt")));
+        click(page.get(), "btnSaveData");
+        QFile f(dir.filePath(QStringLiteral("CashControl.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), "earlier\r\n" + sent);
+
+        // A clear starts anew: nothing hidden, and a save holds what came after it.
+        click(page.get(), "btnClear");
+        QVERIFY(label("lblHidden")->isHidden());
+        client->write("after\r\n");
+        QTRY_COMPARE(memoLines(page.get()), QStringList{"after"});
+        prompts.files.append(dir.filePath(QStringLiteral("CashControl2.txt")));
+        click(page.get(), "btnSaveData");
+        QFile f2(dir.filePath(QStringLiteral("CashControl2.txt")));
+        QVERIFY(f2.open(QIODevice::ReadOnly));
+        QCOMPARE(f2.readAll(), QByteArray("after\r\n"));
     }
 
     // Cyrillic text in code page 866: shown right with the box ticked, as single-byte ANSI text without.
@@ -286,7 +336,7 @@ private Q_SLOTS:
         for (int i = 0; i < TfmCashControl::kMaxMemoLines + 500; ++i)
             lines += QByteArray::number(i) + "\r\n";
         clients.front()->write(lines);
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= 1 + TfmCashControl::kMaxMemoLines + 500, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(), TfmCashControl::kMaxMemoLines + 500, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(memoLines(page.get()).last(), QString::number(TfmCashControl::kMaxMemoLines + 499), 10000);
         QVERIFY(control<QPlainTextEdit>(page.get(), "Memo")->document()->blockCount() <= TfmCashControl::kMaxMemoLines);
         QVERIFY(errors.messages.isEmpty());

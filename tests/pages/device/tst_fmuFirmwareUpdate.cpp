@@ -1,4 +1,4 @@
-// The firmware pages: the update's chain of confirmations (and that a register which does not answer stops
+// The firmware pages: the update's chain of confirmations (and what a refused or unanswered check does to
 // it), the status poll; the memory-card upload in blocks with its minimum sizes, extra empty block and
 // stop; formatting the card; the loader version.
 #include "PageTestSupport.h"
@@ -44,7 +44,8 @@ class tst_fmuFirmwareUpdate : public QObject
         f.write(data);
         return path;
     }
-    // A letter for each confirmation shown, A to E, by its text.
+    // A letter for each confirmation shown, A to E, by its text; s, v and m for the questions whether to go on
+// without the status, the storage's version or the mode.
     static QString letters(const TTestPrompts &prompts)
     {
         QString out;
@@ -59,6 +60,12 @@ class tst_fmuFirmwareUpdate : public QObject
                 out += 'D';
             else if (m.text.startsWith("Смена не закрыта"))
                 out += 'E';
+            else if (m.text.startsWith("Не удалось прочитать состояние ККТ:"))
+                out += 's';
+            else if (m.text.startsWith("Не удалось прочитать версию ФН:"))
+                out += 'v';
+            else if (m.text.startsWith("Не удалось прочитать режим ККТ:"))
+                out += 'm';
             else
                 out += '?';
         }
@@ -143,40 +150,60 @@ private Q_SLOTS:
         QVERIFY2(status.mid(running.size()).chopped(1).toInt() <= 5, qPrintable(status));
     }
 
-    // Cancel at a confirmation ends the command; a register that does not answer a check stops the update
-    // (the shift is judged on a status read anew after the questions).
+    // Cancel at a confirmation ends the command. A query the register refuses is not judged on, but the
+    // update goes on past it only when the user says so, "Нет" the default; a query that gets no answer at
+    // all ends the command (the shift is judged on a status read anew after the questions).
     void stops_data()
     {
         QTest::addColumn<int>("failing");
         QTest::addColumn<QList<int>>("results"); // of the failing method's calls
         QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<bool>("goOn"); // the answer to the questions whether to go on
         QTest::addColumn<QString>("lastMethod");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("cancel A") << -1 << QList<int>{} << 0 << "GetECRStatus" << "A";
-        QTest::newRow("cancel D") << -1 << QList<int>{} << 1 << "FNGetVersion" << "AD";
-        QTest::newRow("status not read") << int(Method::GetECRStatus) << QList<int>{0x73} << -1 << "GetECRStatus" << "";
-        QTest::newRow("storage version not read") << int(Method::FNGetVersion) << QList<int>{0x73} << -1 << "FNGetVersion" << "A";
-        QTest::newRow("status not read again") << int(Method::GetECRStatus) << QList<int>{0, 0x73} << -1 << "GetECRStatus" << "AD";
+        QTest::newRow("cancel A") << -1 << QList<int>{} << 0 << false << "GetECRStatus" << "A";
+        QTest::newRow("cancel D") << -1 << QList<int>{} << 1 << false << "FNGetVersion" << "AD";
+        QTest::newRow("status refused, no") << int(Method::GetECRStatus) << QList<int>{0x73} << -1 << false << "GetECRStatus" << "s";
+        QTest::newRow("status refused, yes") << int(Method::GetECRStatus) << QList<int>{0x73, 0x73} << -1 << true << "UpdateFirmware" << "sDm";
+        QTest::newRow("status not answered") << int(Method::GetECRStatus) << QList<int>{-1} << -1 << true << "GetECRStatus" << "";
+        QTest::newRow("storage version refused, no") << int(Method::FNGetVersion) << QList<int>{0x73} << -1 << false << "FNGetVersion" << "Av";
+        QTest::newRow("storage version refused, yes") << int(Method::FNGetVersion) << QList<int>{0x73} << -1 << true << "UpdateFirmware" << "Av";
+        QTest::newRow("storage version not answered") << int(Method::FNGetVersion) << QList<int>{-3} << -1 << true << "FNGetVersion" << "A";
+        QTest::newRow("mode refused, no") << int(Method::GetECRStatus) << QList<int>{0, 0x73} << -1 << false << "GetECRStatus" << "ADm";
+        QTest::newRow("mode refused, yes") << int(Method::GetECRStatus) << QList<int>{0, 0x73} << -1 << true << "UpdateFirmware" << "ADm";
     }
     void stops()
     {
         QFETCH(int, failing);
         QFETCH(QList<int>, results);
         QFETCH(int, cancelAt);
+        QFETCH(bool, goOn);
         QFETCH(QString, lastMethod);
         QFETCH(QString, asked);
+        dev->sessionOpen = false;
         TfmFirmwareUpdate page;
         TTestPrompts prompts;
-        prompts.defaultButton = [](const TMessageRequest &) { return QMessageBox::Ok; };
+        prompts.defaultButton = [goOn](const TMessageRequest &r) {
+            if (r.buttons & QMessageBox::Yes)
+                return goOn ? QMessageBox::Yes : r.defaultButton;
+            return QMessageBox::Ok;
+        };
         if (cancelAt >= 0)
             prompts.buttons = QList<QMessageBox::StandardButton>(cancelAt, QMessageBox::Ok) << QMessageBox::Cancel;
         if (failing >= 0)
             Driver().injectSequence(Method(failing), results);
         control<QLineEdit>(&page, "edtFileName")->setText(makeFile(10));
         click(&page, "btnUpdateFirmware");
-        QVERIFY(!methods().contains("UpdateFirmware"));
         QCOMPARE(methods().last(), lastMethod);
+        QCOMPARE(methods().contains("UpdateFirmware"), lastMethod == "UpdateFirmware");
         QCOMPARE(letters(prompts), asked);
+        // A question names the refusal and defaults to "Нет".
+        for (const TMessageRequest &m : prompts.messages)
+            if (m.text.startsWith("Не удалось прочитать")) {
+                QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+                QCOMPARE(m.defaultButton, QMessageBox::No);
+                QVERIFY2(m.text.contains("(115) ") && m.text.endsWith("Все равно продолжить?"), qPrintable(m.text));
+            }
         QVERIFY(buttonsEnabled(&page));
     }
 

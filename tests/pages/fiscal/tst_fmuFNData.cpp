@@ -372,6 +372,26 @@ private Q_SLOTS:
     }
 
     // An empty storage has no range to offer: the page says so and reads nothing.
+    // A storage whose last document has the highest number the register gives: the page reads it, shows
+    // its number and lists it, as any other.
+    void lastDocumentAtTheRegistersBound()
+    {
+        const quint32 last = Tambrel::Sim::kMaxDocumentNumber;
+        {
+            std::lock_guard lock(dev->mutex);
+            dev->fn.documents.last().number = last;
+        }
+        ShownErrors errors;
+        click(page.get(), "btnReadLastDocument");
+        QCOMPARE(c("edtDocumentNumber")->text(), QString::number(last));
+        QVERIFY(journalText().last().endsWith(QStringLiteral(" DocumentNumber=%1 FNGetDocumentAsString").arg(last)));
+        QVERIFY(!memoLines(page.get()).isEmpty());
+        readList(int(last), int(last));
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(list()->topLevelItemCount(), 1);
+        QCOMPARE(list()->topLevelItem(0)->text(0), QString::number(last));
+    }
+
     void emptyStorageReadsNothing()
     {
         {
