@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -45,14 +46,20 @@ void TfmCloseFN::FormShow()
         w->hide();
     lblStatus->clear();
 
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    const int result = d.FNCloseFiscalMode();
+    int result = 0;
+    QString failure;
+    RunStep([&result, &failure] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        result = d.FNCloseFiscalMode();
+        if (result != 0)
+            failure = tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription());
+    });
     QPalette palette = lblStatus->palette();
     if (result != 0) {
         palette.setColor(QPalette::WindowText, Qt::red);
         lblStatus->setPalette(palette);
-        lblStatus->setText(tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription()));
+        lblStatus->setText(failure);
         return;
     }
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -67,7 +74,9 @@ void TfmCloseFN::FormShow()
 
 void TfmCloseFN::ReadJ4Params()
 {
+    RunStep([this] {
     Tambrel::TQuorin &d = Driver();
+    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     TJ4CloseFNRec &r = FJ4Params;
     r.DocNumber = d.DocumentNumber();
     r.FiscalSign = d.FiscalSignAsString();
@@ -88,6 +97,7 @@ void TfmCloseFN::ReadJ4Params()
     r.DateTime = QDateTime(d.Date().date(), d.Time().time());
     Check(d.FNGetCurrentSessionParams());
     r.SessionNumber = d.SessionNumber();
+    });
 }
 
 void TfmCloseFN::btnSaveJ4Click()
