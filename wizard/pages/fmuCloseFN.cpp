@@ -67,16 +67,17 @@ void TfmCloseFN::FormShow()
     lblStatus->setText(tr("Архив ФН успешно закрыт "));
     if (!Controller().J4Mode)
         return;
-    ReadJ4Params();
+    RunStep([this] {
+        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        ReadJ4Params();
+    });
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
         w->show();
 }
 
 void TfmCloseFN::ReadJ4Params()
 {
-    RunStep([this] {
     Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     TJ4CloseFNRec &r = FJ4Params;
     r.DocNumber = d.DocumentNumber();
     r.FiscalSign = d.FiscalSignAsString();
@@ -97,7 +98,6 @@ void TfmCloseFN::ReadJ4Params()
     r.DateTime = QDateTime(d.Date().date(), d.Time().time());
     Check(d.FNGetCurrentSessionParams());
     r.SessionNumber = d.SessionNumber();
-    });
 }
 
 void TfmCloseFN::btnSaveJ4Click()
