@@ -20,6 +20,7 @@ public:
     std::array<QVariant, PropertyCount> values;
     QList<std::pair<QString, QVariant>> pendingWrites;
     QList<JournalEntry> journal;
+    QList<Qt::HANDLE> journalThreads; // the calling thread of each journal entry
 
     struct Fault
     {
@@ -39,6 +40,8 @@ public:
 
     void resetToDefaults();
     int call(Method m);
+
+    static QuorinPrivate &of(const TQuorin &quorin) { return *quorin.d; }
 
 private:
     std::optional<int> takeFault(Method m);

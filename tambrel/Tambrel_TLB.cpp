@@ -3,6 +3,7 @@
 
 #include "AnsiText.h"
 #include "QuorinPrivate.h"
+#include "JournalThreads.h"
 #include "sim/SimAnnounce.h"
 #include "sim/SimHandlers.h"
 
@@ -325,7 +326,18 @@ void TQuorin::clearJournal()
 {
     std::lock_guard lock(d->mutex);
     d->journal.clear();
+    d->journalThreads.clear();
     d->pendingWrites.clear();
+}
+
+QList<std::pair<JournalEntry, Qt::HANDLE>> journalWithThreads(const TQuorin &quorin)
+{
+    const QuorinPrivate &d = QuorinPrivate::of(quorin);
+    std::lock_guard lock(d.mutex);
+    QList<std::pair<JournalEntry, Qt::HANDLE>> calls;
+    for (qsizetype i = 0; i < d.journal.size(); ++i)
+        calls.append({d.journal.at(i), d.journalThreads.value(i)});
+    return calls;
 }
 
 void TQuorin::injectResult(Method m, int code, int times)
@@ -474,11 +486,14 @@ int QuorinPrivate::call(Method m)
     store(Prop::Connected, bool(device));
 
     journal.append(JournalEntry{QString::fromLatin1(methodName(m)), pendingWrites, code});
+    journalThreads.append(QThread::currentThreadId());
     // A page that keeps the register busy for hours (status loop, load test) must not grow the journal without
     // end: it keeps the latest calls.
     constexpr qsizetype kJournalLimit = 100000;
-    if (journal.size() > kJournalLimit)
+    if (journal.size() > kJournalLimit) {
         journal.removeFirst();
+        journalThreads.removeFirst();
+    }
     pendingWrites.clear();
     return code;
 }

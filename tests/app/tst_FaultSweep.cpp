@@ -19,7 +19,9 @@
 // answered "No"/"Cancel", file dialogs cancelled (a button marked "sweepOpenFile" is given a file of
 // 0x7001 bytes to open, so that its work on the file meets the faults too), dialogs rejected. Buttons that
 // start work in the background are stopped by their page's stop button when it has one. With no work
-// running, no stop button of the page is enabled.
+// running, no stop button of the page is enabled. In the wizard, every driver call that a click (its
+// navigation buttons included) or a page show makes comes from a step's worker, never from the GUI thread
+// (the driver's journal names the calling thread), so no click is taken while the register works.
 //
 // The buttons whose handlers make many calls on a working register are clicked again on a slow register
 // (every command takes 200 ms): the window keeps taking events (no handler holds the GUI thread for more
@@ -31,6 +33,7 @@
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
 // parallel).
 #include "GroupTable.h"
+#include "JournalThreads.h"
 #include "PageTestSupport.h"
 #include "NotifyThread.h"
 #include "Prompts.h"
@@ -55,6 +58,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,6 +66,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <condition_variable>
@@ -401,6 +406,9 @@ struct Program
     QList<QPointer<QPushButton>> extraButtons;
     // The file that a button marked kOpenFile opens (the queue of file answers before its click).
     std::function<void(const QString &fileName)> answerFiles;
+    // The calls of a click or a page show that the program must not make where they were made (the wizard's
+    // calls on the GUI thread, outside a step); unset where every thread may call.
+    std::function<QStringList(const QList<std::pair<Tambrel::JournalEntry, Qt::HANDLE>> &calls)> strayCalls;
 };
 
 // Clicks the enabled stop buttons of a page (but the button clicked) once a time has passed, also while a
@@ -456,11 +464,13 @@ public:
     void run()
     {
         setAction(QStringLiteral("page %1 as shown").arg(p.pageName));
+        p.driver().clearJournal();
         m_watchdog.arm();
         p.showPage();
         settle();
         m_watchdog.disarm();
         checkStopButtons(QStringLiteral("page %1 as shown").arg(p.pageName));
+        checkCallers(QStringLiteral("page %1 as shown").arg(p.pageName));
         const QList<QPointer<QPushButton>> pageOwn = pageButtons(p.page);
         QList<QPointer<QPushButton>> buttons = pageOwn + p.extraButtons;
         // The buttons the page offers when shown; they must be offered again after each click.
@@ -491,10 +501,12 @@ private:
         // The page is shown again with a working driver (an earlier click may have left none), as a user
         // comes back to it.
         p.createDriver();
+        p.driver().clearJournal();
         m_watchdog.arm();
         p.showPage();
         settle();
         m_watchdog.disarm();
+        checkCallers(QStringLiteral("page %1 as shown again before %2").arg(p.pageName, where));
         if (!button || !button->isEnabled())
             return {}; // the page offers it no more after an earlier click: reported there
 
@@ -533,6 +545,7 @@ private:
         } else {
             made = p.driver().journal();
             p.driver().clearFaults();
+            checkCallers(where);
         }
         if (!m_failedButtons.contains(button)) {
             QStringList disabled;
@@ -561,6 +574,19 @@ private:
                                             .arg(methodNames(shown).join(QLatin1Char(' '))));
         }
         return made;
+    }
+
+    // The calls of a click or a show are made where the program makes them (the wizard: in a step); each
+    // kind of stray call is reported once per page.
+    void checkCallers(const QString &where)
+    {
+        if (!p.strayCalls)
+            return;
+        const QStringList stray = p.strayCalls(Tambrel::journalWithThreads(p.driver()));
+        if (stray.isEmpty() || m_strayReported.contains(stray.join(QLatin1Char(' '))))
+            return;
+        m_strayReported.insert(stray.join(QLatin1Char(' ')));
+        failures.append(where + QStringLiteral(": called on the GUI thread outside a step: ") + stray.join(QLatin1Char(' ')));
     }
 
     // With no work running, no stop button of the page is enabled.
@@ -621,6 +647,7 @@ private:
     QList<QPointer<QPushButton>> m_offered;
     QList<QPointer<QPushButton>> m_failedButtons;
     bool m_stopButtonFailed = false;
+    QSet<QString> m_strayReported;
 };
 
 // Clicks the button on the slow register and closes the window while the run goes on; then ends the
@@ -888,6 +915,15 @@ private Q_SLOTS:
             program.clearShown = [&] { messages.clear(); };
             program.currentPage = [&w] { return static_cast<QWidget *>(w.Pages()->GetItem(w.PageIndex())); };
             program.extraButtons = {w.btnNext, w.btnPrev};
+            // Every call a click or a page show makes runs in a step, off the GUI thread, so the window is
+            // painted and takes no click meanwhile; the driver's own dialogs are the GUI thread's.
+            program.strayCalls = [gui = QThread::currentThreadId()](const QList<std::pair<Tambrel::JournalEntry, Qt::HANDLE>> &calls) {
+                QStringList stray;
+                for (const auto &[e, thread] : calls)
+                    if (thread == gui && e.method != QLatin1String("ShowProperties") && !stray.contains(e.method))
+                        stray.append(e.method);
+                return stray;
+            };
             Sweep sweep(program, *m_watchdog);
             sweep.run();
             failures = sweep.failures;

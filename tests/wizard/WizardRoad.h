@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace orvelle::testing {
 
@@ -73,15 +74,24 @@ public:
     template<class T>
     T *page() const { return static_cast<T *>(w.Pages()->PageByClass(TPageClass::of<T>())); }
 
-    // Presses "Далее >" and expects no error and the page of the class.
+    // Presses "Далее >" and expects no error and the page of the class. A shown window gets a double click
+    // of the mouse, as from a hurried user: it moves the wizard one page, as a single click does.
     bool next(const char *expected)
     {
-        w.btnNext->click();
+        if (QWindow *window = w.windowHandle(); window && w.isVisible())
+            QTest::mouseDClick(window, Qt::LeftButton, {}, w.btnNext->mapTo(&w, w.btnNext->rect().center()));
+        else
+            w.btnNext->click();
         if (!m_errors.isEmpty()) {
             qWarning("%s", qPrintable(m_errors.join(QLatin1Char('\n'))));
             return false;
         }
-        return Controller().CurrentPage == page(expected);
+        if (Controller().CurrentPage != page(expected)) {
+            qWarning("on %s instead of %s", Controller().CurrentPage ? Controller().CurrentPage->metaObject()->className() : "no page",
+                     expected);
+            return false;
+        }
+        return true;
     }
 
     // From the start page over the serial search to the work selection, with the work chosen.

@@ -684,7 +684,6 @@ private Q_SLOTS:
         p.FirstTime = false;
         p.NewFN = false;
         p.FFD = 4;
-        p.WorkModeEx = 0x01; // replaced by the register's table
         m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
         m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0x90))); // bits 4 and 7
         // The last registration's modes fill the boxes that the data leave open.
@@ -826,6 +825,42 @@ private Q_SLOTS:
             QCOMPARE((QList<int>{p.TaxSystem, p.WorkMode, p.WorkModeEx, p.Agent}),
                      (QList<int>{v.tax, ffd12 ? mode : mode & 0x3F, ffd12 ? modeEx : modeEx & 0x0F, v.agent}));
         }
+    }
+
+    // Back on the page after its "Далее >" (from the preview, to look again): the choices stay as the user
+    // made them and go on so; the register's extended modes and automat number fill the first visit only.
+    void workModeRevisitKeepsTheChoices()
+    {
+        TRegParams &p = Controller().RegParams;
+        p.FirstTime = false;
+        p.FFD = 4;
+        m_device->setTableValue(24, 1, 1, QStringLiteral("AV-9"));
+        m_device->setTableValue(18, 1, 21, QVariant(qlonglong(0x11))); // excise goods, marked goods
+        m_device->fn.osuSupportStatus = 1;
+        addRegistration(0x04, 0x02);
+        TestWizardHost host;
+        TfmWorkMode page;
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(page.edtAutomatNumber->text(), QStringLiteral("AV-9"));
+        page.chkWorkModeEx[0]->setChecked(false);
+        page.chkWorkModeEx[2]->setChecked(true); // "Проведение лотереи"
+        page.chkWorkMode[2]->setChecked(true);
+        page.edtAutomatNumber->setText(QStringLiteral("AV-12"));
+        page.edtReasonCodes->setText(QStringLiteral("1"));
+        page.Next();
+        QCOMPARE(p.WorkModeEx, quint8(0x14));
+
+        page.hide();
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        for (int bit = 0; bit < 8; ++bit)
+            QVERIFY2(page.chkWorkModeEx[bit]->isChecked() == (bit == 2 || bit == 4), qPrintable(page.chkWorkModeEx[bit]->text()));
+        QCOMPARE(page.edtAutomatNumber->text(), QStringLiteral("AV-12"));
+        page.Next();
+        QCOMPARE(p.WorkModeEx, quint8(0x14));
+        QCOMPARE(p.AutomatNumber, QStringLiteral("AV-12"));
+        QCOMPARE(p.WorkMode, quint8(0x06));
     }
 
     // A re-registration takes the extended modes from the register's table and the work modes from its last

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FormKit.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -32,7 +33,8 @@ void TfmBeforeCloseFN::Next()
 {
     if (edtCashier->text().isEmpty())
         throw tessarin::Exception(tr("Введите имя и должность кассира"));
-    WriteTableStr(2, 30, 2, edtCashier->text());
+    const QString cashier = edtCashier->text();
+    RunStep([&cashier] { WriteTableStr(2, 30, 2, cashier); });
     Controller().NextPageClass = TPageClass("TfmCloseFN");
 }
 

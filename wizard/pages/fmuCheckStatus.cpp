@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <exception>
+
 namespace orvelle {
 
 namespace kit = tessarin::kit;
@@ -119,28 +121,48 @@ void TfmCheckStatus::UpdateStatus()
     c.EnableNext(false);
     btnSkip->hide();
 
-    Tambrel::TQuorin &d = Driver();
-    int n = 0; // stays 0 (and so disconnects) when a step fails before the count is read
-    const auto disconnect = qScopeGuard([&] {
-        if (n == 0)
-            d.Disconnect();
-    });
-
-    Check(d.GetECRStatus());
-    const QDateTime kktTime(d.Date().date(), d.Time().time());
-    const QDateTime pcTime = QDateTime::currentDateTime();
-    lblTimePC->setText(ShortDateLongTime(pcTime));
-    lblTimeKKT->setText(ShortDateLongTime(kktTime));
-    const QString diff = TimeDiffToStr(pcTime, kktTime);
-    lblTimeDiff->setText(diff);
-    SetTextColor(lblTimeDiff, diff == TimeMatchesText() ? QColor(0, 128, 0) : QColor(Qt::red));
-
-    const bool shiftClosed = d.ECRMode() == 4;
-    btnCloseSession->setEnabled(!shiftClosed);
-
-    d.setOFDExchangeSuspended(false);
-    Check(d.FNGetInfoExchangeStatus());
-    n = d.MessageCount();
+    // The register is read in a step; what it answered is shown afterwards. A failure of the exchange
+    // read still shows the clock and the session read before it.
+    struct
+    {
+        bool status = false;
+        QDateTime kktTime;
+        QDateTime pcTime;
+        int mode = 0;
+        int n = 0; // stays 0 (and so disconnects) when a step fails before the count is read
+    } r;
+    std::exception_ptr failure;
+    try {
+        RunStep([&r] {
+            Tambrel::TQuorin &d = Driver();
+            const auto disconnect = qScopeGuard([&] {
+                if (r.n == 0)
+                    d.Disconnect();
+            });
+            Check(d.GetECRStatus());
+            r.kktTime = QDateTime(d.Date().date(), d.Time().time());
+            r.pcTime = QDateTime::currentDateTime();
+            r.mode = d.ECRMode();
+            r.status = true;
+            d.setOFDExchangeSuspended(false);
+            Check(d.FNGetInfoExchangeStatus());
+            r.n = d.MessageCount();
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool shiftClosed = r.mode == 4;
+    if (r.status) {
+        lblTimePC->setText(ShortDateLongTime(r.pcTime));
+        lblTimeKKT->setText(ShortDateLongTime(r.kktTime));
+        const QString diff = TimeDiffToStr(r.pcTime, r.kktTime);
+        lblTimeDiff->setText(diff);
+        SetTextColor(lblTimeDiff, diff == TimeMatchesText() ? QColor(0, 128, 0) : QColor(Qt::red));
+        btnCloseSession->setEnabled(!shiftClosed);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    const int n = r.n;
     btnUpdataState->setEnabled(n != 0);
 
     c.EnableNext(shiftClosed && n == 0);
@@ -184,20 +206,28 @@ void TfmCheckStatus::btnSyncDateTimeClick()
     CallHandler([this] {
         // The handler ends with the connection closed, whatever happened: also after the refresh below,
         // which keeps it open while messages for the OFD wait.
-        const auto disconnect = qScopeGuard([] {
-            if (DriverExists())
-                Driver().Disconnect();
-        });
-        // The clock's commands run as a step of their own: the window stays painted while they last.
-        RunStep([] {
-            Tambrel::TQuorin &d = Driver();
-            d.setDate(QDateTime::currentDateTime());
-            d.setTime(QDateTime::currentDateTime());
-            Check(d.SetDate());
-            Check(d.ConfirmDate());
-            Check(d.SetTime());
-        });
-        UpdateStatus();
+        const auto disconnect = [] {
+            RunStep([] {
+                if (DriverExists())
+                    Driver().Disconnect();
+            });
+        };
+        try {
+            // The clock's commands run as a step of their own: the window stays painted while they last.
+            RunStep([] {
+                Tambrel::TQuorin &d = Driver();
+                d.setDate(QDateTime::currentDateTime());
+                d.setTime(QDateTime::currentDateTime());
+                Check(d.SetDate());
+                Check(d.ConfirmDate());
+                Check(d.SetTime());
+            });
+            UpdateStatus();
+        } catch (...) {
+            disconnect();
+            throw;
+        }
+        disconnect();
     });
 }
 
@@ -212,19 +242,19 @@ void TfmCheckStatus::btnSkipClick()
 
 void TFmCheckStatusBeforeRegistration::Next()
 {
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().NextPageClass = TPageClass("TfmEnterSerial");
 }
 
 void TFmCheckStatusBeforeReRegistration::Next()
 {
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().NextPageClass = TPageClass("TfmSelectClientType");
 }
 
 void TFmCheckStatusBeforeCloseFN::Next()
 {
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().NextPageClass = TPageClass("TfmBeforeCloseFN");
 }
 

@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -45,14 +46,20 @@ void TfmCloseFN::FormShow()
         w->hide();
     lblStatus->clear();
 
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    const int result = d.FNCloseFiscalMode();
+    int result = 0;
+    QString failure;
+    RunStep([&result, &failure] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        result = d.FNCloseFiscalMode();
+        if (result != 0)
+            failure = tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription());
+    });
     QPalette palette = lblStatus->palette();
     if (result != 0) {
         palette.setColor(QPalette::WindowText, Qt::red);
         lblStatus->setPalette(palette);
-        lblStatus->setText(tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription()));
+        lblStatus->setText(failure);
         return;
     }
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -60,7 +67,10 @@ void TfmCloseFN::FormShow()
     lblStatus->setText(tr("Архив ФН успешно закрыт "));
     if (!Controller().J4Mode)
         return;
-    ReadJ4Params();
+    RunStep([this] {
+        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
+        ReadJ4Params();
+    });
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
         w->show();
 }

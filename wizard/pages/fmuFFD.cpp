@@ -3,11 +3,13 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace orvelle {
 
@@ -43,20 +45,30 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
 
 void TfmFFD::FormShow()
 {
-    const int code = ReadFFD();
+    int code = 0;
+    RunStep([&code] { code = ReadFFD(); });
     const int index = cbbFFD->findData(code);
     cbbFFD->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-bool TfmFFD::ConfirmFirmware(QWidget *page, int code)
+bool TfmFFD::ConfirmFirmware(QWidget *page, int code, bool thenDisconnect)
 {
-    Tambrel::TQuorin &d = Driver();
-    Check(d.GetDeviceMetrics());
-    if (d.UModel() == kModelWithoutFirmwareCheck || NewModelParam())
-        return true;
-    Check(d.GetECRStatus());
-    const QString version = d.ECRSoftVersion();
-    if (FirmwareKnowsFFD12(version) || code != kFFD12)
+    bool known = false;
+    RunStep([&known, code, thenDisconnect] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d, thenDisconnect] {
+            if (thenDisconnect)
+                d.Disconnect();
+        });
+        Check(d.GetDeviceMetrics());
+        if (d.UModel() == kModelWithoutFirmwareCheck || NewModelParam()) {
+            known = true;
+            return;
+        }
+        Check(d.GetECRStatus());
+        known = FirmwareKnowsFFD12(d.ECRSoftVersion()) || code != kFFD12;
+    });
+    if (known)
         return true;
     return tessarin::Prompts::Message(
                page, QMessageBox::Warning, tr("Внимание!"),

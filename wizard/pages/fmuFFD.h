@@ -23,8 +23,9 @@ public:
     void Next() override;
 
     // Reads the register's model and firmware version and, for FFD 1.2 on a firmware unlikely to support
-    // it, asks whether to go on; false when the user cancels.
-    static bool ConfirmFirmware(QWidget *page, int code);
+    // it, asks whether to go on; false when the user cancels. The reads run as a step, which lets go of
+    // the register at its end when thenDisconnect says so.
+    static bool ConfirmFirmware(QWidget *page, int code, bool thenDisconnect = false);
 
 protected:
     void FormShow() override;

@@ -4,6 +4,7 @@
 #include "FormKit.h"
 #include "Prompts.h"
 #include "RNMUtil.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -58,10 +59,15 @@ void TfmINN::FormShow()
     edtINN->setMaxLength(length);
     if (!p.FirstTime) {
         // The register's INN is shown whole, also when it is longer than the client type's.
-        const QString inn = ReadTableStr(18, 1, 2).trimmed();
+        QString inn;
+        QString rnm;
+        RunStep([&inn, &rnm] {
+            inn = ReadTableStr(18, 1, 2).trimmed();
+            rnm = ReadTableStr(18, 1, 3).trimmed();
+        });
         edtINN->setMaxLength(qMax(length, int(inn.size())));
         edtINN->setText(inn);
-        edtRNM->setText(ReadTableStr(18, 1, 3).trimmed());
+        edtRNM->setText(rnm);
     }
     if (edtINN->isEnabled()) {
         edtINN->setFocus();
@@ -73,12 +79,12 @@ void TfmINN::FormShow()
 bool TfmINN::CheckRNMForDevice()
 {
     QString serial;
-    {
+    RunStep([&serial] {
         Tambrel::TQuorin &d = Driver();
         const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
         Check(d.ReadSerialNumber());
         serial = d.SerialNumber();
-    }
+    });
     if (CheckRNM(edtRNM->text().trimmed(), edtINN->text().trimmed(), serial.trimmed()))
         return true;
     const auto answer = tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание!"),

@@ -3,6 +3,7 @@
 #include "FormKit.h"
 #include "J4File.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -60,7 +61,7 @@ void TfmKKTParamsJ4::Next()
     r.FactoryCode = edtFactoryCode->text();
     r.AutomatNumber = edtAutomatNumber->text();
     p.AutomatNumber = edtAutomatNumber->text();
-    {
+    RunStep([&r] {
         Tambrel::TQuorin &d = Driver();
         const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
         Check(d.ReadSerialNumber());
@@ -70,7 +71,7 @@ void TfmKKTParamsJ4::Next()
         r.KKTModelNumber = QString::number(d.UModel());
         Check(d.FNGetSerial());
         r.FNSerial = d.SerialNumber();
-    }
+    });
     p.J4FactoryCode = edtFactoryCode->text();
     r.FNModel = FNModelText(cbbModelFN->currentIndex());
 

@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -52,6 +53,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <initializer_list>
 
 // The wizard's own glyphs live in a resource of the wizard's library, which a static link does not
 // register by itself.
@@ -83,6 +86,20 @@ bool takesEnter(const QWidget *widget)
         return !edit->isReadOnly();
     return false;
 }
+
+// Takes the second click of a double click on a navigation button away: a hurried double click moves the
+// wizard one page, as a single click does.
+class TSingleClick : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -149,6 +166,9 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     connect(btnPrev, &QPushButton::clicked, this, &TfmMain::btnPrevClick);
     connect(btnHome, &QToolButton::clicked, this, &TfmMain::btnHomeClick);
     connect(btnMenu, &QToolButton::clicked, this, &TfmMain::btnMenuClick);
+    auto *singleClick = new TSingleClick(this);
+    for (QWidget *button : std::initializer_list<QWidget *>{btnNext, btnPrev, btnHome})
+        button->installEventFilter(singleClick);
 
     resize(730, 458);
     layout()->activate();
@@ -370,7 +390,7 @@ void TfmMain::btnMenuClick()
     CallHandler([] {
         // Without an installed driver this reports the missing driver instead of touching a driver object.
         CreateDriver();
-        Driver().Disconnect();
+        RunStep([] { Driver().Disconnect(); });
         Driver().ShowProperties();
     });
 }

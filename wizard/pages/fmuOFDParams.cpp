@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untConvert.h"
 #include "untDriver.h"
@@ -161,8 +162,12 @@ void TfmOFDParams::FormShow()
     // A failed read is shown, and the page is set up all the same (without the marking-code server).
     if (Controller().IsOFDSettingMode && p.FFD == NotChosen) {
         CallHandler([&p] {
-            const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-            p.FFD = ReadFFD();
+            int ffd = NotChosen;
+            RunStep([&ffd] {
+                const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+                ffd = ReadFFD();
+            });
+            p.FFD = ffd;
         });
     }
     const bool km = p.FFD == kFFD12;
@@ -189,26 +194,42 @@ void TfmOFDParams::FocusFirstEmpty()
 void TfmOFDParams::ReadFromKKT()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    if (p.OFDEnabled) {
-        edtOFDServer->setText(!p.OFDServer.isEmpty() ? p.OFDServer : ReadTableStr(19, 1, 1));
-        edtOFDPort->setText(QString::number(p.OFDPort != 0 ? p.OFDPort : ReadTableInt(19, 1, 2)));
+    // The texts are found in a step (the register's where the road chose none) and shown afterwards, in
+    // order; a read that fails stops there, and the edits filled before it keep their texts.
+    QList<std::pair<QLineEdit *, QString>> texts;
+    const auto show = [&texts] {
+        for (const auto &[edit, text] : std::as_const(texts))
+            edit->setText(text);
+    };
+    try {
+        RunStep([&] {
+            const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+            if (p.OFDEnabled) {
+                texts.append({edtOFDServer, !p.OFDServer.isEmpty() ? p.OFDServer : ReadTableStr(19, 1, 1)});
+                texts.append({edtOFDPort, QString::number(p.OFDPort != 0 ? p.OFDPort : ReadTableInt(19, 1, 2))});
+            }
+            texts.append({edtOFDName, !p.OFDName.isEmpty() ? p.OFDName : ReadTableStr(18, 1, 10)});
+            texts.append({edtOFDUrl, !p.OFDUrl.isEmpty() ? p.OFDUrl : ReadTableStr(18, 1, 11)});
+            // The register's values that this page's own checks would refuse are not offered: the field
+            // stays empty, and the check of Next names it.
+            texts.append({edtINNOFD, !p.OFDINN.isEmpty() ? p.OFDINN : ValidOrEmpty(ReadTableStr(18, 1, 12).trimmed(), IsValidINN)});
+            texts.append({edtTaxOfficeURL, !p.TaxOfficeURL.isEmpty() ? p.TaxOfficeURL : TaxServiceURL});
+            if (p.FFD == kFFD12) {
+                // As the fields above: the server chosen before (on this road, or kept from an earlier work),
+                // else the register's.
+                texts.append({edtServerKM, !p.ServerKM.isEmpty() ? p.ServerKM : ReadTableStr(19, 1, 5).trimmed()});
+                const int port = p.PortKM != 0 ? p.PortKM : ReadTableInt(19, 1, 6);
+                texts.append({edtPortKM, port > 0 ? QString::number(port) : QString()});
+            }
+            texts.append({edtSenderEmail, !p.SenderEmail.isEmpty()
+                                              ? p.SenderEmail
+                                              : ValidOrEmpty(ReadTableStrOpt(18, 1, 15).trimmed(), IsValidSenderEmail)});
+        });
+    } catch (...) {
+        show();
+        throw;
     }
-    edtOFDName->setText(!p.OFDName.isEmpty() ? p.OFDName : ReadTableStr(18, 1, 10));
-    edtOFDUrl->setText(!p.OFDUrl.isEmpty() ? p.OFDUrl : ReadTableStr(18, 1, 11));
-    // The register's values that this page's own checks would refuse are not offered: the field stays
-    // empty, and the check of Next names it.
-    edtINNOFD->setText(!p.OFDINN.isEmpty() ? p.OFDINN : ValidOrEmpty(ReadTableStr(18, 1, 12).trimmed(), IsValidINN));
-    edtTaxOfficeURL->setText(!p.TaxOfficeURL.isEmpty() ? p.TaxOfficeURL : TaxServiceURL);
-    if (p.FFD == kFFD12) {
-        // As the fields above: the server chosen before (on this road, or kept from an earlier work), else
-        // the register's.
-        edtServerKM->setText(!p.ServerKM.isEmpty() ? p.ServerKM : ReadTableStr(19, 1, 5).trimmed());
-        const int port = p.PortKM != 0 ? p.PortKM : ReadTableInt(19, 1, 6);
-        edtPortKM->setText(port > 0 ? QString::number(port) : QString());
-    }
-    edtSenderEmail->setText(!p.SenderEmail.isEmpty() ? p.SenderEmail
-                                                     : ValidOrEmpty(ReadTableStrOpt(18, 1, 15).trimmed(), IsValidSenderEmail));
+    show();
 }
 
 void TfmOFDParams::SaveDefParams()
@@ -372,21 +393,23 @@ void TfmOFDParams::SaveToKKT()
 void TfmOFDParams::WriteToDevice()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    if (p.OFDEnabled) {
-        WriteTableStr(19, 1, 1, p.OFDServer);
-        WriteTableValue(19, 1, 2, p.OFDPort);
-    }
-    if (p.FFD == kFFD12) {
-        WriteTableStr(19, 1, 5, p.ServerKM);
-        WriteTableValue(19, 1, 6, p.PortKM);
-    }
-    WriteTableStr(18, 1, 10, p.OFDName);
-    WriteTableStr(18, 1, 11, p.OFDUrl);
-    WriteTableStr(18, 1, 12, p.OFDINN);
-    WriteTableStr(18, 1, 13, p.TaxOfficeURL);
-    // The settlement place (field 14) belongs to the registration; this road does not collect it.
-    WriteTableStr(18, 1, 15, p.SenderEmail);
+    RunStep([&p] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        if (p.OFDEnabled) {
+            WriteTableStr(19, 1, 1, p.OFDServer);
+            WriteTableValue(19, 1, 2, p.OFDPort);
+        }
+        if (p.FFD == kFFD12) {
+            WriteTableStr(19, 1, 5, p.ServerKM);
+            WriteTableValue(19, 1, 6, p.PortKM);
+        }
+        WriteTableStr(18, 1, 10, p.OFDName);
+        WriteTableStr(18, 1, 11, p.OFDUrl);
+        WriteTableStr(18, 1, 12, p.OFDINN);
+        WriteTableStr(18, 1, 13, p.TaxOfficeURL);
+        // The settlement place (field 14) belongs to the registration; this road does not collect it.
+        WriteTableStr(18, 1, 15, p.SenderEmail);
+    });
 }
 
 void TfmOFDParams::Next()

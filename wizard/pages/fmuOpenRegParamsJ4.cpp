@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -41,7 +42,7 @@ void TfmOpenRegParamsJ4::Next()
     // every other extended mode stays off.
     p.WorkModeEx = (p.ExciseSign ? 0x01 : 0) | (p.GameSign ? 0x02 : 0) | (p.LotterySign ? 0x04 : 0)
                  | (p.PrinterInAutomat ? 0x08 : 0);
-    {
+    RunStep([&p] {
         Tambrel::TQuorin &d = Driver();
         const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
         Check(d.FNGetSerial());
@@ -53,7 +54,7 @@ void TfmOpenRegParamsJ4::Next()
         p.OFDUrl = ReadTableStr(18, 1, 11);
         p.ServerKM = ReadTableStrOpt(19, 1, 5);
         p.PortKM = ReadTableIntOpt(19, 1, 6);
-    }
+    });
     c.NextPageClass = TPageClass("TfmRegParamsJ4");
 }
 

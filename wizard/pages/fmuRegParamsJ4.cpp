@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FormKit.h"
+#include "StepTask.h"
 #include "fmuFFD.h"
 #include "fmuOFDParams.h"
 #include "fmuReasonCodes.h"
@@ -101,9 +102,14 @@ void TfmRegParamsJ4::cbbFFDChange()
     // leaves the fields empty for the user.
     if (!ffd12 || !isVisible() || !edtServerKM->text().isEmpty() || !edtPortKM->text().isEmpty())
         return;
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    edtServerKM->setText(ReadTableStr(19, 1, 5).trimmed());
-    const int port = ReadTableInt(19, 1, 6);
+    QString server;
+    int port = 0;
+    RunStep([&server, &port] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        server = ReadTableStr(19, 1, 5).trimmed();
+        port = ReadTableInt(19, 1, 6);
+    });
+    edtServerKM->setText(server);
     edtPortKM->setText(port > 0 ? QString::number(port) : QString());
 }
 
@@ -140,8 +146,7 @@ void TfmRegParamsJ4::Next()
             if (reasons == 0)
                 RefuseInput(edtReasonCodes, TfmReasonCodes::NoCodeChosenText());
         }
-        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        if (!TfmFFD::ConfirmFirmware(this, ffd))
+        if (!TfmFFD::ConfirmFirmware(this, ffd, true))
             throw tessarin::EAbort();
     }
 

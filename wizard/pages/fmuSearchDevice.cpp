@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "QuorinSearchDevice.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils2.h"
@@ -103,7 +104,7 @@ TfmSearchDevice::~TfmSearchDevice()
 void TfmSearchDevice::FormShow()
 {
     Controller().EnableNext(false);
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Start();
 }
 
@@ -229,18 +230,21 @@ void TfmSearchDevice::Next()
     Stop();
     TController &c = Controller();
     c.NextPageClass = PageClasses::SelectWorkType();
-    Tambrel::TQuorin &d = Driver();
-    d.Disconnect();
-
     c.KKTName = search->GetName();
     c.KKTSN = search->GetSerial();
-    d.setConnectionType(0);
-    d.setProtocolType(0);
-    d.setComNumber(port);
-    d.setBaudRate(TQuorinBaudrate::BaudrateToCode(search->GetParams().Baudrate));
-    d.setTimeout(1000);
-    Check(d.GetECRStatus());
-    const QDateTime softDate = d.ECRSoftDate();
+    const int baudRate = TQuorinBaudrate::BaudrateToCode(search->GetParams().Baudrate);
+    QDateTime softDate;
+    RunStep([port, baudRate, &softDate] {
+        Tambrel::TQuorin &d = Driver();
+        d.Disconnect();
+        d.setConnectionType(0);
+        d.setProtocolType(0);
+        d.setComNumber(port);
+        d.setBaudRate(baudRate);
+        d.setTimeout(1000);
+        Check(d.GetECRStatus());
+        softDate = d.ECRSoftDate();
+    });
     if (softDate.date() < kMinFirmwareDate)
         throw tessarin::Exception(
             tr("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку").arg(DateTimeToStr(softDate)));

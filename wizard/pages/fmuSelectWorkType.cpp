@@ -1,6 +1,7 @@
 #include "fmuSelectWorkType.h"
 
 #include "FormKit.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -63,12 +64,16 @@ void TfmSelectWorkType::FormShow()
         item->setSizeHint(QSize(0, 30));
     }
     {
-        Tambrel::TQuorin &d = Driver();
-        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-        d.setModelParamNumber(73);
-        Check(d.ReadModelParamValue());
+        int value = 0;
+        RunStep([&value] {
+            Tambrel::TQuorin &d = Driver();
+            const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+            d.setModelParamNumber(73);
+            Check(d.ReadModelParamValue());
+            value = d.ModelParamValue().toInt();
+        });
         c.RegParams.OFDEnabled = false;
-        if (d.ModelParamValue().toInt() > 0) {
+        if (value > 0) {
             auto *item = new QListWidgetItem(tr("Настройка связи с ОФД"), listBox);
             item->setSizeHint(QSize(0, 30));
             c.RegParams.OFDEnabled = true;

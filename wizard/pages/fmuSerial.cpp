@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -103,11 +104,13 @@ TfmEnterSerial::TfmEnterSerial(QWidget *parent) : TParamPage(parent)
 
 TfmEnterSerial::TSerialState TfmEnterSerial::ReadSerialState()
 {
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    Check(d.ReadSerialNumber());
     TSerialState state;
-    state.serial = d.SerialNumber();
+    RunStep([&state] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        Check(d.ReadSerialNumber());
+        state.serial = d.SerialNumber();
+    });
     state.entered = !state.serial.isEmpty() && !AllZeros(state.serial);
     return state;
 }
@@ -154,13 +157,20 @@ void TfmEnterSerial::WriteSerial()
     if (typed.isEmpty())
         return;
     const QString value = ThirdField(typed);
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    Check(d.ReadSerialNumber());
-    const QString current = d.SerialNumber();
-    if (current.isEmpty() || AllZeros(current)) {
-        d.setSerialNumber(value);
-        Check(d.SetSerialNumber());
+    QString current;
+    bool written = false;
+    RunStep([&current, &written, &value] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        Check(d.ReadSerialNumber());
+        current = d.SerialNumber();
+        if (current.isEmpty() || AllZeros(current)) {
+            d.setSerialNumber(value);
+            Check(d.SetSerialNumber());
+            written = true;
+        }
+    });
+    if (written) {
         tessarin::Prompts::Information(this, windowTitle(), tr("Заводской номер успешно введен!\r\nПерезагрузите устройство"));
     } else {
         tessarin::Prompts::Message(this, QMessageBox::Critical, tr("Внимание"),

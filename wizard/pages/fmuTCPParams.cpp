@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "IPAddressEdit.h"
+#include "StepTask.h"
 #include "TCPDeviceSearch.h"
 #include "untController.h"
 #include "untConvert.h"
@@ -107,7 +108,7 @@ void TfmTCPParams::FormShow()
     edtTCPPort->setText(QString::number(d.TCPPort()));
     edtIP->setFocus();
     ListView->clear();
-    d.Disconnect();
+    RunStep([&d] { d.Disconnect(); });
     FSearch->Start();
     gifProgress->show();
     // Back from the work selection: the register chosen before is still the choice.
@@ -158,23 +159,36 @@ bool TfmTCPParams::CheckConnection()
 {
     FCheckedIP.clear();
     FCheckedPort.clear();
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    d.setConnectionType(6); // TCP socket
-    d.setProtocolType(0);
-    d.setComputerName(edtIP->text());
-    d.setUseIPAddress(false);
-    d.setTCPPort(StrToInt(edtTCPPort->text()));
-    d.setTCPConnectionTimeout(2000);
-    if (const int code = d.GetECRStatus(); code != 0) {
+    const QString ip = edtIP->text();
+    const int port = StrToInt(edtTCPPort->text());
+    int code = 0;
+    QString failure;
+    QString serial;
+    QString name;
+    RunStep([&] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        d.setConnectionType(6); // TCP socket
+        d.setProtocolType(0);
+        d.setComputerName(ip);
+        d.setUseIPAddress(false);
+        d.setTCPPort(port);
+        d.setTCPConnectionTimeout(2000);
+        code = d.GetECRStatus();
+        if (code != 0) {
+            failure = ResultText(code);
+            return;
+        }
+        Check(d.ReadSerialNumber());
+        serial = d.SerialNumber().trimmed();
+        name = d.UDescription().trimmed();
+    });
+    if (code != 0) {
         lblInfo->setText(tr("Нет связи с устройством"));
         Controller().EnableNext(false);
-        FCheckFailure = ResultText(code);
+        FCheckFailure = failure;
         return false;
     }
-    Check(d.ReadSerialNumber());
-    const QString serial = d.SerialNumber().trimmed();
-    const QString name = d.UDescription().trimmed();
     lblInfo->setText(tr("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
     Controller().KKTName = name;
     Controller().KKTSN = serial;
@@ -199,7 +213,7 @@ void TfmTCPParams::Next()
 {
     if (!AddressChecked() && !CheckConnection())
         throw tessarin::Exception(tr("Нет связи с устройством") + QStringLiteral("\r\n") + FCheckFailure);
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().NextPageClass = PageClasses::SelectWorkType();
     StopSearch();
 }
@@ -208,14 +222,14 @@ void TfmTCPParams::Prev()
 {
     // The listener stops even when the driver call fails.
     const auto stop = qScopeGuard([this] { StopSearch(); });
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().EnableNext(true);
 }
 
 void TfmTCPParams::Home()
 {
     const auto stop = qScopeGuard([this] { StopSearch(); });
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
 }
 
 void TfmTCPParams::CloseEvent()

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 #include "untUtils.h"
@@ -51,11 +52,25 @@ void TfmUserParams::FormShow()
 void TfmUserParams::LoadUserValues()
 {
     const TRegParams &p = Controller().RegParams;
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-    edtUser->setText(!p.User.isEmpty() ? p.User : ReadTableStr(18, 1, 7));
-    edtOperator->setText(!p.Cashier.isEmpty() ? p.Cashier : ReadTableStr(18, 1, 8));
-    edtAddress->setText(!p.Address.isEmpty() ? p.Address : ReadTableStr(18, 1, 9));
-    edtPaymentPlace->setText(!p.PayPlace.isEmpty() ? p.PayPlace : ReadTableStrOpt(18, 1, 14));
+    QString user = p.User;
+    QString cashier = p.Cashier;
+    QString address = p.Address;
+    QString payPlace = p.PayPlace;
+    RunStep([&] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        if (user.isEmpty())
+            user = ReadTableStr(18, 1, 7);
+        if (cashier.isEmpty())
+            cashier = ReadTableStr(18, 1, 8);
+        if (address.isEmpty())
+            address = ReadTableStr(18, 1, 9);
+        if (payPlace.isEmpty())
+            payPlace = ReadTableStrOpt(18, 1, 14);
+    });
+    edtUser->setText(user);
+    edtOperator->setText(cashier);
+    edtAddress->setText(address);
+    edtPaymentPlace->setText(payPlace);
     edtSenderEmail->setText(p.SenderEmail);
 }
 
@@ -93,7 +108,7 @@ void TfmUserParams::Next()
     p.PayPlace = edtPaymentPlace->text();
     p.SenderEmail = edtSenderEmail->text();
     p.CashierINN = edtCashierINN->text();
-    Driver().Disconnect();
+    RunStep([] { Driver().Disconnect(); });
     Controller().NextPageClass = TPageClass("TfmINN");
 }
 

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "StepTask.h"
 #include "fmuReasonCodes.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <exception>
+#include <optional>
 
 namespace orvelle {
 
@@ -190,7 +194,9 @@ void TfmWorkMode::FormShow()
 {
     const TRegParams &p = Controller().RegParams;
     const bool ffd12 = p.FFD > 3;
-    const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+    // Once the page's choices were taken (its Next stores them all at once), a revisit shows them as they
+    // were chosen; the register's own values only fill a page on which nothing was chosen yet.
+    const bool chosen = p.WorkModeEx != NotChosen;
 
     UpdateAutomatNumber();
     // Each visit starts without a zone to write.
@@ -213,27 +219,64 @@ void TfmWorkMode::FormShow()
         SetWorkModeExBits(0, true);
     else
         SetWorkModeExBits(p.WorkModeEx, ffd12);
-    const int agent = p.Agent == NotChosen ? ReadTableIntOpt(18, 1, 16) : p.Agent;
-    for (int bit = 0; bit < 7; ++bit)
-        chkAgent[bit]->setChecked(Bit(agent, bit));
+    if (chosen)
+        edtAutomatNumber->setText(p.AutomatNumber);
+
+    // The register's values, read in one step that ends with Disconnect; a read that fails stops the
+    // reading there, and what was read before it is still shown.
+    struct
+    {
+        std::optional<int> agent;
+        std::optional<QString> automatNumber;
+        std::optional<int> workModeEx;
+        std::optional<int> workMode;
+        std::optional<int> taxType;
+    } read;
+    const bool firstTime = p.FirstTime;
+    const bool ofdEnabled = p.OFDEnabled;
+    const bool readWorkMode = p.WorkMode == NotChosen;
+    const bool readTax = p.TaxSystem == NotChosen;
+    const int agentChosen = p.Agent;
+    std::exception_ptr failure;
+    try {
+        RunStep([&] {
+            const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+            read.agent = agentChosen == NotChosen ? ReadTableIntOpt(18, 1, 16) : agentChosen;
+            if (firstTime)
+                return;
+            Tambrel::TQuorin &d = Driver();
+            if (!chosen && ofdEnabled && !IsModel19())
+                read.automatNumber = ReadTableStr(24, 1, 1);
+            if (!chosen && !IsModel19())
+                read.workModeEx = ReadTableIntOpt(18, 1, 21);
+            if (d.FNGetFiscalizationResult() == 0) {
+                if (readWorkMode)
+                    read.workMode = d.WorkMode();
+                if (readTax)
+                    read.taxType = d.TaxType();
+            }
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (read.agent)
+        for (int bit = 0; bit < 7; ++bit)
+            chkAgent[bit]->setChecked(Bit(*read.agent, bit));
 
     const bool reasonShown = !p.FirstTime && !p.NewFN;
     lblReasonCode->setVisible(reasonShown);
     cbReasonCode->setVisible(reasonShown);
 
-    if (!p.FirstTime) {
-        Tambrel::TQuorin &d = Driver();
-        if (p.OFDEnabled && !IsModel19())
-            edtAutomatNumber->setText(ReadTableStr(24, 1, 1));
-        if (!IsModel19())
-            SetWorkModeExBits(ReadTableIntOpt(18, 1, 21), ffd12);
-        if (d.FNGetFiscalizationResult() == 0) {
-            if (p.WorkMode == NotChosen)
-                SetWorkModeBits(d.WorkMode());
-            if (p.TaxSystem == NotChosen)
-                SetTaxBits(d.TaxType());
-        }
-    }
+    if (read.automatNumber)
+        edtAutomatNumber->setText(*read.automatNumber);
+    if (read.workModeEx)
+        SetWorkModeExBits(*read.workModeEx, ffd12);
+    if (read.workMode)
+        SetWorkModeBits(*read.workMode);
+    if (read.taxType)
+        SetTaxBits(*read.taxType);
+    if (failure)
+        std::rethrow_exception(failure);
     // With FFD 1.05 only its own modes stay ticked: the boxes of FFD 1.2, disabled here, hold no tick that an
     // earlier visit with FFD 1.2 or the register's last registration left, so none of them is registered.
     if (!ffd12) {
@@ -262,14 +305,19 @@ bool TfmWorkMode::CheckOSUSupport()
 {
     if (!chkWorkModeEx[7]->isChecked() && !chkWorkMode[6]->isChecked() && !chkWorkMode[7]->isChecked())
         return true;
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    const int result = d.FNGetOSUSupportStatus();
+    int result = 0;
+    int status = 0;
+    RunStep([&result, &status] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        result = d.FNGetOSUSupportStatus();
+        status = d.FNOSUSupportStatus();
+    });
     QString text;
     if (result == 55 || result == 51)
         text = tr("Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n ККТ в обществ. питании,\r\n Опт. "
                   "торговля с организациями и ИП,\r\n ККТ с торговым автоматом.\r\nПродолжить в любом случае?");
-    else if (d.FNOSUSupportStatus() == 255)
+    else if (status == 255)
         text = tr("ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n ККТ в обществ. питании,\r\n Опт. "
                   "торговля с организациями и ИП,\r\n ККТ с торговым автоматом.\r\nПродолжить в любом случае?");
     else
@@ -293,8 +341,10 @@ void TfmWorkMode::Next()
         throw tessarin::EAbort();
     const int zone = cbTimeZone->currentIndex();
     if (zone >= 0 && zone < kEmptyZone) {
-        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
-        WriteTableValue(17, 1, 66, zone + 1);
+        RunStep([zone] {
+            const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+            WriteTableValue(17, 1, 66, zone + 1);
+        });
     }
     p.WorkMode = Collect(chkWorkMode.data(), 8);
     p.WorkModeEx = Collect(chkWorkModeEx.data(), 8);
