@@ -23,9 +23,9 @@ int GroupValue(const QString &group)
 
 } // namespace
 
-bool IsHexSeparator(QChar c)
+bool IsHexBlankOrControl(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return c.unicode() <= 0x20;
 }
 
 THexParse ParseHexText(const QString &text)
@@ -44,9 +44,10 @@ THexParse ParseHexText(const QString &text)
         return true;
     };
     for (const QChar c : text) {
-        if (!IsHexSeparator(c))
+        // Blanks and control characters never join a group; only a blank ends one.
+        if (!IsHexBlankOrControl(c))
             group += c;
-        if (!group.isEmpty() && (group.size() == 2 || IsHexSeparator(c)) && !take())
+        if (!group.isEmpty() && (group.size() == 2 || c == QLatin1Char(' ')) && !take())
             return result;
     }
     if (!group.isEmpty())

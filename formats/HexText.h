@@ -15,13 +15,14 @@ struct THexParse
     QString BadGroup;     // the first group that is not hex (empty when Complete)
 };
 
-// The one rule of typed hex: pairs of hex digits (either case), written together or apart. Blanks (space,
-// tab) and line breaks (CR, LF) between pairs separate and are dropped; a single digit ended by one of them
-// or by the text's end is a byte of its own ("A B" and "A\r\nB" give 0A 0B, "ABC" gives AB 0C). Any other
-// character, another control character or white space (a no-break space) included, is no hex: reading stops
-// at the group of up to two characters that holds it.
+// The one rule of typed hex: pairs of hex digits (either case), written together or apart. Blanks and
+// control characters (every code up to U+0020: tab, CR, LF, NUL...) are dropped wherever they stand; a blank
+// also ends a group, so a single digit ended by a blank or by the text's end is a byte of its own ("A B"
+// gives 0A 0B, "ABC" gives AB 0C), while a digit before a tab or a line break pairs with the next one
+// ("A\r\nB" gives AB, "1\t2" gives 12). Any other character, white space such as a no-break space
+// included, is no hex: reading stops at the group of up to two characters that holds it.
 THexParse ParseHexText(const QString &text);
-// A blank or line break of typed hex.
-bool IsHexSeparator(QChar c);
+// A character that typed hex drops: a blank or a control character (codes up to U+0020).
+bool IsHexBlankOrControl(QChar c);
 
 } // namespace tessarin

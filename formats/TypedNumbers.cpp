@@ -14,7 +14,7 @@ bool HasControlCharacter(QStringView text)
     return false;
 }
 
-std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit)
+std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit, TAmountRounding rounding)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -69,17 +69,26 @@ std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit)
     if (whole == limit && fraction)
         return std::nullopt;
     qint64 cents = whole * 100 + digitAt(point) * 10 + digitAt(point + 1);
-    if (digitAt(point + 2) >= 5) // the third decimal decides: half and more goes away from zero
-        ++cents;
+    const int third = digitAt(point + 2); // the third decimal decides, the digits after it only an exact half
+    if (rounding == TAmountRounding::HalfAwayFromZero) {
+        if (third >= 5)
+            ++cents;
+    } else {
+        bool beyondHalf = false;
+        for (qint64 k = qMax<qint64>(point + 3, 0); k < digits.size() && !beyondHalf; ++k)
+            beyondHalf = digitAt(k) != 0;
+        if (third > 5 || (third == 5 && (beyondHalf || cents % 2 != 0)))
+            ++cents;
+    }
     return negative ? -cents : cents;
 }
 
-std::optional<qint64> TypedAmountCents(const QString &text)
+std::optional<qint64> TypedAmountCents(const QString &text, TAmountRounding rounding)
 {
     QString plain = text;
     plain.replace(QLatin1Char(','), QLatin1Char('.'));
     plain.remove(QLatin1Char(' '));
-    return ParseAmountCents(plain, kMaxTypedAmount);
+    return ParseAmountCents(plain, kMaxTypedAmount, rounding);
 }
 
 std::optional<int> TypedInt(QStringView text)

@@ -18,13 +18,20 @@ inline constexpr qint64 kMaxTypedAmount = 10995116277;
 // a conversion would stop at it ("12\0 99" is not 12).
 bool HasControlCharacter(QStringView text);
 
+// How a fraction of a hundredth is rounded: an exact half away from zero (1,005 gives 1,01), or to the even
+// hundredth (12,345 gives 12,34; 12,355 gives 12,36). Anything else goes to the nearer hundredth either way.
+enum class TAmountRounding { HalfAwayFromZero, HalfToEven };
+
 // An amount in hundredths: the decimal text [sign] digits [. digits] [e|E [sign] digits], taken exactly as
-// written (no binary floating value in between), rounded to hundredths half away from zero. Empty when the
-// text is no such number or its exact value lies beyond +-limit (checked before rounding).
-std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit);
+// written (no binary floating value in between), rounded to hundredths (half away from zero unless told
+// otherwise). Empty when the text is no such number or its exact value lies beyond +-limit (checked before
+// rounding).
+std::optional<qint64> ParseAmountCents(QStringView text, qint64 limit,
+                                       TAmountRounding rounding = TAmountRounding::HalfAwayFromZero);
 // An amount as typed: "," and "." both as the decimal point, blanks ignored, at most kMaxTypedAmount either
 // way; in hundredths.
-std::optional<qint64> TypedAmountCents(const QString &text);
+std::optional<qint64> TypedAmountCents(const QString &text,
+                                       TAmountRounding rounding = TAmountRounding::HalfAwayFromZero);
 
 // A decimal integer with an optional sign, blanks around it allowed; no text with a control character.
 std::optional<int> TypedInt(QStringView text);

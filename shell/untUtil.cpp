@@ -258,9 +258,9 @@ QString FieldError(const QString &separator, const QString &fieldName)
 
 } // namespace
 
-Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName)
+Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName, TAmountRounding Rounding)
 {
-    const std::optional<qint64> cents = TypedAmountCents(Text);
+    const std::optional<qint64> cents = TypedAmountCents(Text, Rounding);
     if (!cents)
         throw Exception(FieldError(QStringLiteral("\r\n"), FieldName));
     return Tambrel::Currency::fromRaw(*cents * (Tambrel::Currency::Scale / 100));
@@ -270,6 +270,14 @@ void CheckIntStr(const QString &Text, const QString &FieldName)
 {
     if (!IsIntFieldText(Text))
         throw Exception(FieldError(QStringLiteral(" "), FieldName));
+}
+
+int FieldToInt(const QString &Text, const QString &FieldName)
+{
+    const std::optional<int> value = TypedInt(Text);
+    if (!value)
+        throw Exception(FieldError(QStringLiteral(" "), FieldName));
+    return *value;
 }
 
 // ---- conversions --------------------------------------------------------------------------------------

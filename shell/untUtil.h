@@ -46,10 +46,15 @@ bool ParamsKeyExists(QSettings &Settings);
 // an exponent allowed; its exact decimal value at most 10995116277 either way, rounded to hundredths half away
 // from zero on the decimal digits themselves (1,005 gives 1,01). Any failure: "Некорректное значение в поле",
 // CR LF, the field name in quotes.
-Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName);
+// Rounding HalfToEven takes an exact half of a hundredth to the even hundredth instead (12,345 gives 12,34).
+Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName,
+                          TAmountRounding Rounding = TAmountRounding::HalfAwayFromZero);
 // Refuses a text longer than 1024 characters or holding a control character (NUL included):
 // "Некорректное значение в поле "<field>"".
 void CheckIntStr(const QString &Text, const QString &FieldName);
+// A text to a 32-bit integer (StrToInt's rule) whose error names the field, never the text: for a field that
+// is masked. "Некорректное значение в поле "<field>"".
+int FieldToInt(const QString &Text, const QString &FieldName);
 // StrToInt, a text to a 32-bit integer: TypedNumbers.h.
 
 // ---- conversions --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "fmuExtendedService.h"
 
 #include "BinUtils.h"
+#include "CodePages.h"
 #include "FormKit.h"
 #include "Listing.h"
 #include "untDriver.h"
@@ -246,11 +247,12 @@ void TfmExtendedService::btnDisable100MbitClick()
     Check(Driver().SendCommand(QByteArray(1, char(kServiceCommand)) + char(0x0E) + field));
 }
 
-// The answer without its first two bytes is the version text; blanks and control characters at its ends
-// (the NULs that pad the answer among them) are not part of it, those inside it are kept.
+// The answer without its first two bytes is the version text, in the register's single-byte code page;
+// blanks and control characters at its ends (the NULs that pad the answer among them) are not part of it,
+// those inside it are kept.
 QString TfmExtendedService::FwVersionText(const QByteArray &Answer)
 {
-    const QString text = QString::fromLatin1(Answer.mid(2));
+    const QString text = AnsiBytesToText(Answer.mid(2));
     const auto blank = [](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x7F; };
     qsizetype first = 0;
     qsizetype end = text.size();

@@ -415,7 +415,9 @@ void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
 {
     TPageLoop loop(this);
     // The typed values are read before anything is sent: a bad one opens no container.
-    const qint64 kopecks = GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал.")).cents();
+    // The amount in kopecks, an exact half of a kopeck to the even one: 12,345 is 1234.
+    const qint64 kopecks =
+        GetSumm(edtCashlessSumm->text(), tr("Сумма оплаты безнал."), TAmountRounding::HalfToEven).cents();
     const int paymentSign = TDriver::TagByteValue(1236, StrToInt(edtCashlessPaymentSign->text()));
     const QString ids = edtCashlessID->text();
     const bool sendDetails = chCashlessDet->isChecked();

@@ -7,6 +7,19 @@ namespace {
 // "0x%.2x": two lower-case hex digits at least.
 QString Hex2(int Value) { return QStringLiteral("0x%1").arg(Value, 2, 16, QLatin1Char('0')); }
 
+// A character that would end a line (a line feed, vertical tab, form feed, carriage return or next-line
+// character) or the string (NUL) on its way to the memo or the register: it stands as a blank, so that the
+// table keeps one line per code row, each starting with its code.
+QChar TableChar(int Code)
+{
+    switch (Code) {
+    case 0x00: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85:
+        return QLatin1Char(' ');
+    default:
+        return QChar(Code);
+    }
+}
+
 } // namespace
 
 QStringList CodePageLines()
@@ -15,7 +28,7 @@ QStringList CodePageLines()
     for (int i = 0; i < 16; ++i) {
         QString chars;
         for (int c = 16 * i; c < 16 * i + 16; ++c)
-            chars += QChar(c);
+            chars += TableChar(c);
         lines.append(Hex2(16 * i) + QLatin1Char(' ') + chars);
     }
     return lines;

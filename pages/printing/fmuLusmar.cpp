@@ -189,18 +189,18 @@ void TfmLusmar::ShowPaymentIDs()
 void TfmLusmar::LogStatus()
 {
     const int status = Driver().LusmarPayStatus();
-    Log(tr("Статус оплаты:%1 [%2]").arg(status).arg(StatusCodeToStr(status)));
+    Log(QStringLiteral("Pay status:%1 [%2]").arg(status).arg(StatusCodeToStr(status)));
 }
 
 void TfmLusmar::LogResponse()
 {
-    Log(tr("Ответ процессинга: ") + Driver().LusmarProcessingResponse());
+    Log(QStringLiteral("Processing response: ") + Driver().LusmarProcessingResponse());
 }
 
 void TfmLusmar::btnCreatePayDataClick()
 {
     const TButtonsDisabled frame(this);
-    Log(tr("СОЗДАНИЕ ОПЛАТЫ"));
+    Log(QStringLiteral("CREATE PAY DATA"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
     ClearQr();
@@ -216,7 +216,7 @@ void TfmLusmar::btnCreatePayDataClick()
 void TfmLusmar::btnCreatePayDataByLinkClick()
 {
     const TButtonsDisabled frame(this);
-    Log(tr("СОЗДАНИЕ ОПЛАТЫ ПО КАССОВОЙ ССЫЛКЕ"));
+    Log(QStringLiteral("CREATE PAY DATA BY CODE"));
     edtServerPaymentID->clear();
     edtClientPaymentID->clear();
     ClearQr();
@@ -234,28 +234,28 @@ void TfmLusmar::btnCreatePayDataByLinkClick()
 void TfmLusmar::btnCheckStatusClick()
 {
     const TButtonsDisabled frame(this);
-    Log(tr("СТАТУС"));
+    Log(QStringLiteral("STATUS"));
     TDriver &d = Driver();
     Check(d.LusmarGetPayStatus());
     LogStatus();
-    Log(d.LusmarIsStatusFinal() ? tr("Статус окончательный: да") : tr("Статус окончательный: нет"));
+    Log(QStringLiteral("Is status final: ") + (d.LusmarIsStatusFinal() ? QStringLiteral("True") : QStringLiteral("False")));
     LogResponse();
 }
 
 void TfmLusmar::btnCancelClick()
 {
     const TButtonsDisabled frame(this);
-    Log(tr("ОТМЕНА"));
+    Log(QStringLiteral("CANCEL"));
     Check(Driver().LusmarCancel());
     LogStatus();
-    // The cancel's English line keeps its own spelling ("respnose").
-    Log(tr("Ответ процессинга: ", "cancel") + Driver().LusmarProcessingResponse());
+    // The cancel's line has its own spelling.
+    Log(QStringLiteral("Processing respnose: ") + Driver().LusmarProcessingResponse());
 }
 
 void TfmLusmar::btnRefundClick()
 {
     const TButtonsDisabled frame(this);
-    Log(tr("ВОЗВРАТ"));
+    Log(QStringLiteral("REFUND"));
     TDriver &d = Driver();
     d.setLusmarServerPaymentID(edtServerPaymentID->text());
     d.setSumm1(GetSumm(edtSum->text(), QStringLiteral("Summ1")));

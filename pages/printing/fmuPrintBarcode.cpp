@@ -16,8 +16,6 @@ namespace tessarin {
 
 namespace {
 
-constexpr int kDefaultBarcodeType = 4;
-
 // The register needs a moment between printing and the paper commands that follow.
 void Pause()
 {
@@ -40,7 +38,6 @@ TfmPrintBarcode::TfmPrintBarcode(QWidget *AOwner) : TPage(AOwner)
                                 QStringLiteral("6. Code93"), QStringLiteral("7. ITF14"), QStringLiteral("8. UPCA"),
                                 QStringLiteral("9. UPCE"), tr("10. PDF417 (только графика)"),
                                 tr("11. AZTEC (только графика)"), QStringLiteral("12. ITF 2 of 5 Interleaved")});
-    LoadDefaults();
     cbBarcodeAlignment = kit::Combo(this, "cbBarcodeAlignment");
     cbPrintBarcodeText = kit::Combo(this, "cbPrintBarcodeText",
                                     {tr("не печатать"), tr("под штрихкодом"), tr("над штрихкодом"),
@@ -76,13 +73,6 @@ TfmPrintBarcode::TfmPrintBarcode(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnPrintBarcode, this, &TfmPrintBarcode::btnPrintBarcodeClick);
     BindClick(btnPrintBarcodeLine, this, &TfmPrintBarcode::btnPrintBarcodeLineClick);
     BindClick(btnPrintBarcodeGraph, this, &TfmPrintBarcode::btnPrintBarcodeGraphClick);
-}
-
-// The barcode the page starts with prints by every command: "Code128 auto" of the default data (the Code128
-// subsets A to C print only as lines, the 2D kinds only as graphics).
-void TfmPrintBarcode::LoadDefaults()
-{
-    cbBarcodeType->setCurrentIndex(kDefaultBarcodeType);
 }
 
 void TfmPrintBarcode::Initialize()

@@ -19,7 +19,6 @@ public:
     explicit TfmPrintBarcode(QWidget *AOwner = nullptr);
 
     void Initialize() override;
-    void LoadDefaults() override;
 
 private:
     void btnPrintBarcodeClick();

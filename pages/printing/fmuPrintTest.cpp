@@ -226,6 +226,9 @@ void TfmPrintTest::btnStartSpeedPrintTestClick()
 {
     {
         TPageLoop loop(this, btnStopSpeedPrintTest);
+        // Three decimals with the locale's decimal point and no thousands separator ("42253,521").
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
         double speed = 0;
         StopFlag = false;
         FStoppedOnLeaving = false;
@@ -245,7 +248,7 @@ void TfmPrintTest::btnStartSpeedPrintTestClick()
             const qint64 elapsed = start.elapsed();
             if (elapsed > 0)
                 speed = i * 1000.0 / elapsed;
-            lblSpeedPrinting->setText(QLocale().toString(speed, 'f', 3));
+            lblSpeedPrinting->setText(locale.toString(speed, 'f', 3));
             if (!loop.Pump())
                 break;
         }

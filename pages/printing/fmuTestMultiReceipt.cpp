@@ -335,7 +335,7 @@ void TfmTestMultiReceipt::PrintReceipt(int ReceiptNumber, int ReceiptType)
     if (FParams.SNOApplyType == atRandom)
         sno = SetSNO(1 + FRandom->Next(5));
     else if (FParams.SNOApplyType == atCycle)
-        sno = SetSNO(GetCycleValue(ReceiptNumber, qCountTrailingZeroBits(FParams.SNO) + 1));
+        sno = SetSNO(GetCycleValue(ReceiptNumber, qMax(0, cbSNO->currentIndex()) + 1)); // the list's choice now
     d.setTaxType(sno);
     Check(RetryWhileBusy([&d] { return d.FNCloseCheckEx(); }, {kBusyClosing, 40, 50, &FStopFlag}));
     FRun->Closed();
@@ -375,7 +375,7 @@ void TfmTestMultiReceipt::PrintReceiptItem(int ItemNumber, int ReceiptNumber, in
     if (p.ItemSignApplyType == atRandom)
         sign = ItemSignCode(FRandom->Next(cbItemSign->count()));
     else if (p.ItemSignApplyType == atCycle)
-        sign = ItemSignCode(GetCycleValue(ReceiptNumber, cbItemSign->findData(p.ItemSign) + 1) - 1);
+        sign = ItemSignCode(GetCycleValue(ReceiptNumber, qMax(0, cbItemSign->currentIndex()) + 1) - 1); // choice now
     d.setPaymentItemSign(sign);
     d.setTax2(0);
     d.setTax3(0);
@@ -402,7 +402,7 @@ void TfmTestMultiReceipt::SetPaymentType(Currency Amount, int ReceiptNumber)
         &TDriver::setSumm16, &TDriver::setSumm17, &TDriver::setSumm18, &TDriver::setSumm19, &TDriver::setSumm20};
     for (auto setter : setters)
         (d.*setter)(Currency());
-    int n = FParams.PaymentType;
+    int n = qMax(0, cbPaymentType->currentIndex()) + 1; // the list's choice now, not the start's
     if (FParams.PaymentApplyType == atRandom)
         n = 1 + FRandom->Next(16);
     else if (FParams.PaymentApplyType == atCycle)

@@ -2,7 +2,8 @@
 // Series of fiscal receipts for load and regression tests: a number of shifts, each with a number of
 // receipts, each with a number of item lines; every receipt and line parameter is the value chosen on the
 // page, a random value, or a value that cycles from 1 up to the chosen one. A run takes its settings once,
-// when it starts: what is changed on the page meanwhile is for the next run.
+// when it starts: what is changed on the page meanwhile is for the next run, except three list choices read
+// when they are needed (the exact payment type, the end of the subject's and of the tax system's cycles).
 
 #include "Currency.h"
 #include "untPages.h"

@@ -4,6 +4,7 @@
 #include "SimHandlers.h"
 #include "SimService.h"
 
+#include "../AnsiText.h"
 #include "../QuorinPrivate.h"
 
 #include <QSysInfo>
@@ -407,7 +408,7 @@ void registerService(HandlerTable &t)
     t.addRaw(QByteArray::fromHex("FEEB"), [](CallContext &c, const QByteArray &cmd, QByteArray &answer) {
         const int code = boardCommand(cmd, answer);
         if (code == Code::Ok)
-            answer = answer.mid(1) + c.device->service.boardFirmware.toLatin1();
+            answer = answer.mid(1) + textToAnsi(c.device->service.boardFirmware);
         return code;
     });
 }

@@ -95,7 +95,12 @@ void tst_BinUtils::hexToStr_data()
     QTest::newRow("odd length") << "ABC" << QByteArray("\xab\x0c");
     QTest::newRow("lower case") << "ff 7e" << QByteArray("\xff\x7e");
     QTest::newRow("line breaks and extra blanks") << "  0A\r\n0B  " << QByteArray("\x0a\x0b");
-    QTest::newRow("tab and line break end a digit") << "A\tB\r\nC" << QByteArray("\x0a\x0b\x0c");
+    // Tabs, line breaks and other control characters are dropped where they stand: only a blank ends a digit.
+    QTest::newRow("line break inside a pair") << "A\r\nB" << QByteArray("\xab");
+    QTest::newRow("tab inside a pair") << "1\t2" << QByteArray("\x12");
+    QTest::newRow("pair broken over lines") << "01 02 0\r\n3 04" << QByteArray("\x01\x02\x03\x04");
+    QTest::newRow("tab, line break, then the text's end") << "A\tB\r\nC" << QByteArray("\xab\x0c");
+    QTest::newRow("other control characters") << "0A\x0b" "0B\x01" << QByteArray("\x0a\x0b");
     QTest::newRow("empty") << "" << QByteArray();
     QTest::newRow("blanks only") << "   " << QByteArray();
 }
@@ -119,7 +124,7 @@ void tst_BinUtils::hexToStrRejectsBadPair_data()
     QTest::newRow("bad single digit at the end") << "01 02 Z" << "Z";
     QTest::newRow("prefix is not hex") << "$0A" << "$0";
     QTest::newRow("cyrillic letters") << QStringLiteral("0A ФФ") << QStringLiteral("ФФ");
-    QTest::newRow("other control character") << "0A\x0b" "0B" << "\x0b" "0";
+    QTest::newRow("delete character") << "0A\x7f" "0B" << "\x7f" "0";
     QTest::newRow("no-break space") << QStringLiteral("0A\u00A00B") << QStringLiteral("\u00A00");
 }
 

@@ -20,12 +20,13 @@ private Q_SLOTS:
         QTest::newRow("blanks") << "0A 0B" << QByteArray("\x0A\x0B") << true;
         QTest::newRow("single digits") << "A B" << QByteArray("\x0A\x0B") << true;
         QTest::newRow("odd length") << "ABC" << QByteArray("\xAB\x0C") << true;
-        QTest::newRow("lines and lower case") << " ff\r\n1\t2 " << QByteArray("\xFF\x01\x02") << true;
-        // Blanks and line breaks separate; any other control character or white space is a typing error.
-        QTest::newRow("line break ends a digit") << "A\r\nB\nC" << QByteArray("\x0A\x0B\x0C") << true;
-        QTest::newRow("tab ends a digit") << "A\tB" << QByteArray("\x0A\x0B") << true;
-        QTest::newRow("other control character") << "0A\x01 0B" << QByteArray("\x0A") << false;
-        QTest::newRow("form feed") << "0A\f0B" << QByteArray("\x0A") << false;
+        QTest::newRow("lines and lower case") << " ff\r\n1\t2 " << QByteArray("\xFF\x12") << true;
+        // Blanks and control characters are dropped where they stand; only a blank ends a single digit. Other
+        // white space is a typing error.
+        QTest::newRow("line break inside a pair") << "A\r\nB" << QByteArray("\xAB") << true;
+        QTest::newRow("pair broken over lines") << "01 02 0\r\n3 04" << QByteArray("\x01\x02\x03\x04") << true;
+        QTest::newRow("tab inside a pair") << "1\t2" << QByteArray("\x12") << true;
+        QTest::newRow("other control characters") << "0A\x01 0\fB" << QByteArray("\x0A\x0B") << true;
         QTest::newRow("no-break space") << QStringLiteral("0A\u00A00B") << QByteArray("\x0A") << false;
         QTest::newRow("bad pair") << "0A 0G 0B" << QByteArray("\x0A") << false;
         QTest::newRow("empty") << "" << QByteArray() << true;

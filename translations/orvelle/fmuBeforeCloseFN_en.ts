@@ -10,16 +10,16 @@
     <message>
         <source>Введите имя и должность кассира и нажмите &quot;Далее&quot;, <byte value="xd"/>
 чтобы закрыть архив ФН</source>
-        <translation>Enter the cashier's name and position and press &quot;Next&quot; <byte value="xd"/>
+        <translation>Enter the cashier&apos;s name and position and press &quot;Next&quot; <byte value="xd"/>
 to close the FN archive</translation>
     </message>
     <message>
         <source>Имя и должность кассира:</source>
-        <translation>Cashier's name and position:</translation>
+        <translation>Cashier&apos;s name and position:</translation>
     </message>
     <message>
         <source>Введите имя и должность кассира</source>
-        <translation>Enter the cashier's name and position</translation>
+        <translation>Enter the cashier&apos;s name and position</translation>
     </message>
 </context>
 </TS>

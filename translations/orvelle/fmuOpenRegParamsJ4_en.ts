@@ -4,16 +4,16 @@
 <context>
     <name>orvelle::TfmOpenRegParamsJ4</name>
     <message>
-        <source>Открыть файл с парметрами (J4)</source>
-        <translation>Open parameter file (J4)</translation>
-    </message>
-    <message>
         <source>Нажмите &quot;Далее&quot;, чтобы выбрать файл с параметрами регистрации</source>
         <translation>Press &quot;Next&quot; to choose the registration parameter file</translation>
     </message>
     <message>
         <source>Открыть файл с параметрами</source>
         <translation>Open parameter file</translation>
+    </message>
+    <message>
+        <source>Открыть файл с параметрами (J4)</source>
+        <translation>Open parameter file (J4)</translation>
     </message>
 </context>
 </TS>

@@ -99,46 +99,5 @@
         <source>руб.</source>
         <translation>RUB</translation>
     </message>
-    <message>
-        <source>Статус оплаты:%1 [%2]</source>
-        <translation>Pay status:%1 [%2]</translation>
-    </message>
-    <message>
-        <source>Ответ процессинга: </source>
-        <translation>Processing response: </translation>
-    </message>
-    <message>
-        <source>СОЗДАНИЕ ОПЛАТЫ</source>
-        <translation>CREATE PAY DATA</translation>
-    </message>
-    <message>
-        <source>СОЗДАНИЕ ОПЛАТЫ ПО КАССОВОЙ ССЫЛКЕ</source>
-        <translation>CREATE PAY DATA BY CODE</translation>
-    </message>
-    <message>
-        <source>СТАТУС</source>
-        <translation>STATUS</translation>
-    </message>
-    <message>
-        <source>Статус окончательный: да</source>
-        <translation>Is status final: True</translation>
-    </message>
-    <message>
-        <source>Статус окончательный: нет</source>
-        <translation>Is status final: False</translation>
-    </message>
-    <message>
-        <source>ОТМЕНА</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
-        <source>ВОЗВРАТ</source>
-        <translation>REFUND</translation>
-    </message>
-    <message>
-        <source>Ответ процессинга: </source>
-        <comment>cancel</comment>
-        <translation>Processing respnose: </translation>
-    </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>(1009) Settlement address</translation>
     </message>
     <message>
-        <source>(1178) Место расчетов</source>
-        <translation>(1178) Settlement place</translation>
-    </message>
-    <message>
         <source>(1117) Эл. почта отправителя</source>
         <translation>(1117) Sender e-mail</translation>
     </message>
@@ -112,16 +108,20 @@
         <translation>(1055) Print the tax system on receipt formats 6, 7 and 9</translation>
     </message>
     <message>
-        <source>(1208) (ФФД 1.2) Не печатать меру количества предмета расчета</source>
-        <translation>(1208) (FFD 1.2) Do not print the item quantity measure</translation>
-    </message>
-    <message>
         <source>(1228) (ФФД 1.2) Печатать ИНН покупателя</source>
         <translation>(1228) (FFD 1.2) Print the customer INN</translation>
     </message>
     <message>
         <source>Нет печатной формы. Требуется прошивка 4 декабря 2023 года и подписка на 4 квартал 2023 года и новее.</source>
         <translation>No printed form. Needs firmware of 4 December 2023 and a subscription for Q4 2023 or later.</translation>
+    </message>
+    <message>
+        <source>(1187) Место расчетов</source>
+        <translation>(1187) Settlement place</translation>
+    </message>
+    <message>
+        <source>(2108) (ФФД 1.2) Не печатать меру количества предмета расчета</source>
+        <translation>(2108) (FFD 1.2) Do not print the item quantity measure</translation>
     </message>
 </context>
 </TS>

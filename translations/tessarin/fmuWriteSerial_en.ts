@@ -51,5 +51,9 @@
         <source>Новый пароль ЦТО:</source>
         <translation>New service centre password:</translation>
     </message>
+    <message>
+        <source>Новый пароль ЦТО</source>
+        <translation>New service centre password</translation>
+    </message>
 </context>
 </TS>

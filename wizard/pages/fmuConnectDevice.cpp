@@ -18,7 +18,7 @@ TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmConnectDevice"));
     setWindowTitle(tr("Подключите устройство"));
 
-    lbl1 = kit::Label(this, "lbl1", tr("1. Подключите устройство к  ПК\n"
+    lbl1 = kit::Label(this, "lbl1", tr("1. Подключите устройство к ПК\n"
                                          "2. Включите устройство, дождитесь звукового сигнала\n"
                                          "3. Нажмите \"Далее\""));
     lblInfo = kit::Label(this, "lblInfo");

@@ -17,7 +17,7 @@ namespace kit = tessarin::kit;
 TfmOpenRegParamsJ4::TfmOpenRegParamsJ4(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOpenRegParamsJ4"));
-    setWindowTitle(tr("Открыть файл с парметрами (J4)"));
+    setWindowTitle(tr("Открыть файл с параметрами (J4)"));
 
     lbl2 = kit::Label(this, "lbl2", tr("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации"));
     QFont bold = lbl2->font();

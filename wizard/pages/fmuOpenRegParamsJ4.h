@@ -1,5 +1,5 @@
 #pragma once
-// "Открыть файл с парметрами (J4)", customer edition: loads the customer's registration parameter file
+// "Открыть файл с параметрами (J4)", customer edition: loads the customer's registration parameter file
 // into the registration data.
 
 #include "ParamPage.h"

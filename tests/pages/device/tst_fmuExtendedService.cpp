@@ -239,6 +239,7 @@ private Q_SLOTS:
         QTest::newRow("version") << "  UM 2.4.17 build 3301\r\n" << "UM 2.4.17 build 3301";
         QTest::newRow("from its first character") << "UM 3.0.2" << "UM 3.0.2";
         QTest::newRow("nothing after two bytes") << "" << "";
+        QTest::newRow("the register's code page") << QStringLiteral("УМ 2.4 сборка 5") << QStringLiteral("УМ 2.4 сборка 5");
         // Control characters and the NULs that pad the answer are not part of the version at its ends; inside
         // it they stay.
         QTest::newRow("control characters") << QStringLiteral("\x02 UM 2.5\x1B.1\x7F ") + QString(4, QChar(0))

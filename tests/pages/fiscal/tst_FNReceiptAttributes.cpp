@@ -377,7 +377,7 @@ private Q_SLOTS:
             "TagNumber=1263 TagType=7 TagValueStr=31.12.2023 FNSendTagOperation",
             "TagNumber=1264 TagType=7 TagValueStr=Д-5 FNSendTagOperation",
             "TagNumber=1235 FNBeginSTLVTag",
-            "TagNumber=1082 TagType=3 TagValueLength=6 TagValueVLN=1235 FNAddTag",
+            "TagNumber=1082 TagType=3 TagValueLength=6 TagValueVLN=1234 FNAddTag",
             "TagNumber=1236 TagType=0 TagValueInt=2 FNAddTag",
             "TagNumber=1237 TagType=7 TagValueStr=RRN 42 FNAddTag",
             "TagNumber=1238 TagType=7 TagValueStr=карта *1238 FNAddTag",
@@ -395,20 +395,24 @@ private Q_SLOTS:
         QCOMPARE(childTags(tags[2]), QStringList({"1085=Смена", "1086=утро"}));
         QCOMPARE(tags[3].number, 1256);
         QCOMPARE(tags[3].children.size(), 6);
-        QCOMPARE(childTags(tags[6]), QStringList({"1082=1235", "1236=2", "1237=RRN 42", "1238=карта *1238"}));
+        QCOMPARE(childTags(tags[6]), QStringList({"1082=1234", "1236=2", "1237=RRN 42", "1238=карта *1238"}));
         QCOMPARE(dev->receipt.items.last().tags.size(), 3);
     }
 
-    // The cashless amount goes through the amount parser (comma or point, half away from zero, in
-    // kopecks); the program's decimal separator stays as it is.
+    // The cashless amount goes through the amount parser (comma or point, in kopecks, an exact half of a
+    // kopeck to the even one); the program's decimal separator stays as it is.
     void cashlessAmount_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kopecks");
-        QTest::newRow("comma") << "12,345" << "1235";
+        QTest::newRow("comma, half to the even kopeck below") << "12,345" << "1234";
+        QTest::newRow("half to the even kopeck above") << "12,355" << "1236";
+        QTest::newRow("above the half") << "12,3451" << "1235";
+        QTest::newRow("below the half") << "12,3449" << "1234";
         QTest::newRow("point") << "0.5" << "50";
         QTest::newRow("blanks") << "1 000,01" << "100001";
-        QTest::newRow("half kopeck") << "0,005" << "1";
+        QTest::newRow("half kopeck") << "0,005" << "0";
+        QTest::newRow("exponent") << "1.2345e1" << "1234";
     }
     void cashlessAmount()
     {

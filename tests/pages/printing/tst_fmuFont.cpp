@@ -107,6 +107,12 @@ private Q_SLOTS:
         const QString table = Driver().journal().at(16).written("StringForPrinting").toString().mid(5);
         QCOMPARE(table.size(), 16);
         QCOMPARE(table.at(15), QChar(0xFF));
+        // Every row goes whole with its code in front: no character in it breaks or ends the printed line.
+        static const QRegularExpression lineEnd(QStringLiteral("[\\x00\\n\\x0b\\f\\r\\x{85}]"));
+        for (int i = 0; i < 16; ++i) {
+            const QString row = Driver().journal().at(1 + i).written("StringForPrinting").toString();
+            QVERIFY2(row.size() == 5 + 16 && !row.contains(lineEnd), qPrintable(QString::number(i)));
+        }
         QCOMPARE(dev->paper.first(), "Шрифт 2");
         // A failing line ends the print: the font's name, a line of the table.
         for (int failing : {1, 2}) {

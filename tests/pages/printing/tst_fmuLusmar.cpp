@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(edit("edtClientPaymentID")->text(), payment.clientID);
         QVERIFY(payment.serverID != payment.clientID);
         QCOMPARE(page->QRCode(), payment.payload);
-        QCOMPARE(log(), (QStringList{"СОЗДАНИЕ ОПЛАТЫ", "Ответ процессинга: " + Driver().LusmarProcessingResponse()}));
+        QCOMPARE(log(), (QStringList{"CREATE PAY DATA", "Processing response: " + Driver().LusmarProcessingResponse()}));
         QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
 
         QCOMPARE(decode(shown()).text, payment.payload);
@@ -229,9 +229,9 @@ private Q_SLOTS:
             click(page.get(), "btnCheckStatus");
         QStringList lines = log();
         QCOMPARE(lines.size(), 12);
-        QCOMPARE(lines.mid(0, 3), (QStringList{"СТАТУС", "Статус оплаты:2 [создан в процессинге]", "Статус окончательный: нет"}));
-        QVERIFY(lines.at(3).startsWith(QStringLiteral("Ответ процессинга: {")));
-        QCOMPARE(lines.mid(8, 3), (QStringList{"СТАТУС", "Статус оплаты:4 [успешно выполнен]", "Статус окончательный: да"}));
+        QCOMPARE(lines.mid(0, 3), (QStringList{"STATUS", "Pay status:2 [создан в процессинге]", "Is status final: False"}));
+        QVERIFY(lines.at(3).startsWith(QStringLiteral("Processing response: {")));
+        QCOMPARE(lines.mid(8, 3), (QStringList{"STATUS", "Pay status:4 [успешно выполнен]", "Is status final: True"}));
         QCOMPARE(methods(), (QStringList{"LusmarGetPayStatus", "LusmarGetPayStatus", "LusmarGetPayStatus"}));
 
         control<QPlainTextEdit>(page.get(), "memResult")->clear();
@@ -244,30 +244,30 @@ private Q_SLOTS:
         click(page.get(), "btnRefund");
         click(page.get(), "btnCheckStatus");
         lines = log();
-        QCOMPARE(lines.at(0), QStringLiteral("ВОЗВРАТ"));
-        QCOMPARE(lines.at(1), QStringLiteral("Статус оплаты:9 [в процессе возврата]"));
-        QVERIFY(lines.at(2).startsWith(QStringLiteral("Ответ процессинга: ")));
-        QCOMPARE(lines.at(4), QStringLiteral("Статус оплаты:7 [частично возвращен]"));
-        QCOMPARE(lines.last(), QStringLiteral("Ответ процессинга: ") + Driver().LusmarProcessingResponse());
-        QVERIFY(lines.contains(QStringLiteral("Статус оплаты:8 [возвращен полностью]")));
+        QCOMPARE(lines.at(0), QStringLiteral("REFUND"));
+        QCOMPARE(lines.at(1), QStringLiteral("Pay status:9 [в процессе возврата]"));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Processing response: ")));
+        QCOMPARE(lines.at(4), QStringLiteral("Pay status:7 [частично возвращен]"));
+        QCOMPARE(lines.last(), QStringLiteral("Processing response: ") + Driver().LusmarProcessingResponse());
+        QVERIFY(lines.contains(QStringLiteral("Pay status:8 [возвращен полностью]")));
 
         // More than was paid: refused; the log keeps what was written.
         StatusPanel panel;
         click(page.get(), "btnRefund");
         QCOMPARE(panel.result, QStringLiteral("(115) Команда не поддерживается в данном режиме"));
-        QCOMPARE(log().last(), QStringLiteral("ВОЗВРАТ"));
+        QCOMPARE(log().last(), QStringLiteral("REFUND"));
         // A refused status query logs no status of the query before.
         Driver().injectResult(Method::LusmarGetPayStatus, 0x33);
         click(page.get(), "btnCheckStatus");
-        QCOMPARE(log().last(), QStringLiteral("СТАТУС"));
+        QCOMPARE(log().last(), QStringLiteral("STATUS"));
     }
 
     void cancel()
     {
         createPayment();
         click(page.get(), "btnCancel");
-        QCOMPARE(log().mid(0, 2), (QStringList{"ОТМЕНА", "Статус оплаты:6 [отменен]"}));
-        QCOMPARE(log().at(2), QStringLiteral("Ответ процессинга: ") + Driver().LusmarProcessingResponse());
+        QCOMPARE(log().mid(0, 2), (QStringList{"CANCEL", "Pay status:6 [отменен]"}));
+        QCOMPARE(log().at(2), QStringLiteral("Processing respnose: ") + Driver().LusmarProcessingResponse());
         StatusPanel panel;
         click(page.get(), "btnCancel");
         QCOMPARE(panel.result, QStringLiteral("(115) Команда не поддерживается в данном режиме"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         Driver().clearJournal();
         click(page.get(), "btnCreateCashRegisterCode");
         QCOMPARE(methods(), (QStringList{"LusmarCreateCashRegisterCode", "SaveParams"}));
-        QVERIFY(log().last().startsWith(QStringLiteral("Ответ процессинга: ")));
+        QVERIFY(log().last().startsWith(QStringLiteral("Processing response: ")));
         const QString link = dev->lusmar.cashRegisterCode;
         QCOMPARE(edit("edtCashRegisterCode")->text(), link);
         QCOMPARE(page->QRCode(), link);
@@ -295,7 +295,7 @@ private Q_SLOTS:
         click(page.get(), "btnCreatePayDataByLink");
         QCOMPARE(journalWithAmounts(), QStringList{"LusmarCashRegisterCode=" + link + " Summ1=10.50 LusmarCreatePayDataByCode"});
         QCOMPARE(edit("edtServerPaymentID")->text(), dev->lusmar.payments.last().serverID);
-        QCOMPARE(log().mid(log().size() - 2, 1), QStringList{"СОЗДАНИЕ ОПЛАТЫ ПО КАССОВОЙ ССЫЛКЕ"});
+        QCOMPARE(log().mid(log().size() - 2, 1), QStringList{"CREATE PAY DATA BY CODE"});
         QCOMPARE(page->QRCode(), link);
 
         // Shown again from the field, without the driver.
@@ -497,7 +497,7 @@ private Q_SLOTS:
         click(page.get(), qPrintable(button));
         QVERIFY(edit("edtServerPaymentID")->text().isEmpty());
         QVERIFY(edit("edtClientPaymentID")->text().isEmpty());
-        QVERIFY(!log().last().startsWith(QStringLiteral("Ответ процессинга")));
+        QVERIFY(!log().last().startsWith(QStringLiteral("Processing response")));
         QCOMPARE(page->QRCode(), qrCode);
         if (!qrCode.isEmpty())
             return;

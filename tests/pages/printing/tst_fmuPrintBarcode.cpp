@@ -78,13 +78,13 @@ private Q_SLOTS:
                      qPrintable(c<QComboBox>("cbBarcodeType")->itemText(i)));
     }
 
-    // A fresh page draws its graphics from the first line, "Code128 auto" of the default data, the text not
-    // printed; as a line, the bytes are not swapped.
+    // A fresh page starts on the first barcode type, as every list does: it draws its graphics from the first
+    // line, "0. Code128A" of the default data, the text not printed; as a line, the bytes are not swapped.
     void graphicsStartOnLineOne()
     {
         click(page.get(), "btnPrintBarcodeGraph");
         QCOMPARE(journalText().value(0), QStringLiteral("UseReceiptRibbon=true LineNumber=100 FirstLineNumber=1 "
-                                                        "BarCode=12345678901234567890 BarcodeType=4 BarWidth=2 "
+                                                        "BarCode=12345678901234567890 BarcodeType=0 BarWidth=2 "
                                                         "BarcodeAlignment=0 PrintBarcodeText=0 PrintBarcodeGraph"));
         Driver().clearJournal();
         click(page.get(), "btnPrintBarcodeLine");
@@ -191,18 +191,22 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(page.get()));
     }
 
-    // The page's defaults print by every command. With the cut, the status panel shows the barcode's own
-    // result (its bytes, not the cut's), unless the cut fails.
+    // Every command prints a type it takes: the first one, the page's start, as a line; as graphics it takes
+    // "4. Code128 auto". With the cut, the status panel shows the barcode's own result (its bytes, not the
+    // cut's), unless the cut fails.
     void defaultsPrintByEveryCommand_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("EAN-13") << "btnPrintBarcode";
-        QTest::newRow("line") << "btnPrintBarcodeLine";
-        QTest::newRow("graphics") << "btnPrintBarcodeGraph";
+        QTest::addColumn<int>("type");
+        QTest::newRow("EAN-13") << "btnPrintBarcode" << 0;
+        QTest::newRow("line") << "btnPrintBarcodeLine" << 0;
+        QTest::newRow("graphics") << "btnPrintBarcodeGraph" << 4;
     }
     void defaultsPrintByEveryCommand()
     {
         QFETCH(QString, button);
+        QFETCH(int, type);
+        c<QComboBox>("cbBarcodeType")->setCurrentIndex(type);
         QVERIFY(c<QCheckBox>("chbCutPaper")->isChecked());
         printResultKeptWithCut(page.get(), button);
         if (QTest::currentTestFailed())

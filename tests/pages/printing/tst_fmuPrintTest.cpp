@@ -257,6 +257,19 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(&page, "btnStartSpeedPrintTest")->isEnabled());
     }
 
+    // The speed shows three decimals with the locale's decimal point and no thousands separator: thousands
+    // of lines a second on a register that answers at once.
+    void speedWithoutThousandsSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        TfmPrintTest page;
+        control<QSpinBox>(&page, "sePrintCount")->setValue(5000);
+        click(&page, "btnStartSpeedPrintTest");
+        const QString shown = label(&page, "lblSpeedPrinting");
+        QVERIFY2(QRegularExpression("^\\d{4,},\\d{3}$").match(shown).hasMatch(), qPrintable(shown));
+    }
+
     // The speed is the lines a second the register prints: at 2 ms a line, at most 500.
     void speedFigure()
     {
@@ -336,7 +349,10 @@ private Q_SLOTS:
         QCOMPARE(cp.size(), 16);
         QCOMPARE(cp.at(0).left(5), QStringLiteral("0x00 "));
         QCOMPARE(cp.at(0).size(), 5 + 16);
-        QCOMPARE(cp.at(0).at(5), QChar(0));
+        // The characters that would break or end a line stand as blanks; the others as themselves.
+        QCOMPARE(cp.at(0).mid(5), QStringLiteral(" \x01\x02\x03\x04\x05\x06\x07\x08\t    \x0e\x0f"));
+        QCOMPARE(cp.at(8).at(5 + 5), QLatin1Char(' '));
+        QCOMPARE(cp.at(8).at(5 + 6), QChar(0x86));
         QCOMPARE(cp.at(15), QStringLiteral("0xf0 ") + QString::fromUcs4(U"ðñòóôõö÷øùúûüýþÿ"));
         const QStringList ecr = EcrCodePageLines();
         QCOMPARE(ecr.size(), 32);
@@ -356,6 +372,17 @@ private Q_SLOTS:
         const QString table = control<QPlainTextEdit>(&page, "Memo")->toPlainText();
         QVERIFY(table.startsWith(QStringLiteral("0x00 ")));
         QVERIFY(table.endsWith(CodePageLines().last()));
+        // One line a code row, each sent whole with its code in front.
+        QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("16"));
+        click(&page, "btnPrint");
+        const QList<Tambrel::JournalEntry> rows = PrintingTest::calls("PrintStringWithFont");
+        QCOMPARE(rows.size(), 16);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString row = rows[i].written("StringForPrinting").toString();
+            QCOMPARE(row.size(), 5 + 16);
+            QVERIFY2(row.startsWith(QStringLiteral("0x%1 ").arg(16 * i, 2, 16, QLatin1Char('0'))), qPrintable(row));
+        }
+        Driver().clearJournal();
         click(&page, "edtEcrCodePage");
         QCOMPARE(control<QLabel>(&page, "lblStrCount")->text(), QStringLiteral("32"));
         control<QSpinBox>(&page, "seFontType")->setValue(3);

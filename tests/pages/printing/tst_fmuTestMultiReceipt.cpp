@@ -498,7 +498,8 @@ private Q_SLOTS:
     }
 
     // The run takes its settings when it starts: lists, boxes and fields changed during the run are for the
-    // next run.
+    // next run. Three list choices are read when they are needed: the exact payment type and the ends of the
+    // subject's and the tax system's cycles.
     void settingsTakenOnce()
     {
         setCombo("cbSNO", 1);
@@ -524,13 +525,18 @@ private Q_SLOTS:
         });
         click(page.get(), "btnStart");
         disconnect(recCount, nullptr, this, nullptr);
-        QCOMPARE(written("FNCloseCheckEx", "TaxType"), (QStringList{"1", "2", "1", "2"}));
-        QCOMPARE(written("FNOperation", "PaymentItemSign"), (QStringList{"1", "2", "3", "1"}));
+        QCOMPARE(written("FNCloseCheckEx", "TaxType"), (QStringList{"1", "2", "4", "8"}));
+        QCOMPARE(written("FNOperation", "PaymentItemSign"), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(written("FNOperation", "Tax1"), (QStringList{"4", "4", "4", "4"}));
         QCOMPARE(written("FNOperation", "CheckType"), (QStringList{"1", "1", "1", "1"}));
         QCOMPARE(written("FNOperation", "StringForPrinting"), (QStringList{"1 Товар", "1 Товар", "1 Товар", "1 Товар"}));
-        for (const Tambrel::JournalEntry &e : calls("FNCloseCheckEx"))
-            QVERIFY(e.written("Summ2").value<Currency>() != Currency() && e.written("Summ7").value<Currency>() == Currency());
+        const QList<Tambrel::JournalEntry> closes = calls("FNCloseCheckEx");
+        QCOMPARE(closes.size(), 4);
+        for (int i = 0; i < closes.size(); ++i) {
+            const bool first = i == 0;
+            QVERIFY((closes[i].written("Summ2").value<Currency>() != Currency()) == first);
+            QVERIFY((closes[i].written("Summ7").value<Currency>() != Currency()) == !first);
+        }
         QVERIFY(!methods().contains("FNFindDocument"));
     }
 

@@ -1,0 +1,93 @@
+// Texts a user reads on the pages of both programs, in both interface languages: captions that name fiscal
+// tags, page titles and instructions, and an input error of a masked field (it names the field, never what
+// was typed).
+#include "InterfaceLanguage.h"
+#include "PageTestSupport.h"
+#include "fmuConnectDevice.h"
+#include "fmuOpenRegParamsJ4.h"
+#include "fmuPrintCheckAttributeParams.h"
+#include "fmuWriteSerial.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tessarin;
+using namespace PageTest;
+
+namespace {
+
+// What one row reads: the text as the page shows it.
+using TTextReader = std::function<QString()>;
+
+QString boxCaption(int bit)
+{
+    TfmPrintCheckAttributeParams page;
+    const QByteArray name = "chkAttribute" + QByteArray::number(bit);
+    return control<QCheckBox>(&page, name.constData())->text();
+}
+
+// The error shown when the new service-centre password is not a number.
+QString passwordError(const QString &typed)
+{
+    TfmWriteSerial page;
+    control<QLineEdit>(&page, "edtNewSCPassword")->setText(typed);
+    ShownErrors errors;
+    click(&page, "btnSetSCPassword");
+    return errors.messages.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TTextReader)
+
+class tst_ShownTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { freshDriver(); }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<TTextReader>("read");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("place of settlement, tag 1187") << "tessarin" << TTextReader([] { return boxCaption(2); })
+                                                        << "(1187) Место расчетов" << "(1187) Settlement place";
+        QTest::newRow("measure of quantity, tag 2108")
+            << "tessarin" << TTextReader([] { return boxCaption(17); })
+            << "(2108) (ФФД 1.2) Не печатать меру количества предмета расчета"
+            << "(2108) (FFD 1.2) Do not print the item quantity measure";
+        QTest::newRow("masked password not echoed")
+            << "tessarin" << TTextReader([] { return passwordError(QStringLiteral("12a")); })
+            << "Некорректное значение в поле \"Новый пароль ЦТО\""
+            << "Invalid value in field \"New service centre password\"";
+        QTest::newRow("parameter file page title")
+            << "orvelle" << TTextReader([] { return orvelle::TfmOpenRegParamsJ4().windowTitle(); })
+            << "Открыть файл с параметрами (J4)" << "Open parameter file (J4)";
+        QTest::newRow("connect the device")
+            << "orvelle" << TTextReader([] {
+                   orvelle::TfmConnectDevice page;
+                   return control<QLabel>(&page, "lbl1")->text().section(QLatin1Char('\n'), 0, 0);
+               })
+            << "1. Подключите устройство к ПК" << "1. Connect the device to the computer";
+    }
+    void texts()
+    {
+        QFETCH(QString, program);
+        QFETCH(TTextReader, read);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QCOMPARE(read(), russian);
+        const TInterfaceLanguage language(QStringLiteral("EN"), program);
+        QCOMPARE(read(), english);
+    }
+};
+
+QTEST_MAIN(tst_ShownTexts)
+#include "tst_ShownTexts.moc"
