@@ -1,6 +1,7 @@
 #include "fmuOFDExchangeState.h"
 
 #include "FormKit.h"
+#include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
 
@@ -38,10 +39,16 @@ void TfmOFDExchangeState::FormShow()
 
 void TfmOFDExchangeState::ShowExchangeState()
 {
-    Tambrel::TQuorin &d = Driver();
-    const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-    Check(d.FNGetInfoExchangeStatus());
-    const int count = d.MessageCount();
+    // Until the register answers, the count is not known.
+    FUnsentCount = -1;
+    int count = 0;
+    RunStep([&count] {
+        Tambrel::TQuorin &d = Driver();
+        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+        Check(d.FNGetInfoExchangeStatus());
+        count = d.MessageCount();
+    });
+    FUnsentCount = count;
     if (count != 0)
         lblInfo->setText(tr("Кол-во неотправленных документов в ОФД: %1\r\nПроверьте настройки соединения с Интернет").arg(count));
     else

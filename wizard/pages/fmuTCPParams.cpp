@@ -158,6 +158,9 @@ bool TfmTCPParams::CheckConnection()
 {
     FCheckedIP.clear();
     FCheckedPort.clear();
+    // An address or port that no register can have is refused before the driver is set to it.
+    RequireInput(edtIP, tr("IP адрес"));
+    RequirePort(edtTCPPort, tr("Порт"), 1);
     Tambrel::TQuorin &d = Driver();
     const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
     d.setConnectionType(6); // TCP socket
