@@ -17,7 +17,7 @@ Click &quot;Next&quot; to return to the start</translation>
         <source>Не все документы отправлены в ОФД: неотправленных документов %1.<byte value="xd"/>
 Проверьте настройки соединения с Интернет.<byte value="xd"/>
 Нажмите &quot;Далее&quot; для возврата в начало</source>
-        <translation>Not all documents have been sent to the OFD: %1 documents unsent.<byte value="xd"/>
+        <translation>Not all documents have been sent to the OFD: %1 still unsent.<byte value="xd"/>
 Check the Internet connection settings.<byte value="xd"/>
 Click &quot;Next&quot; to return to the start</translation>
     </message>
