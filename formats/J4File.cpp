@@ -3,10 +3,10 @@
 #include "CodePages.h"
 #include "Exceptions.h"
 #include "FileUtils.h"
+#include "TextFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace orvelle {
 
@@ -100,36 +100,13 @@ QStringList LoadTextLines(const QString &fileName)
         throw tessarin::Exception(QCoreApplication::translate("J4File", "Файл \"%1\" не прочитан: он больше %2 КБ")
                                       .arg(fileName)
                                       .arg(kMaxJ4FileSize / 1024));
-    QString text;
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(data.mid(3));
-    } else if (data.startsWith("\xFF\xFE")) {
-        QStringDecoder decode(QStringDecoder::Utf16LE);
-        text = decode(data.mid(2));
-    } else if (data.startsWith("\xFE\xFF")) {
-        QStringDecoder decode(QStringDecoder::Utf16BE);
-        text = decode(data.mid(2));
-    } else {
-        text = tessarin::AnsiBytesToText(data);
-    }
-    // Lines end at CR LF, CR or LF. Split by hand: a regular expression matches nothing in text that is not
-    // valid UTF-16 (a UTF-16 file with half of a surrogate pair alone), which would make the file one line.
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
-    // A line break ends the last line; it does not begin another.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    // UTF-8 (with or without its mark, as editors save it), UTF-16 with its mark, else the Windows code
+    // page. The text comes with its lines joined by LF, the break after the last one left out.
+    const tessarin::TTextFileContent content = tessarin::DecodeTextFile(data);
+    // An empty file has no line; one line break alone ends one empty line.
+    if (content.Text.isEmpty() && !content.Format.FinalBreak)
+        return {};
+    return content.Text.split(QLatin1Char('\n'));
 }
 
 void SaveAnsiLines(const QString &fileName, const QStringList &lines)

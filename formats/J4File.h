@@ -1,7 +1,8 @@
 #pragma once
 // The customer edition's parameter files: plain text files of lines "key: value" through which the wizard
 // exchanges registration data with the customer's own systems. Written files use the Windows-1251 code
-// page with CR LF after every line; read files may start with a byte-order mark (UTF-8 or UTF-16).
+// page with CR LF after every line; read files are UTF-8 (with or without a byte-order mark), UTF-16 with
+// its mark, or of the Windows-1251 code page.
 //
 // Four kinds of file: the device parameters (TJ4KKTParamsRec), the registration parameters the customer
 // prepares and the registration report (both in the wizard's registration record: J4RegParams.h in the
@@ -79,7 +80,8 @@ quint8 TaxSystemBit(int n);
 // The largest file read: a parameter file is a few dozen short lines (about 2 KB).
 inline constexpr qint64 kMaxJ4FileSize = 64 * 1024;
 
-// The lines of a text file: UTF-8 or UTF-16 when it starts with a byte-order mark, Windows-1251 otherwise.
+// The lines of a text file: in the encoding of its byte-order mark; without one, UTF-8 when the file is
+// valid UTF-8, Windows-1251 otherwise. Lines end at CR LF, CR or LF.
 // Raises tessarin::Exception when the file cannot be read or is larger than kMaxJ4FileSize.
 QStringList LoadTextLines(const QString &fileName);
 // Writes the lines in Windows-1251, each ended by CR LF, replacing the file. Raises tessarin::Exception when

@@ -130,6 +130,7 @@ private Q_SLOTS:
         }
     }
 
+    // Files in the code page, in UTF-8 with or without its mark, and in UTF-16 with its mark.
     void readsFilesWithAByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -137,13 +138,16 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Адрес: ул. Ёлочная\r\nПорт: 1\n");
         QTest::newRow("windows-1251") << cp1251(text) << QStringList();
         QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QStringList();
+        // What an editor on Linux writes: UTF-8 with no mark.
+        QTest::newRow("utf-8 without a mark") << text.toUtf8() << QStringList();
         QStringEncoder le(QStringEncoder::Utf16LE);
         QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") + QByteArray(le(text)) << QStringList();
         QStringEncoder be(QStringEncoder::Utf16BE);
         QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") + QByteArray(be(text)) << QStringList();
-        // Half of a surrogate pair alone is not valid text, but the lines before it are still lines.
+        // Half of a surrogate pair alone is no character (it reads as the replacement character), but the
+        // lines before it are still lines.
         QTest::newRow("utf-16le, stray surrogate") << QByteArray("\xFF\xFE") + QByteArray(le(text)) + QByteArray("\x00\xDC", 2)
-                                                   << QStringList{QString(QChar(0xDC00))};
+                                                   << QStringList{QString(QChar(QChar::ReplacementCharacter))};
     }
     void readsFilesWithAByteOrderMark()
     {

@@ -1,13 +1,14 @@
 // The customer edition's parameter files ("key: value" lines), read from a file of any bytes.
 // Properties: only the project's exception leaves the reader, and only for a file larger than any parameter
-// file; no line read holds a line break; a file without a byte-order mark is read as single-byte text whose
-// lines, written again, read back the same. A registration parameters file made of values from the input,
+// file; no line read holds a line break; lines written again as single-byte text read back the same (unless
+// those bytes happen to be valid UTF-8, which a file without a byte-order mark is read as). A registration parameters file made of values from the input,
 // its lines in any order and its keys in any letter case, loads back to exactly those values.
 
 #include "AnsiText.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
 #include "J4File.h"
+#include "TextFiles.h"
 #include "untRegParams.h"
 
 #include <QFile>
@@ -44,6 +45,13 @@ QByteArray ansiLines(const QStringList &lines)
     return data;
 }
 
+// Bytes the reader takes for UTF-8 although they were written as single-byte text.
+bool readAsUtf8(const QByteArray &data)
+{
+    return !tessarin::DecodeTextFile(data).Format.Ansi
+        && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; });
+}
+
 bool startsWithMark(const QByteArray &data)
 {
     return data.startsWith("\xEF\xBB\xBF") || data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF");
@@ -65,7 +73,7 @@ void checkAnyFile(const QByteArray &data)
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     const QByteArray rewritten = ansiLines(lines);
     if (!startsWithMark(data) && !startsWithMark(Tambrel::textToAnsi(lines.value(0)))
-        && rewritten.size() <= kMaxJ4FileSize) {
+        && rewritten.size() <= kMaxJ4FileSize && !readAsUtf8(rewritten)) {
         writeFile(rewritten);
         FUZZ_CHECK(LoadTextLines(fileName()) == lines);
     }

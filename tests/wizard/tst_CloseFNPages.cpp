@@ -1,6 +1,6 @@
 // Closing the fiscal storage's archive and the settlement-state report on the simulated register: the
-// cashier written, the close sent when the page is entered (once per visit), its refusal shown on the
-// page, the closing report of the customer edition read from the register and saved, and the settlement
+// cashier written, the close sent when the page is entered (once per visit, never again once it went
+// through in the work), its refusal shown on the page, the closing report of the customer edition read from the register and saved, and the settlement
 // report printed or refused.
 #include "Exceptions.h"
 #include "J4File.h"
@@ -194,17 +194,48 @@ private Q_SLOTS:
         QVERIFY(!Driver().Connected());
     }
 
-    // A later visit that the closed storage refuses takes back the save controls the visit before showed.
-    void refusedRevisitHidesCustomerReport()
+    // Back on the page after a close that went through: nothing is sent again (the closed storage would
+    // refuse it), the success stays on the page and the customer edition's closing report can still be
+    // saved. A new work sends the close again, and the refusal takes the save away.
+    void revisitAfterTheCloseSendsNothing_data()
     {
-        Controller().J4Mode = true;
+        QTest::addColumn<bool>("j4");
+        QTest::newRow("ordinary edition") << false;
+        QTest::newRow("customer edition") << true;
+    }
+    void revisitAfterTheCloseSendsNothing()
+    {
+        QFETCH(bool, j4);
+        Controller().J4Mode = j4;
+        Controller().ClearRegParams();
+        tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmCloseFN page;
         host.showPage(&page);
-        QVERIFY(page.btnSaveJ4->isVisibleTo(&page));
+        QCOMPARE(closeCalls(), 1);
+        const int closing = int(m_device->fn.documents.last().number);
+        page.hide();
+        Driver().clearJournal();
+        host.showPage(&page);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(Driver().journal().isEmpty());
+        QCOMPARE(page.lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(page.btnSaveJ4->isVisibleTo(&page), j4);
+        QCOMPARE(page.edtJ4FactoryCode->isVisibleTo(&page), j4);
+        if (j4) {
+            const QString file = m_dir.filePath(QStringLiteral("revisit.txt"));
+            prompts.files << file;
+            page.btnSaveJ4->click();
+            QCOMPARE(LoadTextLines(file).value(15), QStringLiteral("порядковый номер ФД: %1").arg(closing));
+        }
+
+        Controller().ClearRegParams();
         page.hide();
         host.showPage(&page);
+        QCOMPARE(closeCalls(), 1);
         QVERIFY(page.lblStatus->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: ")));
+        QCOMPARE(page.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
         QVERIFY(!page.btnSaveJ4->isVisibleTo(&page));
         QVERIFY(!page.edtJ4FactoryCode->isVisibleTo(&page));
         QVERIFY(!page.lblJ4FactoryCode->isVisibleTo(&page));
@@ -263,12 +294,12 @@ private Q_SLOTS:
         QCOMPARE(closeCalls(), 1);
         QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
 
-        // Back and on again: a new visit, refused by the closed storage.
+        // Back and on again: a new visit of the same work, which sends nothing again.
         w.btnPrev->click();
         QCOMPARE(Controller().CurrentPage, road.page("TfmBeforeCloseFN"));
         QVERIFY(road.next("TfmCloseFN"));
-        QCOMPARE(closeCalls(), 2);
-        QVERIFY(close->lblStatus->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: ")));
+        QCOMPARE(closeCalls(), 1);
+        QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
         QVERIFY(road.next("TfmSelectWorkType"));
     }
 

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "J4File.h"
 #include "Prompts.h"
+#include "RNMUtil.h"
 #include "TestEnvironment.h"
 #include "WizardJournal.h"
 #include "WizardPageHost.h"
@@ -30,15 +31,16 @@ using Tambrel::Sim::SimWorld;
 
 namespace {
 
-// A registration parameter file with the four extended-mode signs given (excise, games, lottery, printer).
-QStringList paramFile(bool excise, bool games, bool lottery, bool printer)
+// A registration parameter file with the four extended-mode signs given (excise, games, lottery, printer)
+// and the registration number given.
+QStringList paramFile(bool excise, bool games, bool lottery, bool printer, const QString &rnm)
 {
     auto flag = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
     return {
         QStringLiteral("наименование пользователя: ООО \"Василек\""),
         QStringLiteral("адрес: г. Псков, ул. Садовая, 2"),
         QStringLiteral("ИНН пользователя: 7707083893"),
-        QStringLiteral("рег. номер ККТ: 0000000002008723"),
+        QStringLiteral("рег. номер ККТ: ") + rnm,
         QStringLiteral("системы налогообложения: 1"),
         QStringLiteral("признак банковского агента: 0"),
         QStringLiteral("признак банковского субагента: 0"),
@@ -79,6 +81,9 @@ class tst_J4Pages : public QObject
         SaveAnsiLines(name, lines);
         return name;
     }
+
+    // The registration number of the file's INN for the register under test.
+    QString rnm() const { return MakeRNM(QStringLiteral("2"), QStringLiteral("7707083893"), m_device->serialNumber); }
 
 private Q_SLOTS:
     void init()
@@ -205,14 +210,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<bool>>("signs"); // excise, games, lottery, printer
         QTest::addColumn<int>("workModeEx");
-        QTest::newRow("none") << QList<bool>{false, false, false, false} << 0x00;
-        QTest::newRow("excise and lottery") << QList<bool>{true, false, true, false} << 0x05;
-        QTest::newRow("games and printer") << QList<bool>{false, true, false, true} << 0x0A;
+        QTest::addColumn<bool>("utf8"); // saved in UTF-8 without a mark, as a Linux editor saves it
+        QTest::newRow("none") << QList<bool>{false, false, false, false} << 0x00 << false;
+        QTest::newRow("excise and lottery") << QList<bool>{true, false, true, false} << 0x05 << false;
+        QTest::newRow("games and printer") << QList<bool>{false, true, false, true} << 0x0A << false;
+        QTest::newRow("utf-8") << QList<bool>{true, false, false, false} << 0x01 << true;
     }
     void openRegistrationFile()
     {
         QFETCH(QList<bool>, signs);
         QFETCH(int, workModeEx);
+        QFETCH(bool, utf8);
         tessarin::TTestPrompts prompts;
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
@@ -229,7 +237,17 @@ private Q_SLOTS:
             m_device->setTableValue(19, 1, 5, QStringLiteral("km.takt.test"));
             m_device->setTableValue(19, 1, 6, 7791);
         }
-        prompts.files << writeParamFile(paramFile(signs[0], signs[1], signs[2], signs[3]));
+        const QStringList lines = paramFile(signs[0], signs[1], signs[2], signs[3], rnm());
+        if (utf8) {
+            const QString name = m_dir.filePath(QStringLiteral("params-utf8.txt"));
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+            file.close();
+            prompts.files << name;
+        } else {
+            prompts.files << writeParamFile(lines);
+        }
         page.Next();
         const TRegParams &p = Controller().RegParams;
         QCOMPARE(p.User, QStringLiteral("ООО \"Василек\""));
@@ -262,7 +280,7 @@ private Q_SLOTS:
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
         host.showPage(&page);
-        prompts.files << writeParamFile(paramFile(false, false, false, false));
+        prompts.files << writeParamFile(paramFile(false, false, false, false, rnm()));
         Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
         Driver().injectResult(Method(method), 0x33);
         QVERIFY(failure([&] { page.Next(); }).startsWith(QStringLiteral("Ошибка 51, ")));
@@ -293,7 +311,7 @@ private Q_SLOTS:
         TestWizardHost host;
         TfmOpenRegParamsJ4 page;
         host.showPage(&page);
-        QStringList lines = paramFile(false, false, false, false);
+        QStringList lines = paramFile(false, false, false, false, rnm());
         if (replacement.isEmpty())
             lines.removeAt(line);
         else
@@ -304,6 +322,63 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
         QVERIFY(WizardJournal::methods().isEmpty()); // the register is not read
         QCOMPARE(Controller().RegParams.User, QStringLiteral("ООО \"Василек\""));
+    }
+
+    // The file's INN and registration number are checked as the INN page checks them: a wrong INN or no
+    // number is refused before the register is read; a number that does not fit the register is asked
+    // about (Cancel first) and taken only when the user confirms it.
+    void registrationFileINNAndRNMChecked_data()
+    {
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<QString>("rnm"); // "*": the number that fits
+        QTest::addColumn<int>("answer");  // the answer to the question, when one is asked
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong check digit") << "7701234561" << "*" << 0
+                                           << "Некорректный ИНН пользователя в файле параметров: 7701234561";
+        QTest::newRow("eleven digits") << "77070838931" << "*" << 0
+                                       << "Некорректный ИНН пользователя в файле параметров: 77070838931";
+        QTest::newRow("no number") << "7707083893" << " " << 0 << "В файле параметров не указан рег. номер ККТ";
+        QTest::newRow("another register's number, cancelled")
+            << "7707083893" << "0000000002008723" << int(QMessageBox::Cancel) << "<abort>";
+        QTest::newRow("another register's number, confirmed")
+            << "7707083893" << "0000000002008723" << int(QMessageBox::Ok) << "";
+        QTest::newRow("blanks around both") << " 7707083893 " << "*" << 0 << "";
+    }
+    void registrationFileINNAndRNMChecked()
+    {
+        QFETCH(QString, inn);
+        QFETCH(QString, rnm);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        const QString number = rnm == QStringLiteral("*") ? this->rnm() : rnm;
+        tessarin::TTestPrompts prompts;
+        if (answer)
+            prompts.buttons << QMessageBox::StandardButton(answer);
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        QStringList lines = paramFile(false, false, false, false, number);
+        lines[2] = QStringLiteral("ИНН пользователя: ") + inn;
+        prompts.files << writeParamFile(lines);
+        Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        QCOMPARE(failure([&] { page.Next(); }), message);
+        QCOMPARE(prompts.messages.size(), answer ? 1 : 0);
+        if (answer) {
+            QCOMPARE(prompts.messages.first().text,
+                     QStringLiteral("Рег. номер ККТ из файла параметров (%1) некорректен для данной ККТ\r\nВсе равно продолжить?").arg(number));
+            QCOMPARE(prompts.messages.first().defaultButton, QMessageBox::Cancel);
+        }
+        if (message.isEmpty()) {
+            QCOMPARE(Controller().NextPageClass, TPageClass("TfmRegParamsJ4"));
+            QCOMPARE(Controller().RegParams.INN, inn.trimmed());
+            QCOMPARE(Controller().RegParams.RNM, number.trimmed());
+        } else {
+            QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
+        }
+        // Refused before the register is read.
+        if (!answer && !message.isEmpty())
+            QVERIFY(WizardJournal::methods().isEmpty());
+        QVERIFY(!Driver().Connected());
     }
 
     void registrationParameters_data()

@@ -14,6 +14,7 @@
 #include "fmuCheckEthernet.h"
 #include "fmuCheckRNDIS.h"
 #include "fmuEthernetParams.h"
+#include "fmuFinalMessage.h"
 #include "fmuOFDExchangeState.h"
 #include "fmuRNDISParams.h"
 #include "fmuSelectNetType.h"
@@ -274,30 +275,39 @@ private Q_SLOTS:
                  QStringLiteral("Настройки Ethernet успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\""));
     }
 
-    // A typing error stops Next before anything reaches the register.
+    // A typing error stops Next before anything reaches the register; a field left empty or a port out of
+    // range is named, and the caret waits in it.
     void badInputWritesNothing_data()
     {
         QTest::addColumn<int>("page"); // 0 Ethernet, 1 RNDIS, 2 Wi-Fi
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("ssid");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Ethernet address") << 0 << "192.168.1.300" << "7790" << "Некорректный IP адрес: 192.168.1.300";
-        QTest::newRow("Ethernet port") << 0 << "192.168.1.3" << "" << "'' - недопустимое целое значение";
-        QTest::newRow("RNDIS address") << 1 << "10.0.0" << "7790" << "Некорректный IP адрес: 10.0.0";
-        QTest::newRow("Wi-Fi address") << 2 << "1.2.3.4.5" << "7790" << "Некорректный IP адрес: 1.2.3.4.5";
+        QTest::addColumn<QString>("focus"); // the edit the caret waits in (none: empty)
+        QTest::newRow("Ethernet address") << 0 << "192.168.1.300" << "7790" << "" << "Некорректный IP адрес: 192.168.1.300" << "";
+        QTest::newRow("RNDIS address") << 1 << "10.0.0" << "7790" << "" << "Некорректный IP адрес: 10.0.0" << "";
+        QTest::newRow("Wi-Fi address") << 2 << "1.2.3.4.5" << "7790" << "Zal-2" << "Некорректный IP адрес: 1.2.3.4.5" << "";
+        QTest::newRow("Ethernet port empty") << 0 << "192.168.1.3" << "" << "" << "Введите значение \"Порт\"!" << "edtTCPPort";
         // A port outside 1..65535 would leave the register half configured when its field refuses it.
-        QTest::newRow("Ethernet port 0") << 0 << "192.168.1.3" << "0" << "Недопустимый номер порта: 0 (допустимо от 1 до 65535)";
-        QTest::newRow("RNDIS port 65536") << 1 << "10.0.0.2" << "65536"
-                                          << "Недопустимый номер порта: 65536 (допустимо от 1 до 65535)";
-        QTest::newRow("Wi-Fi port 99999") << 2 << "1.2.3.4" << "99999"
-                                          << "Недопустимый номер порта: 99999 (допустимо от 1 до 65535)";
+        QTest::newRow("Ethernet port 0") << 0 << "192.168.1.3" << "0" << ""
+                                         << "Недопустимое значение \"Порт\": 0 (допустимо от 1 до 65535)" << "edtTCPPort";
+        QTest::newRow("RNDIS port 65536") << 1 << "10.0.0.2" << "65536" << ""
+                                          << "Недопустимое значение \"Порт\": 65536 (допустимо от 1 до 65535)" << "edtTCPPort";
+        QTest::newRow("Wi-Fi port 99999") << 2 << "1.2.3.4" << "99999" << "Zal-2"
+                                          << "Недопустимое значение \"Порт\": 99999 (допустимо от 1 до 65535)" << "edtTCPPort";
+        // No network name is no network to join (an empty password is an open one).
+        QTest::newRow("Wi-Fi without a network name") << 2 << "1.2.3.4" << "7790" << ""
+                                                      << "Введите значение \"Точка доступа WiFI\"!" << "edtWiFiSSID";
     }
     void badInputWritesNothing()
     {
         QFETCH(int, page);
         QFETCH(QString, address);
         QFETCH(QString, port);
+        QFETCH(QString, ssid);
         QFETCH(QString, message);
+        QFETCH(QString, focus);
         TestWizardHost host;
         tessarin::TTestPrompts prompts;
         std::unique_ptr<TParamPage> p;
@@ -321,11 +331,15 @@ private Q_SLOTS:
             w->chkDHCP->setChecked(false);
             w->ipStatic->setText(address);
             w->edtTCPPort->setText(port);
+            w->edtWiFiSSID->setText(ssid);
+            w->edtWiFiPass->clear();
         }
         Driver().clearJournal();
         QCOMPARE(failure([&] { p->Next(); }), message);
         QVERIFY(WizardJournal::tableWrites().isEmpty());
         QVERIFY(prompts.messages.isEmpty());
+        if (!focus.isEmpty())
+            QCOMPARE(p->focusWidget(), p->findChild<QWidget *>(focus));
     }
 
     void rndisAlwaysStatic()
@@ -362,12 +376,15 @@ private Q_SLOTS:
     void wifiReadsAndWrites_data()
     {
         QTest::addColumn<bool>("dhcp");
-        QTest::newRow("static") << false;
-        QTest::newRow("DHCP") << true;
+        QTest::addColumn<QString>("password");
+        QTest::newRow("static") << false << "n3w-pass";
+        QTest::newRow("DHCP") << true << "n3w-pass";
+        QTest::newRow("DHCP, open network") << true << ""; // no password to join
     }
     void wifiReadsAndWrites()
     {
         QFETCH(bool, dhcp);
+        QFETCH(QString, password);
         setStr(21, 7, QStringLiteral("Kassa-AP"));
         setStr(21, 8, QStringLiteral("s3cr3t-pass"));
         setInt(22, 1, 1);
@@ -406,18 +423,18 @@ private Q_SLOTS:
 
         page.chkDHCP->setChecked(dhcp);
         page.edtWiFiSSID->setText(QStringLiteral("Zal-2"));
-        page.edtWiFiPass->setText(QStringLiteral("n3w-pass"));
+        page.edtWiFiPass->setText(password);
         page.ipDNS->setText(QStringLiteral("192.168.7.3"));
         Driver().clearJournal();
         page.Next();
-        QStringList expected{"21.3=1", "21.6=1", "21.7=Zal-2", "21.8=n3w-pass"};
+        QStringList expected{"21.3=1", "21.6=1", "21.7=Zal-2", "21.8=" + password};
         if (dhcp)
             expected << "22.1=0";
         else
             expected << "22.1=1" << "22.2=192.168.7.20" << "22.3=255.255.255.128" << "22.4=192.168.7.1" << "22.5=192.168.7.3";
         expected << "21.9=0" << "21.4=7011";
         QCOMPARE(WizardJournal::tableWrites(), expected);
-        QCOMPARE(strAt(21, 8), QStringLiteral("n3w-pass"));
+        QCOMPARE(strAt(21, 8), password);
         // The road goes on instead of ending here.
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmOFDExchangeState"));
         QCOMPARE(prompts.messages.value(0).text,
@@ -486,6 +503,66 @@ private Q_SLOTS:
         QVERIFY(m_errors.first().startsWith(QStringLiteral("Ошибка 2, ")));
         page.Next();
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmFinalMessage"));
+    }
+
+    // The last page after the exchange check: documents still unsent (or a register that did not say) are
+    // no success; the other roads end as before.
+    void finalPageAfterTheExchangeCheck_data()
+    {
+        QTest::addColumn<int>("unsent"); // -1: the register refuses the query
+        QTest::addColumn<bool>("fromExchange");
+        QTest::addColumn<QString>("text");
+        const QString done = QStringLiteral("Все шаги выполнены. \r\nНажмите \"Далее\" для возврата в начало");
+        QTest::newRow("all sent") << 0 << true << done;
+        QTest::newRow("three unsent") << 3 << true
+                                      << "Не все документы отправлены в ОФД: неотправленных документов 3.\r\n"
+                                         "Проверьте настройки соединения с Интернет.\r\nНажмите \"Далее\" для возврата в начало";
+        QTest::newRow("not answered") << -1 << true
+                                      << "Отправка документов в ОФД не проверена: ККТ не ответила.\r\n"
+                                         "Нажмите \"Далее\" для возврата в начало";
+        QTest::newRow("another road") << 3 << false << done;
+    }
+    void finalPageAfterTheExchangeCheck()
+    {
+        QFETCH(int, unsent);
+        QFETCH(bool, fromExchange);
+        QFETCH(QString, text);
+        {
+            std::lock_guard lock(m_device->mutex);
+            for (Tambrel::Sim::FNDocument &d : m_device->fn.documents)
+                d.sentToOFD = true;
+            for (int i = 0; i < unsent; ++i) {
+                Tambrel::Sim::FNDocument doc;
+                doc.number = 200 + i;
+                doc.type = 3;
+                doc.dateTime = QDateTime::currentDateTime();
+                m_device->fn.documents.append(doc);
+            }
+        }
+        if (unsent < 0)
+            Driver().injectResult(Tambrel::Method::FNGetInfoExchangeStatus, 0x02);
+        TestWizardHost host;
+        TfmOFDExchangeState exchange;
+        host.showPage(&exchange);
+        exchange.Next();
+        TfmFinalMessage last;
+        last.PrevPage = fromExchange ? static_cast<TParamPage *>(&exchange) : nullptr;
+        exchange.hide();
+        host.showPage(&last);
+        QCOMPARE(last.lblInfo->text(), text);
+        // Shown again after all was sent: the success comes back.
+        if (unsent != 0 && fromExchange) {
+            {
+                std::lock_guard lock(m_device->mutex);
+                for (Tambrel::Sim::FNDocument &d : m_device->fn.documents)
+                    d.sentToOFD = true;
+            }
+            last.hide();
+            host.showPage(&exchange);
+            exchange.hide();
+            host.showPage(&last);
+            QCOMPARE(last.lblInfo->text(), QStringLiteral("Все шаги выполнены. \r\nНажмите \"Далее\" для возврата в начало"));
+        }
     }
 
     // The check pages: the check starts when the page is shown, "Далее >" and home wait for its end, and the

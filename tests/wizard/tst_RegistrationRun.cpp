@@ -7,6 +7,7 @@
 #include "Prompts.h"
 #include "QuorinSearchDevice.h"
 #include "RNMUtil.h"
+#include "StepTask.h"
 #include "TestEnvironment.h"
 #include "WizardJournal.h"
 #include "WizardPageHost.h"
@@ -491,6 +492,56 @@ private Q_SLOTS:
         QVERIFY(!WizardJournal::methods().contains(QStringLiteral("FeedDocument")));
         QCOMPARE(WizardJournal::methods().last(), QStringLiteral("Disconnect"));
         QVERIFY(m_errors.isEmpty());
+    }
+
+    // Closing the window while the registration runs (a slow register) does not leave the user without its
+    // outcome: the window stays open, says what it waits for, and then shows the registration's result;
+    // once it is shown, the window closes as usual.
+    void closingTheWindowDuringTheRegistrationShowsItsResult_data()
+    {
+        QTest::addColumn<bool>("firstTime");
+        QTest::newRow("registration") << true;
+        QTest::newRow("re-registration") << false;
+    }
+    void closingTheWindowDuringTheRegistrationShowsItsResult()
+    {
+        QFETCH(bool, firstTime);
+        if (!firstTime)
+            registerNow();
+        collectData(firstTime, false);
+        const qsizetype documents = m_device->fn.documents.size();
+        tessarin::TTestPrompts prompts;
+        TfmMain window;
+        window.show();
+        const int index = window.Pages()->PageIndexByClass(TPageClass::of<TfmFiscalizationBefore>());
+        Controller().CurrentPage = window.Pages()->GetItem(index);
+        window.ShowPage(index);
+        QVERIFY(window.btnNext->isEnabled());
+        m_device->internals.latencyUs = 20000;
+        bool closedDuring = false;
+        QTimer::singleShot(150, &window, [&] {
+            closedDuring = !TStepTask::IrreversibleRunning().isEmpty();
+            window.close();
+        });
+        window.btnNext->click();
+        m_device->internals.latencyUs = 0;
+        QVERIFY(closedDuring);
+        QVERIFY(window.isVisible());
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text,
+                 firstTime ? QStringLiteral("Выполняется регистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
+                                            "будет показан ее результат, после чего окно можно закрыть.")
+                           : QStringLiteral("Выполняется перерегистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
+                                            "будет показан ее результат, после чего окно можно закрыть."));
+        QCOMPARE(m_device->fn.documents.size(), documents + 1);
+        auto *info = static_cast<TfmFiscalizationInfo *>(window.Pages()->PageByClass(TPageClass::of<TfmFiscalizationInfo>()));
+        QCOMPARE(Controller().CurrentPage, info);
+        QVERIFY(info->isVisible());
+        QVERIFY(info->ResultRead());
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(prompts.messages.size(), 1);
     }
 
     // A busy printer is given time between two tries of a line.

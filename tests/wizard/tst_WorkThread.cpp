@@ -7,6 +7,7 @@
 #include "WorkThread.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void stepRaisesWhatItsWorkRaised();
     void stepTakesNoInputButTheClose();
     void stoppedStepEndsAtItsNextCheck();
+    void irreversibleStepTakesTheAnswerToAMessage();
 };
 
 void tst_WorkThread::stateOutcomes_data()
@@ -685,6 +687,42 @@ void tst_WorkThread::stoppedStepEndsAtItsNextCheck()
         ++ran;
     });
     QCOMPARE(ran, 1);
+}
+
+// An irreversible step is known while it runs (the window asks before it closes) and only then; a message
+// opened while a step runs takes the user's click, which the window itself still does not.
+void tst_WorkThread::irreversibleStepTakesTheAnswerToAMessage()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Далее >"), &window);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString during;
+    int answer = -1;
+    QTimer::singleShot(50, &window, [&] {
+        during = TStepTask::IrreversibleRunning();
+        QDialog message(&window);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &message);
+        connect(ok, &QPushButton::clicked, &message, &QDialog::accept);
+        QTimer::singleShot(50, &message, [&] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTimer::singleShot(2000, &message, &QDialog::reject); // the click was not taken
+        answer = message.exec();
+    });
+    RunIrreversibleStep(QStringLiteral("Выполняется регистрация ККТ"), [] { QThread::msleep(400); });
+    QCOMPARE(during, QStringLiteral("Выполняется регистрация ККТ"));
+    QCOMPARE(answer, int(QDialog::Accepted));
+    QCOMPARE(clicks, 0);
+    QVERIFY(TStepTask::IrreversibleRunning().isEmpty());
+    // An ordinary step is not an irreversible one.
+    during = QStringLiteral("?");
+    QTimer::singleShot(20, &window, [&during] { during = TStepTask::IrreversibleRunning(); });
+    RunStep([] { QThread::msleep(200); });
+    QVERIFY(during.isEmpty());
 }
 
 QTEST_MAIN(tst_WorkThread)

@@ -409,10 +409,31 @@ private Q_SLOTS:
         QCOMPARE(writes, (QStringList{"ConnectionType=6", "ProtocolType=0", "ComputerName=127.0.0.1",
                                       "UseIPAddress=false", "TCPPort=7778", "TCPConnectionTimeout=2000"}));
 
-        // A port that is not a number is refused with the conversion error.
-        tcp->edtTCPPort->setText(QString());
-        tcp->btnCheckConnection->click();
-        QCOMPARE(errors, QStringList{"'' - недопустимое целое значение"});
+        // An empty address or port, or a port out of range, is refused with its field named and the caret
+        // in it, before the driver is set to it.
+        const struct
+        {
+            QString ip, port, message;
+            QLineEdit *edit;
+        } refused[] = {
+            {QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Введите значение \"Порт\"!"), tcp->edtTCPPort},
+            {QStringLiteral("127.0.0.1"), QStringLiteral("70000"),
+             QStringLiteral("Недопустимое значение \"Порт\": 70000 (допустимо от 1 до 65535)"), tcp->edtTCPPort},
+            {QStringLiteral("127.0.0.1"), QStringLiteral("0"),
+             QStringLiteral("Недопустимое значение \"Порт\": 0 (допустимо от 1 до 65535)"), tcp->edtTCPPort},
+            {QString(), QStringLiteral("7778"), QStringLiteral("Введите значение \"IP адрес\"!"), tcp->edtIP},
+        };
+        for (const auto &r : refused) {
+            errors.clear();
+            Driver().clearJournal();
+            tcp->edtIP->setText(r.ip);
+            tcp->edtTCPPort->setText(r.port);
+            tcp->btnCheckConnection->click();
+            QCOMPARE(errors, QStringList{r.message});
+            QVERIFY(Driver().journal().isEmpty());
+            QCOMPARE(tcp->focusWidget(), r.edit);
+        }
+        tcp->edtIP->setText(QStringLiteral("127.0.0.1"));
 
         // A failing serial-number read shows the driver layer's message.
         errors.clear();

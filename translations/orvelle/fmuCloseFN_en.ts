@@ -27,5 +27,11 @@
         <source>Сохранить в формате J4</source>
         <translation>Save in J4 format</translation>
     </message>
+    <message>
+        <source>Выполняется закрытие архива ФН, прервать его нельзя.<byte value="xd"/>
+Дождитесь его завершения: будет показан его результат, после чего окно можно закрыть.</source>
+        <translation>The FN archive is being closed; this cannot be interrupted.<byte value="xd"/>
+Wait for it to end: its result will be shown, after which the window can be closed.</translation>
+    </message>
 </context>
 </TS>

@@ -41,5 +41,9 @@
         <translation>The Ethernet settings have been written.<byte value="xd"/>
 Restart the device and press &quot;OK&quot;</translation>
     </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
 </context>
 </TS>

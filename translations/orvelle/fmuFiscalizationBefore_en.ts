@@ -31,5 +31,17 @@ Re-register it once more?</translation>
         <source>Внимание!</source>
         <translation>Attention!</translation>
     </message>
+    <message>
+        <source>Выполняется регистрация ККТ, прервать ее нельзя.<byte value="xd"/>
+Дождитесь ее завершения: будет показан ее результат, после чего окно можно закрыть.</source>
+        <translation>The cash register is being registered; this cannot be interrupted.<byte value="xd"/>
+Wait for it to end: its result will be shown, after which the window can be closed.</translation>
+    </message>
+    <message>
+        <source>Выполняется перерегистрация ККТ, прервать ее нельзя.<byte value="xd"/>
+Дождитесь ее завершения: будет показан ее результат, после чего окно можно закрыть.</source>
+        <translation>The cash register is being re-registered; this cannot be interrupted.<byte value="xd"/>
+Wait for it to end: its result will be shown, after which the window can be closed.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,23 @@
         <source>Открыть файл с параметрами (J4)</source>
         <translation>Open parameter file (J4)</translation>
     </message>
+    <message>
+        <source>Некорректный ИНН пользователя в файле параметров: %1</source>
+        <translation>Invalid user INN in the parameter file: %1</translation>
+    </message>
+    <message>
+        <source>В файле параметров не указан рег. номер ККТ</source>
+        <translation>The parameter file gives no registration number of the cash register</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Рег. номер ККТ из файла параметров (%1) некорректен для данной ККТ<byte value="xd"/>
+Все равно продолжить?</source>
+        <translation>The registration number from the parameter file (%1) is invalid for this cash register<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
 </context>
 </TS>

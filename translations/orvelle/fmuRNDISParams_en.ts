@@ -37,5 +37,9 @@
         <translation>The RNDIS settings have been written.<byte value="xd"/>
 Restart the device and press &quot;OK&quot;</translation>
     </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
 </context>
 </TS>

@@ -53,5 +53,13 @@
         <translation>The Wi-Fi settings have been written.<byte value="xd"/>
 Restart the device and press &quot;OK&quot;</translation>
     </message>
+    <message>
+        <source>Точка доступа WiFI</source>
+        <translation>Wi-Fi access point</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
 </context>
 </TS>

@@ -4,12 +4,16 @@
 #include "SequenceLock.h"
 #include "untController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +40,8 @@ bool onGuiThread()
 
 // While a step runs: the user's clicks, keys and wheel go nowhere, the window's close still comes
 // through (a window-system close is not an input event), the cursor says the program is busy and the
-// window's navigation buttons are off; at the end they are put back as they were.
+// window's navigation buttons are off; at the end they are put back as they were. A modal message opened
+// while the step runs (what the window says when it is closed meanwhile) takes the user's answer.
 class TInputBlock : public QObject
 {
 public:
@@ -47,6 +52,8 @@ public:
             QGuiApplication::setOverrideCursor(Qt::BusyCursor);
             FCursor = true;
         }
+        if (FCursor)
+            FModalBefore = QApplication::activeModalWidget();
         FHost = Controller().Host();
         if (FHost) {
             FNavigation = FHost->Navigation();
@@ -65,12 +72,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->isInputEvent() || event->type() == QEvent::Shortcut)
+        if ((event->isInputEvent() || event->type() == QEvent::Shortcut) && !InModalOpenedSince(watched))
             return true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool InModalOpenedSince(QObject *watched) const
+    {
+        QWidget *modal = FCursor ? QApplication::activeModalWidget() : nullptr;
+        if (!modal || modal == FModalBefore)
+            return false;
+        if (watched->isWidgetType())
+            return static_cast<QWidget *>(watched)->window() == modal;
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            return window == modal->windowHandle();
+        return false;
+    }
+
+    QPointer<QWidget> FModalBefore;
     bool FCursor = false;
     TWizardHost *FHost = nullptr;
     TNavigation FNavigation;
@@ -121,6 +141,14 @@ void TStepTask::Run()
         std::rethrow_exception(FError);
 }
 
+QString TStepTask::IrreversibleRunning()
+{
+    for (const TStepTask *step : runningSteps())
+        if (!step->FIrreversible.isEmpty())
+            return step->FIrreversible;
+    return {};
+}
+
 void TStepTask::StopRunning()
 {
     for (TStepTask *step : runningSteps())
@@ -144,6 +172,17 @@ void RunStep(std::function<void()> work)
         return;
     }
     TStepTask step(std::move(work));
+    step.Run();
+}
+
+void RunIrreversibleStep(const QString &notice, std::function<void()> work)
+{
+    if (!onGuiThread()) {
+        work();
+        return;
+    }
+    TStepTask step(std::move(work));
+    step.SetIrreversible(notice);
     step.Run();
 }
 

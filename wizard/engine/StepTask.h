@@ -10,9 +10,17 @@
 // sequence that no other access comes in between. Closing the window stops the step (StopRunning): its
 // work ends at its next CheckStop, and the step ends with a silent abort. Work with no CheckStop (a
 // registration, once begun) runs to its end.
+//
+// A step that changes the register for good (a registration, the close of the storage's archive) is run
+// as an irreversible one: while it runs the window is not closed (it asks IrreversibleRunning and tells
+// the user what it waits for), so that the user sees what became of the register. A message shown while a
+// step runs takes the user's answer.
 
 #include "WorkThread.h"
 
+#include <QString>
+
+#include <atomic>
 #include <exception>
 #include <functional>
 
@@ -27,6 +35,12 @@ public:
     // (tessarin::EAbort when the step was stopped). Called off the GUI thread, it runs the work at once.
     void Run();
 
+    // Marks the step as one that cannot be undone or stopped once begun; the text says so to a user who
+    // closes the window meanwhile.
+    void SetIrreversible(const QString &notice) { FIrreversible = notice; }
+    // The text of an irreversible step running now; empty when none runs.
+    static QString IrreversibleRunning();
+
     // Asks every step running now to stop, without waiting (the window is closing).
     static void StopRunning();
     // Called by a step's work between its calls: raises tessarin::EAbort once the step was asked to stop.
@@ -40,9 +54,12 @@ private:
     std::function<void()> FWork;
     std::exception_ptr FError;
     std::atomic<bool> FStopRequested{false};
+    QString FIrreversible;
 };
 
 // Runs the work as a step of its own (TStepTask::Run).
 void RunStep(std::function<void()> work);
+// Runs the work as an irreversible step (TStepTask::SetIrreversible) of its own.
+void RunIrreversibleStep(const QString &notice, std::function<void()> work);
 
 } // namespace orvelle

@@ -33,6 +33,7 @@ void TController::ClearRegParams()
     p.FFD = NotChosen;
     p.OFDPort = 0;
     RegistrationDone = false;
+    ArchiveClosed = false;
 }
 
 void TController::Next()

@@ -68,10 +68,11 @@ public:
     TRegParams RegParams;            // the registration data
     bool J4Mode = false;             // customer edition (J4.ini next to the program)
     bool RegistrationDone = false;   // the registration of this work went through (a new work clears it)
+    bool ArchiveClosed = false;      // the storage's archive was closed in this work (a new work clears it)
 
     // Resets the registration data for a new work: texts emptied, the one-byte choices, ReasonCode and FFD
     // set to NotChosen (255), OFDPort 0; every other field of RegParams keeps its value. The new work has
-    // registered nothing yet (RegistrationDone false).
+    // registered and closed nothing yet (RegistrationDone and ArchiveClosed false).
     void ClearRegParams();
 
     // Forwarded to the host (nothing happens without one).

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <exception>
+
 namespace orvelle {
 
 namespace kit = tessarin::kit;
@@ -42,37 +44,60 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
 
 void TfmCloseFN::FormShow()
 {
+    TController &c = Controller();
+    // Back on the page after the archive was closed in this work: the close is not sent again (the closed
+    // storage would refuse it); the page shows its outcome and keeps the closing report's save.
+    if (c.ArchiveClosed) {
+        ShowOutcome(true, {});
+        return;
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
         w->hide();
     lblStatus->clear();
+    FJ4Read = false;
 
-    int result = 0;
-    QString failure;
-    RunStep([&result, &failure] {
-        Tambrel::TQuorin &d = Driver();
-        const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
-        result = d.FNCloseFiscalMode();
-        if (result != 0)
-            failure = tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription());
-    });
-    QPalette palette = lblStatus->palette();
-    if (result != 0) {
-        palette.setColor(QPalette::WindowText, Qt::red);
-        lblStatus->setPalette(palette);
-        lblStatus->setText(failure);
-        return;
+    const bool j4 = c.J4Mode;
+    bool closed = false;
+    QString refusal;
+    std::exception_ptr unread;
+    try {
+        RunIrreversibleStep(tr("Выполняется закрытие архива ФН, прервать его нельзя.\r\nДождитесь его завершения: будет показан его результат, после чего окно можно закрыть."),
+                            [&] {
+                                Tambrel::TQuorin &d = Driver();
+                                const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
+                                if (d.FNCloseFiscalMode() != 0) {
+                                    refusal = tr("Ошибка при закрытии архива ФН: %1, %2").arg(d.ResultCode()).arg(d.ResultCodeDescription());
+                                    return;
+                                }
+                                closed = true;
+                                if (j4)
+                                    ReadJ4Params();
+                            });
+    } catch (...) {
+        // The archive is closed all the same when only the closing report could not be read.
+        if (!closed)
+            throw;
+        unread = std::current_exception();
     }
-    palette.setColor(QPalette::WindowText, Qt::black);
+    if (closed) {
+        c.ArchiveClosed = true;
+        FJ4Read = j4 && !unread;
+    }
+    ShowOutcome(closed, refusal);
+    if (unread)
+        std::rethrow_exception(unread);
+}
+
+void TfmCloseFN::ShowOutcome(bool closed, const QString &refusal)
+{
+    QPalette palette = lblStatus->palette();
+    palette.setColor(QPalette::WindowText, closed ? QColor(Qt::black) : QColor(Qt::red));
     lblStatus->setPalette(palette);
-    lblStatus->setText(tr("Архив ФН успешно закрыт "));
-    if (!Controller().J4Mode)
-        return;
-    RunStep([this] {
-        const auto disconnect = qScopeGuard([] { Driver().Disconnect(); });
-        ReadJ4Params();
-    });
+    lblStatus->setText(closed ? tr("Архив ФН успешно закрыт ") : refusal);
+    // The closing report is offered in the customer edition once its values are read.
+    const bool offer = closed && FJ4Read && Controller().J4Mode;
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
-        w->show();
+        w->setVisible(offer);
 }
 
 void TfmCloseFN::ReadJ4Params()

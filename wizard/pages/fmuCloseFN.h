@@ -1,6 +1,7 @@
 #pragma once
 // "Закрытие архива ФН", second step: closes the fiscal storage's archive when the page is entered and shows
-// the outcome; in the customer edition it then offers the closing report file.
+// the outcome; in the customer edition it then offers the closing report file. A close that went through
+// is not sent again when the user comes back to the page in the same work.
 
 #include "J4File.h"
 #include "ParamPage.h"
@@ -30,14 +31,18 @@ public:
     void btnSaveJ4Click();
 
 protected:
-    // Runs once per visit of the page (the wizard's page activation), so the irreversible close is sent
-    // once for each time the user comes to the page.
+    // Runs once per visit of the page (the wizard's page activation). The irreversible close is sent until
+    // it succeeds in this work; a later visit shows its outcome without sending it again.
     void FormShow() override;
 
 private:
     void ReadJ4Params();
+    // The close's outcome on the page: the success, or the register's refusal in red; the customer
+    // edition's closing report offered when it was read.
+    void ShowOutcome(bool closed, const QString &refusal);
 
     TJ4CloseFNRec FJ4Params;
+    bool FJ4Read = false; // FJ4Params hold the report of the close made in this work
 };
 
 } // namespace orvelle

@@ -78,6 +78,7 @@ void TfmEthernetParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
     const bool dhcp = chkDHCP->isChecked();
+    RequirePort(edtTCPPort, tr("Порт"), 1);
     const int port = StrToPort(edtTCPPort->text());
     const TNetworkAddressFields::TBytes addresses = dhcp ? TNetworkAddressFields::TBytes{} : FAddress->Bytes();
 

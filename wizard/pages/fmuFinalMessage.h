@@ -1,5 +1,6 @@
 #pragma once
-// "Завершение": the last page of every road; "Далее >" starts the wizard over.
+// "Завершение": the last page of every road; "Далее >" starts the wizard over. After the check of the OFD
+// exchange it says when documents remain unsent (or the register did not say).
 
 #include "ParamPage.h"
 
@@ -17,6 +18,9 @@ public:
     QLabel *lblInfo = nullptr;
 
     void Next() override;
+
+protected:
+    void FormShow() override;
 };
 
 } // namespace orvelle

@@ -93,9 +93,12 @@ void TfmFiscalizationBefore::Next()
         c.NextPageClass = TPageClass("TfmFiscalizationInfo");
         return;
     }
-    // Once begun the registration runs to its end, also when the window is closed meanwhile.
+    // Once begun the registration runs to its end; the window waits for it and shows its result.
     const TRegParams params = c.RegParams;
-    RunStep([&params] {
+    const QString notice = params.FirstTime
+        ? tr("Выполняется регистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: будет показан ее результат, после чего окно можно закрыть.")
+        : tr("Выполняется перерегистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: будет показан ее результат, после чего окно можно закрыть.");
+    RunIrreversibleStep(notice, [&params] {
         const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
         RegisterKKT(params);
     });

@@ -483,6 +483,13 @@ void TfmMain::showEvent(QShowEvent *event)
 
 void TfmMain::closeEvent(QCloseEvent *event)
 {
+    // A change to the register that cannot be stopped once begun (a registration, the archive's close) is
+    // waited for with the window open: the user is told why, and then sees what became of the register.
+    if (const QString notice = TStepTask::IrreversibleRunning(); !notice.isEmpty()) {
+        event->ignore();
+        tessarin::Prompts::Information(this, windowTitle(), notice);
+        return;
+    }
     // A page's step on the register that the window waits for ends at its next stop point.
     TStepTask::StopRunning();
     CallHandler([this] { FPages->CloseEvent(); });

@@ -39,6 +39,8 @@ void TfmOFDExchangeState::FormShow()
 
 void TfmOFDExchangeState::ShowExchangeState()
 {
+    // Until the register answers, the count is not known.
+    FUnsentCount = -1;
     int count = 0;
     RunStep([&count] {
         Tambrel::TQuorin &d = Driver();
@@ -46,6 +48,7 @@ void TfmOFDExchangeState::ShowExchangeState()
         Check(d.FNGetInfoExchangeStatus());
         count = d.MessageCount();
     });
+    FUnsentCount = count;
     if (count != 0)
         lblInfo->setText(tr("Кол-во неотправленных документов в ОФД: %1\r\nПроверьте настройки соединения с Интернет").arg(count));
     else

@@ -21,9 +21,14 @@ public:
 
     void Next() override;
     void ShowExchangeState();
+    // The documents the register had not sent to the OFD when last asked; -1 when it did not answer.
+    int UnsentCount() const { return FUnsentCount; }
 
 protected:
     void FormShow() override;
+
+private:
+    int FUnsentCount = -1;
 };
 
 } // namespace orvelle

@@ -1,7 +1,9 @@
 #include "fmuOpenRegParamsJ4.h"
 
+#include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "RNMUtil.h"
 #include "StepTask.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -38,24 +40,53 @@ void TfmOpenRegParamsJ4::Next()
     }
     TRegParams &p = c.RegParams;
     p.LoadFromJ4File(fileName);
+    // The user's INN and the registration number are checked as the INN page checks what is typed there,
+    // long before anything is written to the register. Blanks around them are no part of either.
+    p.INN = p.INN.trimmed();
+    p.RNM = p.RNM.trimmed();
+    if (!IsValidINN(p.INN))
+        throw tessarin::Exception(tr("Некорректный ИНН пользователя в файле параметров: %1").arg(p.INN));
+    if (p.RNM.isEmpty())
+        throw tessarin::Exception(tr("В файле параметров не указан рег. номер ККТ"));
     // The extended work modes the file speaks of (excise goods, games, lottery, printer in an automat);
     // every other extended mode stays off.
     p.WorkModeEx = (p.ExciseSign ? 0x01 : 0) | (p.GameSign ? 0x02 : 0) | (p.LotterySign ? 0x04 : 0)
                  | (p.PrinterInAutomat ? 0x08 : 0);
-    RunStep([&p] {
+    QString fnSerial;
+    QString kktSerial;
+    QString ofdUrl;
+    QString serverKM;
+    int portKM = 0;
+    RunStep([&] {
         Tambrel::TQuorin &d = Driver();
         const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
         Check(d.FNGetSerial());
-        p.FNSerial = d.SerialNumber();
+        fnSerial = d.SerialNumber();
         Check(d.ReadSerialNumber());
-        p.KKTSerial = d.SerialNumber();
+        kktSerial = d.SerialNumber();
         // The file carries neither the OFD site nor the marking-code server: the registration writes back
         // what the register holds (the server and its port only if FFD 1.2 is chosen on the next page).
-        p.OFDUrl = ReadTableStr(18, 1, 11);
-        p.ServerKM = ReadTableStrOpt(19, 1, 5);
-        p.PortKM = ReadTableIntOpt(19, 1, 6);
+        ofdUrl = ReadTableStr(18, 1, 11);
+        serverKM = ReadTableStrOpt(19, 1, 5);
+        portKM = ReadTableIntOpt(19, 1, 6);
     });
+    p.FNSerial = fnSerial;
+    p.KKTSerial = kktSerial;
+    p.OFDUrl = ofdUrl;
+    p.ServerKM = serverKM;
+    p.PortKM = portKM;
+    if (!CheckRNM(p.RNM, p.INN, kktSerial.trimmed()) && !ConfirmRNM(p.RNM))
+        throw tessarin::EAbort();
     c.NextPageClass = TPageClass("TfmRegParamsJ4");
+}
+
+bool TfmOpenRegParamsJ4::ConfirmRNM(const QString &rnm)
+{
+    const auto answer = tessarin::Prompts::Message(
+        this, QMessageBox::Warning, tr("Внимание!"),
+        tr("Рег. номер ККТ из файла параметров (%1) некорректен для данной ККТ\r\nВсе равно продолжить?").arg(rnm),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
 }
 
 } // namespace orvelle

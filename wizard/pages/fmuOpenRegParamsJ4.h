@@ -1,6 +1,8 @@
 #pragma once
 // "Открыть файл с параметрами (J4)", customer edition: loads the customer's registration parameter file
-// into the registration data.
+// into the registration data. The user's INN and the registration number of the file are checked as the
+// INN page checks them: a wrong INN is refused, a registration number that does not fit the register is
+// taken only when the user confirms it.
 
 #include "ParamPage.h"
 
@@ -18,6 +20,10 @@ public:
     QLabel *lbl2 = nullptr;
 
     void Next() override;
+
+private:
+    // Asks whether to go on with a registration number that does not fit the register (Cancel first).
+    bool ConfirmRNM(const QString &rnm);
 };
 
 } // namespace orvelle

@@ -63,6 +63,7 @@ void TfmRNDISParams::FormShow()
 void TfmRNDISParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
+    RequirePort(edtTCPPort, tr("Порт"), 1);
     const int port = StrToPort(edtTCPPort->text());
     const TNetworkAddressFields::TBytes addresses = FAddress->Bytes();
 

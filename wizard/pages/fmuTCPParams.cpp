@@ -159,6 +159,9 @@ bool TfmTCPParams::CheckConnection()
 {
     FCheckedIP.clear();
     FCheckedPort.clear();
+    // An address or port that no register can have is refused before the driver is set to it.
+    RequireInput(edtIP, tr("IP адрес"));
+    RequirePort(edtTCPPort, tr("Порт"), 1);
     const QString ip = edtIP->text();
     const int port = StrToInt(edtTCPPort->text());
     int code = 0;

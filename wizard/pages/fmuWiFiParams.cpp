@@ -103,6 +103,9 @@ void TfmWiFiParams::Next()
 {
     // What was typed is checked before anything is written, so a typing error changes nothing.
     const bool dhcp = chkDHCP->isChecked();
+    // The network name names the network to join; an empty password is an open network.
+    RequireInput(edtWiFiSSID, tr("Точка доступа WiFI"));
+    RequirePort(edtTCPPort, tr("Порт"), 1);
     const int port = StrToPort(edtTCPPort->text());
     if (!dhcp)
         for (const TIPAddressEdit *edit : {ipStatic, ipMask, ipGateway, ipDNS})
