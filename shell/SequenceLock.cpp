@@ -7,17 +7,31 @@
 
 namespace tessarin {
 
+void TSequenceLock::takeTurn(std::unique_lock<std::mutex> &guard, int holds)
+{
+    const quint64 ticket = m_nextTicket++;
+    m_turn.wait(guard, [this, ticket] { return m_served == ticket; });
+    m_owner = std::this_thread::get_id();
+    m_holds = holds;
+}
+
+void TSequenceLock::handOver(std::unique_lock<std::mutex> &guard)
+{
+    m_holds = 0;
+    m_owner = std::thread::id();
+    ++m_served;
+    guard.unlock();
+    m_turn.notify_all();
+}
+
 void TSequenceLock::lock()
 {
     std::unique_lock<std::mutex> guard(m_mutex);
-    const std::thread::id me = std::this_thread::get_id();
-    if (m_holds > 0 && m_owner == me) {
+    if (m_holds > 0 && m_owner == std::this_thread::get_id()) {
         ++m_holds;
         return;
     }
-    m_free.wait(guard, [this] { return m_holds == 0; });
-    m_owner = me;
-    m_holds = 1;
+    takeTurn(guard, 1);
 }
 
 void TSequenceLock::unlock()
@@ -25,11 +39,10 @@ void TSequenceLock::unlock()
     std::unique_lock<std::mutex> guard(m_mutex);
     if (m_holds == 0 || m_owner != std::this_thread::get_id())
         return; // not held by this thread: nothing to let go
-    if (--m_holds == 0) {
-        m_owner = std::thread::id();
-        guard.unlock();
-        m_free.notify_all();
-    }
+    if (m_holds > 1)
+        --m_holds;
+    else
+        handOver(guard);
 }
 
 int TSequenceLock::releaseAll()
@@ -38,10 +51,7 @@ int TSequenceLock::releaseAll()
     if (m_holds == 0 || m_owner != std::this_thread::get_id())
         return 0;
     const int holds = m_holds;
-    m_holds = 0;
-    m_owner = std::thread::id();
-    guard.unlock();
-    m_free.notify_all();
+    handOver(guard);
     return holds;
 }
 
@@ -50,9 +60,7 @@ void TSequenceLock::reacquire(int holds)
     if (holds <= 0)
         return;
     std::unique_lock<std::mutex> guard(m_mutex);
-    m_free.wait(guard, [this] { return m_holds == 0; });
-    m_owner = std::this_thread::get_id();
-    m_holds = holds;
+    takeTurn(guard, holds);
 }
 
 bool TSequenceLock::heldByCurrentThread() const

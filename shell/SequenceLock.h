@@ -6,6 +6,9 @@
 //
 // Who holds it: a page handler from EnableButtons(false) to EnableButtons(true) (the page frame takes it);
 // a worker thread around each of its sequences (TDriverSequence). The lock is re-entrant for its holder.
+// It is handed over in turn: a thread that asks for it while another holds it gets it when that holder lets
+// go, before the holder (or anyone who asks later) can take it again. So the GUI thread waits for one
+// sequence of a worker at most, however quickly the worker takes the lock again after each one.
 // Waiting for a worker (TNotifyThread::Join) and handing work to the GUI thread (TNotifyThread::Synchronize)
 // release the waiting thread's hold until the wait ends, so that the worker, or the GUI thread, can go on.
 
@@ -33,10 +36,19 @@ public:
     bool heldByCurrentThread() const;
 
 private:
+    // Takes a place in the queue and waits for its turn; the caller holds m_mutex.
+    void takeTurn(std::unique_lock<std::mutex> &guard, int holds);
+    // Lets go of the last hold: the next in the queue takes the lock; the caller holds m_mutex.
+    void handOver(std::unique_lock<std::mutex> &guard);
+
     mutable std::mutex m_mutex;
-    std::condition_variable m_free;
+    std::condition_variable m_turn;
     std::thread::id m_owner;
     int m_holds = 0;
+    // The queue: every thread that asks for the lock draws the next ticket, and the lock goes to the ticket
+    // served (the holder's, while it is held).
+    quint64 m_nextTicket = 0;
+    quint64 m_served = 0;
 };
 
 // The driver object's sequence lock.

@@ -391,6 +391,12 @@ void TfmMain::BuildWindow()
 
 void TfmMain::FormCreate()
 {
+    // An object created anew (after the print server page's "Удалить драйвер") sends the password the field
+    // shows, as the one created at the start does.
+    SetDriverSetup([this](TDriver &Driver) {
+        if (const qint64 password = FPassword; password != kNoPassword)
+            Driver.setPassword(int(password));
+    });
     FPages = new TPages;
     PageNotifier().OnChange = [this](QObject *Sender, TChangeType ChangeType) { PagesChanged(Sender, ChangeType); };
     PageNotifier().OnStatus = [this](const QString &Text) { ShowStatus(Text); };
@@ -416,6 +422,7 @@ TfmMain::~TfmMain()
     // From here on nothing may reach the driver again: no status panel, no password field events.
     PageNotifier().OnChange = nullptr;
     PageNotifier().OnStatus = nullptr;
+    SetDriverSetup(nullptr);
     edtPassword->removeEventFilter(this);
     edtPassword->blockSignals(true);
     ListBox->blockSignals(true);
@@ -645,7 +652,9 @@ void TfmMain::miShowPropertiesClick()
 
 void TfmMain::edtPasswordChange()
 {
-    Driver().setPassword(StrToInt(edtPassword->text()));
+    const int password = StrToInt(edtPassword->text());
+    FPassword = password;
+    Driver().setPassword(password);
 }
 
 void TfmMain::edtPasswordExit()

@@ -10,7 +10,9 @@
 #include <QSize>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class QLabel;
@@ -153,6 +155,10 @@ private:
     TPage *FPage = nullptr;
     TPages *FPages = nullptr;
     TDriverCalls FCallsAtStart; // the driver's calls when the operation began
+    // The password the field shows, as a number (kNoPassword before it showed one): a driver object created
+    // anew is given it.
+    static constexpr qint64 kNoPassword = std::numeric_limits<qint64>::min();
+    std::atomic<qint64> FPassword{kNoPassword};
     QString FSuccessText;       // the driver's description of a success, as it last gave it
     bool FStateApplied = false;
     int FListMinWidth = 14;

@@ -12,12 +12,15 @@
 #include <QThread>
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace tessarin {
 
 namespace {
 
 TDriver *g_driver = nullptr;
+std::function<void(TDriver &)> g_setup;
 
 // Result codes on which printing waits and tries again: the device is busy printing.
 bool IsBusy(int code)
@@ -38,7 +41,10 @@ TDriver &Driver()
         return *g_driver;
     const QString prefix = GetRes(QT_TRANSLATE_NOOP("Res", "Ошибка создания объекта драйвера: "));
     try {
-        g_driver = new TDriver();
+        auto driver = std::make_unique<TDriver>();
+        if (g_setup)
+            g_setup(*driver);
+        g_driver = driver.release();
     } catch (const Tambrel::ComponentError &e) {
         throw Exception(prefix + e.message());
     } catch (const Exception &e) {
@@ -64,6 +70,11 @@ void FreeDriver()
     TDriver *driver = g_driver;
     g_driver = nullptr;
     delete driver;
+}
+
+void SetDriverSetup(std::function<void(TDriver &Driver)> Setup)
+{
+    g_setup = std::move(Setup);
 }
 
 // ---- TDriver -------------------------------------------------------------------------------------------

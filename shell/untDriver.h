@@ -124,5 +124,9 @@ bool DriverExists();
 // Frees the driver object (the next Driver() creates a new one). Refused with tessarin::Exception while a
 // worker thread (TNotifyThread) runs, since it may be using the object.
 void FreeDriver();
+// What every driver object created from now on is given before its first use (the main window gives it
+// the password that its field shows, so that an object created anew sends what the field shows);
+// an empty function gives nothing. It runs on the thread that creates the object.
+void SetDriverSetup(std::function<void(TDriver &Driver)> Setup);
 
 } // namespace tessarin

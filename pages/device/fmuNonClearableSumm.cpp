@@ -1,6 +1,7 @@
 #include "fmuNonClearableSumm.h"
 
 #include "FormKit.h"
+#include "Listing.h"
 #include "MemoLines.h"
 #include "untDriver.h"
 
@@ -108,14 +109,17 @@ void TfmNonClearableSumm::btnFNGetNonClearableSummExClick()
     ReadNonClearableSummEx(cbCheckType->currentIndex() + 1);
 }
 
+// Window messages run between the four reads, so that the window answers on a slow register.
 void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this);
     Memo->clear();
     // Repainted once, then the caret goes to the top.
     auto toTop = qScopeGuard([this] { Memo->moveCursor(QTextCursor::Start); });
     auto repaint = HoldUpdates(Memo);
     for (int type = 1; type <= 4; ++type) {
+        if (type > 1)
+            loop.Step();
         ReadNonClearableSummEx(type);
         Memo->appendPlainText(kHyphens);
     }

@@ -167,9 +167,13 @@ void TfmPrintTest::LockPass()
     }
     // Whatever ends a pass early (no driver object) ends the loop.
     auto failed = qScopeGuard([this] { FinishLockLoop(); });
-    // Messages run between the lines of a pass, so that the window answers and "Прервать" or the window's
+    // Messages run between the commands of a pass, so that the window answers and "Прервать" or the window's
     // close end the pass after the line in print; no other page's operation starts meanwhile.
     TPageLoop loop(this, nullptr, nullptr, false);
+    const auto answer = [&loop] {
+        if (!loop.Stopped())
+            loop.Pump();
+    };
     TDriver &d = Driver();
     ++FPasses;
     int rc = -1;
@@ -186,21 +190,27 @@ void TfmPrintTest::LockPass()
     } else {
         auto unlock = qScopeGuard([&d] { d.UnlockPort(); });
         const qint64 pid = QCoreApplication::applicationPid();
+        answer();
         d.setStringForPrinting(QString(31, QLatin1Char('-')));
         rc = d.PrintString();
+        answer();
         d.WaitForPrinting();
         for (int n = 1; n <= 10 && loop.Pump() && !StopFlag; ++n) {
             d.setStringForPrinting(tr("%1: Строка для печати(ID:%2)").arg(n).arg(pid));
             rc = d.PrintString();
+            answer();
             d.WaitForPrinting();
             if (rc != 0)
                 break;
         }
         if (loop.Stopped())
             StopFlag = true;
+        answer();
         d.setCutType(true);
         d.FeedDocument();
+        answer();
         d.CutCheck();
+        answer();
     }
     if (rc != 0)
         ++FErrors;

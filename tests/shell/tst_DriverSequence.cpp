@@ -152,6 +152,59 @@ private Q_SLOTS:
         QVERIFY(back);
     }
 
+    // A holder that lets go and takes the lock again at once (a worker's loop of one command after another)
+    // does not pass a thread that waits for it: the waiter gets it once the holder's hold of the moment
+    // ends, whether it asks for it (lock) or takes back holds it let go of (reacquire, as after waiting for
+    // a worker). Counted in the holder's holds that begin while the waiter waits.
+    void aWaiterGetsTheLockInTurn_data()
+    {
+        QTest::addColumn<bool>("reacquire");
+        QTest::newRow("lock") << false;
+        QTest::newRow("reacquire") << true;
+    }
+    void aWaiterGetsTheLockInTurn()
+    {
+        QFETCH(bool, reacquire);
+        constexpr int kTakes = 10;
+        constexpr int kMostHolds = 300; // the holder's end, so that an unfair lock ends the test too
+        TSequenceLock lock;
+        std::atomic<int> holdsBegun{0};
+        std::atomic<bool> done{false};
+        std::thread holder([&] {
+            for (int i = 0; i < kMostHolds && !done; ++i) {
+                lock.lock();
+                ++holdsBegun;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                lock.unlock();
+            }
+        });
+        while (holdsBegun == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        int mostPassed = 0;
+        for (int take = 0; take < kTakes; ++take) {
+            int holds = 0;
+            if (reacquire) {
+                lock.lock();
+                lock.lock();
+                holds = lock.releaseAll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the holder takes it meanwhile
+            }
+            const int before = holdsBegun;
+            if (reacquire)
+                lock.reacquire(holds);
+            else
+                lock.lock();
+            mostPassed = qMax(mostPassed, holdsBegun - before);
+            const bool nested = lock.heldByCurrentThread() && lock.releaseAll() == (reacquire ? 2 : 1);
+            QVERIFY(nested);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        done = true;
+        holder.join();
+        // The hold under way when the waiter asked, and one begun just as it asked.
+        QVERIFY2(mostPassed <= 1, qPrintable(QStringLiteral("the waiter waited for %1 holds").arg(mostPassed)));
+    }
+
     // Each method call of the driver is counted once with the time it took; property writes are no calls.
     void driverCallsAreCountedAndTimed()
     {

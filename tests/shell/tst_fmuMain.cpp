@@ -880,6 +880,51 @@ private Q_SLOTS:
         QCOMPARE(w->edtPassword->text(), QStringLiteral("29"));
     }
 
+    // The driver object freed while the program runs ("Удалить драйвер"): whatever uses the driver next (a
+    // command, leaving the password field, typing a password) finds an object created anew that sends the
+    // password the field shows, and the close keeps that password, not the object's default.
+    void aDriverCreatedAnewSendsThePasswordShown_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a command") << "command";
+        QTest::newRow("leaving the field") << "leave";
+        QTest::newRow("a password typed after") << "type";
+    }
+    void aDriverCreatedAnewSendsThePasswordShown()
+    {
+        QFETCH(QString, next);
+        const QString key = QStringLiteral("fmMain.pnlMain.pnlInfo.edtPassword");
+        QVERIFY(SecretStore::Write(key, QStringLiteral("73950182")));
+        OpenParamsKey()->setValue("PageIndex", 0); // not the first start: the settings are restored
+        auto w = Start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(Driver().Password(), 73950182);
+        w->edtPassword->setFocus();
+        FreeDriver();
+        QString expected = QStringLiteral("73950182");
+        if (next == QLatin1String("command")) {
+            Find<TfmProbeA>(*w)->btnRun->click();
+            const QList<Tambrel::JournalEntry> sent = Driver().journal();
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent.at(0).written(QStringLiteral("Password")).toInt(), 73950182);
+        } else if (next == QLatin1String("leave")) {
+            Find<TfmProbeA>(*w)->edtText->setFocus();
+        } else if (next == QLatin1String("type")) {
+            w->edtPassword->selectAll();
+            QTest::keyClicks(w->edtPassword, QStringLiteral("61"));
+            expected = QStringLiteral("61");
+        }
+        QCOMPARE(w->edtPassword->text(), expected);
+        QCOMPARE(Driver().Password(), expected.toInt());
+        FreeDriver();
+        QCOMPARE(Driver().Password(), expected.toInt());
+        w.reset();
+        QCOMPARE(SecretStore::Read(key), expected);
+        QVERIFY(errors.isEmpty());
+    }
+
     // A page's note (a listener's port closed, data received) after an operation: shown alone, nothing of
     // the command before beside it.
     void statusNoteStandsAlone()

@@ -134,6 +134,23 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
     }
 
+    // Reading all types lets the window's messages run between the reads (a slow register), and lists
+    // what it lists at once.
+    void allTypesLetMessagesRun()
+    {
+        TfmNonClearableSumm page;
+        click(&page, "btnReadAllNonClearableSumm");
+        const QStringList quick = memoLines(&page);
+        Driver().clearJournal();
+        StatusPanel panel;
+        const QList<int> seen = callsWhenMessagesRan([&] { click(&page, "btnReadAllNonClearableSumm"); });
+        QCOMPARE(methods().size(), 4);
+        QCOMPARE(seen, (QList<int>{1, 2, 3}));
+        QCOMPARE(memoLines(&page), quick);
+        QCOMPARE(panel.result, QStringLiteral("(0) Ошибок нет"));
+        QVERIFY(buttonsEnabled(&page));
+    }
+
     void authKey()
     {
         TfmAuthKey page;

@@ -86,6 +86,27 @@ private Q_SLOTS:
         QCOMPARE(label(&page, "lblErrRate"), QStringLiteral("0.00"));
     }
 
+    // On a slow register the window's messages run between every two commands of a pass (26 commands from
+    // LockPort to UnlockPort), so that the window answers while the pass goes on.
+    void passLetsMessagesRunBetweenCommands()
+    {
+        TfmPrintTest page;
+        page.show();
+        auto *start = control<QPushButton>(&page, "btnStartPrintWithLock");
+        QList<int> seen = callsWhenMessagesRan([&] {
+            click(&page, "btnStartPrintWithLock");
+            QTRY_VERIFY_WITH_TIMEOUT(methods().contains(QStringLiteral("UnlockPort")), 30000);
+            click(&page, "btnStopPrintWithLock");
+            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+        });
+        QCOMPARE(methods().count(QStringLiteral("LockPort")), 1);
+        seen.removeAll(0); // before the pass
+        QList<int> betweenTwo;
+        for (int calls = 1; calls < 26; ++calls)
+            betweenTwo << calls;
+        QCOMPARE(seen.mid(0, 25), betweenTwo);
+    }
+
     // With "Остановка при ошибке" the loop goes on while its passes succeed.
     void stopOnErrorGoesOnWhileFine()
     {
