@@ -82,9 +82,14 @@ void TfmCommand::btnSupportedCommandsClick()
 {
     EnableButtons(false);
     QPointer<TfmCommand> self(this);
-    auto done = qScopeGuard([this, self] {
-        if (self)
-            EnableButtons(true);
+    // A scan that "Прервать" ended says so in the status line, after the panel's result.
+    bool stoppedByUser = false;
+    auto done = qScopeGuard([this, self, &stoppedByUser] {
+        if (!self)
+            return;
+        EnableButtons(true);
+        if (stoppedByUser)
+            NoteStopped();
     });
     FStopped = false;
     btnStop->setEnabled(true);
@@ -109,6 +114,7 @@ void TfmCommand::btnSupportedCommandsClick()
         if (!self)
             return;
         if (FStopped || !windowShown) {
+            stoppedByUser = windowShown;
             memOut->appendPlainText(UserAbortLine());
             return;
         }

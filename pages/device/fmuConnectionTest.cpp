@@ -184,6 +184,7 @@ void TfmConnectionTest::UpdateInfo()
 // An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
 void TfmConnectionTest::ThreadProc()
 {
+    FStoppedByUser = false;
     while (!FStopFlag) {
         const int repCount = ++FRepCount;
         int rc;
@@ -206,9 +207,10 @@ void TfmConnectionTest::ThreadProc()
             FSpeed = CommandsPerSecond(repCount, timeLeft);
             FErrRate = ErrorPercent(FErrCount, repCount);
             if (rc != 0 && FStopOnError)
-                break;
+                return;
         }
     }
+    FStoppedByUser = true;
 }
 
 // The run's end, on the GUI thread once the worker's method has returned.
@@ -221,6 +223,8 @@ void TfmConnectionTest::ThreadFinished()
     UpdateRunButtons();
     chkCheckFM->setEnabled(true);
     chbStopOnError->setEnabled(true);
+    if (FStoppedByUser)
+        NoteStopped();
     FRun.RethrowFatalException();
 }
 
@@ -234,8 +238,11 @@ void TfmConnectionTest::btnTestConnectClick()
     const quint32 start = TickCount();
     int printed = 0;
     for (int i = 0; i < kPrintLines && loop.Pump(); ++i) {
-        if (d.PrintString() != 0)
+        if (d.PrintString() != 0) {
+            // The failed print is the test's result: the cut that follows shows only when it fails too.
+            PageNotifier().KeepResult(LastCallResult(d));
             break;
+        }
         ++printed;
     }
     d.setCutType(true);

@@ -156,6 +156,8 @@ void TfmPrintTest::FinishLockLoop()
     }
     FLockRunning = false;
     UpdateLockButtons();
+    if (StopFlag && !FStoppedOnLeaving && isVisible())
+        NoteStopped();
     NoteIfStoppedOnLeaving();
 }
 
