@@ -184,7 +184,6 @@ void TfmConnectionTest::UpdateInfo()
 // An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
 void TfmConnectionTest::ThreadProc()
 {
-    FStoppedByUser = false;
     while (!FStopFlag) {
         const int repCount = ++FRepCount;
         int rc;
@@ -207,10 +206,9 @@ void TfmConnectionTest::ThreadProc()
             FSpeed = CommandsPerSecond(repCount, timeLeft);
             FErrRate = ErrorPercent(FErrCount, repCount);
             if (rc != 0 && FStopOnError)
-                return;
+                break;
         }
     }
-    FStoppedByUser = true;
 }
 
 // The run's end, on the GUI thread once the worker's method has returned.
@@ -223,8 +221,6 @@ void TfmConnectionTest::ThreadFinished()
     UpdateRunButtons();
     chkCheckFM->setEnabled(true);
     chbStopOnError->setEnabled(true);
-    if (FStoppedByUser)
-        NoteStopped();
     FRun.RethrowFatalException();
 }
 

@@ -73,8 +73,6 @@ private:
     quint32 FTickCount = 0;
     bool FStopOnError = false;
     std::atomic<bool> FStopFlag{false};
-    // The loop ended at a stop (not at an error with "Остановка при ошибке"): the worker writes, the run's end reads.
-    std::atomic<bool> FStoppedByUser{false};
     // The two check boxes the loop reads in every iteration, as the GUI thread last saw them.
     std::atomic<bool> FCheckFM{false};
     std::atomic<bool> FUseShortStatus{false};

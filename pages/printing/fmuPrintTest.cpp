@@ -156,8 +156,6 @@ void TfmPrintTest::FinishLockLoop()
     }
     FLockRunning = false;
     UpdateLockButtons();
-    if (StopFlag && !FStoppedOnLeaving && isVisible())
-        NoteStopped();
     NoteIfStoppedOnLeaving();
 }
 

@@ -208,12 +208,18 @@ void TfmTest::ThreadFinished()
 {
     Timer->stop();
     FRun.Finish();
+    // A stopped run says so, unless the status panel shows a failure the run ended with: that stays in view.
+    bool noteStop = FStoppedByUser;
+    CallHandler([&noteStop] {
+        if (noteStop && DriverExists())
+            noteStop = PageNotifier().OperationResult(Driver()).Code == 0;
+    });
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     UpdateInfo();
     if (FResultCode != 0 && FStopOnError)
         lblError->setText(tr("Ошибка: ") + QString::number(FResultCode) + QStringLiteral(", ") + FResultDescription);
-    if (FStoppedByUser)
+    if (noteStop)
         NoteStopped();
     FRun.RethrowFatalException();
 }

@@ -1,6 +1,7 @@
 // Every run of the test bench that a stop button ends, in one table: each is started on a slow register,
 // stopped after its first steps, and must then say in the status line that the user stopped it (a stopped run
-// never reads as finished) and show figures that count what it did. The table is checked against the program
+// never reads as finished; the endless loops, which only a stop ends, keep their last result) and show figures
+// that count what it did. The table is checked against the program
 // itself: every push button of every page of the group table is clicked, and each one during whose run a stop
 // button of its page is enabled must have its row, so a run added later cannot be left out.
 #include "GroupTable.h"
@@ -29,6 +30,12 @@
 #include "fmuTestEncoding.h"
 #include "fmuTestMultiReceipt.h"
 #include "fmuWorkTotalizer.h"
+
+// The wizard's units are reached through their own namespace; their headers share names with the bench's.
+#include "ParamPage.h"
+#include "untController.h"
+#include "../../wizard/engine/untDriver.h"
+#include "../../wizard/pages/fmuMain.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -153,12 +160,15 @@ struct StoppedRun
     int after;
     std::function<void(QWidget *page, SimDevice &dev)> setup;
     Figures figures;
+    // A run that goes on until it is stopped (a connection or print loop): the stop is its end, and the status
+    // panel keeps its last result (a failure the run met stays shown) instead of the stopped-run note.
+    bool endless = false;
 };
 
 const QList<StoppedRun> &Runs()
 {
     static const QList<StoppedRun> runs{
-        {"connection loop", &CreatePage<TfmConnectionTest>, "btnStart", "btnStop", "GetDeviceMetrics", 2, {}, {}},
+        {"connection loop", &CreatePage<TfmConnectionTest>, "btnStart", "btnStop", "GetDeviceMetrics", 2, {}, {}, true},
         {"connection print test", &CreatePage<TfmConnectionTest>, "btnTestConnect", "btnStopTestConnect",
          "PrintString", 2, {}, [](QWidget *page) {
              const QString time = control<QLineEdit>(page, "edtTime")->text();
@@ -248,7 +258,7 @@ const QList<StoppedRun> &Runs()
          [](QWidget *page) {
              const QString shown = control<QLabel>(page, "lblRepCount")->text();
              return expect(shown == QStringLiteral("1"), QStringLiteral("passes shown: ") + shown);
-         }},
+         }, true},
         {"print speed", &CreatePage<TfmPrintTest>, "btnStartSpeedPrintTest", "btnStopSpeedPrintTest", "PrintString", 2,
          [](QWidget *page, SimDevice &) { control<QSpinBox>(page, "sePrintCount")->setValue(20); }, {}},
         {"storage documents", &CreatePage<TfmFNData>, "btnUpdateDocuments", "btnUpdateDocuments", "FNFindDocument", 2, {},
@@ -260,6 +270,18 @@ const QList<StoppedRun> &Runs()
     };
     return runs;
 }
+
+// The wizard's runs with a stop button, by page class: what the page's status says once the run was stopped.
+struct WizardStoppedRun
+{
+    const char *page;
+    const char *stoppedText;
+};
+const WizardStoppedRun kWizardRuns[] = {
+    {"orvelle::TfmSearchDevice", "Поиск остановлен"},
+    {"orvelle::TfmCheckEthernet", "Операция отменена"},
+    {"orvelle::TfmCheckRNDIS", "Операция отменена"},
+};
 
 // Notes when one of the buttons is enabled (a run's stop button, enabled while the run lasts).
 class EnabledWatch : public QObject
@@ -347,7 +369,8 @@ private Q_SLOTS:
         dev->internals.latencyUs = 0;
 
         QVERIFY2(calls(run.step) <= run.after + 1, qPrintable(methods().join(QLatin1Char(' '))));
-        QVERIFY2(status.notes == QStringList{kStoppedRun.arg(page->windowTitle())},
+        const QStringList note = run.endless ? QStringList() : QStringList{kStoppedRun.arg(page->windowTitle())};
+        QVERIFY2(status.notes == note,
                  qPrintable(status.notes.join(" | ") + " :: " + prompts.log.join(" | ") + " :: " + methods().join(QLatin1Char(' '))));
         if (run.figures) {
             const QString wrong = run.figures(page.get());
@@ -425,6 +448,49 @@ private Q_SLOTS:
                 stale.append(key);
         }
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("rows whose run has no stop button: ") + stale.join(", ")));
+    }
+
+    // The wizard's runs that a stop button ends (every page of its registry that has one has a row): each is
+    // started by showing its page on a slow register, stopped at once, and its status says it was stopped.
+    void wizardRunsSayTheyWereStopped()
+    {
+        TestEnvironment::init();
+        Tambrel::Sim::SimWorld::instance().setNoAnswerDelay(1000); // a silent port takes long to search
+        orvelle::TfmMain w;
+        w.show();
+        orvelle::CreateDriver();
+        QStringList missing;
+        QStringList checked;
+        for (int i = 0; i < w.Pages()->Count(); ++i) {
+            orvelle::TParamPage *page = w.Pages()->GetItem(i);
+            QPushButton *stop = nullptr;
+            for (QPushButton *b : page->findChildren<QPushButton *>())
+                if (isRunStopButton(b))
+                    stop = b;
+            if (!stop)
+                continue;
+            const QString name = QString::fromLatin1(page->metaObject()->className());
+            const WizardStoppedRun *run = nullptr;
+            for (const WizardStoppedRun &r : kWizardRuns)
+                if (name == QLatin1String(r.page))
+                    run = &r;
+            if (!run) {
+                missing.append(name);
+                continue;
+            }
+            Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = 200000;
+            orvelle::Controller().CurrentPage = page;
+            w.ShowPage(i);
+            QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 5000);
+            stop->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 30000);
+            Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = 0;
+            QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(page, "lblStatus")->text(), QString::fromUtf8(run->stoppedText), 5000);
+            checked.append(name);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("wizard runs with a stop button and no row: ") + missing.join(", ")));
+        QCOMPARE(checked.size(), int(std::size(kWizardRuns)));
+        Tambrel::Sim::SimWorld::instance().setNoAnswerDelay(0);
     }
 };
 

@@ -112,6 +112,7 @@ void TfmSearchDevice::Start()
     gifProgress->show();
     btnStart->setEnabled(false);
     btnStop->setEnabled(true);
+    FStoppedByUser = false;
     lvDevices->clear();
     FPorts.Clear();
     // Every old search is told to stop first, so releasing them waits for one attempt at most, together.
@@ -140,6 +141,7 @@ void TfmSearchDevice::Stop()
 
 void TfmSearchDevice::btnStopClick()
 {
+    FStoppedByUser = true;
     CallHandler([this] { Stop(); });
 }
 
@@ -163,7 +165,7 @@ void TfmSearchDevice::UpdateView()
         finished = finished && search->GetState().Finished;
     if (finished) {
         gifProgress->hide();
-        lblStatus->setText(tr("Поиск завершен"));
+        lblStatus->setText(FStoppedByUser ? tr("Поиск остановлен") : tr("Поиск завершен"));
         btnStart->setEnabled(true);
         btnStop->setEnabled(false);
     } else {
