@@ -84,9 +84,14 @@ void TfmCommand::btnSupportedCommandsClick()
 {
     EnableButtons(false);
     QPointer<TfmCommand> self(this);
-    auto done = qScopeGuard([this, self] {
-        if (self)
-            EnableButtons(true);
+    // A scan that "Прервать" ended says so in the status line, after the panel's result.
+    bool stoppedByUser = false;
+    auto done = qScopeGuard([this, self, &stoppedByUser] {
+        if (!self)
+            return;
+        EnableButtons(true);
+        if (stoppedByUser)
+            NoteStopped();
     });
     FStopped = false;
     btnStop->setEnabled(true);
@@ -111,6 +116,7 @@ void TfmCommand::btnSupportedCommandsClick()
         if (!self)
             return;
         if (FStopped || !windowShown) {
+            stoppedByUser = windowShown;
             memOut->appendPlainText(UserAbortLine());
             return;
         }

@@ -234,8 +234,11 @@ void TfmConnectionTest::btnTestConnectClick()
     const quint32 start = TickCount();
     int printed = 0;
     for (int i = 0; i < kPrintLines && loop.Pump(); ++i) {
-        if (d.PrintString() != 0)
+        if (d.PrintString() != 0) {
+            // The failed print is the test's result: the cut that follows shows only when it fails too.
+            PageNotifier().KeepResult(LastCallResult(d));
             break;
+        }
         ++printed;
     }
     d.setCutType(true);

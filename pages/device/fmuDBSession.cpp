@@ -7,7 +7,6 @@
 #include "untDriver.h"
 #include "untUtil.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,7 +31,7 @@ TfmDBSession::TfmDBSession(QWidget *AOwner) : TfmDBBase(AOwner)
     auto *btnDBPrintKL = kit::Button(this, "btnDBPrintKL", tr("Распечатать контрольную ленту"));
     auto *btn1 = kit::Button(this, "btn1", tr("Суммы чеков за смену"));
     btnStopPrintKL = kit::Button(this, "btnStopPrintKL", tr("Прервать"));
-    btnStopPrintKL->setEnabled(false); // while a walk of the shift runs
+    btnStopPrintKL->setEnabled(false); // while a walk of the shift runs (the run stops at its click)
 
     kit::Column{
         kit::Row{
@@ -51,7 +50,6 @@ TfmDBSession::TfmDBSession(QWidget *AOwner) : TfmDBBase(AOwner)
 
     BindClick(btnDBPrintKL, this, &TfmDBSession::btnDBPrintKLClick);
     BindClick(btn1, this, &TfmDBSession::btn1Click);
-    BindClick(btnStopPrintKL, this, &TfmDBSession::btnStopPrintKLClick);
 }
 
 QString TfmDBSession::DBDocTypeToStr(int DocType)
@@ -67,26 +65,22 @@ QString TfmDBSession::DBDocTypeToStr(int DocType)
 
 void TfmDBSession::SetNumber() { Driver().setSessionNumber(StrToInt(edtSessionNumber->text())); }
 
-int TfmDBSession::WalkSession(int (TDriver::*NextDocument)(), const std::function<void(TDriver &)> &OnDocument)
+int TfmDBSession::WalkSession(TPageLoop &Loop, int (TDriver::*NextDocument)(),
+                              const std::function<void(TDriver &)> &OnDocument)
 {
-    btnStopPrintKL->setEnabled(true);
-    FStopFlag = false;
     int found = 0;
     SetInputs();
     TDriver &d = Driver();
     if (d.DBQueryDocumentsInSession() != 0)
         return 0;
     int rc = 0;
-    TMessagePump pump(this);
     do {
         rc = (d.*NextDocument)();
         if (rc == 0) {
             ++found;
             OnDocument(d);
         }
-        if (!pump.Pump())
-            FStopFlag = true; // the window was closed
-    } while (rc == 0 && !FStopFlag);
+    } while (rc == 0 && Loop.Pump());
     if (rc == kNoMoreDocuments)
         d.ClearResult();
     if (found == 0)
@@ -96,8 +90,8 @@ int TfmDBSession::WalkSession(int (TDriver::*NextDocument)(), const std::functio
 
 void TfmDBSession::btnDBPrintKLClick()
 {
-    const TButtonsDisabled frame(this);
-    const int printed = WalkSession(&TDriver::DBPrintNextDocument, [](TDriver &d) {
+    TPageLoop loop(this, btnStopPrintKL);
+    const int printed = WalkSession(loop, &TDriver::DBPrintNextDocument, [](TDriver &d) {
         d.setStringQuantity(2);
         d.FeedDocument();
     });
@@ -107,9 +101,9 @@ void TfmDBSession::btnDBPrintKLClick()
 
 void TfmDBSession::btn1Click()
 {
-    const TButtonsDisabled frame(this);
+    TPageLoop loop(this, btnStopPrintKL);
     Memo->clear();
-    WalkSession(&TDriver::DBGetNextDocument, [this](TDriver &d) {
+    WalkSession(loop, &TDriver::DBGetNextDocument, [this](TDriver &d) {
         const int type = d.DBDocType();
         if (type >= 1 && type <= 4) {
             Memo->appendPlainText(tr("СМЕНА %1/ФД %2").arg(d.SessionNumber()).arg(UIntToStr(d.DocumentNumber())));
@@ -119,8 +113,9 @@ void TfmDBSession::btn1Click()
             Memo->appendPlainText(QString());
         }
     });
+    // A list cut short by "Прервать" says so in its last line.
+    if (loop.StopTaken())
+        Memo->appendPlainText(UserAbortLine());
 }
-
-void TfmDBSession::btnStopPrintKLClick() { FStopFlag = true; }
 
 } // namespace tessarin

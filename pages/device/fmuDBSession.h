@@ -11,6 +11,7 @@ class QPushButton;
 namespace tessarin {
 
 class TDriver;
+class TPageLoop;
 
 class TfmDBSession : public TfmDBBase
 {
@@ -23,18 +24,17 @@ public:
 private:
     void SetNumber() override;
     // Queries the shift's documents (after the inputs) and steps through them with NextDocument until it
-    // fails or "Прервать" is clicked, calling OnDocument for each one it gets; the end of the shift's
-    // documents is cleared from the result, and "Нет найденных документов" shown when there was none.
-    // Returns the number of documents got (0 too when the query itself fails, with nothing shown).
-    int WalkSession(int (TDriver::*NextDocument)(), const std::function<void(TDriver &)> &OnDocument);
+    // fails or the run (its "Прервать" or the window's close) is stopped, calling OnDocument for each one it
+    // gets; the end of the shift's documents is cleared from the result, and "Нет найденных документов" shown
+    // when there was none. Returns the number of documents got (0 too when the query itself fails, with
+    // nothing shown).
+    int WalkSession(TPageLoop &Loop, int (TDriver::*NextDocument)(), const std::function<void(TDriver &)> &OnDocument);
     void btnDBPrintKLClick();
     void btn1Click();
-    void btnStopPrintKLClick();
 
     QLineEdit *edtSessionNumber;
     QPlainTextEdit *Memo;
     QPushButton *btnStopPrintKL;
-    bool FStopFlag = false;
 };
 
 } // namespace tessarin

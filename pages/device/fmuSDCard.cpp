@@ -68,15 +68,19 @@ void TfmSDCard::btnStopClick() { FStopFlag = true; }
 void TfmSDCard::WriteFile(const QString &FileName, int FileType)
 {
     EnableButtons(false);
-    // The frame is released however the upload ends, also when the driver object cannot be had.
+    // The frame is released however the upload ends, also when the driver object cannot be had; an upload
+    // that "Прервать" stopped says so in the status line (the progress shows how much was sent).
     TDriver *driver = nullptr;
-    auto done = qScopeGuard([this, &driver] {
+    bool stopped = false;
+    auto done = qScopeGuard([this, &driver, &stopped] {
         EnableButtons(true);
         if (driver && driver->ResultCode() != 0) {
             lblSuccess->setText(tr("Ошибка: ") + driver->ResultCodeDescription());
             lblSuccess->setVisible(true);
         }
         btnStop->setEnabled(false);
+        if (stopped)
+            NoteStopped();
     });
     driver = &Driver();
     TDriver &d = *driver;
@@ -107,8 +111,10 @@ void TfmSDCard::WriteFile(const QString &FileName, int FileType)
         const int position = int(qMin<qint64>(100, 100 * (qint64(sent) + 1) / data.size()));
         Progress->setValue(position);
         lblLoading->setText(tr("Загрузка: ") + QString::number(position) + QLatin1Char('%'));
-        if (FStopFlag)
-            throw Exception(tr("Операция отменена"));
+        if (FStopFlag) {
+            stopped = true;
+            return;
+        }
         if (!pump.Pump())
             throw EAbort(); // the window was closed
     }

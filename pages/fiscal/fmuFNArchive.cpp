@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -171,6 +172,12 @@ void TfmFNArchive::btnReadLastDocClick()
 
 void TfmFNArchive::btnReadFNArchiveClick()
 {
+    // A read that "Прервать" stopped saves nothing and says so in the status line, after the panel's result.
+    FStoppedByUser = false;
+    const auto noteStop = qScopeGuard([this] {
+        if (FStoppedByUser)
+            NoteStopped();
+    });
     const TButtonsDisabled frame(this);
     Check(Driver().FNGetStatus());
     const int first = seFirstDocumentNumber->value();
@@ -195,8 +202,10 @@ void TfmFNArchive::btnReadFNArchiveClick()
     btnStop->setEnabled(true);
     FStopFlag = false;
     for (qint64 n = first; n <= last; ++n) {
-        if (FStopFlag)
-            return; // stopped: nothing is saved
+        if (FStopFlag) {
+            FStoppedByUser = true;
+            return;
+        }
         TDriver &d = Driver();
         d.setDocumentNumber(int(n));
         Check(d.FNReadArchiveItem());
@@ -274,8 +283,10 @@ qint64 TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int Firs
             if (Archive.Count() >= Count)
                 break;
         }
-        if (FStopFlag)
-            throw Exception(tr("Прервано пользователем"));
+        if (FStopFlag) {
+            FStoppedByUser = true;
+            throw EAbort();
+        }
         ProcessMessages();
     }
     return Count;
@@ -283,6 +294,13 @@ qint64 TfmFNArchive::ReadNotifications(TFNNotificationArchive &Archive, int Firs
 
 void TfmFNArchive::btnSaveNotificationsClick()
 {
+    // An export that "Прервать" stopped says so in the status line: stopped while reading, nothing is saved or
+    // confirmed; while confirming, the file stays and what was confirmed before the stop stays confirmed.
+    FStoppedByUser = false;
+    const auto noteStop = qScopeGuard([this] {
+        if (FStoppedByUser)
+            NoteStopped();
+    });
     const TButtonsDisabled frame(this);
     TDriver &d = Driver();
     // The archive's header: the window's messages run between the reads.
@@ -338,8 +356,10 @@ void TfmFNArchive::btnSaveNotificationsClick()
         Check(drv.FNConfirmNotificationRead());
         Progress->setValue(Progress->value() + 1);
         ShowPercent(Progress->value(), Progress->maximum());
-        if (FStopFlag)
-            throw Exception(tr("Прервано пользователем"));
+        if (FStopFlag) {
+            FStoppedByUser = true;
+            throw EAbort();
+        }
         ProcessMessages();
     }
     if (!shortfall.isEmpty())

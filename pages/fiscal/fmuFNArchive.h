@@ -56,6 +56,8 @@ private:
     void ProcessMessages();
 
     bool FStopFlag = false;
+    // "Прервать" ended the running read before it was through: its end says so in the status line.
+    bool FStoppedByUser = false;
     QSpinBox *seFirstDocumentNumber, *seLastDocumentNumber;
     QCheckBox *chkIncludeMarkingOnly, *chkDownloadAll;
     QProgressBar *Progress;

@@ -314,6 +314,7 @@ void TfmFNData::btnUpdateDocumentsClick()
 {
     if (FInReadingState) {
         FStopFlag = true; // the reader stops before its next document
+        FStoppedByUser = true;
         return;
     }
     // The read is one operation of the page frame carried on by a worker, which holds the driver for each
@@ -333,6 +334,7 @@ void TfmFNData::btnUpdateDocumentsClick()
             }
             FInReadingState = true;
             FStopFlag = false;
+            FStoppedByUser = false;
             UpdateReadingState(QString());
         },
         [this] { ThreadReadingDocumentsProc(FFirstDocumentNumber, FLastDocumentNumber); },
@@ -372,6 +374,16 @@ void TfmFNData::FinishReadingDocumentsProc()
     UpdateDocumentsView();
     if (lvDocuments->topLevelItemCount() > 0)
         lvDocuments->setCurrentItem(lvDocuments->topLevelItem(0)); // reads it as text
+    // A read that "Прервать" ended before its last document says so, after the status panel's result.
+    qint64 read = 0;
+    {
+        std::lock_guard<std::mutex> lock(FDocumentsLock);
+        read = FDocuments.size();
+    }
+    const bool stopped = FStoppedByUser && read < qint64(FLastDocumentNumber) - FFirstDocumentNumber + 1;
+    FStoppedByUser = false;
+    if (stopped)
+        NoteStopped();
 }
 
 void TfmFNData::StopReading()
@@ -379,6 +391,7 @@ void TfmFNData::StopReading()
     if (!FInReadingState)
         return;
     FStopFlag = true;
+    FStoppedByUser = false; // the page's leaving or end says why
     FinishReadingDocumentsProc();
 }
 

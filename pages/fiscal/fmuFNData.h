@@ -101,6 +101,8 @@ private:
 
     bool FInReadingState = false;
     std::atomic<bool> FStopFlag{false};
+    // "Прервать" asked the running read to stop: its end says so when it was not through.
+    bool FStoppedByUser = false;
     std::mutex FDocumentsLock;
     QList<TDocumentRec> FDocuments; // filled by the worker under the lock
     int FFirstDocumentNumber = 1;

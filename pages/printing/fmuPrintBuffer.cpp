@@ -52,7 +52,6 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnReadPrintBufferLine, this, &TfmPrintBuffer::btnReadPrintBufferLineClick);
     BindClick(btnReadPrintBuffer, this, &TfmPrintBuffer::btnReadPrintBufferClick);
     BindClick(btnClear, this, &TfmPrintBuffer::btnClearClick);
-    BindClick(btnStop, this, &TfmPrintBuffer::btnStopClick);
 }
 
 void TfmPrintBuffer::BeginCommand()
@@ -97,24 +96,24 @@ void TfmPrintBuffer::btnReadPrintBufferLineClick()
 }
 
 // Every line of the buffer, numbered from 000. Between lines the window stays responsive ("Прервать" is
-// seen there); the first failing read, or a stop, ends the listing with the lines read so far.
+// seen there); the first failing read, or a stop, ends the listing with the lines read so far. A stopped
+// listing says so in its last line and in the status line.
 void TfmPrintBuffer::btnReadPrintBufferClick()
 {
-    BeginCommand();
-    const auto done = qScopeGuard([this] { EndCommand(); });
-    FStopFlag = false;
-    btnStop->setEnabled(true);
+    TPageLoop loop(this, btnStop);
+    Memo->clear();
     Driver().setPrintBufferFormat(cbPrintBufferFormat->currentIndex());
     Check(Driver().ReadPrintBufferLineNumber());
     const int count = Driver().PrintBufferLineNumber();
-    TMessagePump pump(this);
-    for (int i = 0; i < count && !FStopFlag; ++i) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !loop.Pump()) {
+            Memo->appendPlainText(UserAbortLine());
+            return;
+        }
         Driver().setLineNumber(i);
         Check(Driver().ReadPrintBufferLine());
         const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
         Memo->appendPlainText(QStringLiteral("%1: %2").arg(number, Driver().StringForPrinting()));
-        if (!pump.Pump())
-            FStopFlag = true; // the window was closed
     }
 }
 
@@ -123,9 +122,5 @@ void TfmPrintBuffer::btnClearClick()
     Memo->clear();
 }
 
-void TfmPrintBuffer::btnStopClick()
-{
-    FStopFlag = true;
-}
 
 } // namespace tessarin

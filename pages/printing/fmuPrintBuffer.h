@@ -22,13 +22,11 @@ public:
     void btnReadPrintBufferLineClick();
     void btnReadPrintBufferClick();
     void btnClearClick();
-    void btnStopClick();
 
 private:
     void BeginCommand();
     void EndCommand();
 
-    bool FStopFlag = false;
     QSpinBox *seLineNumber;
     QComboBox *cbPrintBufferFormat;
     QPlainTextEdit *Memo;

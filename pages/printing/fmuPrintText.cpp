@@ -112,7 +112,6 @@ TfmPrintText::TfmPrintText(QWidget *AOwner) : TPage(AOwner)
     BindClick(btnCloseNonFiscalDocument, this, &TfmPrintText::btnCloseNonFiscalDocumentClick);
     BindClick(btnOpenFile, this, &TfmPrintText::btnOpenFileClick);
     BindClick(btnSaveToFile, this, &TfmPrintText::btnSaveToFileClick);
-    BindClick(btnStop, this, &TfmPrintText::btnStopClick);
     BindEvent(Memo, &QPlainTextEdit::textChanged, this, &TfmPrintText::MemoChange);
     UpdateLineCount();
 }
@@ -187,25 +186,19 @@ void TfmPrintText::btnPrintStringWithWrapClick()
     Driver().PrintStringWithWrap();
 }
 
-// The memo line by line. Between lines the window stays responsive ("Прервать" is seen there); the first
-// failing line, or a stop, ends the run.
+// The memo line by line. Between lines the window stays responsive ("Прервать" and the window's close are
+// seen there); the first failing line, or a stop, ends the run, and a stopped run says so in the status line.
 void TfmPrintText::btnPrintClick()
 {
-    EnableButtons(false);
-    const auto done = qScopeGuard([this] { EndCommand(); });
+    TPageLoop loop(this, btnStop);
     SendFlags(false);
     Driver().setFontType(seFontType->value());
-    FStop = false;
-    btnStop->setEnabled(true);
     const QStringList lines = MemoTextLines(Memo);
-    TMessagePump pump(this);
-    for (const QString &line : lines) {
-        if (FStop)
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0 && !loop.Pump())
             break;
-        Driver().setStringForPrinting(line);
+        Driver().setStringForPrinting(lines.at(i));
         Check(Driver().PrintStringWithFont());
-        if (!pump.Pump())
-            FStop = true; // the window was closed
     }
 }
 
@@ -221,11 +214,6 @@ void TfmPrintText::btnCloseNonFiscalDocumentClick()
     EnableButtons(false);
     const auto done = qScopeGuard([this] { EndCommand(); });
     Driver().CloseNonFiscalDocument();
-}
-
-void TfmPrintText::btnStopClick()
-{
-    FStop = true;
 }
 
 void TfmPrintText::btnOpenFileClick()

@@ -31,7 +31,6 @@ public:
     void btnCloseNonFiscalDocumentClick();
     void btnOpenFileClick();
     void btnSaveToFileClick();
-    void btnStopClick();
     void MemoChange();
 
     // Reads a text file's lines into the memo / writes the memo's lines to a file (whole or not at all), in
@@ -45,7 +44,6 @@ private:
     void EndCommand(); // the frame's final step: buttons back, "Прервать" disabled again
     void UpdateLineCount();
 
-    bool FStop = false;
     TTextFileFormat FFileFormat; // of the file read last: a file saved again keeps its encoding
 
     QCheckBox *chbUseReceiptRibbon, *chbUseJournalRibbon, *chbUseSlipDocument, *chbCarryStrings, *chbDelayedPrint,

@@ -190,13 +190,17 @@ bool TfmTest::Repeat()
 // An exception that leaves the loop ends the run; the thread keeps it and the run's end shows it.
 void TfmTest::ThreadProc()
 {
+    FStoppedByUser = false;
     while (!FStopFlag) {
         const int repCount = ++FRepCount;
-        if (!Repeat())
+        const bool goOn = Repeat();
+        // A repetition that a stop cut short leaves the run stopped, not through.
+        if (FStopFlag)
             break;
-        if (repCount == FTotalCount)
-            break;
+        if (!goOn || repCount == FTotalCount)
+            return;
     }
+    FStoppedByUser = true;
 }
 
 // The run's end, on the GUI thread once the worker's method has returned.
@@ -204,11 +208,19 @@ void TfmTest::ThreadFinished()
 {
     Timer->stop();
     FRun.Finish();
+    // A stopped run says so, unless the status panel shows a failure the run ended with: that stays in view.
+    bool noteStop = FStoppedByUser;
+    CallHandler([&noteStop] {
+        if (noteStop && DriverExists())
+            noteStop = PageNotifier().OperationResult(Driver()).Code == 0;
+    });
     CallHandler([] { Driver().Disconnect(); });
     UpdateRunButtons();
     UpdateInfo();
     if (FResultCode != 0 && FStopOnError)
         lblError->setText(tr("Ошибка: ") + QString::number(FResultCode) + QStringLiteral(", ") + FResultDescription);
+    if (noteStop)
+        NoteStopped();
     FRun.RethrowFatalException();
 }
 

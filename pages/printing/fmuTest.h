@@ -60,6 +60,8 @@ private:
     QString FResultDescription;
     bool FStopOnError = false;
     std::atomic<bool> FStopFlag{false};
+    // The run ended because "Прервать" stopped it before it was through (the worker writes, the run's end reads).
+    std::atomic<bool> FStoppedByUser{false};
     TPageRun FRun{this};
 };
 

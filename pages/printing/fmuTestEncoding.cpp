@@ -47,7 +47,6 @@ TfmTestEncoding::TfmTestEncoding(QWidget *AOwner) : TPage(AOwner)
     }.attachTo(this);
 
     BindClick(btnPrint, this, &TfmTestEncoding::btnPrintClick);
-    BindClick(btnStop, this, &TfmTestEncoding::btnStopClick);
     BindClick(btnOpen, this, &TfmTestEncoding::btnOpenClick);
     BindClick(btnSave, this, &TfmTestEncoding::btnSaveClick);
     BindClick(edtFontCodepage, this, &TfmTestEncoding::edtFontCodepageClick);
@@ -82,28 +81,25 @@ void TfmTestEncoding::edtEcrCodePageClick() { SetLines(EcrCodePageLines()); }
 
 void TfmTestEncoding::btnArmenianTextClick() { SetLines(ArmenianLines()); }
 
-void TfmTestEncoding::btnStopClick() { FStop = true; }
-
+// The memo line by line; the window's messages run between the lines, where "Прервать" or the window's
+// close end the run (a stopped run says so in the status line).
 void TfmTestEncoding::btnPrintClick()
 {
-    const TButtonsDisabled frame(this);
+    const QStringList lines = MemoTextLines(Memo);
+    if (lines.isEmpty())
+        throw Exception(tr("Нет текста для печати: поле \"Текст\" пусто"));
+    TPageLoop loop(this, btnStop);
     TDriver &d = Driver();
     d.setFontType(seFontType->value());
     d.setUseReceiptRibbon(true);
     d.setUseJournalRibbon(true);
     d.setUseSlipDocument(true);
     d.setUseSlipCheck(false);
-    FStop = false;
-    btnStop->setEnabled(true);
-    const QStringList lines = MemoTextLines(Memo);
-    TMessagePump pump(this);
-    for (const QString &line : lines) {
-        if (FStop)
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0 && !loop.Pump())
             break;
-        d.setStringForPrinting(line);
+        d.setStringForPrinting(lines.at(i));
         Check(d.PrintStringWithFont());
-        if (!pump.Pump())
-            FStop = true; // the window was closed
     }
 }
 

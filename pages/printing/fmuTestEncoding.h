@@ -25,7 +25,6 @@ private:
     void SetLines(const QStringList &Lines);
     void UpdateLineCount();
     void btnPrintClick();
-    void btnStopClick();
     void btnOpenClick();
     void btnSaveClick();
     void edtFontCodepageClick();
@@ -37,7 +36,6 @@ private:
     QLabel *lblStrCount;
     QSpinBox *seFontType;
     QPushButton *btnStop;
-    bool FStop = false;
     TTextFileFormat FFileFormat; // of the file read last: a file saved again keeps its encoding
 };
 

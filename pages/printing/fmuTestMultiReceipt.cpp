@@ -246,6 +246,19 @@ void TfmTestMultiReceipt::btnStartClick()
 {
     // The run's settings, read once: a value the run cannot use is refused before anything is sent.
     const TTestReceiptParams params = ReadParams();
+    // However the run ends, its figures show what it did; a run that was stopped before it was through says so
+    // in the status line once the status panel shows its last result (leaving the page stops it too).
+    FStopFlag = false;
+    bool finished = false;
+    const auto end = qScopeGuard([this, &finished] {
+        UpdatePage();
+        if (finished || !FStopFlag)
+            return;
+        if (isVisible())
+            NoteStopped();
+        else if (window()->isVisible())
+            NoteStoppedOnLeaving();
+    });
     TReceiptRun run(this, btnStop);
     FRun = &run;
     const auto forget = qScopeGuard([this] { FRun = nullptr; });
@@ -275,7 +288,7 @@ void TfmTestMultiReceipt::btnStartClick()
         PrintDay();
         ++FState.DayCount;
     }
-    UpdatePage();
+    finished = true;
 }
 
 void TfmTestMultiReceipt::PrintDay()

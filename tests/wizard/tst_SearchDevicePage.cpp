@@ -251,8 +251,11 @@ private Q_SLOTS:
         } else {
             page.btnStop->click();
         }
-        // Every search ends after the attempt in progress, cancelled rather than "Не найдено".
-        QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(), QStringLiteral("Поиск завершен"), 20000);
+        // Every search ends after the attempt in progress, cancelled rather than "Не найдено"; a search the
+        // button stopped does not read as complete.
+        QTRY_COMPARE_WITH_TIMEOUT(page.lblStatus->text(),
+                                  way == QLatin1String("stop") ? QStringLiteral("Поиск остановлен") : QStringLiteral("Поиск завершен"),
+                                  20000);
         for (const ISearchDevicePtr &s : page.SearchDevices())
             if (!s->GetState().Succeded)
                 QCOMPARE(s->GetState().Text, QStringLiteral("Поиск отменен"));

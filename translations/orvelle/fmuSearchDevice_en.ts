@@ -41,5 +41,9 @@
         <translation>The register firmware is outdated (%1).<byte value="xd"/>
  Please update the firmware</translation>
     </message>
+    <message>
+        <source>Поиск остановлен</source>
+        <translation>Search stopped</translation>
+    </message>
 </context>
 </TS>

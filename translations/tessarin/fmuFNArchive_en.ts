@@ -87,10 +87,6 @@
         <translation>The file was saved</translation>
     </message>
     <message>
-        <source>Прервано пользователем</source>
-        <translation>Stopped by the user</translation>
-    </message>
-    <message>
         <source>Выгрузить уведомления</source>
         <translation>Export the notifications</translation>
     </message>

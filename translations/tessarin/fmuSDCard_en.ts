@@ -39,9 +39,5 @@
         <source>Загрузка: </source>
         <translation>Uploading: </translation>
     </message>
-    <message>
-        <source>Операция отменена</source>
-        <translation>Operation cancelled</translation>
-    </message>
 </context>
 </TS>

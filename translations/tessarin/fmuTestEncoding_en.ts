@@ -63,5 +63,9 @@
         <source>Сохранить в файл</source>
         <translation>Save to file</translation>
     </message>
+    <message>
+        <source>Нет текста для печати: поле &quot;Текст&quot; пусто</source>
+        <translation>Nothing to print: the field &quot;Text&quot; is empty</translation>
+    </message>
 </context>
 </TS>

@@ -113,6 +113,7 @@ void TfmSearchDevice::Start()
     gifProgress->show();
     btnStart->setEnabled(false);
     btnStop->setEnabled(true);
+    FStoppedByUser = false;
     lvDevices->clear();
     FPorts.Clear();
     // Every old search is told to stop first, so releasing them waits for one attempt at most, together.
@@ -141,6 +142,7 @@ void TfmSearchDevice::Stop()
 
 void TfmSearchDevice::btnStopClick()
 {
+    FStoppedByUser = true;
     CallHandler([this] { Stop(); });
 }
 
@@ -164,7 +166,7 @@ void TfmSearchDevice::UpdateView()
         finished = finished && search->GetState().Finished;
     if (finished) {
         gifProgress->hide();
-        lblStatus->setText(tr("Поиск завершен"));
+        lblStatus->setText(FStoppedByUser ? tr("Поиск остановлен") : tr("Поиск завершен"));
         btnStart->setEnabled(true);
         btnStop->setEnabled(false);
     } else {

@@ -58,6 +58,8 @@ private:
 
     TSerialPorts FPorts;
     QList<ISearchDevicePtr> FSearchDevices;
+    // "Остановить поиск" ended the search: its end says it was stopped, not that it is complete.
+    bool FStoppedByUser = false;
 };
 
 } // namespace orvelle

@@ -211,15 +211,16 @@ private Q_SLOTS:
         QCOMPARE(panel.result, "(0) Ошибок нет");
     }
 
-    // Printing that fails at once still cuts and shows the time; the panel shows the cut's result.
+    // Printing that fails at once still cuts and shows the time; the panel shows the print's failure, not
+    // the cut's success.
     void printTestFailing()
     {
-        Driver().injectResult(Method::PrintString, 0x50);
+        Driver().injectResult(Method::PrintString, 0x73);
         StatusPanel panel;
         click(page.get(), "btnTestConnect");
         QCOMPARE(methods(), (QStringList{"PrintString", "CutCheck"}));
         QVERIFY(!control<QLineEdit>(page.get(), "edtTime")->text().isEmpty());
-        QCOMPARE(panel.result, "(0) Ошибок нет");
+        QCOMPARE(panel.result, "(115) Команда не поддерживается в данном режиме");
         QVERIFY(!button("btnStop")->isEnabled());
         QVERIFY(button("btnStart")->isEnabled());
     }

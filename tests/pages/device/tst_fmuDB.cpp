@@ -136,9 +136,11 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages[0].text, QStringLiteral("Нет найденных документов"));
         QVERIFY(!methods().contains("FinishDocument"));
 
-        // The other two receipt types, each with its own word and total.
+        // The other two receipt types, each with its own word and total; a document of the next type (5) is
+        // no receipt of the list.
         addDocument(6, 4, 3, 4, 5500); // return of purchase 0.55
         addDocument(7, 4, 3, 2, 4400); // purchase 0.44
+        addDocument(8, 4, 3, 5, 3300);
         control<QLineEdit>(&page, "edtSessionNumber")->setText("4");
         click(&page, "btn1");
         QCOMPARE(memoLines(&page),

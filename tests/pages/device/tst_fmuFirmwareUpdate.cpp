@@ -325,6 +325,7 @@ private Q_SLOTS:
         QVERIFY(buttonsEnabled(&page));
         TTestPrompts prompts;
         ShownErrors errors;
+        StatusNotes notes;
         prompts.files = {makeFile(0x7000)};
         // The page processes messages once before the upload and then after each block: the stop comes
         // in the first blocks. Meanwhile the page's other buttons are off.
@@ -339,7 +340,8 @@ private Q_SLOTS:
         });
         click(&page, "btnWriteLoader");
         QCOMPARE(enabledDuring, QStringList{"btnStop"});
-        QCOMPARE(errors.messages, QStringList{"Операция отменена"});
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(notes.notes, QStringList{"Работа на странице \"SD-карта\" прервана пользователем"});
         const int blocks = int(methods().filter("LoadBlockOnSDCard").size());
         QVERIFY(blocks >= 1 && blocks <= 2);
         QCOMPARE(dev->maintenance.sd.blockCount, blocks);

@@ -512,7 +512,7 @@ private Q_SLOTS:
         QTest::newRow("bad checksum") << "crc" << "Notification 2: Invalid CRC";
         QTest::newRow("file not written") << "write" << "";
         QTest::newRow("dialog cancelled") << "cancel" << "";
-        QTest::newRow("stopped while reading") << "stop" << "Прервано пользователем";
+        QTest::newRow("stopped while reading") << "stop" << "";
         QTest::newRow("storage fails") << "fail" << "";
         QTest::newRow("reading refused") << "begin" << "";
     }
@@ -538,7 +538,9 @@ private Q_SLOTS:
             c<QLabel>("lblPercent")->setText(QStringLiteral("100%"));
         }
         StatusPanel panel;
+        StatusNotes status;
         exportNotifications(true);
+        QCOMPARE(status.notes.contains(QStringLiteral("Работа на странице \"Архив ФН\" прервана пользователем")), how == "stop");
         if (how == "write")
             QVERIFY(errors.messages.value(0).startsWith("Не удалось записать файл"));
         else
@@ -619,8 +621,10 @@ private Q_SLOTS:
         ShownErrors errors;
         prompts->files = {path("marks")};
         prompts->onFile = [this] { stopWhenRunning(); };
+        StatusNotes status;
         exportNotifications(true);
-        QCOMPARE(errors.messages, QStringList{"Прервано пользователем"});
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(status.notes, QStringList{"Работа на странице \"Архив ФН\" прервана пользователем"});
         // The file stays; what was confirmed before the stop stays confirmed.
         QVERIFY(QFile::exists(path("marks.crpt2")));
         QCOMPARE(count("FNConfirmNotificationRead"), 2);

@@ -270,6 +270,16 @@ private Q_SLOTS:
         QVERIFY(journalText().contains("StringForPrinting=second FontType=5 PrintStringWithFont"));
         QCOMPARE(memo->toPlainText(), QStringLiteral("first line\nsecond"));
 
+        // A document end the register refuses is the print's failure: the panel shows its code, not success.
+        {
+            StatusPanel panel;
+            Driver().injectResult(Method::FinishDocument, 0x73);
+            click(page.get(), "btnPrint");
+            QCOMPARE(methods().last(), QStringLiteral("FinishDocument"));
+            QCOMPARE(panel.result, QStringLiteral("(115) Команда не поддерживается в данном режиме"));
+            QVERIFY(buttonsEnabled(page.get()));
+        }
+
         QTemporaryDir dir;
         TTestPrompts prompts;
         ShownErrors errors;

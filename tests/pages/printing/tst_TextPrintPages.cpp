@@ -467,7 +467,7 @@ private Q_SLOTS:
         QVERIFY(memoLines(&page).isEmpty());
     }
 
-    // The listing stops on "Прервать" and at the first failing read, keeping the lines read before.
+    // The listing stops on "Прервать" (saying so) and at the first failing read, keeping the lines read before.
     void bufferListingEnds()
     {
         TfmPrintText text;
@@ -485,9 +485,11 @@ private Q_SLOTS:
             othersOff = !list->isEnabled() && !control<QPushButton>(&page, "btnClearPrintBuffer")->isEnabled();
             stop->click();
         });
+        StatusNotes status;
         click(&page, "btnReadPrintBuffer");
         QVERIFY(othersOff);
-        QCOMPARE(memoLines(&page), QStringList{"000: 1"});
+        QCOMPARE(memoLines(&page), (QStringList{"000: 1", "<Прервано пользователем>"}));
+        QCOMPARE(status.notes, QStringList{"Работа на странице \"Буфер\" прервана пользователем"});
         QVERIFY(!stop->isEnabled());
 
         StatusPanel panel;

@@ -423,6 +423,15 @@ private Q_SLOTS:
         click(&page, "btnPrint");
         QCOMPARE(methods().size(), 2);
         QVERIFY(!control<QPushButton>(&page, "btnStop")->isEnabled());
+
+        // With no text there is nothing to print: it says so, and nothing is sent.
+        ShownErrors errors;
+        control<QPlainTextEdit>(&page, "Memo")->clear();
+        Driver().clearJournal();
+        click(&page, "btnPrint");
+        QCOMPARE(errors.messages, QStringList{"Нет текста для печати: поле \"Текст\" пусто"});
+        QVERIFY(methods().isEmpty());
+        QVERIFY(buttonsEnabled(&page));
     }
 
     void fileAndFont()
