@@ -106,7 +106,7 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
     Grid->horizontalHeader()->setDefaultSectionSize(cell);
     Grid->horizontalHeader()->setMinimumSectionSize(cell);
     Grid->verticalHeader()->setDefaultSectionSize(qMax(18, Grid->fontMetrics().height() + 4));
-    Grid->verticalHeader()->setMinimumWidth(qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+    Grid->verticalHeader()->setFixedWidth(qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
     btnSave = kit::Button(this, "btnSave", tr("Сохранить"));
     btnCompare = kit::Button(this, "btnCompare", tr("Сравнить с эталоном"));
 
@@ -115,7 +115,7 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
         kit::Row{kit::Stretch{}, btnSave, btnCompare},
     }.attachTo(this);
     // Every column shows without a sideways scroll: the offsets, the sixteen bytes, the vertical scroll bar.
-    Grid->setMinimumWidth(Grid->verticalHeader()->sizeHint().width() + Grid->horizontalHeader()->length()
+    Grid->setMinimumWidth(Grid->verticalHeader()->width() + Grid->horizontalHeader()->length()
                           + Grid->verticalScrollBar()->sizeHint().width() + 2 * Grid->frameWidth());
     kit::FitToContent(this, QSize(0, 480));
 
