@@ -220,6 +220,8 @@ private Q_SLOTS:
         QTest::newRow("RNM: check value of another register")
             << orvelle::MakeRNM(QStringLiteral("321007"), inn10, QStringLiteral("0012003400005678")) << inn10 << false;
         QTest::newRow("RNM: the number alone") << QStringLiteral("0000321007") << inn10 << false;
+        QTest::newRow("RNM: letters with their check value") << orvelle::MakeRNM(QStringLiteral("ABCDEFGHIJ"), inn10, serial)
+                                                             << inn10 << false;
     }
     void fiscalizationRefusesBadNumbers()
     {
