@@ -7,10 +7,10 @@
 #include "untUtil.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -37,12 +37,12 @@ int TDumpModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid())
         return 0;
     const qsizetype rows = FDump.size() / kBytesPerRow + (FDump.size() % kBytesPerRow ? 1 : 0);
-    return int(qMax<qsizetype>(rows, 1)) + 1;
+    return int(qMax<qsizetype>(rows, 1));
 }
 
 int TDumpModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kBytesPerRow + 1;
+    return parent.isValid() ? 0 : kBytesPerRow;
 }
 
 QString TDumpModel::Cell(int Column, int Row) const
@@ -61,9 +61,16 @@ QVariant TDumpModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return Cell(index.column(), index.row());
-    if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0))
-        return QGuiApplication::palette().button();
+        return Cell(index.column() + 1, index.row() + 1);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant TDumpModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole)
+        return orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1);
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     return {};
@@ -73,8 +80,6 @@ Qt::ItemFlags TDumpModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.row() == 0 || index.column() == 0)
-        return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -88,14 +93,20 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
     FModel = new TDumpModel(this);
     Grid = kit::Named<QTableView>(this, "Grid");
     Grid->setModel(FModel);
-    Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The column numbers and the offsets are the grid's headers: they stay in place while the bytes scroll.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Grid->setFont(fixed);
+    Grid->horizontalHeader()->setFont(fixed);
+    Grid->verticalHeader()->setFont(fixed);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->verticalHeader()->setHighlightSections(false);
     const int cell = qMax(20, Grid->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8);
     Grid->horizontalHeader()->setDefaultSectionSize(cell);
     Grid->horizontalHeader()->setMinimumSectionSize(cell);
     Grid->verticalHeader()->setDefaultSectionSize(qMax(18, Grid->fontMetrics().height() + 4));
-    Grid->setColumnWidth(0, qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
+    Grid->verticalHeader()->setFixedWidth(qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
     btnSave = kit::Button(this, "btnSave", tr("Сохранить"));
     btnCompare = kit::Button(this, "btnCompare", tr("Сравнить с эталоном"));
 
@@ -104,8 +115,8 @@ TfmDump::TfmDump(QWidget *AOwner) : TBaseForm(AOwner)
         kit::Row{kit::Stretch{}, btnSave, btnCompare},
     }.attachTo(this);
     // Every column shows without a sideways scroll: the offsets, the sixteen bytes, the vertical scroll bar.
-    Grid->setMinimumWidth(Grid->horizontalHeader()->length() + Grid->verticalScrollBar()->sizeHint().width()
-                          + 2 * Grid->frameWidth());
+    Grid->setMinimumWidth(Grid->verticalHeader()->width() + Grid->horizontalHeader()->length()
+                          + Grid->verticalScrollBar()->sizeHint().width() + 2 * Grid->frameWidth());
     kit::FitToContent(this, QSize(0, 480));
 
     BindClick(btnSave, this, &TfmDump::btnSaveClick);
@@ -122,7 +133,6 @@ void TfmDump::SetDump(const QByteArray &Dump, const TDeviceRec &Device, const QS
 void TfmDump::UpdatePage()
 {
     FModel->SetDump(FDump);
-    Grid->setColumnWidth(0, qMax(60, Grid->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12));
 }
 
 void TfmDump::btnSaveClick()

@@ -18,8 +18,9 @@ struct TDeviceRec
     QString Description;
 };
 
-// The grid's cells: a fixed row with the column numbers 00-0F, a fixed column with the row offsets, the
-// bytes as two hex digits. Cells are made when shown, so a large dump costs no memory of its own.
+// The grid's cells: the bytes as two hex digits, sixteen a row; the fixed row with the column numbers 00-0F
+// and the fixed column with the row offsets are its headers. Cells are made when shown, so a large dump
+// costs no memory of its own.
 class TDumpModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -29,8 +30,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The text of a cell (row 0 and column 0 are the fixed ones).
+    // The text of a cell of the whole grid, counted with the fixed row and column (row 0 and column 0).
     QString Cell(int Column, int Row) const;
 
 private:

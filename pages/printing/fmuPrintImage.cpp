@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -167,6 +168,17 @@ void MonochromeImage2(QImage &Picture, const TProgressFunc &Progress)
     Picture = ToOneBitPerPixel(image);
 }
 
+QImage OverWhite(const QImage &Picture)
+{
+    if (!Picture.hasAlphaChannel())
+        return Picture;
+    QImage paper(Picture.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, Picture);
+    return paper;
+}
+
 QImage LoadPictureFile(const QString &FileName)
 {
     QImageReader reader(FileName);
@@ -175,7 +187,7 @@ QImage LoadPictureFile(const QString &FileName)
         throw Exception(QCoreApplication::translate("tessarin::TfmPrintImage",
                                                     "Не удалось прочитать изображение \"%1\": %2")
                             .arg(FileName, reader.errorString()));
-    return picture;
+    return OverWhite(picture);
 }
 
 QString PictureFileFilter()

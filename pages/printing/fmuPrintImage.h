@@ -103,7 +103,10 @@ private:
     QPushButton *btnDraw, *btnDrawEx, *btnPrintScale, *btnPrintGraphics512;
 };
 
-// Loads a picture file (any format Qt reads); raises tessarin::Exception naming the file when it cannot.
+// A picture with transparency laid over white paper (as it prints); a picture without it unchanged.
+QImage OverWhite(const QImage &Picture);
+// Loads a picture file (any format Qt reads), laid over white; raises tessarin::Exception naming the file
+// when it cannot.
 QImage LoadPictureFile(const QString &FileName);
 // The open dialogs' filter: every picture type Qt reads, then all files.
 QString PictureFileFilter();

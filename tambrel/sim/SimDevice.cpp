@@ -60,6 +60,13 @@ QVariant SimDevice::tableValue(int table, int row, int field) const
     const FieldDef *f = t->field(field);
     if (!f)
         return {};
+    switch (f->holds) {
+    case Holds::Nothing: break;
+    case Holds::SerialNumber: return serialNumber;
+    case Holds::INN: return inn;
+    case Holds::RegistrationNumber: return registrationNumber;
+    case Holds::FNSerial: return fn.serial;
+    }
     if (t->rowDefault) {
         const QVariant v = t->rowDefault(row, field);
         if (v.isValid())

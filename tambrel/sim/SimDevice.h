@@ -219,9 +219,11 @@ public:
 
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 
-    // Device tables: values by (table, row, field); the model's defaults where nothing was written.
+    // Device tables: values by (table, row, field); the model's defaults where nothing was written, and the
+    // register's own identity and registration in the fields that show them (FieldDef::holds).
     QVariant tableValue(int table, int row, int field) const;
     void setTableValue(int table, int row, int field, const QVariant &value);
+    // Back to the defaults: what was written is forgotten; the identity fields show the register's own.
     void resetTable(int table);
     struct TableCell
     {

@@ -56,6 +56,12 @@ FieldDef secretField(FieldDef field)
     return field;
 }
 
+FieldDef holding(Holds what, FieldDef field)
+{
+    field.holds = what;
+    return field;
+}
+
 // Operator passwords: operator n has the password n; the administrator (29) and the system
 // administrator (30) have 29 and 30.
 QVariant cashierRow(int row, int field)
@@ -183,10 +189,10 @@ QList<TableDef> buildTables()
         t.append({8, QStringLiteral("Шрифты элементов чека"), 1, fonts});
     }
     t.append({18, QStringLiteral("Фискальный накопитель"), 1, {
-        strField(1, "Заводской номер ККТ", 20, "0000000000012345"),
-        strField(2, "ИНН", 12, "7700000000"),
-        strField(3, "РНМ", 20, "0000000001000123"),
-        strField(4, "Заводской номер ФН", 16, "9999078900012345"),
+        holding(Holds::SerialNumber, strField(1, "Заводской номер ККТ", 20)),
+        holding(Holds::INN, strField(2, "ИНН", 12)),
+        holding(Holds::RegistrationNumber, strField(3, "РНМ", 20)),
+        holding(Holds::FNSerial, strField(4, "Заводской номер ФН", 16)),
         strField(7, "Пользователь", 256, "ООО \"ТЕСТОВЫЙ МАГАЗИН\""),
         strField(8, "Кассир", 64, "АДМИНИСТРАТОР"),
         strField(9, "Адрес расчетов", 256, "г. Москва, ул. Тестовая, д. 1"),

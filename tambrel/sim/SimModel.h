@@ -16,6 +16,10 @@ struct ModelParam
     QString description;
 };
 
+// What the register holds of its identity and registration: a field that shows one of these is the
+// register's own value, not a setting; it reads as the register holds it and a table reset leaves it so.
+enum class Holds { Nothing, SerialNumber, INN, RegistrationNumber, FNSerial };
+
 struct FieldDef
 {
     int number;
@@ -26,6 +30,7 @@ struct FieldDef
     qint64 max;
     QVariant defaultValue; // int or QString; may be overridden per row by TableDef::rowDefault
     bool secret = false;   // a password: the register keeps it, but it is never written to a file of the computer
+    Holds holds = Holds::Nothing; // the register's own value shown here (the default above is not used)
 };
 
 struct TableDef

@@ -7,6 +7,8 @@
 
 #include "../QuorinPrivate.h"
 
+#include "RNMUtil.h"
+
 #include <QtNumeric>
 
 #include <functional>
@@ -161,10 +163,13 @@ void registerTaxOfficer(HandlerTable &t)
         TaxOfficerState &s = d.maintenance.tax;
         if (d.sessionOpen)
             return Code::WrongMode;
+        // The INN with its check digits, the registration number with its check value over the number, the
+        // INN and the register's serial number.
         const QString rnm = c.getString(Prop::RNM).trimmed();
         const QString inn = c.getString(Prop::INN).trimmed();
         const int made = int(fiscalizations(d).size());
-        if (!allDigits(rnm) || !allDigits(inn) || made >= s.maxFiscalizations)
+        if (!orvelle::INNCheckDigitsHold(inn) || !allDigits(rnm) || !orvelle::CheckRNM(rnm, inn, d.serialNumber)
+            || made >= s.maxFiscalizations)
             return Code::InvalidCommandParam;
         TaxFiscalization f;
         f.number = made + 1;

@@ -315,6 +315,53 @@ private Q_SLOTS:
         QCOMPARE(drv.FNLifeState(), 3);
     }
 
+    // A reset of the tables forgets the settings written, not what the register holds of itself: its serial
+    // number, INN, registration number and storage number read in its tables as in its status, also at
+    // the next start.
+    void tableResetKeepsTheIdentity_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("technological reset") << int(Method::ResetSettings);
+        QTest::newRow("tables initialised") << int(Method::InitTable);
+    }
+    void tableResetKeepsTheIdentity()
+    {
+        QFETCH(int, method);
+        const ProfileIdentity &id = profileIdentity();
+        const QStringList expected{id.serialNumber, id.inn, id.registrationNumber, id.fnSerial};
+        // The four fields of the storage's table, then the same four as the register's status tells them.
+        const auto identity = [] {
+            TQuorin drv(TQuorin::simulatorClassId());
+            QStringList tables, status;
+            for (int field = 1; field <= 4; ++field) {
+                drv.setTableNumber(18);
+                drv.setRowNumber(1);
+                drv.setFieldNumber(field);
+                tables << (drv.ReadTable() == 0 ? drv.ValueOfFieldString().trimmed() : QStringLiteral("?"));
+            }
+            status << (drv.GetECRStatus() == 0 ? drv.SerialNumber() : QStringLiteral("?"))
+                   << (drv.GetECRStatus() == 0 ? drv.INN() : QStringLiteral("?"))
+                   << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
+                   << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
+            return std::pair{tables, status};
+        };
+        TestEnvironment::startRegister(name(kRegistered), stateFile());
+        {
+            TQuorin drv(TQuorin::simulatorClassId());
+            QCOMPARE(method == int(Method::ResetSettings) ? drv.ResetSettings() : drv.InitTable(), 0);
+        }
+        // A setting of the registration is gone: the tables were reset.
+        QCOMPARE(table18(*SimWorld::instance().defaultDevice(), 7), QStringLiteral("ООО \"ТЕСТОВЫЙ МАГАЗИН\""));
+        QCOMPARE(identity().first, expected);
+        QCOMPARE(identity().second, expected);
+        QVERIFY(SimWorld::instance().saveState());
+
+        TestEnvironment::startRegister(QString(), stateFile());
+        QVERIFY(SimWorld::instance().lastStart().profile.isEmpty()); // from the saved state
+        QCOMPARE(identity().first, expected);
+        QCOMPARE(identity().second, expected);
+    }
+
     void unknownProfileIsNone()
     {
         QVERIFY(!makeProfileDevice(QStringLiteral("registred")));

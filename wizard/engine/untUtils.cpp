@@ -1,6 +1,7 @@
 #include "untUtils.h"
 
 #include "Exceptions.h"
+#include "RNMUtil.h"
 #include "untConvert.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,11 @@ int DigitAt(const QString &text, int position)
 
 int GetINNCheckDigit(int n, const QString &text)
 {
-    static constexpr std::array<int, 11> weights{3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
     if (n < 2 || n > 12 || text.length() < n - 1)
         return -1;
-    int sum = 0;
     for (int i = 1; i <= n - 1; ++i)
-        sum += DigitAt(text, i) * weights[i + 12 - n - 1];
-    return sum % 11 % 10;
+        DigitAt(text, i); // a character that is no digit is the conversion error shown to the user
+    return INNCheckDigit(n, text);
 }
 
 bool CheckINN(const QString &text)

@@ -396,16 +396,24 @@ private Q_SLOTS:
         QStringList cells;
         TDeviceRec device;
         int gridRows = 0;
+        bool headersShown = false;
         prompts.dialogs << [&](QDialog &dialog) {
             auto &viewer = static_cast<TfmDump &>(dialog);
             device = viewer.Device();
             gridRows = viewer.Grid->verticalHeader()->count(); // the rows the grid shows
             const QAbstractItemModel *model = viewer.Grid->model();
-            if (model->rowCount() != rows + 1 || model->columnCount() != 17)
+            if (model->rowCount() != rows || model->columnCount() != 16)
                 return QDialog::Rejected;
+            // The column numbers and the offsets are the grid's fixed headers, not cells that scroll away.
+            headersShown = viewer.Grid->horizontalHeader()->isVisibleTo(&viewer)
+                           && viewer.Grid->verticalHeader()->isVisibleTo(&viewer);
+            QStringList header{QString()};
+            for (int c = 0; c < 16; ++c)
+                header << model->headerData(c, Qt::Horizontal).toString();
+            cells << header.join('|');
             for (int r = 0; r < model->rowCount(); ++r) {
-                QStringList row;
-                for (int c = 0; c < 17; ++c)
+                QStringList row{model->headerData(r, Qt::Vertical).toString()};
+                for (int c = 0; c < 16; ++c)
                     row << model->index(r, c).data().toString();
                 cells << row.join('|');
             }
@@ -421,7 +429,8 @@ private Q_SLOTS:
         QCOMPARE(device.Code, 4);
         QCOMPARE(device.Description, "Энергонезависимая память");
         QCOMPARE(cells.size(), rows + 1);
-        QCOMPARE(gridRows, rows + 1);
+        QCOMPARE(gridRows, rows);
+        QVERIFY(headersShown);
         QCOMPARE(cells.first(), "|00|01|02|03|04|05|06|07|08|09|0A|0B|0C|0D|0E|0F");
         if (size == 0)
             QCOMPARE(cells.at(1), "000000" + QString(16, '|'));
@@ -453,7 +462,7 @@ private Q_SLOTS:
         model.SetDump(allBytes(40));
         model.SetDump(QByteArray());
         model.SetDump(allBytes(16));
-        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rowCount(), 1);
         // An index of no cell reads nothing (not a byte before the dump).
         QVERIFY(!model.data(QModelIndex()).isValid());
     }

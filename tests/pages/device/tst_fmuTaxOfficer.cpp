@@ -4,6 +4,7 @@
 #include "FieldCaptions.h"
 #include "PageTestSupport.h"
 #include "Prompts.h"
+#include "RNMUtil.h"
 #include "fmuTaxOfficer.h"
 #include "fmuTaxOfficer2.h"
 #include "TestEnvironment.h"
@@ -158,11 +159,12 @@ private Q_SLOTS:
         placeDevice(false);
         dev->sessionNumber = 7;
         TfmTaxOfficer page;
+        const QString rnm = orvelle::MakeRNM(QStringLiteral("1234567890"), QStringLiteral("500100732259"), dev->serialNumber);
         control<QLineEdit>(&page, "edtNewPasswordTI")->setText("4321");
-        control<QLineEdit>(&page, "edtRNM")->setText("1234567890");
-        control<QLineEdit>(&page, "edtINN")->setText("7701234567");
+        control<QLineEdit>(&page, "edtRNM")->setText(rnm);
+        control<QLineEdit>(&page, "edtINN")->setText("500100732259");
         click(&page, "btnFiscalization");
-        QVERIFY(journalText().contains("NewPasswordTI=4321 RNM=1234567890 INN=7701234567 Fiscalization"));
+        QVERIFY(journalText().contains("NewPasswordTI=4321 RNM=" + rnm + " INN=500100732259 Fiscalization"));
         // The register's own registration is the first: this is the second of 16.
         QCOMPARE(control<QSpinBox>(&page, "seRegistrationNumber")->value(), 2);
         QCOMPARE(text(&page, "edtFreeRegistration"), QStringLiteral("14"));
@@ -175,13 +177,14 @@ private Q_SLOTS:
         QCOMPARE(text(&page, "edtFreeRegistration"), QString());
         QCOMPARE(text(&page, "edtSessionNumber"), QString());
         QCOMPARE(text(&page, "edtDate"), QString());
-        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
+        QCOMPARE(text(&page, "edtRNM"), rnm);
 
         control<QLineEdit>(&page, "edtNewPasswordTI")->clear();
         control<QLineEdit>(&page, "edtRNM")->clear();
         click(&page, "btnGetFiscalizationParameters");
         QCOMPARE(text(&page, "edtNewPasswordTI"), QStringLiteral("4321"));
-        QCOMPARE(text(&page, "edtRNM"), QStringLiteral("1234567890"));
+        QCOMPARE(text(&page, "edtRNM"), rnm);
+        QCOMPARE(text(&page, "edtINN"), QStringLiteral("500100732259"));
         QCOMPARE(text(&page, "edtSessionNumber"), QStringLiteral("7"));
         QVERIFY(!text(&page, "edtDate").isEmpty());
         dev->maintenance.tax.fiscalizations[0].inn.clear();
@@ -191,6 +194,54 @@ private Q_SLOTS:
         click(&page, "btnGetFiscalizationParameters");
         QCOMPARE(text(&page, "edtSessionNumber"), QString());
         QCOMPARE(text(&page, "edtDate"), QString());
+    }
+
+    // The register takes no fiscalization whose INN fails its check digits or whose registration number
+    // fails its check value (over the number, the INN and the register's serial number): nothing is
+    // recorded, the refusal shows, the outputs are empty. The page's defaults are such numbers.
+    void fiscalizationRefusesBadNumbers_data()
+    {
+        QTest::addColumn<QString>("rnm");
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<bool>("taken");
+        const QString inn10 = QStringLiteral("7701234560"), inn12 = QStringLiteral("500100732259");
+        const QString serial = QStringLiteral("0000000000012345"); // the test register's
+        const QString rnm10 = orvelle::MakeRNM(QStringLiteral("321007"), inn10, serial);
+        QTest::newRow("valid, 10-digit INN") << rnm10 << inn10 << true;
+        QTest::newRow("valid, 12-digit INN") << orvelle::MakeRNM(QStringLiteral("55"), inn12, serial) << inn12 << true;
+        QTest::newRow("the page's defaults") << QStringLiteral("0") << QStringLiteral("0") << false;
+        QTest::newRow("INN: last check digit wrong") << orvelle::MakeRNM(QStringLiteral("321007"), QStringLiteral("7701234567"), serial)
+                                                     << QStringLiteral("7701234567") << false;
+        QTest::newRow("12-digit INN: last check digit wrong") << orvelle::MakeRNM(QStringLiteral("55"), QStringLiteral("500100732250"), serial)
+                                                              << QStringLiteral("500100732250") << false;
+        QTest::newRow("INN: 11 digits") << orvelle::MakeRNM(QStringLiteral("55"), QStringLiteral("50010073225"), serial)
+                                        << QStringLiteral("50010073225") << false;
+        QTest::newRow("RNM: check value of another INN") << rnm10 << QStringLiteral("7709876545") << false;
+        QTest::newRow("RNM: check value of another register")
+            << orvelle::MakeRNM(QStringLiteral("321007"), inn10, QStringLiteral("0012003400005678")) << inn10 << false;
+        QTest::newRow("RNM: the number alone") << QStringLiteral("0000321007") << inn10 << false;
+        QTest::newRow("RNM: letters with their check value") << orvelle::MakeRNM(QStringLiteral("ABCDEFGHIJ"), inn10, serial)
+                                                             << inn10 << false;
+    }
+    void fiscalizationRefusesBadNumbers()
+    {
+        QFETCH(QString, rnm);
+        QFETCH(QString, inn);
+        QFETCH(bool, taken);
+        placeDevice(false);
+        QCOMPARE(dev->serialNumber, QStringLiteral("0000000000012345"));
+        TfmTaxOfficer page;
+        StatusPanel panel;
+        control<QLineEdit>(&page, "edtFreeRegistration")->setText("earlier");
+        control<QLineEdit>(&page, "edtRNM")->setText(rnm);
+        control<QLineEdit>(&page, "edtINN")->setText(inn);
+        click(&page, "btnFiscalization");
+        QCOMPARE(methods().last(), QStringLiteral("Fiscalization"));
+        QCOMPARE(dev->maintenance.tax.fiscalizations.size(), taken ? 1 : 0);
+        QCOMPARE(panel.result, taken ? QStringLiteral("(0) Ошибок нет") : QStringLiteral("(51) Некорректные параметры в команде"));
+        QCOMPARE(text(&page, "edtFreeRegistration"), taken ? QStringLiteral("14") : QString());
+        if (taken)
+            QCOMPARE(dev->maintenance.tax.fiscalizations.first().rnm, rnm);
     }
 
     // Every command of both pages asks for the password when it differs from the one entered (on a register

@@ -82,16 +82,16 @@ private:
     QString save(const QImage &image, const QString &name = QStringLiteral("picture.bmp"))
     {
         const QString path = dir.filePath(name);
-        if (!image.save(path, "BMP"))
+        if (!image.save(path)) // in the format the name's suffix says
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
 
     // Opens the picture through the page's file dialog; the journal starts empty afterwards.
-    void open(const QImage &image)
+    void open(const QImage &image, const QString &name = QStringLiteral("picture.bmp"))
     {
         TTestPrompts prompts;
-        prompts.files = {save(image)};
+        prompts.files = {save(image, name)};
         click(page.get(), "btnOpenPicture");
         QCOMPARE(page->Picture().size(), image.size());
         Driver().clearJournal();
@@ -364,6 +364,30 @@ private Q_SLOTS:
             QCOMPARE(errors.messages, QStringList());
             QCOMPARE(page->Picture().size(), QSize(8, 30));
         }
+    }
+
+    // A picture with transparency is laid over white paper: a transparent pixel, whatever colour its bits
+    // hold, is white in the preview and sets no dot; a half-transparent black one is grey, an opaque one
+    // black.
+    void transparentPixelsAreWhite()
+    {
+        QImage picture(16, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent); // colour bits 0: black if the alpha were ignored
+        picture.setPixel(9, 0, qRgba(0, 0, 0, 255));
+        picture.setPixel(10, 0, qRgba(0, 0, 0, 128));
+        picture.setPixel(12, 0, qRgba(0, 0, 0, 255));
+        open(picture, QStringLiteral("transparent.png"));
+        click(page.get(), "btnWideLoadLineData");
+        const QList<Tambrel::JournalEntry> loads = calls(QStringLiteral("WideLoadLineData"));
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(bytesWritten(loads[0], QStringLiteral("LineData")).toHex(' '), bits({{1, 0x12}}, 40).toHex(' '));
+        const QImage shown = page->Picture();
+        QCOMPARE(shown.pixel(0, 0), White);
+        QCOMPARE(shown.pixel(9, 0), Black);
+        QVERIFY(qGray(shown.pixel(10, 0)) > 100 && qGray(shown.pixel(10, 0)) < 160);
+        // Made black and white, the transparent pixels stay white.
+        click(page.get(), "btnMonochrome1");
+        QCOMPARE(pixels(page->Picture()).first().left(9), QStringLiteral("111111111"));
     }
 
     // ---- loading ------------------------------------------------------------------------------------
