@@ -344,7 +344,8 @@ void TfmFNData::btnUpdateDocumentsClick()
 
 void TfmFNData::ThreadReadingDocumentsProc(int First, int Last)
 {
-    for (int n = First; n <= Last; ++n) {
+    // Counted wider than the numbers: the last one may be the largest a document can have.
+    for (qint64 n = First; n <= Last; ++n) {
         if (FStopFlag)
             break;
         TDocumentRec rec;
@@ -352,7 +353,7 @@ void TfmFNData::ThreadReadingDocumentsProc(int First, int Last)
             TDriverSequence sequence;
             if (FStopFlag) // asked while the reader waited for the driver
                 break;
-            rec = ReadDocument(n);
+            rec = ReadDocument(int(n));
         } catch (...) {
             break; // a driver error ends the read; the documents read so far stay
         }

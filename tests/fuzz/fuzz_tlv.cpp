@@ -28,10 +28,11 @@ bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
 }
 
-// Blanks and line breaks separate hex pairs; no other character does.
+// Blanks and control characters never join a hex pair (only a blank ends one); no other character is
+// passed over.
 bool isBlank(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return c.unicode() <= 0x20;
 }
 
 void checkHexText(const QString &text)
