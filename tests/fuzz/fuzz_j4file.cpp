@@ -52,6 +52,13 @@ bool readAsUtf8(const QByteArray &data)
         && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; });
 }
 
+// Lines that the single-byte code page holds whole (a UTF-8 file may hold characters it has no byte for).
+bool fitCodePage(const QStringList &lines)
+{
+    return std::all_of(lines.cbegin(), lines.cend(),
+                       [](const QString &line) { return Tambrel::ansiToText(Tambrel::textToAnsi(line)) == line; });
+}
+
 bool startsWithMark(const QByteArray &data)
 {
     return data.startsWith("\xEF\xBB\xBF") || data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF");
@@ -73,7 +80,7 @@ void checkAnyFile(const QByteArray &data)
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     const QByteArray rewritten = ansiLines(lines);
     if (!startsWithMark(data) && !startsWithMark(Tambrel::textToAnsi(lines.value(0)))
-        && rewritten.size() <= kMaxJ4FileSize && !readAsUtf8(rewritten)) {
+        && rewritten.size() <= kMaxJ4FileSize && !readAsUtf8(rewritten) && fitCodePage(lines)) {
         writeFile(rewritten);
         FUZZ_CHECK(LoadTextLines(fileName()) == lines);
     }
