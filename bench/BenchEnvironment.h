@@ -4,12 +4,16 @@
 
 #include "untPages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 class BenchEnvironment
 {
@@ -48,4 +52,19 @@ inline double Median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+// Clicks the page's button of that name.
+inline void Click(QWidget *page, const char *name)
+{
+    page->findChild<QAbstractButton *>(QLatin1String(name))->click();
+}
+
+// Runs the event loop for a while, or until the condition holds.
+inline void RunFor(qint64 ms, const std::function<bool()> &done = {})
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && !(done && done()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }

@@ -28,20 +28,6 @@ namespace {
 constexpr qint64 kRunMs = 1000;
 std::atomic<qint64> g_calls{0};
 
-void Click(QWidget *page, const char *name)
-{
-    page->findChild<QAbstractButton *>(QLatin1String(name))->click();
-}
-
-// Runs the event loop for a while, or until the condition holds.
-void RunFor(qint64 ms, const std::function<bool()> &done = {})
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && !(done && done()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // Calls per second of a bare loop on its own thread: the body sends the calls of one round and says how
 // many.
 double BareRate(const std::function<int(TDriver &)> &round)

@@ -31,20 +31,6 @@ namespace {
 
 constexpr qint64 kGoalMs = 1000;
 
-void Click(QWidget *page, const char *name)
-{
-    page->findChild<QAbstractButton *>(QLatin1String(name))->click();
-}
-
-// Runs the event loop for a while, or until the condition holds.
-void RunFor(qint64 ms, const std::function<bool()> &done = {})
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && !(done && done()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // The longest time the GUI thread went without taking events while `run` ran: a timer of the GUI thread
 // notes when it fires.
 qint64 LongestHold(const std::function<void()> &run)

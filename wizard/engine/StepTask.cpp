@@ -164,7 +164,10 @@ void TStepTask::CheckStop()
         throw tessarin::EAbort();
 }
 
-void RunStep(std::function<void()> work)
+namespace {
+
+// Runs the work as a step of its own; an irreversible one carries the notice the window shows on a close.
+void runAsStep(std::function<void()> work, const QString &irreversibleNotice)
 {
     // A worker's own work needs no step (and no task of its own: the tasks are the GUI thread's).
     if (!onGuiThread()) {
@@ -172,18 +175,20 @@ void RunStep(std::function<void()> work)
         return;
     }
     TStepTask step(std::move(work));
+    step.SetIrreversible(irreversibleNotice);
     step.Run();
+}
+
+} // namespace
+
+void RunStep(std::function<void()> work)
+{
+    runAsStep(std::move(work), QString());
 }
 
 void RunIrreversibleStep(const QString &notice, std::function<void()> work)
 {
-    if (!onGuiThread()) {
-        work();
-        return;
-    }
-    TStepTask step(std::move(work));
-    step.SetIrreversible(notice);
-    step.Run();
+    runAsStep(std::move(work), notice);
 }
 
 } // namespace orvelle

@@ -52,30 +52,20 @@ void TfmOpenRegParamsJ4::Next()
     // every other extended mode stays off.
     p.WorkModeEx = (p.ExciseSign ? 0x01 : 0) | (p.GameSign ? 0x02 : 0) | (p.LotterySign ? 0x04 : 0)
                  | (p.PrinterInAutomat ? 0x08 : 0);
-    QString fnSerial;
-    QString kktSerial;
-    QString ofdUrl;
-    QString serverKM;
-    int portKM = 0;
-    RunStep([&] {
+    RunStep([&p] {
         Tambrel::TQuorin &d = Driver();
         const auto disconnect = qScopeGuard([&d] { d.Disconnect(); });
         Check(d.FNGetSerial());
-        fnSerial = d.SerialNumber();
+        p.FNSerial = d.SerialNumber();
         Check(d.ReadSerialNumber());
-        kktSerial = d.SerialNumber();
+        p.KKTSerial = d.SerialNumber();
         // The file carries neither the OFD site nor the marking-code server: the registration writes back
         // what the register holds (the server and its port only if FFD 1.2 is chosen on the next page).
-        ofdUrl = ReadTableStr(18, 1, 11);
-        serverKM = ReadTableStrOpt(19, 1, 5);
-        portKM = ReadTableIntOpt(19, 1, 6);
+        p.OFDUrl = ReadTableStr(18, 1, 11);
+        p.ServerKM = ReadTableStrOpt(19, 1, 5);
+        p.PortKM = ReadTableIntOpt(19, 1, 6);
     });
-    p.FNSerial = fnSerial;
-    p.KKTSerial = kktSerial;
-    p.OFDUrl = ofdUrl;
-    p.ServerKM = serverKM;
-    p.PortKM = portKM;
-    if (!CheckRNM(p.RNM, p.INN, kktSerial.trimmed()) && !ConfirmRNM(p.RNM))
+    if (!CheckRNM(p.RNM, p.INN, p.KKTSerial.trimmed()) && !ConfirmRNM(p.RNM))
         throw tessarin::EAbort();
     c.NextPageClass = TPageClass("TfmRegParamsJ4");
 }
