@@ -92,6 +92,28 @@ private Q_SLOTS:
         QFETCH(QString, serial);
         QVERIFY(!CheckRNM(rnm, inn, serial));
     }
+    // The INN's check digits: the ten-digit rule and the twelve-digit one (two digits), each with an INN
+    // whose digits tell the rules apart.
+    void innCheckDigits_data()
+    {
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("10 digits") << "7709876545" << true;
+        QTest::newRow("10 digits, check digit off") << "7709876546" << false;
+        QTest::newRow("12 digits") << "500100732259" << true;
+        QTest::newRow("12 digits, first check digit off") << "500100732249" << false;
+        QTest::newRow("12 digits, second check digit off") << "500100732258" << false;
+        QTest::newRow("11 digits") << "77098765450" << false;
+        // The letter counted as -1 would give the check digit 0.
+        QTest::newRow("letter among the digits") << "77098A6540" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void innCheckDigits()
+    {
+        QFETCH(QString, inn);
+        QFETCH(bool, holds);
+        QCOMPARE(INNCheckDigitsHold(inn), holds);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRNMCheck)
