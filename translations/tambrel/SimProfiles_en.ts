@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Фискальный режим ФН закрыт</source>
-        <translation>Storage's fiscal mode closed</translation>
+        <translation>Storage&apos;s fiscal mode closed</translation>
     </message>
     <message>
         <source>Новый ФН установлен после закрытого</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Файл состояния ККТ %1 не прочитан: %2.</source>
-        <translation>The register's state file %1 could not be read: %2.</translation>
+        <translation>The register&apos;s state file %1 could not be read: %2.</translation>
     </message>
     <message>
         <source>Он сохранен как %1.</source>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>Res</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
-    </message>
-</context>
-<context>
     <name>tessarin::TfmFNOperation</name>
     <message>
         <source>Операции ФН</source>

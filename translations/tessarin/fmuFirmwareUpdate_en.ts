@@ -99,7 +99,7 @@ Continue anyway?</translation>
     </message>
     <message>
         <source>состояние ККТ</source>
-        <translation>the register's status</translation>
+        <translation>the register&apos;s status</translation>
     </message>
     <message>
         <source>Тип подключения не проверен.</source>
@@ -107,7 +107,7 @@ Continue anyway?</translation>
     </message>
     <message>
         <source>версию ФН</source>
-        <translation>the fiscal storage's version</translation>
+        <translation>the fiscal storage&apos;s version</translation>
     </message>
     <message>
         <source>Совместимость ФН с прошивкой для ФФД 1.2 не проверена.</source>
@@ -115,7 +115,7 @@ Continue anyway?</translation>
     </message>
     <message>
         <source>режим ККТ</source>
-        <translation>the register's mode</translation>
+        <translation>the register&apos;s mode</translation>
     </message>
     <message>
         <source>Не проверено, закрыта ли смена.</source>

@@ -11,7 +11,7 @@
         <source>Будет введен пароль налогового инспектора.<byte value="xd"/>
 В случае ошибки принтер будет заблокирован до ввода правильного пароля.<byte value="xd"/>
 Продолжить?</source>
-        <translation>The tax inspector's password will be entered.<byte value="xd"/>
+        <translation>The tax inspector&apos;s password will be entered.<byte value="xd"/>
 If it is wrong, the printer will be locked until the right password is entered.<byte value="xd"/>
 Continue?</translation>
     </message>
@@ -53,7 +53,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Оперативный отчет НИ</source>
-        <translation>Tax inspector's operational report</translation>
+        <translation>Tax inspector&apos;s operational report</translation>
     </message>
     <message>
         <source>Новый пароль НИ:</source>
