@@ -35,6 +35,12 @@ TfmAbout::TfmAbout(QWidget *parent) : TBaseForm(parent)
     lblHeading->setFont(f);
     QLabel *lblVersionDrv = kit::Label(this, "lblVersionDrv", tr("Версия драйвера:"));
     lblVersionDrv2 = kit::Label(this, "lblVersionDrv2");
+    // The driver component shipped with the programs answers from a simulated register: no real register is
+    // reached, nothing is printed and no data reach an OFD.
+    QLabel *lblRegister = kit::Label(this, "lblRegister", tr("ККТ:"));
+    lblRegister2 = kit::Label(this, "lblRegister2",
+                              tr("имитатор ККТ: настоящая ККТ не подключается, печать и обмен с ОФД имитируются"));
+    lblRegister2->setWordWrap(true);
     QLabel *lblVersionTest = kit::Label(this, "lblVersionTest", tr("Версия теста драйвера:"));
     lblVersionTest2 = kit::Label(this, "lblVersionTest2");
     QLabel *lblWeb = kit::Label(this, "lblWeb", tr("Web-сайт: "));
@@ -49,7 +55,10 @@ TfmAbout::TfmAbout(QWidget *parent) : TBaseForm(parent)
     kit::Column{
         Image1,
         lblHeading,
-        kit::Form{{lblVersionDrv, lblVersionDrv2}, {lblVersionTest, lblVersionTest2}, {lblWeb, lblURL}},
+        kit::Form{{lblVersionDrv, lblVersionDrv2},
+                  {lblRegister, lblRegister2},
+                  {lblVersionTest, lblVersionTest2},
+                  {lblWeb, lblURL}},
         kit::Stretch{},
         kit::Row{kit::Stretch{}, btnOK},
     }

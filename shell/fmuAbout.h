@@ -17,6 +17,7 @@ public:
     explicit TfmAbout(QWidget *parent = nullptr);
 
     QLabel *lblVersionDrv2;
+    QLabel *lblRegister2;
     QLabel *lblVersionTest2;
     QLabel *lblURL;
     QPushButton *btnOK;
@@ -24,8 +25,8 @@ public:
     static QString URL();
 };
 
-// Shows the About box modally, owned by the given window: the driver component's version and the program's
-// own. The caption and lines are not shown.
+// Shows the About box modally, owned by the given window: the driver component's version, that the register
+// it drives is the simulated one, and the program's own version. The caption and lines are not shown.
 void ShowAboutBox(QWidget *Parent, const QString &Caption, const QStringList &Lines, int Count);
 
 } // namespace tessarin

@@ -19,6 +19,19 @@ namespace Tambrel {
 
 namespace {
 
+// The component is built with the programs and carries their version (an empty part counts as 0).
+constexpr int kComponentVersion[4] = {TESSARIN_VERSION_MAJOR + 0, TESSARIN_VERSION_MINOR + 0,
+                                      TESSARIN_VERSION_RELEASE + 0, TESSARIN_VERSION_BUILD + 0};
+
+QString componentVersionText()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(kComponentVersion[0])
+        .arg(kComponentVersion[1])
+        .arg(kComponentVersion[2])
+        .arg(kComponentVersion[3]);
+}
+
 const std::array<PropertyInfo, PropertyCount> &propertyTable()
 {
     static const std::array<PropertyInfo, PropertyCount> table = [] {

@@ -749,7 +749,7 @@ private Q_SLOTS:
     {
         auto w = Start();
         TTestPrompts prompts;
-        QString versions;
+        QString versions, simulated;
         QWidget *owner = nullptr;
         int closedWith = -1;
         TUrlCatcher browser;
@@ -758,6 +758,7 @@ private Q_SLOTS:
         prompts.dialogs << [&](QDialog &d) {
             auto &box = dynamic_cast<TfmAbout &>(d);
             versions = box.lblVersionDrv2->text() + QLatin1Char('|') + box.lblVersionTest2->text();
+            simulated = box.lblRegister2->text();
             owner = box.parentWidget();
             // The link opens the maker's site in the browser; OK closes the box.
             Q_EMIT box.lblURL->linkActivated(TfmAbout::URL());
@@ -769,9 +770,17 @@ private Q_SLOTS:
         QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmAbout")});
         QCOMPARE(browser.urls, QList<QUrl>{QUrl(TfmAbout::URL())});
         QCOMPARE(closedWith, int(QDialog::Accepted));
-        // The driver component's version beside "Версия драйвера", the program's own beside the test's.
-        QVERIFY(Driver().DriverVersion() != GetModuleVersion());
-        QCOMPARE(versions, Driver().DriverVersion() + QLatin1Char('|') + GetModuleVersion());
+        // The driver component is built with the program and carries its version; the box says that the
+        // register it drives is the simulated one.
+        QCOMPARE(Driver().DriverVersion(), GetModuleVersion());
+        QCOMPARE(QStringLiteral("%1.%2.%3.%4")
+                     .arg(Driver().DriverMajorVersion())
+                     .arg(Driver().DriverMinorVersion())
+                     .arg(Driver().DriverRelease())
+                     .arg(Driver().DriverBuild()),
+                 GetModuleVersion());
+        QCOMPARE(versions, GetModuleVersion() + QLatin1Char('|') + GetModuleVersion());
+        QVERIFY2(simulated.contains(QStringLiteral("имитатор ККТ")), qPrintable(simulated));
         QCOMPARE(owner, w.get());
     }
 

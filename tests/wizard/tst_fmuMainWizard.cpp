@@ -262,10 +262,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("version");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("4.13.0.593") << QList<int>{4, 13, 0, 593} << false;
-        QTest::newRow("3.99.99.9999") << QList<int>{3, 99, 99, 9999} << false;
-        QTest::newRow("4.13.0.594") << QList<int>{4, 13, 0, 594} << true;
-        QTest::newRow("4.14.0.0") << QList<int>{4, 14, 0, 0} << true;
+        QTest::newRow("0.99.99.9999") << QList<int>{0, 99, 99, 9999} << false;
+        QTest::newRow("0.0.0.1") << QList<int>{0, 0, 0, 1} << false;
+        QTest::newRow("1.0.0.0") << QList<int>{1, 0, 0, 0} << true;
+        QTest::newRow("1.0.1.0") << QList<int>{1, 0, 1, 0} << true;
     }
     void versionGate()
     {
@@ -288,7 +288,7 @@ private Q_SLOTS:
         }
         QCOMPARE(start->lblInfo->text(),
                  QStringLiteral("Внимание! Установленная версия драйвера ФР меньше минимальной\r\n"
-                                "Для корректной работы необходима версия не ниже 4.13.0.594"));
+                                "Для корректной работы необходима версия не ниже 1.0.0.0"));
         Controller().Next(); // the disabled button is not pressed
         QCOMPARE(w->PageIndex(), 0);
         // Home on the start page enables the buttons again; the page still refuses to be left.
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(!start->lblInfo->isHidden());
         QCOMPARE(start->lblInfo->text(),
                  QStringLiteral("Внимание! Не установлен драйвер ФР\r\nДля корректной работы установите драйвер "
-                                "версии не ниже 4.13.0.594 и перезапустите приложение"));
+                                "версии не ниже 1.0.0.0 и перезапустите приложение"));
         QVERIFY(!w->btnNext->isEnabled());
         QVERIFY(!w->btnMenu->isEnabled());
         QVERIFY(errors.isEmpty());

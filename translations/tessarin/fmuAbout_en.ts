@@ -23,5 +23,13 @@
         <source>Web-сайт: </source>
         <translation>Web site: </translation>
     </message>
+    <message>
+        <source>ККТ:</source>
+        <translation>Register:</translation>
+    </message>
+    <message>
+        <source>имитатор ККТ: настоящая ККТ не подключается, печать и обмен с ОФД имитируются</source>
+        <translation>simulated register: no real register is connected; printing and the OFD exchange are simulated</translation>
+    </message>
 </context>
 </TS>

@@ -17,12 +17,14 @@ namespace orvelle {
 
 struct TRegParams;
 
-// The oldest installed driver the wizard works with: 4.13.0.594.
-constexpr int MinDriverMajor = 4;
-constexpr int MinDriverMinor = 13;
+// The oldest driver the wizard works with. The driver component is built with the programs and numbered
+// as they are (the vendor's driver, numbered in its own way, needed 4.13.0.594): its first version already
+// answers every call the wizard makes.
+constexpr int MinDriverMajor = 1;
+constexpr int MinDriverMinor = 0;
 constexpr int MinDriverRelease = 0;
-constexpr int MinDriverBuild = 594;
-QString MinDriverVersionText(); // "4.13.0.594"
+constexpr int MinDriverBuild = 0;
+QString MinDriverVersionText(); // "1.0.0.0"
 
 // Result codes with a meaning of their own here.
 constexpr int ResultFNBusy = 75;        // repeated fiscal-storage calls
