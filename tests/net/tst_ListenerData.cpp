@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << "a\r\nb\r\n" << 2;
         QTest::newRow("CR and LF") << "a\rb\nc" << 3;
         QTest::newRow("empty lines") << "\r\n\r\n" << 2;
+        QTest::newRow("an empty line between LFs") << "a\n\nb" << 3;
     }
     void lineCounts()
     {
@@ -35,6 +36,9 @@ private Q_SLOTS:
     {
         QCOMPARE(ListenerChunkText(QStringLiteral("a\r\nb\rc\n"), true), QStringLiteral("a\nb\nc"));
         QCOMPARE(ListenerChunkText(QStringLiteral("d"), false), QStringLiteral("\nd"));
+        // A datagram's lines: an empty one makes none.
+        QCOMPARE(ListenerLines(QStringLiteral("a\r\n\nb\n")), (QStringList{"a", "", "b"}));
+        QCOMPARE(ListenerLines(QString()), QStringList{});
     }
 
     // A connection's reads, however they cut its text, give its lines whole; what follows the last break
@@ -57,6 +61,7 @@ private Q_SLOTS:
         // comes in a read of its own, and adds no line.
         const QString longest(TListenerLines::kMaxLineLength, QLatin1Char('w'));
         QTest::newRow("longest line, its CR LF next") << QStringList{longest, "\r\nb\n"} << QStringList{longest, "b"} << QStringList{};
+        QTest::newRow("longest line, an empty read, its break") << QStringList{longest, "", "\n"} << QStringList{longest} << QStringList{};
         QTest::newRow("longest line, CR and LF apart") << QStringList{longest, "\r", "\nb\r\n"} << QStringList{longest, "b"} << QStringList{};
         QTest::newRow("longest line, then an empty line") << QStringList{longest, "\n\n"} << QStringList{longest, ""} << QStringList{};
         QTest::newRow("longest line and more") << QStringList{longest + "v", "\n\n"} << QStringList{longest, "v", ""} << QStringList{};
