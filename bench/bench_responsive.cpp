@@ -2,11 +2,14 @@
 // the driver: the driver's sequence lock taken by the GUI thread while a worker sends one command after
 // another, and the page runs that met that worker or make many calls on the GUI thread (the connection test's
 // print test during its run, the print tests' font samples during the locked print loop, the listing of all
-// non-clearable sums). Goal: no wait for the lock and no hold of the window longer than a second.
+// non-clearable sums, the payment gateway's QR code printed on the register). The test suite's fault sweep
+// counts the commands the register takes between two passes of the event loop; the time is measured here.
+// Goal: no wait for the lock and no hold of the window longer than a second.
 // Arguments: the register latencies to measure, in microseconds per command (default 200000).
 #include "BenchEnvironment.h"
 #include "SequenceLock.h"
 #include "fmuConnectionTest.h"
+#include "fmuLusmar.h"
 #include "fmuNonClearableSumm.h"
 #include "fmuPrintTest.h"
 #include "sim/SimDevice.h"
@@ -15,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -132,6 +136,16 @@ int main(int argc, char *argv[])
             page.show();
             holds << std::pair{"non-clearable sums: all types", LongestHold([&] {
                                    Click(&page, "btnReadAllNonClearableSumm");
+                               })};
+        }
+        {
+            TfmLusmar page;
+            page.show();
+            page.findChild<QLineEdit *>(QStringLiteral("edtCashRegisterCode"))
+                ->setText(QStringLiteral("https://qr.example/AS1000-7F3K2M"));
+            Click(&page, "btnShowLink");
+            holds << std::pair{"payment gateway: \"Распечатать QR на ККТ\"", LongestHold([&] {
+                                   Click(&page, "btnPrintQR");
                                })};
         }
         device->internals.latencyUs = 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace tessarin {
@@ -53,20 +54,29 @@ QStringList ListenerLines(const QString &Data)
     return ListenerChunkText(Data, true).split(QLatin1Char('\n'));
 }
 
-QStringList TListenerLines::Add(qintptr Source, const QString &Data)
+QStringList TListenerLines::Add(qintptr Source, const QString &Data, qint64 Now)
 {
+    if (Data.isEmpty())
+        return {};
     QStringList lines;
     TPending &pending = FPending[Source];
+    pending.LastData = Now;
     qsizetype i = 0;
-    if (pending.AfterCR && !Data.isEmpty() && Data.at(0) == QLatin1Char('\n'))
+    if (pending.AfterCR && Data.at(0) == QLatin1Char('\n'))
         i = 1;
+    bool endsLetOut = pending.LetOut; // until the first character that is no break
     pending.AfterCR = false;
+    pending.LetOut = false;
     qsizetype start = i;
     for (; i < Data.size(); ++i) {
         const QChar c = Data.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            endsLetOut = false;
             continue;
-        lines.append(pending.Text + Data.mid(start, i - start));
+        }
+        if (!endsLetOut)
+            lines.append(pending.Text + Data.mid(start, i - start));
+        endsLetOut = false;
         pending.Text.clear();
         if (c == QLatin1Char('\r')) {
             if (i + 1 == Data.size())
@@ -80,8 +90,9 @@ QStringList TListenerLines::Add(qintptr Source, const QString &Data)
     while (pending.Text.size() >= kMaxLineLength) {
         lines.append(pending.Text.left(kMaxLineLength));
         pending.Text.remove(0, kMaxLineLength);
+        pending.LetOut = pending.Text.isEmpty();
     }
-    if (pending.Text.isEmpty() && !pending.AfterCR)
+    if (pending.Text.isEmpty() && !pending.AfterCR && !pending.LetOut)
         FPending.remove(Source);
     return lines;
 }
@@ -100,6 +111,36 @@ QStringList TListenerLines::EndAll()
             lines.append(pending.Text);
     FPending.clear();
     return lines;
+}
+
+QStringList TListenerLines::TakeQuiet(qint64 Now, const std::function<bool(qintptr)> &MoreWaits)
+{
+    QList<std::pair<qint64, qintptr>> due;
+    for (auto it = FPending.begin(); it != FPending.end(); ++it) {
+        if (it->Text.isEmpty() || Now - it->LastData < QuietTime)
+            continue;
+        if (MoreWaits && MoreWaits(it.key()))
+            it->LastData = Now;
+        else
+            due.append({it->LastData, it.key()});
+    }
+    std::sort(due.begin(), due.end());
+    QStringList lines;
+    for (const auto &[since, source] : std::as_const(due)) {
+        TPending &pending = FPending[source];
+        lines.append(std::exchange(pending.Text, QString()));
+        pending.LetOut = true;
+    }
+    return lines;
+}
+
+qint64 TListenerLines::NextQuiet() const
+{
+    qint64 next = -1;
+    for (const TPending &pending : FPending)
+        if (!pending.Text.isEmpty() && (next < 0 || pending.LastData + QuietTime < next))
+            next = pending.LastData + QuietTime;
+    return next;
 }
 
 TListenerStore::TListenerStore() = default;

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace tessarin {
@@ -27,28 +28,44 @@ QString ListenerChunkText(const QString &Data, bool First);
 QStringList ListenerLines(const QString &Data);
 
 // Received text made into whole lines, each sender (a connection) apart: a line that arrives over several
-// reads is one line. What a sender has sent after its last line break waits until the break comes or the
-// sender is gone (End); a CR LF pair split between two reads ends one line, not two.
+// reads is one line. What a sender has sent after its last line break waits until the break comes, the
+// sender is gone (End) or the sender has been quiet for QuietTime (TakeQuiet): a sender that never ends its
+// records with a break is shown all the same, and the rest of a line that comes after that is a line of its
+// own. A CR LF pair split between two reads ends one line, not two; a break that comes right after a line
+// let out without one (quiet, or at the longest length) ends that line and adds none.
 class TListenerLines
 {
 public:
     // An unfinished line is let out as a line of its own once it is this long (a sender that never sends
     // a break cannot take all memory).
     static constexpr int kMaxLineLength = 65536;
+    // How long a sender's unfinished line waits for more (ms): longer than a pause inside one record (a
+    // lost piece of it is sent again after 200 to 300 ms), short enough that a line without a break shows
+    // at once to a reader.
+    static constexpr qint64 kQuietTime = 500;
+    qint64 QuietTime = kQuietTime;
 
-    // The lines that Data ends for Source, in order.
-    QStringList Add(qintptr Source, const QString &Data);
+    // The lines that Data ends for Source, in order; Now (ms, any steady clock) is when it came.
+    QStringList Add(qintptr Source, const QString &Data, qint64 Now);
     // The unfinished line of Source (none when it has none), and Source is forgotten.
     QStringList End(qintptr Source);
     // The unfinished lines of every sender, and all are forgotten.
     QStringList EndAll();
-    bool HasUnfinished(qintptr Source) const { return FPending.contains(Source); }
+    // The unfinished lines of the senders that have sent nothing for QuietTime up to Now, the longest
+    // waiting first. A sender for which MoreWaits is true (data that came is not read yet) keeps its line,
+    // and its quiet time starts again.
+    QStringList TakeQuiet(qint64 Now, const std::function<bool(qintptr Source)> &MoreWaits = {});
+    // When the first unfinished line is due to be let out (on Add's clock); -1 when none waits.
+    qint64 NextQuiet() const;
+    bool HasUnfinished(qintptr Source) const { return !FPending.value(Source).Text.isEmpty(); }
 
 private:
     struct TPending
     {
         QString Text;
-        bool AfterCR = false; // the last read ended with CR: a LF that comes first belongs to it
+        qint64 LastData = 0;   // when the sender's last data came
+        bool AfterCR = false;  // the last read ended with CR: a LF that comes first belongs to it
+        bool LetOut = false;   // a line was let out before its break: a break that comes first ends it
     };
     QHash<qintptr, TPending> FPending;
 };

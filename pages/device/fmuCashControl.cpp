@@ -87,8 +87,13 @@ TfmCashControl::TfmCashControl(QWidget *AOwner) : TPage(AOwner)
     FTCPServer->OnClose = [this](QObject *, TSocket Socket) {
         // A client that leaves ends its last line.
         AddLines(FLines.End(Socket));
+        ScheduleQuiet();
         ShowClientStatus(tr("Отключен %1:%2").arg(FTCPServer->ClientAddress(Socket), FTCPServer->ClientPort(Socket)));
     };
+    FClock.start();
+    FQuietTimer = new QTimer(this);
+    FQuietTimer->setSingleShot(true);
+    connect(FQuietTimer, &QTimer::timeout, this, [this] { TakeQuietLines(); });
     FTCPServer->OnLimit = [this](QObject *) {
         ShowStatus(tr("Подключено клиентов: %1 (предел); новые подключения ждут").arg(kMaxClients));
     };
@@ -145,10 +150,34 @@ void TfmCashControl::Flush()
         ScheduleFlush();
 }
 
+// A client that has sent part of a line and then nothing for a while: what it sent shows as a line. Data
+// that came and is not read yet (the window was busy) is no pause: the line waits for it.
+void TfmCashControl::TakeQuietLines()
+{
+    AddLines(FLines.TakeQuiet(FClock.elapsed(), [this](qintptr Socket) {
+        try {
+            return !FTCPServer->Peek(Socket).isEmpty();
+        } catch (const Exception &) {
+            return false; // the connection failed: its close comes
+        }
+    }));
+    ScheduleQuiet();
+}
+
+void TfmCashControl::ScheduleQuiet()
+{
+    const qint64 next = FLines.NextQuiet();
+    if (next < 0)
+        FQuietTimer->stop();
+    else
+        FQuietTimer->start(int(qMax<qint64>(0, next - FClock.elapsed())));
+}
+
 // The port is shown open only when its server really listens.
 void TfmCashControl::btnOpenPortClick()
 {
     AddLines(FLines.EndAll());
+    FQuietTimer->stop();
     FLineCount = 0;
     TCustomWSocket *server;
     if (rbTCP->isChecked()) {
@@ -184,6 +213,7 @@ void TfmCashControl::btnClosePortClick()
     };
     // The clients go with the port: their last lines end.
     AddLines(FLines.EndAll());
+    FQuietTimer->stop();
     try {
         FUDPServer->Close();
         FTCPServer->Close();
@@ -291,9 +321,15 @@ void TfmCashControl::ServerData(QObject *Sender, TSocket Socket)
     }
     if (data.isEmpty())
         return;
-    // A datagram is whole; a connection's data may end in the middle of a line, whose rest comes later.
+    // A datagram is whole; a connection's data may end in the middle of a line, whose rest comes later (or
+    // which shows once the client is quiet).
     const QString text = GetLineData(data);
-    AddLines(Sender == FTCPServer ? FLines.Add(Socket, text) : ListenerLines(text));
+    if (Sender != FTCPServer) {
+        AddLines(ListenerLines(text));
+        return;
+    }
+    AddLines(FLines.Add(Socket, text, FClock.elapsed()));
+    ScheduleQuiet();
 }
 
 } // namespace tessarin

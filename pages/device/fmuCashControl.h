@@ -7,12 +7,15 @@
 #include "WSockets.h"
 #include "untPages.h"
 
+#include <QElapsedTimer>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace tessarin {
 
@@ -35,6 +38,9 @@ public:
     // The text of a received chunk, from code page 866 when its box is ticked (ListenerData.h).
     QString GetLineData(const QByteArray &S) const;
 
+    // How long a TCP client's unfinished line waits for more before it is shown as a line of its own (ms).
+    void SetQuietTime(qint64 Milliseconds) { FLines.QuietTime = Milliseconds; }
+
     TTCPServer *TCPServer() const { return FTCPServer; }
     TUDPServer *UDPServer() const { return FUDPServer; }
 
@@ -54,6 +60,9 @@ private:
     // every few milliseconds, so a flood of packets costs one screen update per burst.
     void Flush();
     void ScheduleFlush();
+    // Lets out the unfinished lines of the clients that have gone quiet, and waits for the next one.
+    void TakeQuietLines();
+    void ScheduleQuiet();
     // A status line about a TCP client: the count of clients follows when the line is shown.
     void ShowClientStatus(const QString &Text);
 
@@ -75,6 +84,8 @@ private:
     qint64 FLineCount = 0;
     TListenerBacklog FBacklog{kMaxMemoLines}; // received text not yet in the memo
     TListenerLines FLines;                    // each TCP client's line not yet ended
+    QElapsedTimer FClock;                     // FLines' clock
+    QTimer *FQuietTimer;                      // when the first unfinished line is due
     TListenerStore FStore;                    // every line shown since the last clear, for saving
     QString FPendingStatus; // status line not yet shown
     bool FStatusWithClients = false;

@@ -24,11 +24,11 @@
 // (the driver's journal names the calling thread), so no click is taken while the register works.
 //
 // The buttons whose handlers make many calls on a working register are clicked again on a slow register
-// (every command takes 200 ms): the window keeps taking events (no handler holds the GUI thread for more
-// than about a second) and the run stops when its page's stop button is clicked; and, in a window opened
-// anew, with the window closed while the run goes on: the run stops, the program ends within a few seconds
-// of the close, and no worker is left. SWEEP_SLOW=0 leaves these two kinds out (a quick run while a page
-// is being built).
+// (every command takes 200 ms): the window keeps taking events (between two passes of the GUI thread's event
+// loop the register takes at most five commands, about a second) and the run stops when its page's stop
+// button is clicked; and, in a window opened anew, with the window closed while the run goes on: the run
+// stops, the program ends within a few seconds of the close, and no worker is left. SWEEP_SLOW=0 leaves these
+// two kinds out (a quick run while a page is being built).
 //
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
 // parallel).
@@ -49,6 +49,7 @@
 #include "ComportUtils.h"
 #include "ParamPage.h"
 #include "untController.h"
+#include "sim/SimDevice.h"
 
 // The wizard's units are reached through their own namespace; their headers share names with the bench's.
 #include "../../wizard/pages/fmuMain.h"
@@ -72,6 +73,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -90,12 +92,13 @@ constexpr int kFNBusy = 75;
 constexpr int kRandomCodes[] = {0x01, 0x02, 0x03, kErrorCode, 0x45, 0x4A, 0x73, kBusy};
 constexpr int kRandomShare = 10;
 // The slow register: every command takes this long. A handler that makes kManyCalls calls or more on a
-// working register could hold the GUI thread for longer than kHoldLimitMs on it, so its button is clicked
-// on the slow register too; the GUI thread may go without taking events for kHoldLimitMs at most (five
-// slow calls, and some room).
+// working register could hold the window on it, so its button is clicked on the slow register too: the
+// register may take kHoldLimitCalls commands at most between two passes of the GUI thread's event loop (five
+// slow commands, about a second). The commands are counted, not timed, so a busy machine or a sanitizer
+// build changes nothing; how long the window waits is bench_responsive's figure.
 constexpr int kSlowLatencyUs = 200000;
 constexpr int kManyCalls = 6;
-constexpr qint64 kHoldLimitMs = 1200;
+constexpr int kHoldLimitCalls = 5;
 // The slow run's stop button is clicked this long after the click; the window is closed this long after the
 // click in the close kind, and the program must have ended this long after the close.
 constexpr int kStopAfterMs = 500;
@@ -329,24 +332,45 @@ void setLatency(int microseconds)
     Tambrel::Sim::SimWorld::instance().defaultDevice()->internals.latencyUs = microseconds;
 }
 
-// The longest time the GUI thread went without taking events while it watched: a timer of the GUI thread
-// notes when it fires.
-class HoldWatch
+// The most commands the register took between two passes of the GUI thread's event loop while it watched,
+// each named with the thread that made it: the register reports every command it has taken, a timer of the
+// GUI thread marks each pass. Commands from every thread count (a GUI thread that waits for a worker's
+// commands holds the window as much as one that makes them). A command of the slow register lasts far
+// longer than the timer's interval, so any pass between two commands fires the timer: the count depends on
+// the code alone.
+class HoldCount
 {
 public:
-    HoldWatch()
+    HoldCount() : m_device(Tambrel::Sim::SimWorld::instance().defaultDevice())
     {
-        m_since.start();
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        m_device->internals.onCall = [this, gui = QThread::currentThread()](Method m, int) {
+            const QString name = QLatin1String(Tambrel::methodName(m))
+                                 + (QThread::currentThread() == gui ? QString() : QStringLiteral(" (worker)"));
+            std::lock_guard lock(m_mutex);
+            m_sincePass.append(name);
+        };
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            std::lock_guard lock(m_mutex);
+            if (m_sincePass.size() > m_most.size())
+                m_most = m_sincePass;
+            m_sincePass.clear();
+        });
         m_timer.start();
     }
-    qint64 longest() { return qMax(m_longest, m_since.elapsed()); }
+    ~HoldCount() { m_device->internals.onCall = nullptr; }
+    QStringList most()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_sincePass.size() > m_most.size() ? m_sincePass : m_most;
+    }
 
 private:
+    std::shared_ptr<Tambrel::Sim::SimDevice> m_device;
     QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
+    std::mutex m_mutex;
+    QStringList m_sincePass;
+    QStringList m_most;
 };
 
 // ---- the buttons of a page ---------------------------------------------------------------------------------
@@ -520,7 +544,7 @@ private:
             p.driver().clearJournal();
             inject(p.driver(), c);
         }
-        std::optional<HoldWatch> hold;
+        std::optional<HoldCount> hold;
         std::optional<Stopper> stopper;
         if (c.fault == Fault::Slow) {
             setLatency(kSlowLatencyUs);
@@ -532,11 +556,14 @@ private:
         settle();
         m_watchdog.disarm();
         if (c.fault == Fault::Slow) {
-            const qint64 longest = hold->longest();
+            const QStringList held = hold->most();
+            hold.reset();
             stopper.reset();
             setLatency(0);
-            if (longest > kHoldLimitMs)
-                failures.append(where + QStringLiteral(": the window took no events for %1 ms").arg(longest));
+            if (held.size() > kHoldLimitCalls)
+                failures.append(where + QStringLiteral(": the window took no events while the register took %1 commands: %2")
+                                            .arg(held.size())
+                                            .arg(held.join(QStringLiteral(", "))));
         }
 
         QList<Tambrel::JournalEntry> made;

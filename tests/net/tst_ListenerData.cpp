@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << "a\r\nb\r\n" << 2;
         QTest::newRow("CR and LF") << "a\rb\nc" << 3;
         QTest::newRow("empty lines") << "\r\n\r\n" << 2;
+        QTest::newRow("an empty line between LFs") << "a\n\nb" << 3;
     }
     void lineCounts()
     {
@@ -35,6 +36,9 @@ private Q_SLOTS:
     {
         QCOMPARE(ListenerChunkText(QStringLiteral("a\r\nb\rc\n"), true), QStringLiteral("a\nb\nc"));
         QCOMPARE(ListenerChunkText(QStringLiteral("d"), false), QStringLiteral("\nd"));
+        // A datagram's lines: an empty one makes none.
+        QCOMPARE(ListenerLines(QStringLiteral("a\r\n\nb\n")), (QStringList{"a", "", "b"}));
+        QCOMPARE(ListenerLines(QString()), QStringList{});
     }
 
     // A connection's reads, however they cut its text, give its lines whole; what follows the last break
@@ -53,6 +57,15 @@ private Q_SLOTS:
         QTest::newRow("no break yet") << QStringList{"ab", "c"} << QStringList{} << QStringList{"abc"};
         QTest::newRow("rest after the last break") << QStringList{"x\ny", "z"} << QStringList{"x"} << QStringList{"yz"};
         QTest::newRow("no rest after a last CR") << QStringList{"x\r"} << QStringList{"x"} << QStringList{};
+        // A line of the longest length is let out at once; the break that follows it ends it, also when it
+        // comes in a read of its own, and adds no line.
+        const QString longest(TListenerLines::kMaxLineLength, QLatin1Char('w'));
+        QTest::newRow("longest line, its CR LF next") << QStringList{longest, "\r\nb\n"} << QStringList{longest, "b"} << QStringList{};
+        QTest::newRow("longest line, an empty read, its break") << QStringList{longest, "", "\n"} << QStringList{longest} << QStringList{};
+        QTest::newRow("longest line, CR and LF apart") << QStringList{longest, "\r", "\nb\r\n"} << QStringList{longest, "b"} << QStringList{};
+        QTest::newRow("longest line, then an empty line") << QStringList{longest, "\n\n"} << QStringList{longest, ""} << QStringList{};
+        QTest::newRow("longest line and more") << QStringList{longest + "v", "\n\n"} << QStringList{longest, "v", ""} << QStringList{};
+        QTest::newRow("twice the longest, then more") << QStringList{longest + longest, "u"} << QStringList{longest, longest} << QStringList{"u"};
     }
     void connectionLines()
     {
@@ -62,7 +75,7 @@ private Q_SLOTS:
         TListenerLines assembler;
         QStringList ended;
         for (const QString &read : std::as_const(reads))
-            ended += assembler.Add(7, read);
+            ended += assembler.Add(7, read, 0);
         QCOMPARE(ended, lines);
         QCOMPARE(assembler.End(7), unfinished);
         QVERIFY(!assembler.HasUnfinished(7));
@@ -74,19 +87,59 @@ private Q_SLOTS:
     void sendersApartAndLongLines()
     {
         TListenerLines assembler;
-        QCOMPARE(assembler.Add(1, QStringLiteral("ab")), QStringList{});
-        QCOMPARE(assembler.Add(2, QStringLiteral("xy\nz")), QStringList{"xy"});
-        QCOMPARE(assembler.Add(1, QStringLiteral("c\n")), QStringList{"abc"});
-        QCOMPARE(assembler.Add(3, QStringLiteral("q")), QStringList{});
+        QCOMPARE(assembler.Add(1, QStringLiteral("ab"), 0), QStringList{});
+        QCOMPARE(assembler.Add(2, QStringLiteral("xy\nz"), 0), QStringList{"xy"});
+        QCOMPARE(assembler.Add(1, QStringLiteral("c\n"), 0), QStringList{"abc"});
+        QCOMPARE(assembler.Add(3, QStringLiteral("q"), 0), QStringList{});
         QStringList rest = assembler.EndAll();
         rest.sort();
         QCOMPARE(rest, (QStringList{"q", "z"}));
         QVERIFY(!assembler.HasUnfinished(2));
 
         const QString part(TListenerLines::kMaxLineLength - 1, QLatin1Char('w'));
-        QCOMPARE(assembler.Add(4, part), QStringList{});
-        QCOMPARE(assembler.Add(4, QStringLiteral("w")), QStringList{part + QLatin1Char('w')});
-        QCOMPARE(assembler.Add(4, QStringLiteral("xv\n")), QStringList{"xv"});
+        QCOMPARE(assembler.Add(4, part, 0), QStringList{});
+        QCOMPARE(assembler.Add(4, QStringLiteral("w"), 0), QStringList{part + QLatin1Char('w')});
+        QCOMPARE(assembler.Add(4, QStringLiteral("xv\n"), 0), QStringList{"xv"});
+    }
+
+    // A sender that goes quiet in the middle of a line: what it sent is let out as a line once nothing came
+    // for the quiet time (counted from its last data), the longest waiting first; a break that comes next
+    // ends that line, and text that comes next is a line of its own. A sender whose data waits unread is
+    // not quiet.
+    void quietSendersLetOut()
+    {
+        TListenerLines assembler;
+        assembler.QuietTime = 300;
+        QCOMPARE(assembler.NextQuiet(), -1);
+        QCOMPARE(assembler.Add(1, QStringLiteral("first line\r\nno break yet"), 1000), QStringList{"first line"});
+        QCOMPARE(assembler.NextQuiet(), 1300);
+        QCOMPARE(assembler.Add(2, QStringLiteral("a"), 1100), QStringList{});
+        QCOMPARE(assembler.Add(2, QStringLiteral("b"), 1200), QStringList{}); // 2's time starts again
+        QCOMPARE(assembler.Add(3, QStringLiteral("\r"), 1000), QStringList{""}); // nothing unfinished
+        QCOMPARE(assembler.TakeQuiet(1299), QStringList{});
+        QCOMPARE(assembler.TakeQuiet(1300), QStringList{"no break yet"});
+        QCOMPARE(assembler.NextQuiet(), 1500);
+        QCOMPARE(assembler.TakeQuiet(1300), QStringList{});
+        QCOMPARE(assembler.Add(1, QStringLiteral("\r"), 5000), QStringList{}); // the break of the line let out
+        QCOMPARE(assembler.Add(1, QStringLiteral("\nnext\r\n"), 5001), QStringList{"next"});
+        QCOMPARE(assembler.Add(3, QStringLiteral("\nc\n"), 5002), QStringList{"c"}); // CR LF apart, however late
+
+        // Data waiting unread: the line waits, and its quiet time starts again.
+        QCOMPARE(assembler.TakeQuiet(6000, [](qintptr source) { return source == 2; }), QStringList{});
+        QCOMPARE(assembler.NextQuiet(), 6300);
+        QCOMPARE(assembler.Add(2, QStringLiteral("c\r\n"), 6001), QStringList{"abc"});
+
+        // Two quiet senders: the one quiet for longer first; the rest of a line after its quiet time is a
+        // line of its own, and nothing is let out twice.
+        assembler.QuietTime = 50;
+        QCOMPARE(assembler.Add(4, QStringLiteral("late"), 7010), QStringList{});
+        QCOMPARE(assembler.Add(5, QStringLiteral("early"), 7000), QStringList{});
+        QCOMPARE(assembler.NextQuiet(), 7050);
+        QCOMPARE(assembler.TakeQuiet(7060), (QStringList{"early", "late"}));
+        QCOMPARE(assembler.Add(5, QStringLiteral(" rest\n"), 7100), QStringList{" rest"});
+        QCOMPARE(assembler.End(4), QStringList{});
+        QCOMPARE(assembler.EndAll(), QStringList{});
+        QCOMPARE(assembler.NextQuiet(), -1);
     }
 
     // The lines kept for saving: all of them, in order, as single-byte ANSI text with CR LF, also after a

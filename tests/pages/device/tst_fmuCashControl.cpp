@@ -1,7 +1,7 @@
 // The cash-control listener page over loopback: text sent by a TCP client or as datagrams is shown and
 // counted (CP866 or not), the port shows open only while it listens, receive errors, clients and crowds of
 // peers go to the status line and never to a message box, a connection's lines are whole however the reads
-// cut them, a flood is shown in bounded steps, the memo keeps to its limit and says what it hides, and a
+// cut them and its last line shows without a break once the client is quiet, a flood is shown in bounded steps, the memo keeps to its limit and says what it hides, and a
 // save holds every line.
 #include "PageTestSupport.h"
 #include "Prompts.h"
@@ -40,6 +40,23 @@ private:
         control<QRadioButton>(page.get(), tcp ? "rbTCP" : "rbUDP")->setChecked(true);
         control<QLineEdit>(page.get(), "edtPort")->setText(QStringLiteral("0"));
         click(page.get(), "btnOpenPort");
+    }
+
+    // The test's clients live in this thread: their writes wait for the page's event loop, so a busy loop
+    // could pause them in the middle of a line for longer than the page waits for the rest of a line. The
+    // tests whose lines come in pieces let the page wait as long as they run.
+    void waitForWholeLines() { page->SetQuietTime(3600 * 1000); }
+
+    // What "Сохранить" writes to a new file.
+    QByteArray saved()
+    {
+        QTemporaryDir dir;
+        TTestPrompts prompts;
+        const QString file = dir.filePath(QStringLiteral("CashControl.txt"));
+        prompts.files.append(file);
+        click(page.get(), "btnSaveData");
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(not saved)");
     }
 
     std::unique_ptr<QTcpSocket> connectClient()
@@ -88,6 +105,7 @@ private Q_SLOTS:
 
     void tcpTextArrivesAndIsCounted()
     {
+        waitForWholeLines();
         open(true);
         QVERIFY(!button("btnOpenPort")->isEnabled());
         QVERIFY(button("btnClosePort")->isEnabled());
@@ -110,6 +128,50 @@ private Q_SLOTS:
         QTRY_COMPARE(memoLines(page.get()).last(), QStringLiteral("last"));
     }
 
+    // A client that stays connected and ends its text without a line break: once it is quiet, its text
+    // shows, is counted and saved as a line; the break that comes later ends that line without adding one,
+    // and the client's leaving adds nothing more.
+    void lineWithoutBreakShowsWhileConnected()
+    {
+        open(true);
+        auto client = connectClient();
+        QVERIFY(client);
+        client->write("first line\r\nno break yet");
+        QTRY_COMPARE(memoLines(page.get()), (QStringList{"first line", "no break yet"}));
+        QTRY_COMPARE(count(), 2);
+        QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+        client->write("\r\nnext\r\n");
+        QTRY_COMPARE(count(), 3);
+        client->disconnectFromHost();
+        QTRY_VERIFY(label("lblStatus")->text().startsWith(QStringLiteral("Отключен")));
+        QTest::qWait(5 * TfmCashControl::kFlushInterval);
+        QCOMPARE(count(), 3);
+        QCOMPARE(memoLines(page.get()), (QStringList{"first line", "no break yet", "next"}));
+        QCOMPARE(saved(), QByteArray("first line\r\nno break yet\r\nnext\r\n"));
+    }
+
+    // Data that came and is not read yet is no pause: with no quiet time allowed at all, the lines of a
+    // burst that the reads cut are whole.
+    void unreadDataIsNoPause()
+    {
+        page->SetQuietTime(0);
+        open(true);
+        auto client = connectClient();
+        QVERIFY(client);
+        QByteArray sent;
+        for (int i = 1; i <= 500; ++i)
+            sent += "line " + QByteArray::number(i).rightJustified(5, '0') + "\r\n"; // 12 bytes: reads cut lines
+        client->write(sent);
+        QVERIFY(client->waitForBytesWritten(5000));
+        QTRY_COMPARE(count(), 500);
+        const QStringList lines = memoLines(page.get());
+        QCOMPARE(lines.size(), 500);
+        QCOMPARE(lines.first(), QStringLiteral("line 00001"));
+        QCOMPARE(lines.last(), QStringLiteral("line 00500"));
+        for (const QString &line : lines)
+            QVERIFY2(line.size() == 10, qPrintable(line));
+    }
+
     // A flood from one client, its lines cut anywhere by the reads: every line is shown, counted and saved
     // whole; the memo keeps the newest ones and says how many older ones it no longer shows, and the file
     // saved holds them all, also the text the memo held before.
@@ -117,6 +179,7 @@ private Q_SLOTS:
     {
         auto *memo = control<QPlainTextEdit>(page.get(), "Memo");
         memo->setPlainText(QStringLiteral("earlier"));
+        waitForWholeLines();
         open(true);
         auto client = connectClient();
         QVERIFY(client);
@@ -136,24 +199,14 @@ private Q_SLOTS:
         QVERIFY(!label("lblHidden")->isHidden());
         QVERIFY2(label("lblHidden")->text().startsWith(QStringLiteral("Старых строк не показано: 6 ")), qPrintable(label("lblHidden")->text()));
 
-        QTemporaryDir dir;
-        TTestPrompts prompts;
-        prompts.files.append(dir.filePath(QStringLiteral("CashControl.txt")));
-        click(page.get(), "btnSaveData");
-        QFile f(dir.filePath(QStringLiteral("CashControl.txt")));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), "earlier\r\n" + sent);
+        QCOMPARE(saved(), "earlier\r\n" + sent);
 
         // A clear starts anew: nothing hidden, and a save holds what came after it.
         click(page.get(), "btnClear");
         QVERIFY(label("lblHidden")->isHidden());
         client->write("after\r\n");
         QTRY_COMPARE(memoLines(page.get()), QStringList{"after"});
-        prompts.files.append(dir.filePath(QStringLiteral("CashControl2.txt")));
-        click(page.get(), "btnSaveData");
-        QFile f2(dir.filePath(QStringLiteral("CashControl2.txt")));
-        QVERIFY(f2.open(QIODevice::ReadOnly));
-        QCOMPARE(f2.readAll(), QByteArray("after\r\n"));
+        QCOMPARE(saved(), QByteArray("after\r\n"));
     }
 
     // Cyrillic text in code page 866: shown right with the box ticked, as single-byte ANSI text without.
@@ -322,6 +375,7 @@ private Q_SLOTS:
                 || label("lblStatus")->text().contains(QStringLiteral("127.0.0.1")));
         click(page.get(), "btnClosePort");
 
+        waitForWholeLines();
         open(true);
         std::vector<std::unique_ptr<QTcpSocket>> clients;
         for (int i = 0; i < TfmCashControl::kMaxClients + 20; ++i) {
