@@ -45,6 +45,7 @@ void TParamPage::UpdatePage() {}
 void TParamPage::SetDefaults() {}
 void TParamPage::UpdateObject() {}
 void TParamPage::Home() {}
+void TParamPage::FillPage() {}
 void TParamPage::FormShow() {}
 
 void TParamPage::RefuseInput(QWidget *control, const QString &message)
@@ -80,6 +81,12 @@ void TParamPage::showEvent(QShowEvent *event)
     if (event->spontaneous() || !FVisitPending)
         return;
     FVisitPending = false;
+    // The fields are filled once per work (or once for a page before any work); a revisit keeps them.
+    const int work = FillScope() == TFillScope::Work ? Controller().Work() : 0;
+    if (!FFilled || FFilledWork != work) {
+        FFilled = CallHandler([this] { FillPage(); });
+        FFilledWork = work;
+    }
     CallHandler([this] { FormShow(); });
 }
 

@@ -44,9 +44,16 @@ TfmUserParams::TfmUserParams(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
-void TfmUserParams::FormShow()
+void TfmUserParams::FillPage()
 {
     LoadUserValues();
+}
+
+void TfmUserParams::FormShow()
+{
+    // The sender's e-mail is the one of the OFD page until it is changed here.
+    if (!edtSenderEmail->isModified())
+        edtSenderEmail->setText(Controller().RegParams.SenderEmail);
 }
 
 void TfmUserParams::LoadUserValues()
