@@ -95,8 +95,12 @@ protected:
     // Input checks of Next: the control at fault takes the focus, then the message is raised (so the user
     // reads which value to correct and types it where the caret already is).
     [[noreturn]] static void RefuseInput(QWidget *control, const QString &message);
-    // An empty edit fails with "Введите значение "<name>"!".
+    // Whether a typed value is missing: empty, or blanks only (a value of blanks is none).
+    static bool IsBlank(const QString &text);
+    // A required field: an edit whose text is blank (IsBlank) fails with "Введите значение "<name>"!".
     static void RequireInput(QLineEdit *edit, const QString &name);
+    // The same with a message of the page's own.
+    static void RequireText(QLineEdit *edit, const QString &message);
     // A port edit: empty fails as above; a number outside lowest..65535 (a row of digits too long for any
     // number included) fails with "Недопустимое значение "<name>": <text> (допустимо от <lowest> до 65535)".
     // A text that is no number is left to the conversion, which names it.

@@ -105,8 +105,7 @@ void TfmINN::Next()
 {
     if (!IsValidINN(edtINN->text()))
         throw tessarin::Exception(tr("Введен некорректный ИНН!"));
-    if (edtRNM->text().isEmpty())
-        throw tessarin::Exception(tr("Введите РНМ!"));
+    RequireText(edtRNM, tr("Введите РНМ!"));
     if (!CheckRNMForDevice())
         throw tessarin::EAbort();
     TRegParams &p = Controller().RegParams;

@@ -231,7 +231,7 @@ void TfmOFDParams::FocusFirstEmpty()
 {
     for (QLineEdit *edit : {edtOFDServer, edtOFDPort, edtOFDName, edtOFDUrl, edtINNOFD, edtTaxOfficeURL, edtServerKM,
                             edtPortKM, edtSenderEmail})
-        if (edit->isEnabled() && edit->text().isEmpty()) {
+        if (edit->isEnabled() && IsBlank(edit->text())) {
             edit->setFocus(Qt::OtherFocusReason);
             return;
         }

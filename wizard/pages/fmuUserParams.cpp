@@ -83,13 +83,13 @@ void TfmUserParams::LoadUserValues()
 
 void TfmUserParams::ValidateUser()
 {
-    const bool noPlace = edtAddress->text().isEmpty() && edtPaymentPlace->text().isEmpty();
+    const bool noPlace = IsBlank(edtAddress->text()) && IsBlank(edtPaymentPlace->text());
     RequireInput(edtUser, tr("Наименование организации"));
     RequireInput(edtOperator, tr("Имя оператора"));
     if (!noPlace)
         RequireInput(edtAddress, tr("Адрес организации"));
     if (Controller().RegParams.FFD > 1) {
-        if (!noPlace && edtPaymentPlace->text().isEmpty()) {
+        if (!noPlace && IsBlank(edtPaymentPlace->text())) {
             const auto answer = tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание"),
                                                            tr("Не введено место расчета\r\nПродолжить?\r\n"),
                                                            QMessageBox::Ok | QMessageBox::Cancel);
