@@ -132,17 +132,23 @@ private Q_SLOTS:
         QCOMPARE(page.DefRegParams().OFDUrl, QStringLiteral("www.ofd.example.test"));
         QVERIFY(!Driver().Connected());
 
-        // FFD 1.2 reads the marking-code server too.
+        // FFD 1.2 chosen since (back on the FFD page, in the same work): the marking-code server is read
+        // too, and nothing else is read again.
         p.FFD = 4;
         m_device->setTableValue(19, 1, 5, QStringLiteral("km.example.test"));
         m_device->setTableValue(19, 1, 6, QVariant(qlonglong(2021)));
+        page.edtOFDName->setText(QStringLiteral("Набранный ОФД"));
         page.hide();
         Driver().clearJournal();
         host.showPage(&page);
+        QCOMPARE(WizardJournal::tableReads(), (QStringList{"19.5", "19.6"}));
         QVERIFY(page.edtServerKM->isEnabled());
         QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.example.test"));
         QCOMPARE(page.edtPortKM->text(), QStringLiteral("2021"));
-        // A server chosen before (kept from an earlier work) is shown, not left out of a fresh page.
+        QCOMPARE(page.edtOFDName->text(), QStringLiteral("Набранный ОФД"));
+        // A server chosen before (kept from an earlier work) is shown in a new work, not left out.
+        Controller().ClearRegParams();
+        p.FFD = 4;
         p.ServerKM = QStringLiteral("km.chosen.test");
         p.PortKM = 2022;
         page.hide();
@@ -152,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(page.edtServerKM->text(), QStringLiteral("km.chosen.test"));
         QCOMPARE(page.edtPortKM->text(), QStringLiteral("2022"));
 
-        // A failing read stops the show with the register's message.
+        // A failing read stops the fill with the register's message.
+        Controller().ClearRegParams();
         page.hide();
         Driver().injectResult(Method::ReadTable, 0x5E);
         host.showPage(&page);

@@ -811,6 +811,7 @@ private Q_SLOTS:
         TestWizardHost host;
         TfmWorkMode page;
         for (const Visit &v : visits) {
+            Controller().ClearRegParams(); // each visit a work of its own, with these data
             p.FFD = v.ffd;
             p.TaxSystem = v.tax;
             p.WorkMode = v.mode;
@@ -952,9 +953,19 @@ private Q_SLOTS:
             QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("17.66=%1").arg(zone)});
             QCOMPARE(m_device->tableValue(17, 1, 66).toInt(), zone);
         }
-        // The next visit starts without a zone: nothing is written again.
+        // Back on the page in the same work: the zone chosen stays chosen, and goes to the register again.
         page.hide();
         host.showPage(&page);
+        QCOMPARE(page.cbTimeZone->currentIndex(), 10);
+        Driver().clearJournal();
+        page.Next();
+        QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("17.66=11")});
+        // A new work starts without a zone: nothing is written.
+        Controller().ClearRegParams();
+        Controller().RegParams.FFD = 2;
+        page.hide();
+        host.showPage(&page);
+        page.chkTax2->setChecked(true);
         Driver().clearJournal();
         page.Next();
         QCOMPARE(WizardJournal::tableWrites(), QStringList());

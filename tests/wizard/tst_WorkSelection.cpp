@@ -89,6 +89,7 @@ private Q_SLOTS:
         Controller().J4Mode = false;
         Controller().KKTName = QStringLiteral("КАССА-Ф 01");
         Controller().KKTSN = QStringLiteral("0000000000012345");
+        Controller().EndWork();
     }
 
     void cleanup()
@@ -115,9 +116,12 @@ private Q_SLOTS:
                               QStringLiteral("Настройка связи с ОФД")}));
         QCOMPARE(page.listBox->currentRow(), 0);
         QVERIFY(Controller().RegParams.OFDEnabled);
-        QCOMPARE(Controller().RegParams.INN, QString()); // a new work starts with empty registration data
         QCOMPARE(page.lblDevice->text(), QStringLiteral("КАССА-Ф 01, зав. номер 0000000000012345"));
         QVERIFY(!Driver().Connected());
+        // The show starts no work; the work chosen starts with empty registration data.
+        QCOMPARE(Controller().RegParams.INN, QStringLiteral("7700000000"));
+        page.Next();
+        QCOMPARE(Controller().RegParams.INN, QString());
         page.hide();
 
         // A model without an OFD table: five works, no OFD setup.

@@ -37,6 +37,29 @@ public:
     void CloseEvent() override { ++closed; }
 };
 
+// Records its fills and shows, in order; a fill fails while told to.
+class TstFillingPage : public TParamPage
+{
+    Q_OBJECT
+public:
+    explicit TstFillingPage(TFillScope scope) : FScope(scope) {}
+    QStringList log;
+    bool failFill = false;
+
+protected:
+    void FillPage() override
+    {
+        log << QStringLiteral("fill");
+        if (failFill)
+            throw tessarin::Exception(QStringLiteral("read failed"));
+    }
+    TFillScope FillScope() const override { return FScope; }
+    void FormShow() override { log << QStringLiteral("show"); }
+
+private:
+    TFillScope FScope;
+};
+
 } // namespace orvelle
 
 namespace {
@@ -169,6 +192,106 @@ private Q_SLOTS:
         QCOMPARE(p.ReasonCodesEx, 0x80000001u);
         QCOMPARE(p.KKTSerial, QStringLiteral("0000000000012345"));
         QCOMPARE(p.DocNumber, 12);
+    }
+
+    // A page fills its fields on its first show in a work, and afresh only in a new work (a page before any
+    // work: once); every show sets it up after the fill. A fill that failed runs again on the next show.
+    void pagesFillOncePerWork()
+    {
+        QStringList errors;
+        const TErrorHandler previous = SetErrorHandler([&errors](const QString &m) { errors << m; });
+        TstFillingPage ofWork(TParamPage::TFillScope::Work);
+        TstFillingPage beforeWork(TParamPage::TFillScope::Program);
+        const auto visit = [&] {
+            for (TstFillingPage *page : {&ofWork, &beforeWork}) {
+                page->show();
+                page->hide();
+            }
+        };
+        visit();
+        visit();
+        QCOMPARE(ofWork.log, (QStringList{"fill", "show", "show"}));
+        Controller().ClearRegParams(); // a new work
+        visit();
+        QCOMPARE(ofWork.log, (QStringList{"fill", "show", "show", "fill", "show"}));
+        QCOMPARE(beforeWork.log, (QStringList{"fill", "show", "show", "show"}));
+
+        Controller().ClearRegParams();
+        ofWork.log.clear();
+        ofWork.failFill = true;
+        visit();
+        ofWork.failFill = false;
+        visit();
+        visit();
+        QCOMPARE(ofWork.log, (QStringList{"fill", "show", "fill", "show", "show"}));
+        QCOMPARE(errors, QStringList{"read failed"});
+        SetErrorHandler(previous);
+    }
+
+    // Choosing the work going on again, for the same register, goes on with it and what was entered in it;
+    // another work, another register, or a work carried out already starts a new one.
+    void workGoesOnWhileTheChoiceStays_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("carriedOut"); // 0 none, 1 registered, 2 archive closed
+        QTest::addColumn<bool>("newWork");
+        QTest::newRow("the same") << 1 << "КАССА-Ф 01" << "0000000000012345" << "COM3" << 0 << false;
+        QTest::newRow("another work") << 2 << "КАССА-Ф 01" << "0000000000012345" << "COM3" << 0 << true;
+        QTest::newRow("another model") << 1 << "КАССА-Ф 02" << "0000000000012345" << "COM3" << 0 << true;
+        QTest::newRow("another serial number") << 1 << "КАССА-Ф 01" << "0000000000012346" << "COM3" << 0 << true;
+        QTest::newRow("another port") << 1 << "КАССА-Ф 01" << "0000000000012345" << "COM4" << 0 << true;
+        QTest::newRow("registered") << 1 << "КАССА-Ф 01" << "0000000000012345" << "COM3" << 1 << true;
+        QTest::newRow("archive closed") << 1 << "КАССА-Ф 01" << "0000000000012345" << "COM3" << 2 << true;
+    }
+    void workGoesOnWhileTheChoiceStays()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, serial);
+        QFETCH(QString, place);
+        QFETCH(int, carriedOut);
+        QFETCH(bool, newWork);
+        TController &c = Controller();
+        c.EndWork();
+        c.KKTName = QStringLiteral("КАССА-Ф 01");
+        c.KKTSN = QStringLiteral("0000000000012345");
+        c.DevicePlace = QStringLiteral("COM3");
+        QVERIFY(c.ChooseWork(1)); // no work went on
+        const int work = c.Work();
+        c.RegParams.User = QStringLiteral("ООО \"Василек\"");
+        c.RegistrationDone = carriedOut == 1;
+        c.ArchiveClosed = carriedOut == 2;
+        c.KKTName = name;
+        c.KKTSN = serial;
+        c.DevicePlace = place;
+        QCOMPARE(c.ChooseWork(kind), newWork);
+        QCOMPARE(c.Work() != work, newWork);
+        QCOMPARE(c.RegParams.User.isEmpty(), newWork);
+        QCOMPARE(c.RegistrationDone || c.ArchiveClosed, !newWork && carriedOut != 0);
+        // Chosen again: it goes on.
+        QVERIFY(!c.ChooseWork(kind));
+    }
+
+    // The serial number written on a first registration leaves the register the one of the work.
+    void serialNumberWrittenKeepsTheWork()
+    {
+        TController &c = Controller();
+        c.EndWork();
+        c.KKTName = QStringLiteral("КАССА-Ф 01");
+        c.KKTSN = QStringLiteral("0000000000000000");
+        c.DevicePlace = QStringLiteral("COM1");
+        QVERIFY(c.ChooseWork(0));
+        c.SerialNumberWritten(QStringLiteral("0012003400005679"));
+        QCOMPARE(c.KKTSN, QStringLiteral("0012003400005679"));
+        QVERIFY(!c.ChooseWork(0));
+        // Another register's number written does not make it the work's register.
+        c.KKTSN = QStringLiteral("0000000000000000");
+        c.DevicePlace = QStringLiteral("COM2");
+        c.SerialNumberWritten(QStringLiteral("0012003400005680"));
+        QVERIFY(c.ChooseWork(0));
     }
 
     void controllerForwardsToItsHost()

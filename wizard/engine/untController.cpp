@@ -34,6 +34,32 @@ void TController::ClearRegParams()
     p.OFDPort = 0;
     RegistrationDone = false;
     ArchiveClosed = false;
+    ++FWork;
+    EndWork();
+}
+
+QString TController::DeviceIdentity() const
+{
+    return KKTName + QLatin1Char('\n') + KKTSN + QLatin1Char('\n') + DevicePlace;
+}
+
+void TController::SerialNumberWritten(const QString &serial)
+{
+    const bool ofTheWork = FWorkDevice == DeviceIdentity();
+    KKTSN = serial;
+    if (ofTheWork)
+        FWorkDevice = DeviceIdentity();
+}
+
+bool TController::ChooseWork(int kind)
+{
+    const QString device = DeviceIdentity();
+    if (FWorkKind >= 0 && kind == FWorkKind && device == FWorkDevice && !RegistrationDone && !ArchiveClosed)
+        return false;
+    ClearRegParams();
+    FWorkKind = kind;
+    FWorkDevice = device;
+    return true;
 }
 
 void TController::Next()

@@ -61,6 +61,7 @@ public:
     int TCPPort = 0;                 // device TCP port entered with IP
     QString KKTName;                 // description of the register found
     QString KKTSN;                   // serial number of the register found
+    QString DevicePlace;             // where the register found is reached: "COM<n>", or "<IP>:<port>"
     bool Yur = false;                // the client is a legal entity
     bool IsRNDIS = false;            // the OFD connection runs over RNDIS rather than Ethernet
     int NetType = 0;                 // network-type page: 0 Ethernet, 1 Wi-Fi, 2 RNDIS
@@ -70,10 +71,25 @@ public:
     bool RegistrationDone = false;   // the registration of this work went through (a new work clears it)
     bool ArchiveClosed = false;      // the storage's archive was closed in this work (a new work clears it)
 
-    // Resets the registration data for a new work: texts emptied, the one-byte choices, ReasonCode and FFD
-    // set to NotChosen (255), OFDPort 0; every other field of RegParams keeps its value. The new work has
-    // registered and closed nothing yet (RegistrationDone and ArchiveClosed false).
+    // Starts a new work: the registration data reset (texts emptied, the one-byte choices, ReasonCode and FFD
+    // set to NotChosen (255), OFDPort 0; every other field of RegParams keeps its value), nothing registered
+    // or closed yet (RegistrationDone and ArchiveClosed false), and a new Work() number, so that every page
+    // fills its fields afresh on its next show. No kind of work is chosen yet.
     void ClearRegParams();
+
+    // The number of the work going on; it changes each time a work starts (ClearRegParams). A page fills
+    // its fields on its first show in a work and keeps what the user entered on later shows of it.
+    int Work() const { return FWork; }
+    // The work the user chose on the work selection (its row there) for the register found (KKTName,
+    // KKTSN, DevicePlace). The work going on goes on when it is chosen again for the same register and
+    // nothing was carried out in it yet (no registration made, no archive closed): its pages keep what
+    // the user entered. Any other choice starts a new work (ClearRegParams). True when a new work started.
+    bool ChooseWork(int kind);
+    // No work goes on (the wizard's window opens): the next choice of a work starts a new one.
+    void EndWork() { FWorkKind = -1; }
+    // The register got its serial number (the serial page wrote it): KKTSN := the number. The register of
+    // the work going on stays its register under the new number.
+    void SerialNumberWritten(const QString &serial);
 
     // Forwarded to the host (nothing happens without one).
     void Next();
@@ -93,7 +109,12 @@ public:
     void SetHost(TWizardHost *host) { FHost = host; }
 
 private:
+    QString DeviceIdentity() const;
+
     TWizardHost *FHost = nullptr;
+    int FWork = 0;
+    int FWorkKind = -1;   // the work chosen, -1 before a choice
+    QString FWorkDevice;  // the register it was chosen for
 };
 
 // The one controller, created on first use and never freed.

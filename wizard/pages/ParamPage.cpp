@@ -45,6 +45,7 @@ void TParamPage::UpdatePage() {}
 void TParamPage::SetDefaults() {}
 void TParamPage::UpdateObject() {}
 void TParamPage::Home() {}
+void TParamPage::FillPage() {}
 void TParamPage::FormShow() {}
 
 void TParamPage::RefuseInput(QWidget *control, const QString &message)
@@ -53,21 +54,31 @@ void TParamPage::RefuseInput(QWidget *control, const QString &message)
     throw tessarin::Exception(message);
 }
 
+bool TParamPage::IsBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
 void TParamPage::RequireInput(QLineEdit *edit, const QString &name)
 {
-    if (edit->text().isEmpty())
-        RefuseInput(edit, tr("Введите значение \"%1\"!").arg(name));
+    RequireText(edit, tr("Введите значение \"%1\"!").arg(name));
+}
+
+void TParamPage::RequireText(QLineEdit *edit, const QString &message)
+{
+    if (IsBlank(edit->text()))
+        RefuseInput(edit, message);
 }
 
 void TParamPage::RequirePort(QLineEdit *edit, const QString &name, int lowest)
 {
     RequireInput(edit, name);
-    const QString digits = edit->text().trimmed();
+    const QString digits = edit->text().trimmed(); // not empty: a blank edit was refused above
     bool ok = false;
     const qlonglong port = digits.toLongLong(&ok, 10);
     const bool outside = ok ? port < lowest || port > 65535
                             : std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
-    if (outside && !digits.isEmpty())
+    if (outside)
         RefuseInput(edit, tr("Недопустимое значение \"%1\": %2 (допустимо от %3 до 65535)")
                               .arg(name, edit->text(), QString::number(lowest)));
 }
@@ -80,6 +91,12 @@ void TParamPage::showEvent(QShowEvent *event)
     if (event->spontaneous() || !FVisitPending)
         return;
     FVisitPending = false;
+    // The fields are filled once per work (or once for a page before any work); a revisit keeps them.
+    const int work = FillScope() == TFillScope::Work ? Controller().Work() : 0;
+    if (!FFilled || FFilledWork != work) {
+        FFilled = CallHandler([this] { FillPage(); });
+        FFilledWork = work;
+    }
     CallHandler([this] { FormShow(); });
 }
 

@@ -6,17 +6,25 @@
 // A page is a borderless widget that the main window docks into its central panel and shows one at a
 // time. The contract of a page:
 //  1. It is created once, at program start, hidden (its constructor is the creation handler).
-//  2. FormShow() runs each time the page becomes the shown page (once per visit: when the page itself is
-//     shown after it was hidden, never again while its window is minimised and restored, hidden and shown
-//     again, or repainted). The main window has just enabled
+//  2. FillPage() fills the page's fields: from the registration data where the road chose them already,
+//     else from the register (its reads run as a step). The frame runs it on the page's first show in a
+//     work (Controller().Work(): a work starts when the work selection starts one), or on the first show
+//     of the program for a page that chooses the register (FillScope). On later shows in the same work
+//     the page keeps what the user typed or chose on it: no page fills its fields anywhere else. A fill
+//     that fails is shown, and runs again on the page's next show.
+//  3. FormShow() runs after it, each time the page becomes the shown page (once per visit: when the page
+//     itself is shown after it was hidden, never again while its window is minimised and restored, hidden
+//     and shown again, or repainted): it sets the page up for the choices of the pages before it (what
+//     is enabled, shown, required) and reads what the register's state is now (a status), never a field
+//     the user fills. The main window has just enabled
 //     "Далее >", "< Назад", home and settings, so a page that must block navigation disables them here
 //     through Controller(). The main window sets "< Назад" after FormShow (disabled only on page 0).
-//  3. Next() validates the page's input and throws tessarin::Exception on a failure (the message is shown
+//  4. Next() validates the page's input and throws tessarin::Exception on a failure (the message is shown
 //     and the page stays); otherwise it performs the page's driver work, stores its data in Controller()
 //     and assigns Controller().NextPageClass.
-//  4. Prev() and Home() release what the page holds while shown (running searches, listeners); an
+//  5. Prev() and Home() release what the page holds while shown (running searches, listeners); an
 //     exception from them stops the navigation as one from Next() does.
-//  5. A page may advance by itself (a double click in a list) with Controller().Next(), which acts like a
+//  6. A page may advance by itself (a double click in a list) with Controller().Next(), which acts like a
 //     press of "Далее >" when that button is enabled.
 
 #include "PageClass.h"
@@ -68,16 +76,31 @@ public:
     virtual void UpdateObject(); // registry broadcast; the wizard does not use it
     virtual void Home();        // the home button on this page
 
+    // When a page fills its fields afresh (FillPage).
+    enum class TFillScope
+    {
+        Work,    // on its first show in each work: a page of a work's road
+        Program, // on its first show only: a page that chooses the register, before any work
+    };
+
 protected:
-    // The page's show handler: runs each time the page becomes the shown page. Exceptions are shown to the
-    // user and do not leave the handler.
+    // Fills the page's fields (see the contract above). Exceptions are shown to the user and do not leave
+    // the handler; FormShow runs all the same.
+    virtual void FillPage();
+    virtual TFillScope FillScope() const { return TFillScope::Work; }
+    // The page's show handler: runs each time the page becomes the shown page, after FillPage when that
+    // runs. Exceptions are shown to the user and do not leave the handler.
     virtual void FormShow();
 
     // Input checks of Next: the control at fault takes the focus, then the message is raised (so the user
     // reads which value to correct and types it where the caret already is).
     [[noreturn]] static void RefuseInput(QWidget *control, const QString &message);
-    // An empty edit fails with "Введите значение "<name>"!".
+    // Whether a typed value is missing: empty, or blanks only (a value of blanks is none).
+    static bool IsBlank(const QString &text);
+    // A required field: an edit whose text is blank (IsBlank) fails with "Введите значение "<name>"!".
     static void RequireInput(QLineEdit *edit, const QString &name);
+    // The same with a message of the page's own.
+    static void RequireText(QLineEdit *edit, const QString &message);
     // A port edit: empty fails as above; a number outside lowest..65535 (a row of digits too long for any
     // number included) fails with "Недопустимое значение "<name>": <text> (допустимо от <lowest> до 65535)".
     // A text that is no number is left to the conversion, which names it.
@@ -90,6 +113,8 @@ private:
     friend class TParamPages;
     TParamPages *FOwner = nullptr;
     bool FVisitPending = true; // the next show of the page begins a visit
+    bool FFilled = false;      // FillPage ran to its end ...
+    int FFilledWork = 0;       // ... in this work
 };
 
 // The registry that owns the pages in registration order; destroying it destroys every page.

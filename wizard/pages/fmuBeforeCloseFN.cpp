@@ -31,8 +31,7 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
 
 void TfmBeforeCloseFN::Next()
 {
-    if (edtCashier->text().isEmpty())
-        throw tessarin::Exception(tr("Введите имя и должность кассира"));
+    RequireText(edtCashier, tr("Введите имя и должность кассира"));
     const QString cashier = edtCashier->text();
     RunStep([&cashier] { WriteTableStr(2, 30, 2, cashier); });
     Controller().NextPageClass = TPageClass("TfmCloseFN");

@@ -55,7 +55,7 @@ void TfmEthernetParams::UpdateAddressEdits()
         w->setEnabled(enabled);
 }
 
-void TfmEthernetParams::FormShow()
+void TfmEthernetParams::FillPage()
 {
     int dhcp = 0;
     TNetworkAddressFields::TTexts addresses;

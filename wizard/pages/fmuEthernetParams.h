@@ -39,7 +39,7 @@ public:
     void UpdateAddressEdits();
 
 protected:
-    void FormShow() override;
+    void FillPage() override;
 
 private:
     std::optional<TNetworkAddressFields> FAddress; // the four address edits above

@@ -43,7 +43,7 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
     kit::Column{lbl2, kit::Space{12}, kit::Row{lbl3, cbbFFD, kit::Stretch{}}, kit::Stretch{}}.attachTo(this);
 }
 
-void TfmFFD::FormShow()
+void TfmFFD::FillPage()
 {
     int code = 0;
     RunStep([&code] { code = ReadFFD(); });

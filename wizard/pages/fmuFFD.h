@@ -28,7 +28,7 @@ public:
     static bool ConfirmFirmware(QWidget *page, int code, bool thenDisconnect = false);
 
 protected:
-    void FormShow() override;
+    void FillPage() override;
 };
 
 } // namespace orvelle

@@ -45,6 +45,27 @@ TfmINN::TfmINN(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
+void TfmINN::FillPage()
+{
+    // A first registration starts empty; a re-registration starts from the register's INN and number
+    // (the ones taken on this page already, when a failed read made it fill again).
+    const TRegParams &p = Controller().RegParams;
+    edtINN->clear();
+    edtRNM->clear();
+    QString inn = p.INN;
+    QString rnm = p.RNM;
+    if (!p.FirstTime && inn.isEmpty() && rnm.isEmpty()) {
+        RunStep([&inn, &rnm] {
+            inn = ReadTableStr(18, 1, 2).trimmed();
+            rnm = ReadTableStr(18, 1, 3).trimmed();
+        });
+    }
+    // Shown whole, also when longer than the client type's INN (FormShow sets the length after).
+    edtINN->setMaxLength(qMax(12, int(inn.size())));
+    edtINN->setText(inn);
+    edtRNM->setText(rnm);
+}
+
 void TfmINN::FormShow()
 {
     const TController &c = Controller();
@@ -53,22 +74,9 @@ void TfmINN::FormShow()
     const bool editable = p.FirstTime || p.NewFN;
     edtINN->setEnabled(editable);
     edtRNM->setEnabled(editable);
-    edtINN->clear();
-    edtRNM->clear();
-    const int length = c.Yur ? 10 : 12;
-    edtINN->setMaxLength(length);
-    if (!p.FirstTime) {
-        // The register's INN is shown whole, also when it is longer than the client type's.
-        QString inn;
-        QString rnm;
-        RunStep([&inn, &rnm] {
-            inn = ReadTableStr(18, 1, 2).trimmed();
-            rnm = ReadTableStr(18, 1, 3).trimmed();
-        });
-        edtINN->setMaxLength(qMax(length, int(inn.size())));
-        edtINN->setText(inn);
-        edtRNM->setText(rnm);
-    }
+    // The client type limits what is typed; an INN shown already (the register's, or typed before the
+    // client type changed) is never cut.
+    edtINN->setMaxLength(qMax(c.Yur ? 10 : 12, int(edtINN->text().size())));
     if (edtINN->isEnabled()) {
         edtINN->setFocus();
         edtINN->deselect();
@@ -97,8 +105,7 @@ void TfmINN::Next()
 {
     if (!IsValidINN(edtINN->text()))
         throw tessarin::Exception(tr("Введен некорректный ИНН!"));
-    if (edtRNM->text().isEmpty())
-        throw tessarin::Exception(tr("Введите РНМ!"));
+    RequireText(edtRNM, tr("Введите РНМ!"));
     if (!CheckRNMForDevice())
         throw tessarin::EAbort();
     TRegParams &p = Controller().RegParams;

@@ -176,6 +176,7 @@ TfmMain::TfmMain(QWidget *parent) : QWidget(parent)
     // FormCreate
     TController &c = Controller();
     c.SetHost(this);
+    c.EndWork();
     c.J4Mode = QFileInfo::exists(GetModulePath() + QStringLiteral("J4.ini"));
     setWindowTitle(BuildCaption(tessarin::GetModuleVersion(), c.J4Mode));
     FPages = new TParamPages;

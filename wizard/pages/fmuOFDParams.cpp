@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
+
+#include <utility>
 
 namespace orvelle {
 
@@ -45,6 +48,24 @@ int IntOrZero(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+// Texts found for the edits in a step, shown afterwards in order.
+using TEditTexts = QList<std::pair<QLineEdit *, QString>>;
+
+void ShowTexts(const TEditTexts &texts)
+{
+    for (const auto &[edit, text] : texts)
+        edit->setText(text);
+}
+
+// The marking-code server's edits, as the other fields: the server chosen before (on this road, or kept
+// from an earlier work), else the register's. Runs inside a step.
+void AddKMServerTexts(const TRegParams &p, QLineEdit *server, QLineEdit *port, TEditTexts &texts)
+{
+    texts.append({server, !p.ServerKM.isEmpty() ? p.ServerKM : ReadTableStr(19, 1, 5).trimmed()});
+    const int number = p.PortKM != 0 ? p.PortKM : ReadTableInt(19, 1, 6);
+    texts.append({port, number > 0 ? QString::number(number) : QString()});
 }
 
 } // namespace
@@ -124,6 +145,9 @@ QString TfmOFDParams::TemplateFolder()
 
 void TfmOFDParams::FillTemplateList()
 {
+    // The template chosen stays chosen (the list is read again, as templates may have been saved since).
+    const int chosenIndex = cbTemplate->currentIndex() > 0 ? cbTemplate->currentData().toInt() : -1;
+    const QString chosen = chosenIndex >= 0 && chosenIndex < FFileList.size() ? FFileList.at(chosenIndex) : QString();
     cbTemplate->clear();
     FFileList.clear();
     cbTemplate->addItem(tr("--Выбрать шаблон--"), kFirstItemData);
@@ -144,22 +168,16 @@ void TfmOFDParams::FillTemplateList()
         FFileList.move(preferred, 0);
     for (int i = 0; i < FFileList.size(); ++i)
         cbTemplate->addItem(QFileInfo(FFileList.at(i)).completeBaseName(), i);
-    cbTemplate->setCurrentIndex(0);
+    const int index = chosen.isEmpty() ? -1 : cbTemplate->findData(int(FFileList.indexOf(chosen)));
+    cbTemplate->setCurrentIndex(index > 0 ? index : 0);
 }
 
-void TfmOFDParams::FormShow()
+void TfmOFDParams::FillPage()
 {
-    const QSignalBlocker detached(cbTemplate);
     TRegParams &p = Controller().RegParams;
-
-    FillTemplateList();
-
-    edtOFDServer->setEnabled(p.OFDEnabled);
-    edtOFDPort->setEnabled(p.OFDEnabled);
-
     // The OFD connection setup chose no format: the register's own tells whether the marking-code server
     // belongs to its settings.
-    // A failed read is shown, and the page is set up all the same (without the marking-code server).
+    // A failed read is shown, and the page is filled all the same (without the marking-code server).
     if (Controller().IsOFDSettingMode && p.FFD == NotChosen) {
         CallHandler([&p] {
             int ffd = NotChosen;
@@ -170,22 +188,50 @@ void TfmOFDParams::FormShow()
             p.FFD = ffd;
         });
     }
+    FKMServerFilled = false;
+    ReadFromKKT();
+    SaveDefParams();
+}
+
+void TfmOFDParams::FormShow()
+{
+    const QSignalBlocker detached(cbTemplate);
+    const TRegParams &p = Controller().RegParams;
+
+    FillTemplateList();
+
+    edtOFDServer->setEnabled(p.OFDEnabled);
+    edtOFDPort->setEnabled(p.OFDEnabled);
     const bool km = p.FFD == kFFD12;
     for (QWidget *w : {static_cast<QWidget *>(edtServerKM), static_cast<QWidget *>(edtPortKM),
                        static_cast<QWidget *>(lblServerKM), static_cast<QWidget *>(lblPortKM)})
         w->setEnabled(km);
+    // FFD 1.2 was chosen after the page was filled: the marking-code server is offered now.
+    if (km && !FKMServerFilled)
+        CallHandler([this] { ReadKMServer(); });
 
-    ReadFromKKT();
-    SaveDefParams();
     cbTemplate->setMaxVisibleItems(qMax(1, cbTemplate->count()));
     FocusFirstEmpty();
+}
+
+void TfmOFDParams::ReadKMServer()
+{
+    TEditTexts texts;
+    RunStep([&] {
+        const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
+        AddKMServerTexts(Controller().RegParams, edtServerKM, edtPortKM, texts);
+    });
+    ShowTexts(texts);
+    FKMServerFilled = true;
+    FDefRegParams.ServerKM = edtServerKM->text();
+    FDefRegParams.PortKM = IntOrZero(edtPortKM->text());
 }
 
 void TfmOFDParams::FocusFirstEmpty()
 {
     for (QLineEdit *edit : {edtOFDServer, edtOFDPort, edtOFDName, edtOFDUrl, edtINNOFD, edtTaxOfficeURL, edtServerKM,
                             edtPortKM, edtSenderEmail})
-        if (edit->isEnabled() && edit->text().isEmpty()) {
+        if (edit->isEnabled() && IsBlank(edit->text())) {
             edit->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -196,11 +242,8 @@ void TfmOFDParams::ReadFromKKT()
     const TRegParams &p = Controller().RegParams;
     // The texts are found in a step (the register's where the road chose none) and shown afterwards, in
     // order; a read that fails stops there, and the edits filled before it keep their texts.
-    QList<std::pair<QLineEdit *, QString>> texts;
-    const auto show = [&texts] {
-        for (const auto &[edit, text] : std::as_const(texts))
-            edit->setText(text);
-    };
+    TEditTexts texts;
+    const bool km = p.FFD == kFFD12;
     try {
         RunStep([&] {
             const auto disconnect = qScopeGuard([] { if (DriverExists()) Driver().Disconnect(); });
@@ -214,22 +257,18 @@ void TfmOFDParams::ReadFromKKT()
             // stays empty, and the check of Next names it.
             texts.append({edtINNOFD, !p.OFDINN.isEmpty() ? p.OFDINN : ValidOrEmpty(ReadTableStr(18, 1, 12).trimmed(), IsValidINN)});
             texts.append({edtTaxOfficeURL, !p.TaxOfficeURL.isEmpty() ? p.TaxOfficeURL : TaxServiceURL});
-            if (p.FFD == kFFD12) {
-                // As the fields above: the server chosen before (on this road, or kept from an earlier work),
-                // else the register's.
-                texts.append({edtServerKM, !p.ServerKM.isEmpty() ? p.ServerKM : ReadTableStr(19, 1, 5).trimmed()});
-                const int port = p.PortKM != 0 ? p.PortKM : ReadTableInt(19, 1, 6);
-                texts.append({edtPortKM, port > 0 ? QString::number(port) : QString()});
-            }
+            if (km)
+                AddKMServerTexts(p, edtServerKM, edtPortKM, texts);
             texts.append({edtSenderEmail, !p.SenderEmail.isEmpty()
                                               ? p.SenderEmail
                                               : ValidOrEmpty(ReadTableStrOpt(18, 1, 15).trimmed(), IsValidSenderEmail)});
         });
     } catch (...) {
-        show();
+        ShowTexts(texts);
         throw;
     }
-    show();
+    ShowTexts(texts);
+    FKMServerFilled = km;
 }
 
 void TfmOFDParams::SaveDefParams()

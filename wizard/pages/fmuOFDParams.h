@@ -67,6 +67,7 @@ public Q_SLOTS:
     void btnSaveFileClick();
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 
 private:
@@ -75,8 +76,11 @@ private:
     void FocusFirstEmpty();
     // The OFD connection setup writes what the page collected straight into the register.
     void WriteToDevice();
+    // Offers the marking-code server (the registration data's, else the register's) in its edits.
+    void ReadKMServer();
 
     TRegParams FDefRegParams;
+    bool FKMServerFilled = false; // the marking-code server's edits were filled in this work
     QStringList FFileList;
 };
 

@@ -45,7 +45,7 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
-void TfmRNDISParams::FormShow()
+void TfmRNDISParams::FillPage()
 {
     TNetworkAddressFields::TTexts addresses;
     int port = 0;
@@ -57,6 +57,10 @@ void TfmRNDISParams::FormShow()
     });
     FAddress->Show(addresses);
     edtTCPPort->setText(QString::number(port));
+}
+
+void TfmRNDISParams::FormShow()
+{
     ipStatic->setFocus();
 }
 

@@ -31,6 +31,7 @@ public:
     void Next() override;
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 
 private:

@@ -120,10 +120,8 @@ void TfmRegParamsJ4::btnSelectReasonCodesClick()
 
 void TfmRegParamsJ4::Next()
 {
-    if (edtCashierName->text().isEmpty())
-        throw tessarin::Exception(tr("Введите ФИО кассира!"));
-    if (edtCashierPosition->text().isEmpty())
-        throw tessarin::Exception(tr("Введите должность кассира!"));
+    RequireText(edtCashierName, tr("Введите ФИО кассира!"));
+    RequireText(edtCashierPosition, tr("Введите должность кассира!"));
     const QString cashierINN = edtCashierINN->text();
     if (!cashierINN.isEmpty() && !IsValidINN(cashierINN))
         throw tessarin::Exception(tr("Некорректный ИНН кассира!"));

@@ -110,6 +110,8 @@ void TfmSearchDevice::FormShow()
 
 void TfmSearchDevice::Start()
 {
+    // Nothing of an earlier search's end shows while this one runs.
+    lblStatus->setText(tr("Поиск устройств.."));
     gifProgress->show();
     btnStart->setEnabled(false);
     btnStop->setEnabled(true);
@@ -179,9 +181,13 @@ void TfmSearchDevice::UpdateView()
         if (!state.Finished || !state.Succeded || state.Added)
             continue;
         auto *item = new QTreeWidgetItem(lvDevices, {state.Text});
-        item->setData(0, RolePort, search->GetParams().PortNumber);
+        const int port = search->GetParams().PortNumber;
+        item->setData(0, RolePort, port);
         lvDevices->selectionModel()->setCurrentIndex(lvDevices->indexFromItem(item), QItemSelectionModel::NoUpdate);
         search->Added();
+        // Back here without a new choice: the register chosen before is the choice again once it is found.
+        if (port == FChosenPort && lvDevices->selectedItems().isEmpty() && Controller().CurrentPage == this)
+            item->setSelected(true);
     }
 }
 
@@ -234,6 +240,8 @@ void TfmSearchDevice::Next()
     c.NextPageClass = PageClasses::SelectWorkType();
     c.KKTName = search->GetName();
     c.KKTSN = search->GetSerial();
+    c.DevicePlace = QStringLiteral("COM%1").arg(port);
+    FChosenPort = port;
     const int baudRate = TQuorinBaudrate::BaudrateToCode(search->GetParams().Baudrate);
     QDateTime softDate;
     RunStep([port, baudRate, &softDate] {

@@ -60,6 +60,7 @@ private:
     QList<ISearchDevicePtr> FSearchDevices;
     // "Остановить поиск" ended the search: its end says it was stopped, not that it is complete.
     bool FStoppedByUser = false;
+    int FChosenPort = -1; // the port of the register chosen last; a new search chooses it again when found
 };
 
 } // namespace orvelle

@@ -28,9 +28,13 @@ TfmSelectClientType::TfmSelectClientType(QWidget *parent) : TParamPage(parent)
     setMinimumSize(listBox->width() + 20, listBox->height() + 40);
 }
 
-void TfmSelectClientType::FormShow()
+void TfmSelectClientType::FillPage()
 {
     listBox->setCurrentRow(0);
+}
+
+void TfmSelectClientType::FormShow()
+{
     listBox->setFocus();
     FormResize();
 }

@@ -34,9 +34,13 @@ TfmSelectNetType::TfmSelectNetType(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
-void TfmSelectNetType::FormShow()
+void TfmSelectNetType::FillPage()
 {
     listBox->setCurrentRow(0);
+}
+
+void TfmSelectNetType::FormShow()
+{
     listBox->setFocus();
 }
 

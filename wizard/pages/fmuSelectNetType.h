@@ -20,6 +20,7 @@ public:
     void Next() override;
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 };
 

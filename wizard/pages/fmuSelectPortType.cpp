@@ -47,11 +47,21 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
-void TfmSelectPortType::FormShow()
+void TfmSelectPortType::FillPage()
 {
     listBox->setCurrentRow(0);
+}
+
+void TfmSelectPortType::FormShow()
+{
     listBox->setFocus();
-    edtSysAdminPassword->setText(QString::number(Driver().SysAdminPassword()));
+    // The password typed here stays until the driver takes it; one changed in the driver's settings since
+    // is shown instead.
+    const int password = Driver().SysAdminPassword();
+    if (FDriverPassword != password) {
+        edtSysAdminPassword->setText(QString::number(password));
+        FDriverPassword = password;
+    }
 }
 
 void TfmSelectPortType::mouseDoubleClickEvent(QMouseEvent *event)
@@ -70,6 +80,7 @@ void TfmSelectPortType::Next()
     Tambrel::TQuorin &d = Driver();
     d.setSysAdminPassword(StrToInt(edtSysAdminPassword->text()));
     d.setPassword(d.SysAdminPassword());
+    FDriverPassword = d.SysAdminPassword();
     TController &c = Controller();
     if (listBox->currentRow() == 0) {
         c.IsComConnection = true;

@@ -4,6 +4,8 @@
 
 #include "ParamPage.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,11 +26,15 @@ public:
     void Next() override;
 
 protected:
+    void FillPage() override;
+    TFillScope FillScope() const override { return TFillScope::Program; }
     void FormShow() override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void listBoxDblClick();
+
+    std::optional<int> FDriverPassword; // the driver's password as this page last showed or set it
 };
 
 } // namespace orvelle

@@ -54,7 +54,9 @@ void TfmSelectWorkType::FormShow()
         back = c.FindPageByClass(TPageClass("TfmConnectDevice"));
     if (back)
         PrevPage = back;
-    c.ClearRegParams();
+    // The work chosen before stays chosen: coming back here and going on without a new choice goes on with
+    // the same work and what was entered in it (a new work starts in Next).
+    const int chosen = listBox->currentRow();
 
     listBox->clear();
     for (const QString &text : {tr("Регистрация новой ККТ"), tr("Перерегистрация ККТ без замены ФН"),
@@ -79,7 +81,7 @@ void TfmSelectWorkType::FormShow()
             c.RegParams.OFDEnabled = true;
         }
     }
-    listBox->setCurrentRow(0);
+    listBox->setCurrentRow(chosen >= 0 && chosen < listBox->count() ? chosen : 0);
     listBox->setFocus();
     lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
     // The device line's height follows its new text at once, not at the next layout pass.
@@ -90,6 +92,7 @@ void TfmSelectWorkType::FormShow()
 void TfmSelectWorkType::Next()
 {
     TController &c = Controller();
+    c.ChooseWork(listBox->currentRow());
     c.IsOFDSettingMode = false;
     switch (listBox->currentRow()) {
     case 0:

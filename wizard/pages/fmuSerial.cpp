@@ -171,6 +171,7 @@ void TfmEnterSerial::WriteSerial()
         }
     });
     if (written) {
+        Controller().SerialNumberWritten(value);
         tessarin::Prompts::Information(this, windowTitle(), tr("Заводской номер успешно введен!\r\nПерезагрузите устройство"));
     } else {
         tessarin::Prompts::Message(this, QMessageBox::Critical, tr("Внимание"),

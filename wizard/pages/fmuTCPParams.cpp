@@ -100,15 +100,20 @@ TfmTCPParams::~TfmTCPParams()
     FSearch->Stop();
 }
 
+void TfmTCPParams::FillPage()
+{
+    // The address the driver was last set to; after that, the address the user typed here.
+    const Tambrel::TQuorin &d = Driver();
+    edtIP->setText(d.ComputerName());
+    edtTCPPort->setText(QString::number(d.TCPPort()));
+}
+
 void TfmTCPParams::FormShow()
 {
     Controller().EnableNext(false);
-    Tambrel::TQuorin &d = Driver();
-    edtIP->setText(d.ComputerName());
-    edtTCPPort->setText(QString::number(d.TCPPort()));
     edtIP->setFocus();
     ListView->clear();
-    RunStep([&d] { d.Disconnect(); });
+    RunStep([] { Driver().Disconnect(); });
     FSearch->Start();
     gifProgress->show();
     // Back from the work selection: the register chosen before is still the choice.
@@ -195,6 +200,7 @@ bool TfmTCPParams::CheckConnection()
     lblInfo->setText(tr("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"").arg(name, serial));
     Controller().KKTName = name;
     Controller().KKTSN = serial;
+    Controller().DevicePlace = ip + QLatin1Char(':') + QString::number(port);
     Controller().EnableNext(true);
     FCheckedIP = edtIP->text();
     FCheckedPort = edtTCPPort->text();

@@ -47,6 +47,8 @@ public Q_SLOTS:
     void btnCheckConnectionClick();
 
 protected:
+    void FillPage() override;
+    TFillScope FillScope() const override { return TFillScope::Program; }
     void FormShow() override;
 
 private:

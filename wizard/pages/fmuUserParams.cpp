@@ -44,9 +44,16 @@ TfmUserParams::TfmUserParams(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
 }
 
-void TfmUserParams::FormShow()
+void TfmUserParams::FillPage()
 {
     LoadUserValues();
+}
+
+void TfmUserParams::FormShow()
+{
+    // The sender's e-mail is the one of the OFD page until it is changed here.
+    if (!edtSenderEmail->isModified())
+        edtSenderEmail->setText(Controller().RegParams.SenderEmail);
 }
 
 void TfmUserParams::LoadUserValues()
@@ -76,13 +83,13 @@ void TfmUserParams::LoadUserValues()
 
 void TfmUserParams::ValidateUser()
 {
-    const bool noPlace = edtAddress->text().isEmpty() && edtPaymentPlace->text().isEmpty();
+    const bool noPlace = IsBlank(edtAddress->text()) && IsBlank(edtPaymentPlace->text());
     RequireInput(edtUser, tr("Наименование организации"));
     RequireInput(edtOperator, tr("Имя оператора"));
     if (!noPlace)
         RequireInput(edtAddress, tr("Адрес организации"));
     if (Controller().RegParams.FFD > 1) {
-        if (!noPlace && edtPaymentPlace->text().isEmpty()) {
+        if (!noPlace && IsBlank(edtPaymentPlace->text())) {
             const auto answer = tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание"),
                                                            tr("Не введено место расчета\r\nПродолжить?\r\n"),
                                                            QMessageBox::Ok | QMessageBox::Cancel);

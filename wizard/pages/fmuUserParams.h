@@ -29,6 +29,7 @@ public:
     void ValidateUser();
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 };
 

@@ -72,7 +72,12 @@ void TfmWiFiParams::UpdateAddressEdits()
 
 void TfmWiFiParams::FormShow()
 {
+    // The password shows only while the user wants it: each visit starts with it masked.
     chkShowPass->setChecked(false);
+}
+
+void TfmWiFiParams::FillPage()
+{
     QString ssid, password, address, mask, gateway, dns;
     int dhcp = 0;
     int port = 0;

@@ -40,6 +40,7 @@ public:
     void UpdateAddressEdits();
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 };
 

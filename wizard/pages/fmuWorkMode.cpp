@@ -190,37 +190,23 @@ void TfmWorkMode::UpdateAutomatNumber()
     edtAutomatNumber->setEnabled(chkWorkMode[2]->isChecked());
 }
 
-void TfmWorkMode::FormShow()
+void TfmWorkMode::FillPage()
 {
     const TRegParams &p = Controller().RegParams;
     const bool ffd12 = p.FFD > 3;
-    // Once the page's choices were taken (its Next stores them all at once), a revisit shows them as they
-    // were chosen; the register's own values only fill a page on which nothing was chosen yet.
+    // The choices taken on this page already (its Next stores them all at once; a failed read made the
+    // page fill again) are shown as they were chosen; the register's own values fill the rest.
     const bool chosen = p.WorkModeEx != NotChosen;
 
-    UpdateAutomatNumber();
-    // Each visit starts without a zone to write.
+    // A work starts without a zone to write.
     cbTimeZone->setCurrentIndex(kEmptyZone);
-    for (QWidget *w : {static_cast<QWidget *>(chkWorkModeEx[4]), static_cast<QWidget *>(chkWorkModeEx[5]),
-                       static_cast<QWidget *>(chkWorkModeEx[6]), static_cast<QWidget *>(chkWorkModeEx[7]),
-                       static_cast<QWidget *>(chkWorkMode[6]), static_cast<QWidget *>(chkWorkMode[7])})
-        w->setEnabled(ffd12);
-    for (QWidget *w : {static_cast<QWidget *>(cbReasonCode), static_cast<QWidget *>(lblReasonCode),
-                       static_cast<QWidget *>(edtReasonCodes), static_cast<QWidget *>(lblReasonCodexEx),
-                       static_cast<QWidget *>(btnSelectReasonCodes)})
-        w->setEnabled(!p.FirstTime);
-    lblAgent->setEnabled(p.FFD == kFFD105);
-    for (QCheckBox *box : chkAgent)
-        box->setEnabled(p.FFD == kFFD105);
-
     SetTaxBits(p.TaxSystem == NotChosen ? 0 : p.TaxSystem);
     SetWorkModeBits(p.WorkMode == NotChosen ? 0 : p.WorkMode);
     if (p.WorkModeEx == NotChosen)
         SetWorkModeExBits(0, true);
     else
         SetWorkModeExBits(p.WorkModeEx, ffd12);
-    if (chosen)
-        edtAutomatNumber->setText(p.AutomatNumber);
+    edtAutomatNumber->setText(chosen ? p.AutomatNumber : QString());
 
     // The register's values, read in one step that ends with Disconnect; a read that fails stops the
     // reading there, and what was read before it is still shown.
@@ -262,11 +248,6 @@ void TfmWorkMode::FormShow()
     if (read.agent)
         for (int bit = 0; bit < 7; ++bit)
             chkAgent[bit]->setChecked(Bit(*read.agent, bit));
-
-    const bool reasonShown = !p.FirstTime && !p.NewFN;
-    lblReasonCode->setVisible(reasonShown);
-    cbReasonCode->setVisible(reasonShown);
-
     if (read.automatNumber)
         edtAutomatNumber->setText(*read.automatNumber);
     if (read.workModeEx)
@@ -277,6 +258,27 @@ void TfmWorkMode::FormShow()
         SetTaxBits(*read.taxType);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void TfmWorkMode::FormShow()
+{
+    const TRegParams &p = Controller().RegParams;
+    const bool ffd12 = p.FFD > 3;
+    for (QWidget *w : {static_cast<QWidget *>(chkWorkModeEx[4]), static_cast<QWidget *>(chkWorkModeEx[5]),
+                       static_cast<QWidget *>(chkWorkModeEx[6]), static_cast<QWidget *>(chkWorkModeEx[7]),
+                       static_cast<QWidget *>(chkWorkMode[6]), static_cast<QWidget *>(chkWorkMode[7])})
+        w->setEnabled(ffd12);
+    for (QWidget *w : {static_cast<QWidget *>(cbReasonCode), static_cast<QWidget *>(lblReasonCode),
+                       static_cast<QWidget *>(edtReasonCodes), static_cast<QWidget *>(lblReasonCodexEx),
+                       static_cast<QWidget *>(btnSelectReasonCodes)})
+        w->setEnabled(!p.FirstTime);
+    lblAgent->setEnabled(p.FFD == kFFD105);
+    for (QCheckBox *box : chkAgent)
+        box->setEnabled(p.FFD == kFFD105);
+    const bool reasonShown = !p.FirstTime && !p.NewFN;
+    lblReasonCode->setVisible(reasonShown);
+    cbReasonCode->setVisible(reasonShown);
+
     // With FFD 1.05 only its own modes stay ticked: the boxes of FFD 1.2, disabled here, hold no tick that an
     // earlier visit with FFD 1.2 or the register's last registration left, so none of them is registered.
     if (!ffd12) {

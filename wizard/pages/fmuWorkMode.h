@@ -55,6 +55,7 @@ public Q_SLOTS:
     void btnSelectReasonCodesClick();
 
 protected:
+    void FillPage() override;
     void FormShow() override;
 
 private:
