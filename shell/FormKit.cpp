@@ -2,9 +2,11 @@
 
 #include "RadioGroup.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
@@ -678,5 +680,52 @@ void FitToContent(QWidget *window, QSize size)
     }
     window->resize(size);
 }
+
+// ---- the wheel ----------------------------------------------------------------------------------------
+
+namespace {
+
+// A list, spin box or date and time field changes its value by the wheel only while it has the focus; over
+// one without the focus the wheel goes on to its parents, so the page scrolls instead of a value changing
+// unseen. Nor does the wheel give such a control the focus (Qt's controls take it from the wheel by default).
+// Watches every widget of the program, so it holds for the controls of every page and dialog, the driver
+// component's dialogs included, whether the kit made them or not.
+class TWheelRule : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Wheel && type != QEvent::Polish)
+            return false;
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (!control || !(qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractSpinBox *>(control)))
+            return false;
+        if (type == QEvent::Polish) {
+            if (control->focusPolicy() == Qt::WheelFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (control->hasFocus())
+            return false;
+        // Not the control's: the application hands an ignored wheel on to the parent.
+        event->ignore();
+        return true;
+    }
+};
+
+void InstallWheelRule()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new TWheelRule(app));
+}
+
+// Every program that builds its forms with the kit gets the rule with its application object.
+Q_COREAPP_STARTUP_FUNCTION(InstallWheelRule)
+
+} // namespace
 
 } // namespace tessarin::kit

@@ -12,6 +12,10 @@
 //       kit::Column{kit::Form{{tr("ИНН:"), edtINN}, {tr("Налог:"), cbTax}}, kit::Stretch{}},
 //       kit::Buttons{btnSend},
 //   }.attachTo(this);
+//
+// The wheel changes a list, spin box or date and time field only while it has the focus: over one without the
+// focus it scrolls the page. The kit holds this for every such control of the program, its own or not, from
+// the application object's start.
 
 #include <QDateTime>
 #include <QSize>

@@ -30,6 +30,10 @@
 // stops, the program ends within a few seconds of the close, and no worker is left. SWEEP_SLOW=0 leaves these
 // two kinds out (a quick run while a page is being built).
 //
+// The wheel is turned over every list, spin box and date and time field of every page as shown, of every
+// dialog a click opens and of the driver's properties that the windows open, without the focus: each keeps
+// its value and does not take the focus (its page scrolls instead).
+//
 // The environment variable SWEEP_SHARD="k/n" keeps every n-th page starting at k (CTest runs the shards in
 // parallel).
 #include "GroupTable.h"
@@ -38,6 +42,7 @@
 #include "NotifyThread.h"
 #include "Prompts.h"
 #include "TestEnvironment.h"
+#include "WheelTurns.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
 #include "fmuMain.h"
@@ -55,6 +60,7 @@
 #include "../../wizard/pages/fmuMain.h"
 #include "../../wizard/engine/untDriver.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -69,6 +75,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <condition_variable>
 #include <csignal>
@@ -495,6 +502,7 @@ public:
         m_watchdog.disarm();
         checkStopButtons(QStringLiteral("page %1 as shown").arg(p.pageName));
         checkCallers(QStringLiteral("page %1 as shown").arg(p.pageName));
+        failures += WheelTurns::unfocusedChanges(p.page, QStringLiteral("page %1 as shown, the wheel").arg(p.pageName));
         const QList<QPointer<QPushButton>> pageOwn = pageButtons(p.page);
         QList<QPointer<QPushButton>> buttons = pageOwn + p.extraButtons;
         // The buttons the page offers when shown; they must be offered again after each click.
@@ -706,6 +714,28 @@ QStringList closeMidRun(Watchdog &watchdog, QWidget *window, QPushButton *button
     return failures;
 }
 
+// The dialogs the clicks open: each (by its class and name) gets the wheel over its value controls once, and is
+// rejected, as the prompts answer a dialog by default.
+class DialogWheel
+{
+public:
+    explicit DialogWheel(tessarin::TTestPrompts &prompts)
+    {
+        prompts.defaultDialog = [this](QDialog &dialog) {
+            const QString name = QStringLiteral("%1 %2").arg(QLatin1String(dialog.metaObject()->className()), dialog.objectName());
+            if (!m_checked.contains(name)) {
+                m_checked.insert(name);
+                failures += WheelTurns::unfocusedChanges(&dialog, QStringLiteral("dialog %1, the wheel").arg(name));
+            }
+            return int(QDialog::Rejected);
+        };
+    }
+    QStringList failures;
+
+private:
+    QSet<QString> m_checked;
+};
+
 bool inShard(int index)
 {
     const QByteArray shard = qgetenv("SWEEP_SHARD");
@@ -790,6 +820,36 @@ private Q_SLOTS:
         orvelle::TSerialPorts::SetPortSource({});
     }
 
+    // The dialog the windows open themselves, the driver's properties (Tessarin's button beside the status
+    // panel, the wizard's menu button), gets the wheel as the pages' dialogs do.
+    void windowDialogs()
+    {
+        if (!inShard(0))
+            QSKIP("in the first shard");
+        const std::function<void()> opens[] = {
+            [] {
+                TessarinWindow w;
+                w.window->btnProperties->click();
+            },
+            [] {
+                orvelle::TfmMain w;
+                w.show();
+                w.btnMenu->click();
+            },
+        };
+        QStringList failures;
+        for (const auto &open : opens) {
+            TestEnvironment::init();
+            tessarin::TTestPrompts prompts;
+            DialogWheel dialogWheel(prompts);
+            open();
+            QCOMPARE(prompts.log, QStringList{QStringLiteral("Dialog: fmQuorinProperties")});
+            failures += dialogWheel.failures;
+        }
+        if (!failures.isEmpty())
+            QFAIL(qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
+    }
+
     void tessarinPages_data()
     {
         QTest::addColumn<int>("group");
@@ -823,6 +883,7 @@ private Q_SLOTS:
                     return b;
             return QMessageBox::NoButton;
         };
+        DialogWheel dialogWheel(prompts);
         PageTest::ShownErrors errors;
         auto pageOf = [group, tab](const TessarinWindow &window) {
             return window.group(group)->PageControl()->widget(tab)->findChild<tessarin::TPage *>(QString(), Qt::FindDirectChildrenOnly);
@@ -856,7 +917,7 @@ private Q_SLOTS:
         };
         Sweep sweep(program, *m_watchdog);
         sweep.run();
-        failures = sweep.failures;
+        failures = sweep.failures + dialogWheel.failures;
         longButtons = sweep.longButtons;
         }
         // The long runs again, each in a window opened anew and closed while the run goes on.
@@ -893,6 +954,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         TestEnvironment::init();
         tessarin::TTestPrompts prompts;
+        DialogWheel dialogWheel(prompts);
         QStringList messages;
         const orvelle::TErrorHandler previous =
             orvelle::SetErrorHandler([&messages](const QString &m) { messages.append(m); });
@@ -953,7 +1015,7 @@ private Q_SLOTS:
             };
             Sweep sweep(program, *m_watchdog);
             sweep.run();
-            failures = sweep.failures;
+            failures = sweep.failures + dialogWheel.failures;
             longButtons = sweep.longButtons;
         }
         // The long runs again, each in a window opened anew and closed while the run goes on.

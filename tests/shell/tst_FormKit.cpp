@@ -1,12 +1,16 @@
 // The form kit: named controls where the layout declaration puts them, labels that name their fields, and
-// the prompts that stand in for the user's answers; where file dialogs start; Qt's dialogs in Russian.
+// the prompts that stand in for the user's answers; where file dialogs start; Qt's dialogs in Russian; the
+// wheel over a list or spin box without the focus.
 #include "FormKit.h"
 #include "InterfaceLanguage.h"
 #include "Prompts.h"
 #include "RadioGroup.h"
+#include "WheelTurns.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
@@ -21,11 +25,18 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace tessarin;
+
+// Makes a control inside the given parent.
+using TMakeControl = std::function<QWidget *(QWidget *)>;
+Q_DECLARE_METATYPE(TMakeControl)
 
 class TestFormKit : public QObject
 {
@@ -351,6 +362,88 @@ private Q_SLOTS:
             const QString format = kit::ShortDateFormat();
             QVERIFY2(format.count(QLatin1Char('y')) == 4, qPrintable(QLatin1String(name) + QStringLiteral(": ") + format));
         }
+    }
+
+    // Over a list, spin box or date and time field without the focus the wheel scrolls the page around it,
+    // and the control keeps its value and does not take the focus; with the focus, the wheel changes the value
+    // and the page stays. The same for a control the kit did not make.
+    void wheelChangesOnlyTheFocusedControl_data()
+    {
+        QTest::addColumn<TMakeControl>("make");
+        const QDateTime when(QDate(2024, 5, 15), QTime(12, 30));
+        QTest::newRow("list") << TMakeControl([](QWidget *p) -> QWidget * {
+            QComboBox *c = kit::Combo(p, "cbTax", {QStringLiteral("Общая"), QStringLiteral("УСН доход"), QStringLiteral("ПСН")});
+            c->setCurrentIndex(1);
+            return c;
+        });
+        QTest::newRow("typed list") << TMakeControl([](QWidget *p) -> QWidget * {
+            return kit::EditCombo(p, "cbPort", {QStringLiteral("COM1"), QStringLiteral("COM2")});
+        });
+        QTest::newRow("plain list") << TMakeControl([](QWidget *p) -> QWidget * {
+            auto *c = new QComboBox(p);
+            c->addItems({QStringLiteral("1"), QStringLiteral("2")});
+            return c;
+        });
+        QTest::newRow("spin box") << TMakeControl([](QWidget *p) -> QWidget * { return kit::Spin(p, "seFont", 1, 7, 3); });
+        QTest::newRow("double spin box")
+            << TMakeControl([](QWidget *p) -> QWidget * { return kit::DoubleSpin(p, "seSum", 0, 100, 2, 50); });
+        QTest::newRow("date and time") << TMakeControl([when](QWidget *p) -> QWidget * {
+            return kit::DateTimeEdit(p, "dtpWhen", QStringLiteral("dd.MM.yyyy HH:mm"), when);
+        });
+        QTest::newRow("plain date") << TMakeControl([when](QWidget *p) -> QWidget * { return new QDateEdit(when.date(), p); });
+    }
+    void wheelChangesOnlyTheFocusedControl()
+    {
+        QFETCH(TMakeControl, make);
+        QWidget window;
+        QLineEdit *edtOther = kit::Edit(&window, "edtOther");
+        auto *content = new QWidget;
+        QWidget *control = make(content);
+        content->setMinimumHeight(2000); // more than the window: the page scrolls
+        kit::Column{control, kit::Stretch{}}.attachTo(content);
+        auto *scroll = new QScrollArea(&window);
+        scroll->setWidget(content);
+        scroll->setWidgetResizable(true);
+        kit::Column{edtOther, scroll}.attachTo(&window);
+        window.resize(300, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QScrollBar *page = scroll->verticalScrollBar();
+
+        edtOther->setFocus();
+        const QString before = WheelTurns::value(control);
+        WheelTurns::turn(control, -1);
+        QCOMPARE(WheelTurns::value(control), before);
+        QVERIFY(edtOther->hasFocus());
+        QVERIFY(page->value() > 0);
+        WheelTurns::turn(control, 1);
+        QCOMPARE(WheelTurns::value(control), before);
+        QCOMPARE(page->value(), 0);
+
+        control->setFocus();
+        WheelTurns::turn(control, -1);
+        QVERIFY2(WheelTurns::value(control) != before, qPrintable(before));
+        QCOMPARE(page->value(), 0);
+    }
+
+    // In the open list of a list the wheel scrolls the items, the list's choice stays.
+    void wheelInAnOpenListScrollsItsItems()
+    {
+        QWidget window;
+        QComboBox *cbMany = kit::Combo(&window, "cbMany");
+        for (int i = 0; i < 100; ++i)
+            cbMany->addItem(QString::number(i));
+        kit::Column{cbMany}.attachTo(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        cbMany->showPopup();
+        QAbstractItemView *items = cbMany->view();
+        QTRY_VERIFY(items->isVisible());
+        const int shown = items->verticalScrollBar()->value();
+        WheelTurns::turn(items->viewport(), -1);
+        QVERIFY(items->verticalScrollBar()->value() > shown);
+        QCOMPARE(cbMany->currentIndex(), 0);
+        cbMany->hidePopup();
     }
 
     void qtDialogsInRussian()
