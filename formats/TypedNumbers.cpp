@@ -115,7 +115,12 @@ int StrToInt(const QString &Text)
 
 QString NotAnIntegerMessage(const QString &Text)
 {
-    return QCoreApplication::translate("Res", "'%1' is not a valid integer value").arg(Text);
+    return QCoreApplication::translate("TypedNumbers", "'%1' - недопустимое целое значение").arg(Text);
+}
+
+QString NotAFloatMessage(const QString &Text)
+{
+    return QCoreApplication::translate("TypedNumbers", "'%1' - недопустимое вещественное значение").arg(Text);
 }
 
 std::optional<qint64> TypedInt64(QStringView text)

@@ -1,7 +1,7 @@
 #pragma once
-// Numbers as a user types them: amounts and integers. The rules, and the integer conversion the test bench
-// and its socket servers raise errors with; the other conversions of the pages (the shell's GetSumm,
-// StrToInt64 and CheckIntStr, the wizard's StrToInt) call the rules and raise their own errors.
+// Numbers as a user types them: amounts and integers. The rules, the integer conversion the test bench and
+// its socket servers raise errors with, and the conversion errors that every other conversion of the pages
+// (the shell's StrToInt64 and StrToFloat, the wizard's StrToInt) raises.
 
 #include <QString>
 #include <QStringView>
@@ -37,8 +37,11 @@ std::optional<qint64> TypedAmountCents(const QString &text,
 std::optional<int> TypedInt(QStringView text);
 // A text to a 32-bit integer by TypedInt; anything else raises tessarin::Exception with NotAnIntegerMessage.
 int StrToInt(const QString &Text);
-// The integer conversion's error: "'<text>' is not a valid integer value".
+// The conversion errors, in the interface language, the text between apostrophes: "'<text>' - недопустимое
+// целое значение" ("'<text>' is not a valid integer value" in English), and the floating-point one. Every
+// conversion of both programs that shows what was typed raises these.
 QString NotAnIntegerMessage(const QString &Text);
+QString NotAFloatMessage(const QString &Text);
 // A decimal 64-bit integer with an optional sign, blanks around it allowed.
 std::optional<qint64> TypedInt64(QStringView text);
 // Whether a text may stand in an integer field at all: at most 1024 characters and no control character.

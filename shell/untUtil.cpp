@@ -326,7 +326,7 @@ double StrToFloat(const QString &Text)
     bool ok = false;
     const double value = locale.toDouble(Text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid floating point value")).arg(Text));
+        throw Exception(NotAFloatMessage(Text));
     return value;
 }
 

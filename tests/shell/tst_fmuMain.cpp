@@ -588,7 +588,7 @@ private Q_SLOTS:
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(e->text(), QString());
         QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.at(0).contains(QLatin1String("is not a valid integer value")));
+        QVERIFY(errors.at(0).contains(QStringLiteral("недопустимое целое значение")));
         QCOMPARE(Driver().Password(), 1); // the last text that converted
         Find<TfmProbeA>(*w)->edtText->setFocus();
         QCOMPARE(e->text(), QStringLiteral("1"));
@@ -634,7 +634,7 @@ private Q_SLOTS:
                                                << QStringLiteral("Некорректное значение в поле \"Password\"")
                                                << QStringLiteral("30");
             QTest::addRow("%s: not an integer", how) << menu << QStringLiteral("12ab")
-                                                     << QStringLiteral("'12ab' is not a valid integer value")
+                                                     << QStringLiteral("'12ab' - недопустимое целое значение")
                                                      << QStringLiteral("30");
         }
     }

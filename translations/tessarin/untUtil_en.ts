@@ -15,9 +15,5 @@
         <source>не введен</source>
         <translation>not entered</translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
-    </message>
 </context>
 </TS>
