@@ -123,6 +123,20 @@ QString NotAFloatMessage(const QString &Text)
     return QCoreApplication::translate("TypedNumbers", "'%1' - недопустимое вещественное значение").arg(Text);
 }
 
+QString InvalidFieldMessage(const QString &FieldName, const QString &Separator)
+{
+    return QCoreApplication::translate("TypedNumbers", "Некорректное значение в поле") + Separator + QLatin1Char('"')
+         + FieldName + QLatin1Char('"');
+}
+
+int SecretToInt(const QString &Text, const QString &FieldName)
+{
+    const std::optional<int> value = IsIntFieldText(Text) ? TypedInt(Text) : std::nullopt;
+    if (!value)
+        throw Exception(InvalidFieldMessage(FieldName));
+    return *value;
+}
+
 std::optional<qint64> TypedInt64(QStringView text)
 {
     qsizetype start = 0;

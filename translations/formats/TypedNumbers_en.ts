@@ -11,5 +11,9 @@
         <source>&apos;%1&apos; - недопустимое вещественное значение</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
+    <message>
+        <source>Некорректное значение в поле</source>
+        <translation>Invalid value in field</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Res</name>
     <message>
-        <source>Некорректное значение в поле</source>
-        <translation>Invalid value in field</translation>
-    </message>
-    <message>
         <source>не задан</source>
         <translation>not set</translation>
     </message>
