@@ -204,17 +204,21 @@ private Q_SLOTS:
             orvelle::SetErrorHandler([&errors](const QString &m) { errors.messages << m; });
         const auto restore = qScopeGuard([&previous] { orvelle::SetErrorHandler(previous); });
 
-        if (program == QLatin1String("tessarin")) {
-            TessarinWindow w;
-            QWidget *host = w.showPage(page);
-            QVERIFY2(host, qPrintable(page));
+        // Types into the page's field and presses the button (of the page, or of the window around it).
+        const auto use = [&](QWidget *host, QWidget *buttons) {
             if (prepare)
                 prepare(host);
             auto *edit = control<QLineEdit>(host, field.toLatin1().constData());
             Type(edit, typed);
             QCOMPARE(edit->text(), typed);
             if (!button.isEmpty())
-                click(host, button.toLatin1().constData());
+                click(buttons, button.toLatin1().constData());
+        };
+        if (program == QLatin1String("tessarin")) {
+            TessarinWindow w;
+            QWidget *host = w.showPage(page);
+            QVERIFY2(host, qPrintable(page));
+            use(host, host);
             shown << w.window->edtResult->text();
         } else {
             orvelle::TfmMain w;
@@ -228,14 +232,10 @@ private Q_SLOTS:
             orvelle::TParamPage *host = w.Pages()->GetItem(index);
             orvelle::Controller().CurrentPage = host;
             w.ShowPage(index);
-            if (prepare)
-                prepare(host);
-            auto *edit = control<QLineEdit>(host, field.toLatin1().constData());
-            Type(edit, typed);
-            QCOMPARE(edit->text(), typed);
-            if (!button.isEmpty())
-                click(&w, button.toLatin1().constData());
+            use(host, &w);
         }
+        if (QTest::currentTestFailed())
+            return;
         shown << errors.messages << prompts.log;
         for (const QString &text : std::as_const(shown))
             QVERIFY2(!text.contains(typed), qPrintable(text));

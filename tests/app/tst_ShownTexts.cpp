@@ -35,23 +35,14 @@ QString boxCaption(int bit)
     return control<QCheckBox>(&page, name.constData())->text();
 }
 
-// The error shown when the new service-centre password is not a number.
-QString passwordError(const QString &typed)
+// The errors a page shows when a button finds a text typed in a field.
+template<class TPage>
+QString errorAfterTyping(const char *field, const QString &typed, const char *button)
 {
-    TfmWriteSerial page;
-    control<QLineEdit>(&page, "edtNewSCPassword")->setText(typed);
+    TPage page;
+    control<QLineEdit>(&page, field)->setText(typed);
     ShownErrors errors;
-    click(&page, "btnSetSCPassword");
-    return errors.messages.join(QLatin1Char('|'));
-}
-
-// The error a page shows when "Прочитать фиск. документ" finds a document number that is no integer.
-QString documentNumberError(const QString &typed)
-{
-    TfmFNData page;
-    control<QLineEdit>(&page, "edtDocumentNumber")->setText(typed);
-    ShownErrors errors;
-    click(&page, "btnReadTLVDoc");
+    click(&page, button);
     return errors.messages.join(QLatin1Char('|'));
 }
 
@@ -89,11 +80,16 @@ private Q_SLOTS:
             << "(2108) (ФФД 1.2) Не печатать меру количества предмета расчета"
             << "(2108) (FFD 1.2) Do not print the item quantity measure";
         QTest::newRow("masked password not echoed")
-            << "tessarin" << TTextReader([] { return passwordError(QStringLiteral("12a")); })
+            << "tessarin" << TTextReader([] {
+                   return errorAfterTyping<TfmWriteSerial>("edtNewSCPassword", QStringLiteral("12a"), "btnSetSCPassword");
+               })
             << "Некорректное значение в поле \"Новый пароль ЦТО\""
             << "Invalid value in field \"New service centre password\"";
         QTest::newRow("integer conversion, data page")
-            << "tessarin" << TTextReader([] { return documentNumberError(QStringLiteral("2147483648")); })
+            << "tessarin" << TTextReader([] {
+                   // "№Док." on "Данные", then "Прочитать фиск. документ".
+                   return errorAfterTyping<TfmFNData>("edtDocumentNumber", QStringLiteral("2147483648"), "btnReadTLVDoc");
+               })
             << "'2147483648' - недопустимое целое значение" << "'2147483648' is not a valid integer value";
         QTest::newRow("floating-point conversion")
             << "tessarin" << TTextReader([] { return errorOf([] { StrToFloat(QStringLiteral("1,5x")); }); })
