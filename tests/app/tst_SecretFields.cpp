@@ -2,6 +2,7 @@
 // there never shows on screen in a message, and a text that is no number where a number is wanted names the
 // field; the table of fields is checked against the fields the windows and dialogs really hold. A failed raw
 // exchange leaves the command it sent in no file the program writes.
+#include "FieldCaptions.h"
 #include "FormKit.h"
 #include "GroupTable.h"
 #include "PageTestSupport.h"
@@ -27,8 +28,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -36,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace PageTest;
@@ -149,44 +154,50 @@ private Q_SLOTS:
     void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
     void init() { freshDriver(); }
 
-    // One row per secret field of both programs: the text typed, the button that uses it (none: the field
-    // takes it as it is typed) and the field's name in the error (none: the program converts nothing from
-    // it, the register judges it).
+    // One row per secret field of both programs: its caption, the text typed, the button that uses it (none:
+    // the field takes it as it is typed) and the field's name in the error (none: the program converts
+    // nothing from it, the register judges it).
     void typedTextIsNeverShown_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
         QTest::addColumn<TPrepare>("prepare");
-        const auto row = [this](const char *program, const char *page, const char *field, const QString &typed,
-                                const char *button, const QString &name, TPrepare prepare = {}) {
+        const auto row = [this](const char *program, const char *page, const char *field, const QString &caption,
+                                const QString &typed, const char *button, const QString &name, TPrepare prepare = {}) {
             m_listed.insert(QStringLiteral("%1/%2/%3").arg(QLatin1String(program), QLatin1String(page), QLatin1String(field)));
             QTest::addRow("%s %s", page, field) << QString::fromLatin1(program) << QString::fromLatin1(page)
-                                                << QString::fromLatin1(field) << typed << QString::fromLatin1(button)
-                                                << name << prepare;
+                                                << QString::fromLatin1(field) << caption << typed
+                                                << QString::fromLatin1(button) << name << prepare;
         };
         // The main window's password is converted as it is typed: "4." is shown wrong at once.
-        row("tessarin", "fmMain", "edtPassword", "4.", "", "Password");
-        row("tessarin", "fmWriteSerial", "edtSCPassword", "12.5", "btnSetSCPassword", "Пароль ЦТО");
-        row("tessarin", "fmWriteSerial", "edtNewSCPassword", "12.5", "btnSetSCPassword", "Новый пароль ЦТО");
-        row("tessarin", "fmTaxOfficer", "edtNewPasswordTI", "12.5", "btnFiscalization", "Новый пароль НИ");
-        row("tessarin", "fmAuthKey", "edtAuthKey", "0A1B2C", "btnWriteAuthKey", {});
-        row("tessarin", "fmCommand", "edtTxData", "12.5", "btnSend", {});
-        row("tessarin", "fmCommand", "edtRxData", "13 8E 3C 91 00", "", {});
+        row("tessarin", "fmMain", "edtPassword", "Пароль:", "4.", "", "Password");
+        row("tessarin", "fmWriteSerial", "edtSCPassword", "Пароль ЦТО:", "12.5", "btnSetSCPassword", "Пароль ЦТО");
+        row("tessarin", "fmWriteSerial", "edtNewSCPassword", "Новый пароль ЦТО:", "12.5", "btnSetSCPassword",
+            "Новый пароль ЦТО");
+        row("tessarin", "fmTaxOfficer", "edtNewPasswordTI", "Новый пароль НИ:", "12.5", "btnFiscalization",
+            "Новый пароль НИ");
+        row("tessarin", "fmAuthKey", "edtAuthKey", "Ключ авторизации (HEX, 16 байт):", "0A1B2C", "btnWriteAuthKey", {});
+        // The command shares its row with "Передать": its caption names the row, not the field alone.
+        row("tessarin", "fmCommand", "edtTxData", {}, "12.5", "btnSend", {});
+        row("tessarin", "fmCommand", "edtRxData", "Ответ, HEX:", "13 8E 3C 91 00", "", {});
         // The field takes digits only: a number beyond an integer is what it cannot take.
-        row("orvelle", "fmSelectPortType", "edtSysAdminPassword", "99999999999", "btnNext",
-            "Пароль системного администратора");
-        row("orvelle", "fmWiFiParams", "edtWiFiPass", QStringLiteral("wifi-%1").arg(QString(70, QLatin1Char('7'))),
-            "btnNext", {}, [](QWidget *page) { Type(control<QLineEdit>(page, "edtWiFiSSID"), QStringLiteral("net")); });
+        row("orvelle", "fmSelectPortType", "edtSysAdminPassword", "Пароль системного администратора:", "99999999999",
+            "btnNext", "Пароль системного администратора");
+        row("orvelle", "fmWiFiParams", "edtWiFiPass", "Пароль WiFi:",
+            QStringLiteral("wifi-%1").arg(QString(70, QLatin1Char('7'))), "btnNext", {},
+            [](QWidget *page) { Type(control<QLineEdit>(page, "edtWiFiSSID"), QStringLiteral("net")); });
     }
     void typedTextIsNeverShown()
     {
         QFETCH(QString, program);
         QFETCH(QString, page);
         QFETCH(QString, field);
+        QFETCH(QString, caption);
         QFETCH(QString, typed);
         QFETCH(QString, button);
         QFETCH(QString, name);
@@ -208,6 +219,8 @@ private Q_SLOTS:
         const auto use = [&](QWidget *host, QWidget *buttons) {
             if (prepare)
                 prepare(host);
+            // The field the user types into, by the caption beside it.
+            QCOMPARE(captionOf(host, field.toLatin1().constData()), caption);
             auto *edit = control<QLineEdit>(host, field.toLatin1().constData());
             Type(edit, typed);
             QCOMPARE(edit->text(), typed);
