@@ -12,7 +12,7 @@ constexpr int kNotificationTag = 201;
 QByteArray Int2ValueTLV(qint64 Value, int Size)
 {
     if (Size < 1 || Size > 8)
-        throw Exception(QCoreApplication::translate("tessarin::TNotification", "to large data"));
+        throw Exception(QCoreApplication::translate("tessarin::TNotification", "Слишком большие данные"));
     return IntToBin(Value, Size);
 }
 

@@ -69,7 +69,7 @@ private:
 quint16 NotificationCRC(const QByteArray &Data);
 
 // The Size least significant bytes of Value, least significant first; a size outside 1..8 raises
-// tessarin::Exception "to large data".
+// tessarin::Exception "Слишком большие данные".
 QByteArray Int2ValueTLV(qint64 Value, int Size);
 
 } // namespace tessarin

@@ -115,7 +115,26 @@ int StrToInt(const QString &Text)
 
 QString NotAnIntegerMessage(const QString &Text)
 {
-    return QCoreApplication::translate("Res", "'%1' is not a valid integer value").arg(Text);
+    return QCoreApplication::translate("TypedNumbers", "'%1' - недопустимое целое значение").arg(Text);
+}
+
+QString NotAFloatMessage(const QString &Text)
+{
+    return QCoreApplication::translate("TypedNumbers", "'%1' - недопустимое вещественное значение").arg(Text);
+}
+
+QString InvalidFieldMessage(const QString &FieldName, const QString &Separator)
+{
+    return QCoreApplication::translate("TypedNumbers", "Некорректное значение в поле") + Separator + QLatin1Char('"')
+         + FieldName + QLatin1Char('"');
+}
+
+int SecretToInt(const QString &Text, const QString &FieldName)
+{
+    const std::optional<int> value = IsIntFieldText(Text) ? TypedInt(Text) : std::nullopt;
+    if (!value)
+        throw Exception(InvalidFieldMessage(FieldName));
+    return *value;
 }
 
 std::optional<qint64> TypedInt64(QStringView text)

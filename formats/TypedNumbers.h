@@ -1,7 +1,8 @@
 #pragma once
-// Numbers as a user types them: amounts and integers. The rules, and the integer conversion the test bench
-// and its socket servers raise errors with; the other conversions of the pages (the shell's GetSumm,
-// StrToInt64 and CheckIntStr, the wizard's StrToInt) call the rules and raise their own errors.
+// Numbers as a user types them: amounts and integers. The rules, the integer conversion the test bench and
+// its socket servers raise errors with, the conversion of a secret field, and the conversion errors that
+// every other conversion of the pages (the shell's GetSumm, StrToInt64, StrToFloat and CheckIntStr, the
+// wizard's StrToInt) raises.
 
 #include <QString>
 #include <QStringView>
@@ -37,8 +38,18 @@ std::optional<qint64> TypedAmountCents(const QString &text,
 std::optional<int> TypedInt(QStringView text);
 // A text to a 32-bit integer by TypedInt; anything else raises tessarin::Exception with NotAnIntegerMessage.
 int StrToInt(const QString &Text);
-// The integer conversion's error: "'<text>' is not a valid integer value".
+// The conversion errors, in the interface language, the text between apostrophes: "'<text>' - недопустимое
+// целое значение" ("'<text>' is not a valid integer value" in English), and the floating-point one. Every
+// conversion of both programs that shows what was typed raises these.
 QString NotAnIntegerMessage(const QString &Text);
+QString NotAFloatMessage(const QString &Text);
+// The error of a field whose text it cannot take: "Некорректное значение в поле", the separator, the field's
+// name in double quotes. It names the field, never the text.
+QString InvalidFieldMessage(const QString &FieldName, const QString &Separator = QStringLiteral(" "));
+// The one conversion of a secret field (a password): a text of at most 1024 characters to a 32-bit integer by
+// TypedInt. Anything else raises tessarin::Exception with InvalidFieldMessage: the field is named, what was
+// typed is never shown.
+int SecretToInt(const QString &Text, const QString &FieldName);
 // A decimal 64-bit integer with an optional sign, blanks around it allowed.
 std::optional<qint64> TypedInt64(QStringView text);
 // Whether a text may stand in an integer field at all: at most 1024 characters and no control character.

@@ -39,7 +39,7 @@ TNotification *TFNNotificationArchive::Add(int ANumber, const QByteArray &AData)
     item->SetNumber(ANumber);
     item->SetData(AData);
     if (item->StoredCRC() != item->GetCRC())
-        throw Exception(tr("Notification %1: Invalid CRC").arg(ANumber));
+        throw Exception(tr("Уведомление %1: неверная контрольная сумма").arg(ANumber));
     return item;
 }
 

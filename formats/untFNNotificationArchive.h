@@ -36,7 +36,7 @@ public:
                            int AFFDVersion);
 
     // Appends a notification; when its stored checksum differs from its CRC, raises tessarin::Exception
-    // "Notification <number>: Invalid CRC" (the notification stays in the list).
+    // "Уведомление <number>: неверная контрольная сумма" (the notification stays in the list).
     TNotification *Add(int ANumber, const QByteArray &AData);
     int Count() const { return FNotifications.Count(); }
     TNotification *Items(int Index) const { return FNotifications.Items(Index); }

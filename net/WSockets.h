@@ -134,6 +134,7 @@ public:
 
     [[noreturn]] void SocketError(int Code);
     QString LastErrorDesc() const;
+    // The text of an error code, in the interface language.
     static QString ErrorText(int Code);
 
     // How long a send may wait for room in the system's buffer before it fails (ms).

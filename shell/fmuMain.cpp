@@ -650,9 +650,16 @@ void TfmMain::miShowPropertiesClick()
 
 // ---- password field ------------------------------------------------------------------------------------
 
+namespace {
+
+// The name the field's errors give it.
+const QString kPasswordField = QStringLiteral("Password");
+
+} // namespace
+
 void TfmMain::edtPasswordChange()
 {
-    const int password = StrToInt(edtPassword->text());
+    const int password = SecretToInt(edtPassword->text(), kPasswordField);
     FPassword = password;
     Driver().setPassword(password);
 }
@@ -664,8 +671,7 @@ void TfmMain::edtPasswordExit()
 
 void TfmMain::CheckPasswordText(const QString &Text)
 {
-    CheckIntStr(Text, QStringLiteral("Password"));
-    StrToInt(Text);
+    SecretToInt(Text, kPasswordField);
 }
 
 void TfmMain::PastePassword()

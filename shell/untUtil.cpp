@@ -213,8 +213,6 @@ void Walk(const QString &prefix, QWidget *control, Action &&action)
     }
 }
 
-const char *const kFieldMessage = QT_TRANSLATE_NOOP("Res", "Некорректное значение в поле");
-
 } // namespace
 
 void SaveControlParams(const QString &Prefix, QWidget *Control, QSettings &Settings)
@@ -249,35 +247,18 @@ bool ParamsKeyExists(QSettings &Settings)
 
 // ---- input helpers ------------------------------------------------------------------------------------
 
-namespace {
-
-QString FieldError(const QString &separator, const QString &fieldName)
-{
-    return GetRes(kFieldMessage) + separator + QLatin1Char('"') + fieldName + QLatin1Char('"');
-}
-
-} // namespace
-
 Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName, TAmountRounding Rounding)
 {
     const std::optional<qint64> cents = TypedAmountCents(Text, Rounding);
     if (!cents)
-        throw Exception(FieldError(QStringLiteral("\r\n"), FieldName));
+        throw Exception(InvalidFieldMessage(FieldName, QStringLiteral("\r\n")));
     return Tambrel::Currency::fromRaw(*cents * (Tambrel::Currency::Scale / 100));
 }
 
 void CheckIntStr(const QString &Text, const QString &FieldName)
 {
     if (!IsIntFieldText(Text))
-        throw Exception(FieldError(QStringLiteral(" "), FieldName));
-}
-
-int FieldToInt(const QString &Text, const QString &FieldName)
-{
-    const std::optional<int> value = TypedInt(Text);
-    if (!value)
-        throw Exception(FieldError(QStringLiteral(" "), FieldName));
-    return *value;
+        throw Exception(InvalidFieldMessage(FieldName));
 }
 
 // ---- conversions --------------------------------------------------------------------------------------
@@ -326,7 +307,7 @@ double StrToFloat(const QString &Text)
     bool ok = false;
     const double value = locale.toDouble(Text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid floating point value")).arg(Text));
+        throw Exception(NotAFloatMessage(Text));
     return value;
 }
 

@@ -52,10 +52,7 @@ Tambrel::Currency GetSumm(const QString &Text, const QString &FieldName,
 // Refuses a text longer than 1024 characters or holding a control character (NUL included):
 // "Некорректное значение в поле "<field>"".
 void CheckIntStr(const QString &Text, const QString &FieldName);
-// A text to a 32-bit integer (StrToInt's rule) whose error names the field, never the text: for a field that
-// is masked. "Некорректное значение в поле "<field>"".
-int FieldToInt(const QString &Text, const QString &FieldName);
-// StrToInt, a text to a 32-bit integer: TypedNumbers.h.
+// StrToInt, a text to a 32-bit integer, and SecretToInt, the conversion of a secret field: TypedNumbers.h.
 
 // ---- conversions --------------------------------------------------------------------------------------
 // StrToHex: BinUtils.h; Char866To1251, Str866To1251: CodePages.h.

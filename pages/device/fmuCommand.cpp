@@ -29,12 +29,15 @@ TfmCommand::TfmCommand(QWidget *AOwner) : TPage(AOwner)
     setObjectName(QStringLiteral("fmCommand"));
     setWindowTitle(tr("Команда"));
 
-    // The default command carries an operator password: the command typed is kept in the secret store, not
-    // in the settings. It stays readable: the user reads the bytes sent.
+    // The default command carries an operator password, and after a failed exchange the answer field holds
+    // the command sent: both are kept in the secret store, not in the settings. They stay readable: the user
+    // reads the bytes.
     edtTxData = kit::Edit(this, "edtTxData", {.text = QStringLiteral("13 2A 5C 19 03")});
-    kit::Secret(edtTxData);
-    edtTxData->setEchoMode(QLineEdit::Normal);
     edtRxData = kit::Edit(this, "edtRxData");
+    for (QLineEdit *bytes : {edtTxData, edtRxData}) {
+        kit::Secret(bytes);
+        bytes->setEchoMode(QLineEdit::Normal);
+    }
     btnSend = kit::Button(this, "btnSend", tr("Передать"));
     memOut = kit::Memo(this, "memOut", {.readOnly = true});
     memOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

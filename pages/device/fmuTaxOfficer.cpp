@@ -129,8 +129,7 @@ void TfmTaxOfficer::btnFiscalizationClick()
     if (!ConfirmNI())
         return;
     TDriver &d = Driver();
-    CheckIntStr(edtNewPasswordTI->text(), tr("Новый пароль НИ"));
-    d.setNewPasswordTI(StrToInt(edtNewPasswordTI->text()));
+    d.setNewPasswordTI(SecretToInt(edtNewPasswordTI->text(), tr("Новый пароль НИ")));
     d.setRNM(edtRNM->text());
     d.setINN(edtINN->text());
     if (d.Fiscalization() == 0) {

@@ -67,9 +67,9 @@ void TfmWriteSerial::btnSetPointPositionClick()
 void TfmWriteSerial::btnSetSCPasswordClick()
 {
     const TButtonsDisabled frame(this);
-    // Both texts are checked before anything reaches the driver; an error names the field, not what it holds.
-    const int password = FieldToInt(edtSCPassword->text(), tr("Пароль ЦТО"));
-    const int newPassword = FieldToInt(edtNewSCPassword->text(), tr("Новый пароль ЦТО"));
+    // Both texts are checked before anything reaches the driver.
+    const int password = SecretToInt(edtSCPassword->text(), tr("Пароль ЦТО"));
+    const int newPassword = SecretToInt(edtNewSCPassword->text(), tr("Новый пароль ЦТО"));
     Driver().setSCPassword(password);
     Driver().setNewSCPassword(newPassword);
     Driver().SetSCPassword();

@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 #include "FileUtils.h"
 #include "FormKit.h"
-#include "LangUtils.h"
 #include "Prompts.h"
 #include "VersionInfo.h"
 #include "fmuFNKTN2.h"
@@ -113,11 +112,7 @@ QStringList TfmFNArchive::ArchiveFilters()
 
 QString TfmFNArchive::GetDefaultFileName(const QString &Serial, int First, int Last)
 {
-    const QString text = Serial.trimmed();
-    bool ok = false;
-    const qint64 serial = text.toLongLong(&ok, 10);
-    if (!ok)
-        throw Exception(GetRes(QT_TRANSLATE_NOOP("Res", "'%1' is not a valid integer value")).arg(text));
+    const qint64 serial = StrToInt64(Serial.trimmed());
     const auto digits = [](qint64 value, int width) {
         const QString number = QString::number(value < 0 ? -quint64(value) : quint64(value));
         return (value < 0 ? QStringLiteral("-") : QString()) + number.rightJustified(width, QLatin1Char('0'));

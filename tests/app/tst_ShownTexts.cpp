@@ -1,12 +1,17 @@
 // Texts a user reads on the pages of both programs, in both interface languages: captions that name fiscal
-// tags, page titles and instructions, and an input error of a masked field (it names the field, never what
-// was typed).
+// tags, page titles and instructions, an input error of a masked field (it names the field, never what was
+// typed), the conversion errors of what was typed and the errors of the formats library.
+#include "Exceptions.h"
 #include "InterfaceLanguage.h"
 #include "PageTestSupport.h"
 #include "fmuConnectDevice.h"
+#include "fmuFNData.h"
 #include "fmuOpenRegParamsJ4.h"
 #include "fmuPrintCheckAttributeParams.h"
 #include "fmuWriteSerial.h"
+#include "untConvert.h"
+#include "untFNNotificationArchive.h"
+#include "untUtil.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,14 +35,25 @@ QString boxCaption(int bit)
     return control<QCheckBox>(&page, name.constData())->text();
 }
 
-// The error shown when the new service-centre password is not a number.
-QString passwordError(const QString &typed)
+// The errors a page shows when a button finds a text typed in a field.
+template<class TPage>
+QString errorAfterTyping(const char *field, const QString &typed, const char *button)
 {
-    TfmWriteSerial page;
-    control<QLineEdit>(&page, "edtNewSCPassword")->setText(typed);
+    TPage page;
+    control<QLineEdit>(&page, field)->setText(typed);
     ShownErrors errors;
-    click(&page, "btnSetSCPassword");
+    click(&page, button);
     return errors.messages.join(QLatin1Char('|'));
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Exception &e) {
+        return e.message();
+    }
+    return {};
 }
 
 } // namespace
@@ -64,9 +80,27 @@ private Q_SLOTS:
             << "(2108) (ФФД 1.2) Не печатать меру количества предмета расчета"
             << "(2108) (FFD 1.2) Do not print the item quantity measure";
         QTest::newRow("masked password not echoed")
-            << "tessarin" << TTextReader([] { return passwordError(QStringLiteral("12a")); })
+            << "tessarin" << TTextReader([] {
+                   return errorAfterTyping<TfmWriteSerial>("edtNewSCPassword", QStringLiteral("12a"), "btnSetSCPassword");
+               })
             << "Некорректное значение в поле \"Новый пароль ЦТО\""
             << "Invalid value in field \"New service centre password\"";
+        QTest::newRow("integer conversion, data page")
+            << "tessarin" << TTextReader([] {
+                   // "№Док." on "Данные", then "Прочитать фиск. документ".
+                   return errorAfterTyping<TfmFNData>("edtDocumentNumber", QStringLiteral("2147483648"), "btnReadTLVDoc");
+               })
+            << "'2147483648' - недопустимое целое значение" << "'2147483648' is not a valid integer value";
+        QTest::newRow("floating-point conversion")
+            << "tessarin" << TTextReader([] { return errorOf([] { StrToFloat(QStringLiteral("1,5x")); }); })
+            << "'1,5x' - недопустимое вещественное значение" << "'1,5x' is not a valid floating point value";
+        QTest::newRow("notification checksum") << "tessarin" << TTextReader([] {
+            TFNNotificationArchive archive("prog", "rnm", "fn", 2);
+            return errorOf([&archive] { archive.Add(7, QByteArray::fromHex("0000ABCD")); });
+        }) << "Уведомление 7: неверная контрольная сумма" << "Notification 7: Invalid CRC";
+        QTest::newRow("wizard's integer conversion")
+            << "orvelle" << TTextReader([] { return errorOf([] { orvelle::StrToInt(QStringLiteral("77x")); }); })
+            << "'77x' - недопустимое целое значение" << "'77x' is not a valid integer value";
         QTest::newRow("parameter file page title")
             << "orvelle" << TTextReader([] { return orvelle::TfmOpenRegParamsJ4().windowTitle(); })
             << "Открыть файл с параметрами (J4)" << "Open parameter file (J4)";

@@ -80,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(Int2ValueTLV(0x0102030405LL, 3), QByteArray::fromHex("050403"));
         QCOMPARE(Int2ValueTLV(0x1A2, 1), QByteArray::fromHex("A2"));
         QCOMPARE(Int2ValueTLV(-1, 8), QByteArray(8, '\xFF'));
-        QCOMPARE(errorOf([] { Int2ValueTLV(1, 0); }), QStringLiteral("to large data"));
-        QCOMPARE(errorOf([] { Int2ValueTLV(1, 9); }), QStringLiteral("to large data"));
+        QCOMPARE(errorOf([] { Int2ValueTLV(1, 0); }), QStringLiteral("Слишком большие данные"));
+        QCOMPARE(errorOf([] { Int2ValueTLV(1, 9); }), QStringLiteral("Слишком большие данные"));
 
         // The length field has 16 bits: the longest notification fits, one byte more is refused.
         n.SetData(QByteArray(0xFFFF, 'L'));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         archive.Add(5, notification("\x01\x00", "five"));
         QByteArray bad = notification("\x01\x00", "seven");
         bad[6] = 'X';
-        QCOMPARE(errorOf([&] { archive.Add(7, bad); }), QStringLiteral("Notification 7: Invalid CRC"));
+        QCOMPARE(errorOf([&] { archive.Add(7, bad); }), QStringLiteral("Уведомление 7: неверная контрольная сумма"));
         QCOMPARE(archive.Count(), 2); // the caller decides what becomes of the archive
     }
 

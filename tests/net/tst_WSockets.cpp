@@ -9,6 +9,7 @@
 #include <QNetworkDatagram>
 #include <QSocketNotifier>
 #include <QTcpSocket>
+#include <QTranslator>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -32,6 +33,23 @@ using namespace tessarin;
 namespace {
 
 int portOf(TCustomWSocket &server) { return server.SocketToPort(server.LocalSocket()).toInt(); }
+
+// The library's texts in English while it lives, from the catalogue the programs load for the English
+// interface.
+class EnglishTexts
+{
+public:
+    EnglishTexts()
+    {
+        if (!FTranslator.load(QStringLiteral(":/i18n/formats/WSockets_en.qm")))
+            qFatal("the English catalogue of the socket library is missing");
+        QCoreApplication::installTranslator(&FTranslator);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&FTranslator); }
+
+private:
+    QTranslator FTranslator;
+};
 
 // A plain socket connected to the port on this machine (-1 when the connection fails); a receive buffer
 // size, when given, is set before it connects.
@@ -229,7 +247,7 @@ private Q_SLOTS:
             second.Open();
             QFAIL("opened a port in use");
         } catch (const ESocketError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Address already in use"));
+            QCOMPARE(e.message(), QStringLiteral("Адрес уже используется"));
             QCOMPARE(e.Code(), 10048);
         }
         QCOMPARE(second.SocketState(), ssClosed);
@@ -283,7 +301,7 @@ private Q_SLOTS:
             QFAIL(qPrintable(QStringLiteral("opened on port %1").arg(portOf(server))));
         } catch (const ESocketError &e) {
             QCOMPARE(e.Code(), 10043);
-            QCOMPARE(e.message(), QStringLiteral("Protocol not supported"));
+            QCOMPARE(e.message(), QStringLiteral("Протокол не поддерживается"));
         }
         QCOMPARE(server.LocalSocket(), INVALID_SOCKET);
     }
@@ -298,7 +316,7 @@ private Q_SLOTS:
             QFAIL("an impossible address was taken");
         } catch (const ESocketError &e) {
             QCOMPARE(e.Code(), 10022);
-            QCOMPARE(e.message(), QStringLiteral("Invalid argument"));
+            QCOMPARE(e.message(), QStringLiteral("Недопустимый аргумент"));
         }
     }
 
@@ -357,7 +375,7 @@ private Q_SLOTS:
         client.writeDatagram("after", QHostAddress::LocalHost, port);
         QTRY_COMPARE(received.size() + errors.size(), 3);
         QCOMPARE(received[0], QByteArray(2048, 'a'));
-        QCOMPARE(errors, QStringList{"Message too long"});
+        QCOMPARE(errors, QStringList{"Слишком длинное сообщение"});
         QCOMPARE(server.LastError(), 10040);
         QCOMPARE(received[1], QByteArray("after"));
         QCOMPARE(sender, QStringLiteral("127.0.0.1"));
@@ -517,7 +535,7 @@ private Q_SLOTS:
         } catch (const ESocketError &e) {
             refusal = e.message();
         }
-        QCOMPARE(refusal, QStringLiteral("Message too long"));
+        QCOMPARE(refusal, QStringLiteral("Слишком длинное сообщение"));
         // No datagram waits: a read gives nothing and raises nothing.
         sockaddr_in from{};
         QCOMPARE(udp.Read(udp.LocalSocket(), from), QByteArray());
@@ -609,23 +627,30 @@ private Q_SLOTS:
         }
     }
 
+    // The texts in the interface language: Russian, and English with the library's English catalogue.
     void errorTexts_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("10004") << 10004 << "Interrupted system call";
-        QTest::newRow("10035") << 10035 << "Operation would block";
-        QTest::newRow("10048") << 10048 << "Address already in use";
-        QTest::newRow("10059") << 10059 << "Too many references:can't splice";
-        QTest::newRow("10093") << 10093 << "Winsock not initialized";
-        QTest::newRow("11004") << 11004 << "Valid name, no data record of requested type";
-        QTest::newRow("other") << 12 << "Not a Winsock error";
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("10004") << 10004 << "Прерван системный вызов" << "Interrupted system call";
+        QTest::newRow("10035") << 10035 << "Операция привела бы к блокировке" << "Operation would block";
+        QTest::newRow("10048") << 10048 << "Адрес уже используется" << "Address already in use";
+        QTest::newRow("10059") << 10059 << "Слишком много ссылок: соединение невозможно"
+                               << "Too many references:can't splice";
+        QTest::newRow("10093") << 10093 << "Winsock не инициализирован" << "Winsock not initialized";
+        QTest::newRow("11004") << 11004 << "Имя допустимо, но записи данных запрошенного типа нет"
+                               << "Valid name, no data record of requested type";
+        QTest::newRow("other") << 12 << "Не ошибка Winsock" << "Not a Winsock error";
     }
     void errorTexts()
     {
         QFETCH(int, code);
-        QFETCH(QString, text);
-        QCOMPARE(TCustomWSocket::ErrorText(code), text);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QCOMPARE(TCustomWSocket::ErrorText(code), russian);
+        const EnglishTexts inEnglish;
+        QCOMPARE(TCustomWSocket::ErrorText(code), english);
     }
 
     void systemErrorsMapped()
@@ -636,10 +661,11 @@ private Q_SLOTS:
         QCOMPARE(ErrnoToWSAError(EMSGSIZE), 10040);
     }
 
-    // Every system error the library knows, its number and its text: a row each, so that two swapped
-    // entries of either table fail.
+    // Every system error the library knows, its number and its (English) text: a row each, so that two
+    // swapped entries of either table fail.
     void everyErrorNumberAndText()
     {
+        const EnglishTexts inEnglish;
         const struct
         {
             int errnoValue;
@@ -897,7 +923,7 @@ private Q_SLOTS:
         for (int fd : std::as_const(fillers))
             ::close(fd);
         setrlimit(RLIMIT_NOFILE, &old);
-        QCOMPARE(during, QStringList{"Too many open files"});
+        QCOMPARE(during, QStringList{"Слишком много открытых файлов"});
         // The listening socket rests between the tries (50, 100, 200 ms): a few events, not one at every
         // turn of the event loop.
         QVERIFY2(listenEventsDuring > 0 && listenEventsDuring < 10, qPrintable(QString::number(listenEventsDuring)));

@@ -583,12 +583,11 @@ private Q_SLOTS:
         QCOMPARE(e->text(), QStringLiteral("12"));
         QCOMPARE(Driver().Password(), 12);
         QVERIFY(errors.isEmpty());
-        // Cleared: the conversion error, and the driver keeps its password; leaving the field puts it back.
+        // Cleared: the error names the field, and the driver keeps its password; leaving the field puts it back.
         QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(e->text(), QString());
-        QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.at(0).contains(QLatin1String("is not a valid integer value")));
+        QCOMPARE(errors, QStringList{"Некорректное значение в поле \"Password\""});
         QCOMPARE(Driver().Password(), 1); // the last text that converted
         Find<TfmProbeA>(*w)->edtText->setFocus();
         QCOMPARE(e->text(), QStringLiteral("1"));
@@ -626,7 +625,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("text");
-        // The keyboard's paste and the field's context menu go through the same check.
+        // The keyboard's paste and the field's context menu go through the same check; what was pasted is
+        // never shown.
         for (bool menu : {false, true}) {
             const char *how = menu ? "menu" : "keys";
             QTest::addRow("%s: valid", how) << menu << QStringLiteral("77") << QString() << QStringLiteral("77");
@@ -634,7 +634,7 @@ private Q_SLOTS:
                                                << QStringLiteral("Некорректное значение в поле \"Password\"")
                                                << QStringLiteral("30");
             QTest::addRow("%s: not an integer", how) << menu << QStringLiteral("12ab")
-                                                     << QStringLiteral("'12ab' is not a valid integer value")
+                                                     << QStringLiteral("Некорректное значение в поле \"Password\"")
                                                      << QStringLiteral("30");
         }
     }

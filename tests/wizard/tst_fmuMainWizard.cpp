@@ -524,7 +524,7 @@ private Q_SLOTS:
         w->btnNext->click();
         QCOMPARE(Controller().CurrentPage, portType);
         QCOMPARE(w->PageIndex(), indexOf<TfmSelectPortType>());
-        QCOMPARE(errors, QStringList{"'' - недопустимое целое значение"});
+        QCOMPARE(errors, QStringList{"Некорректное значение в поле \"Пароль системного администратора\""});
     }
 
     // A page whose Next names no class stays on screen and keeps the page it came from for "< Назад".

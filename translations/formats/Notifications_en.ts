@@ -4,12 +4,12 @@
 <context>
     <name>tessarin::TNotification</name>
     <message>
-        <source>to large data</source>
-        <translation>to large data</translation>
-    </message>
-    <message>
         <source>Уведомление %1 длиннее 65535 байт</source>
         <translation>Notification %1 is longer than 65535 bytes</translation>
+    </message>
+    <message>
+        <source>Слишком большие данные</source>
+        <translation>to large data</translation>
     </message>
 </context>
 </TS>

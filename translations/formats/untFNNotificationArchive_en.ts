@@ -4,12 +4,12 @@
 <context>
     <name>tessarin::TFNNotificationArchive</name>
     <message>
-        <source>Notification %1: Invalid CRC</source>
-        <translation>Notification %1: Invalid CRC</translation>
-    </message>
-    <message>
         <source>Нет ни одного уведомления</source>
         <translation>There are no notifications</translation>
+    </message>
+    <message>
+        <source>Уведомление %1: неверная контрольная сумма</source>
+        <translation>Notification %1: Invalid CRC</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; - недопустимое целое значение</source>
-        <translation>&apos;%1&apos; is not a valid integer</translation>
-    </message>
-    <message>
         <source>Расширенные коды причин изменения сведений о ККТ - 32-битная маска: значение %1 слишком велико</source>
         <translation>The extended reason codes are a 32-bit mask: the value %1 is too large</translation>
     </message>

@@ -19,5 +19,9 @@
         <source>Пароль системного администратора:</source>
         <translation>System administrator password:</translation>
     </message>
+    <message>
+        <source>Пароль системного администратора</source>
+        <translation>System administrator password</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>orvelle::untConvert</name>
     <message>
-        <source>&apos;%1&apos; - недопустимое целое значение</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
         <source>Недопустимый номер порта: %1 (допустимо от 1 до 65535)</source>
         <translation>Invalid port number: %1 (1 to 65535 allowed)</translation>
     </message>

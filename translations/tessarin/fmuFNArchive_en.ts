@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Res</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-</context>
-<context>
     <name>tessarin::TfmFNArchive</name>
     <message>
         <source>Архив ФН</source>

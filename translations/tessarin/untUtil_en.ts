@@ -4,20 +4,12 @@
 <context>
     <name>Res</name>
     <message>
-        <source>Некорректное значение в поле</source>
-        <translation>Invalid value in field</translation>
-    </message>
-    <message>
         <source>не задан</source>
         <translation>not set</translation>
     </message>
     <message>
         <source>не введен</source>
         <translation>not entered</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 </TS>

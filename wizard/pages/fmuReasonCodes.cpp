@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "FormKit.h"
 #include "Prompts.h"
+#include "TypedNumbers.h"
 #include "untRegParams.h"
 
 #include <QCheckBox>
@@ -127,7 +128,7 @@ quint32 TfmReasonCodes::CodeFromText(const QString &text)
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
     if (!ok)
-        throw tessarin::Exception(tr("'%1' - недопустимое целое значение").arg(text));
+        throw tessarin::Exception(tessarin::NotAnIntegerMessage(text));
     if (value > 0xFFFFFFFFull)
         throw tessarin::Exception(tr("Расширенные коды причин изменения сведений о ККТ - 32-битная маска: значение %1 "
                                      "слишком велико").arg(text));

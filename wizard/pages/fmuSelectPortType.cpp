@@ -1,7 +1,7 @@
 #include "fmuSelectPortType.h"
 
 #include "FormKit.h"
-#include "untConvert.h"
+#include "TypedNumbers.h"
 #include "fmuTCPParams.h"
 #include "untController.h"
 #include "untDriver.h"
@@ -78,7 +78,7 @@ void TfmSelectPortType::listBoxDblClick()
 void TfmSelectPortType::Next()
 {
     Tambrel::TQuorin &d = Driver();
-    d.setSysAdminPassword(StrToInt(edtSysAdminPassword->text()));
+    d.setSysAdminPassword(tessarin::SecretToInt(edtSysAdminPassword->text(), tr("Пароль системного администратора")));
     d.setPassword(d.SysAdminPassword());
     FDriverPassword = d.SysAdminPassword();
     TController &c = Controller();

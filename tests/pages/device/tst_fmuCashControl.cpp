@@ -364,14 +364,14 @@ private Q_SLOTS:
         QUdpSocket sender;
         // One too long: its error in the status line; an empty one: nothing shown, nothing counted.
         sender.writeDatagram(QByteArray(4000, 'o'), QHostAddress::LocalHost, port(page->UDPServer()));
-        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Ошибка приёма: Message too long"));
+        QTRY_COMPARE(label("lblStatus")->text(), QStringLiteral("Ошибка приёма: Слишком длинное сообщение"));
         sender.writeDatagram(QByteArray(), QHostAddress::LocalHost, port(page->UDPServer()));
         for (int i = 0; i < 200; ++i)
             sender.writeDatagram(QByteArray(4000, 'o'), QHostAddress::LocalHost, port(page->UDPServer()));
         sender.writeDatagram("ok\r\n", QHostAddress::LocalHost, port(page->UDPServer()));
         QTRY_COMPARE(count(), 1);
         QCOMPARE(memoLines(page.get()), QStringList{"ok"});
-        QVERIFY(label("lblStatus")->text().contains(QStringLiteral("Message too long"))
+        QVERIFY(label("lblStatus")->text().contains(QStringLiteral("Слишком длинное сообщение"))
                 || label("lblStatus")->text().contains(QStringLiteral("127.0.0.1")));
         click(page.get(), "btnClosePort");
 

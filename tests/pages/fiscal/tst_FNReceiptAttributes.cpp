@@ -488,7 +488,7 @@ private Q_SLOTS:
         edit(&page, "edtCashlessPaymentSign")->setText(QString());
         click(&page, "btnSendCashlessPaymentInfo");
         QCOMPARE(errors.messages, QStringList({"Некорректное значение в поле\r\n\"Сумма оплаты безнал.\"",
-                                               "'' is not a valid integer value"}));
+                                               "'' - недопустимое целое значение"}));
         QVERIFY(methods().isEmpty());
     }
 

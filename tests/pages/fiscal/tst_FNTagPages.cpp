@@ -243,11 +243,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
-        QTest::newRow("tag number") << "edtTagNumber" << 0 << "'x1' is not a valid integer value";
-        QTest::newRow("integer value") << "edtTagValueInt" << 0 << "'x1' is not a valid integer value";
-        QTest::newRow("BIN value") << "edtTagValueBin" << 3 << "'x1' is not a valid integer value";
-        QTest::newRow("length") << "edtTagValueLength" << 5 << "'x1' is not a valid integer value";
-        QTest::newRow("FVLN value") << "edtTagVAlueFVLN" << 11 << "'x1' is not a valid floating point value";
+        QTest::newRow("tag number") << "edtTagNumber" << 0 << "'x1' - недопустимое целое значение";
+        QTest::newRow("integer value") << "edtTagValueInt" << 0 << "'x1' - недопустимое целое значение";
+        QTest::newRow("BIN value") << "edtTagValueBin" << 3 << "'x1' - недопустимое целое значение";
+        QTest::newRow("length") << "edtTagValueLength" << 5 << "'x1' - недопустимое целое значение";
+        QTest::newRow("FVLN value") << "edtTagVAlueFVLN" << 11 << "'x1' - недопустимое вещественное значение";
     }
     void conversionErrors()
     {

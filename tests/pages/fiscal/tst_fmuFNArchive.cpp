@@ -509,7 +509,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("error");
-        QTest::newRow("bad checksum") << "crc" << "Notification 2: Invalid CRC";
+        QTest::newRow("bad checksum") << "crc" << "Уведомление 2: неверная контрольная сумма";
         QTest::newRow("file not written") << "write" << "";
         QTest::newRow("dialog cancelled") << "cancel" << "";
         QTest::newRow("stopped while reading") << "stop" << "";

@@ -426,7 +426,7 @@ private Q_SLOTS:
         c<QLineEdit>("edtQuantity")->setText(QStringLiteral("abc"));
         Driver().clearJournal();
         click(page.get(), "btnFNCheckItemBarcode");
-        QCOMPARE(errors.messages, QStringList{"'abc' is not a valid floating point value"});
+        QCOMPARE(errors.messages, QStringList{"'abc' - недопустимое вещественное значение"});
         QVERIFY(!methods().contains(QStringLiteral("FNCheckItemBarcode")));
         QVERIFY(buttonsEnabled(page.get()));
         // A measure, a quantity or a fraction the driver refuses to encode: its code is shown and nothing is
@@ -449,7 +449,7 @@ private Q_SLOTS:
 
         c<QLineEdit>("edtCheckSum")->setText(QStringLiteral("x1"));
         click(page.get(), "btnFNConfirmNotificationRead");
-        QCOMPARE(errors.messages.last(), QStringLiteral("'x1' is not a valid integer value"));
+        QCOMPARE(errors.messages.last(), QStringLiteral("'x1' - недопустимое целое значение"));
         QVERIFY(!methods().contains(QStringLiteral("FNConfirmNotificationRead")));
 
         // A check the storage refuses shows its code, and nothing of the check before it.

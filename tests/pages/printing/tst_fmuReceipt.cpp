@@ -341,13 +341,13 @@ private Q_SLOTS:
                                                  << "Некорректное значение в поле\r\n\"Summ1\"";
         QTest::newRow("price") << "edtPrice" << "abc" << "btnStorno" << "Некорректное значение в поле\r\n\"Price\"";
         QTest::newRow("quantity with grouping") << "edtQuantity" << "1,500" << "btnBuy"
-                                                << "'1,500' is not a valid floating point value";
+                                                << "'1,500' - недопустимое вещественное значение";
         QTest::newRow("cash") << "edtSumm1" << "1.2.3" << "btnCashIncome"
                               << "Некорректное значение в поле\r\n\"Summ1\"";
         QTest::newRow("payment 3") << "edtSumm3" << "x" << "btnCloseCheckEx"
                                    << "Некорректное значение в поле\r\n\"Summ3\"";
         QTest::newRow("discount") << "edtDiscountOnCheck" << "5%" << "btnCloseCheck"
-                                  << "'5%' is not a valid floating point value";
+                                  << "'5%' - недопустимое вещественное значение";
         QTest::newRow("absolute discount") << "edtDiscountValue" << "-" << "btnCloseCheckBel"
                                            << "Некорректное значение в поле\r\n\"DiscountValue\"";
         QTest::newRow("excise price") << "edtPrice" << "1e" << "btnExcisableOperation"
