@@ -279,12 +279,6 @@ QList<Step> registration(Work work)
     return steps;
 }
 
-QList<Step> operator+(QList<Step> a, const QList<Step> &b)
-{
-    a += b;
-    return a;
-}
-
 const QList<RoadDef> &roads()
 {
     static const QList<RoadDef> all = [] {
