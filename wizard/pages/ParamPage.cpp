@@ -3,7 +3,9 @@
 #include "Exceptions.h"
 #include "untController.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -72,6 +74,14 @@ void TParamPage::RequirePort(QLineEdit *edit, const QString &name, int lowest)
                               .arg(name, edit->text(), QString::number(lowest)));
 }
 
+void TParamPage::ClearEachVisit(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls) {
+        Q_ASSERT(qobject_cast<QLabel *>(control) || qobject_cast<QPlainTextEdit *>(control));
+        FClearedEachVisit.append(control);
+    }
+}
+
 void TParamPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -80,6 +90,12 @@ void TParamPage::showEvent(QShowEvent *event)
     if (event->spontaneous() || !FVisitPending)
         return;
     FVisitPending = false;
+    for (QWidget *control : std::as_const(FClearedEachVisit)) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->clear();
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            memo->clear();
+    }
     CallHandler([this] { FormShow(); });
 }
 

@@ -55,6 +55,11 @@ void TfmSelectWorkType::FormShow()
     if (back)
         PrevPage = back;
     c.ClearRegParams();
+    // The register chosen shows before its model is read, not the one of an earlier visit; the device
+    // line's height follows its new text at once, not at the next layout pass.
+    lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
+    if (layout())
+        layout()->activate();
 
     listBox->clear();
     for (const QString &text : {tr("Регистрация новой ККТ"), tr("Перерегистрация ККТ без замены ФН"),
@@ -81,10 +86,6 @@ void TfmSelectWorkType::FormShow()
     }
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
-    // The device line's height follows its new text at once, not at the next layout pass.
-    if (layout())
-        layout()->activate();
 }
 
 void TfmSelectWorkType::Next()
