@@ -66,6 +66,17 @@ Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
+// The first visit's register just registered, with the data of that first registration; the second
+// visit's data are those of a re-registration, returned for the row to change (none at the first).
+TRegParams *reRegistrationAtTheSecond(SimDevice &d, int visit)
+{
+    TRegParams &p = Controller().RegParams;
+    if (visit == 1)
+        testing::registerDevice(d);
+    p.FirstTime = visit == 1;
+    return visit == 1 ? nullptr : &p;
+}
+
 void documentsSent(SimDevice &d, bool sent)
 {
     std::lock_guard lock(d.mutex);
@@ -103,30 +114,20 @@ private Q_SLOTS:
 
         // A registration shown, then a re-registration with other data.
         QTest::newRow("registration result") << QStringLiteral("TfmFiscalizationInfo") << Setup([](SimDevice &d, int visit) {
-            TRegParams &p = Controller().RegParams;
-            if (visit == 1) {
-                testing::registerDevice(d);
-                p.FirstTime = true;
-                return;
+            if (TRegParams *p = reRegistrationAtTheSecond(d, visit)) {
+                p->Address = QStringLiteral("г. Псков, ул. Новая, 12");
+                p->ReasonCode = 3;
+                RegisterKKT(*p);
+                Driver().Disconnect();
             }
-            p.FirstTime = false;
-            p.Address = QStringLiteral("г. Псков, ул. Новая, 12");
-            p.ReasonCode = 3;
-            RegisterKKT(p);
-            Driver().Disconnect();
         });
         // The preview of a first registration, then of a re-registration with another storage.
         QTest::newRow("registration preview") << QStringLiteral("TfmFiscalizationBefore") << Setup([](SimDevice &d, int visit) {
-            TRegParams &p = Controller().RegParams;
-            if (visit == 1) {
-                testing::registerDevice(d);
-                p.FirstTime = true;
-                return;
+            if (TRegParams *p = reRegistrationAtTheSecond(d, visit)) {
+                p->User = QStringLiteral("ИП Сидоров");
+                std::lock_guard lock(d.mutex);
+                d.fn.serial = QStringLiteral("9999078900054321");
             }
-            p.FirstTime = false;
-            p.User = QStringLiteral("ИП Сидоров");
-            std::lock_guard lock(d.mutex);
-            d.fn.serial = QStringLiteral("9999078900054321");
         });
         // Every document sent, then some waiting for the OFD.
         for (const char *page : {"TFmCheckStatusBeforeRegistration", "TfmOFDExchangeState"})
