@@ -251,6 +251,20 @@ void Critical(QWidget *parent, const QString &title, const QString &text)
     Message(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
+QPointer<QMessageBox> Notice(QWidget *parent, const QString &title, const QString &text)
+{
+    TMessageRequest r;
+    r.title = title;
+    r.text = text;
+    r.parent = parent;
+    if (g_handler)
+        g_handler->Notice(r);
+    auto *box = new QMessageBox(r.icon, r.title, r.text, r.buttons, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 QString OpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
 {
     const QStringList files = File({TFileDialogKind::Open, caption, directory, filter, {}, parent});
@@ -359,6 +373,12 @@ QStringList TTestPrompts::File(const TFileRequest &request)
         return all;
     }
     return {files.takeFirst()};
+}
+
+void TTestPrompts::Notice(const TMessageRequest &request)
+{
+    log.append(QStringLiteral("Notice: ") + request.title + QStringLiteral(": ") + request.text);
+    notices.append(request);
 }
 
 int TTestPrompts::Dialog(QDialog &dialog)

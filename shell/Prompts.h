@@ -6,6 +6,7 @@
 // ends the program with a message naming the prompt, instead of waiting forever for a click.
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ public:
     virtual QStringList File(const TFileRequest &request) = 0;
     // A modal dialog: the handler may fill it in; returns QDialog::Accepted or QDialog::Rejected.
     virtual int Dialog(QDialog &dialog) = 0;
+    // A notice (Prompts::Notice) was shown; nothing waits for an answer, so there is none to give.
+    virtual void Notice(const TMessageRequest &request) { (void)request; }
 };
 
 namespace Prompts {
@@ -65,6 +68,13 @@ bool Question(QWidget *parent, const QString &title, const QString &text, bool d
 void Information(QWidget *parent, const QString &title, const QString &text);
 void Warning(QWidget *parent, const QString &title, const QString &text);
 void Critical(QWidget *parent, const QString &title, const QString &text);
+
+// ---- notices: a message that holds nothing up ----
+// An information box with OK over its parent window (window-modal), and the caller goes on at once: for
+// telling the user something while work goes on that must not wait for a click. It goes when the user
+// presses OK or when the caller closes it (the pointer is null once it is gone). It is shown on every
+// platform and under a handler too (which is told of it), as nothing waits for its answer.
+QPointer<QMessageBox> Notice(QWidget *parent, const QString &title, const QString &text);
 
 // ---- file dialogs: an empty result (or list) means the user cancelled ----
 // A name saved without a suffix gets the one suffix of the filter chosen ("Текст (*.txt)": "fs_empty"
@@ -97,9 +107,9 @@ TPromptHandler *SetHandler(TPromptHandler *handler);
 } // namespace Prompts
 
 // A handler for tests: records every prompt as a line ("Question: <title>: <text>", "Save: <caption>",
-// "Dialog: <objectName>") and answers from queues set up beforehand, else with the defaults: a message
-// box's default button when it has one, else its most cautious button (Cancel, No, Abort, Ok in that
-// order); no file; a dialog rejected. Installed for its lifetime.
+// "Dialog: <objectName>", "Notice: <title>: <text>") and answers from queues set up beforehand, else with
+// the defaults: a message box's default button when it has one, else its most cautious button (Cancel, No,
+// Abort, Ok in that order); no file; a dialog rejected. Installed for its lifetime.
 class TTestPrompts : public TPromptHandler
 {
 public:
@@ -111,6 +121,7 @@ public:
     QMessageBox::StandardButton Message(const TMessageRequest &request) override;
     QStringList File(const TFileRequest &request) override;
     int Dialog(QDialog &dialog) override;
+    void Notice(const TMessageRequest &request) override;
 
     // Answers used in order, one per prompt of that kind.
     QList<QMessageBox::StandardButton> buttons;
@@ -125,7 +136,8 @@ public:
     std::function<int(QDialog &)> defaultDialog;
 
     QStringList log;           // one line per prompt
-    QList<TMessageRequest> messages;
+    QList<TMessageRequest> messages; // the message boxes answered (notices are not among them)
+    QList<TMessageRequest> notices;
     QList<TFileRequest> fileRequests; // in order; a request's selectedFilter is valid during its prompt only
 
 private:

@@ -276,11 +276,15 @@ private Q_SLOTS:
         QVERIFY(road.toWork(4));
         QVERIFY(road.next("TFmCheckStatusBeforeCloseFN"));
         QVERIFY(road.next("TfmBeforeCloseFN"));
-        road.page<TfmBeforeCloseFN>()->edtCashier->setText(QStringLiteral("Кассир Петрова"));
+        auto *before = road.page<TfmBeforeCloseFN>();
+        const QString invitation = QStringLiteral("Введите имя и должность кассира и нажмите \"Далее\", \r\nчтобы закрыть архив ФН");
+        QCOMPARE(before->lblSerialEntered->text(), invitation);
+        before->edtCashier->setText(QStringLiteral("Кассир Петрова"));
         Driver().clearJournal();
         QVERIFY(road.next("TfmCloseFN"));
         auto *close = road.page<TfmCloseFN>();
         QCOMPARE(closeCalls(), 1);
+        QCOMPARE(WizardJournal::tableWrites(), QStringList{QStringLiteral("2.2=Кассир Петрова")});
         QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
 
         w.showMinimized();
@@ -294,13 +298,25 @@ private Q_SLOTS:
         QCOMPARE(closeCalls(), 1);
         QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
 
-        // Back and on again: a new visit of the same work, which sends nothing again.
+        // Back and on again: a new visit of the same work, which sends nothing again. The cashier page says
+        // the archive is closed instead of inviting its close, shows who closed it and writes nothing.
         w.btnPrev->click();
-        QCOMPARE(Controller().CurrentPage, road.page("TfmBeforeCloseFN"));
+        QCOMPARE(Controller().CurrentPage, before);
+        QCOMPARE(before->lblSerialEntered->text(),
+                 QStringLiteral("Архив ФН закрыт.\r\nНажмите \"Далее\", чтобы увидеть результат закрытия"));
+        QCOMPARE(before->edtCashier->text(), QStringLiteral("Кассир Петрова"));
+        QVERIFY(before->edtCashier->isReadOnly());
         QVERIFY(road.next("TfmCloseFN"));
         QCOMPARE(closeCalls(), 1);
+        QCOMPARE(WizardJournal::tableWrites().size(), 1);
         QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
         QVERIFY(road.next("TfmSelectWorkType"));
+
+        // The work selection starts a new work: the cashier page invites the close again (which the storage
+        // would refuse, on the close page).
+        w.ShowPage(w.Pages()->IndexOf(before));
+        QCOMPARE(before->lblSerialEntered->text(), invitation);
+        QVERIFY(!before->edtCashier->isReadOnly());
     }
 
     void settlementReport()

@@ -28,13 +28,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringEncoder>
@@ -495,8 +498,9 @@ private Q_SLOTS:
     }
 
     // Closing the window while the registration runs (a slow register) does not leave the user without its
-    // outcome: the window stays open, says what it waits for, and then shows the registration's result;
-    // once it is shown, the window closes as usual.
+    // outcome: the window stays open and says what it waits for, in a notice that nobody answers here.
+    // The registration's end is not held by it: the notice goes, the result page reads and shows the
+    // result, and then the window closes as usual.
     void closingTheWindowDuringTheRegistrationShowsItsResult_data()
     {
         QTest::addColumn<bool>("firstTime");
@@ -510,38 +514,62 @@ private Q_SLOTS:
             registerNow();
         collectData(firstTime, false);
         const qsizetype documents = m_device->fn.documents.size();
-        tessarin::TTestPrompts prompts;
         TfmMain window;
         window.show();
         const int index = window.Pages()->PageIndexByClass(TPageClass::of<TfmFiscalizationBefore>());
         Controller().CurrentPage = window.Pages()->GetItem(index);
         window.ShowPage(index);
         QVERIFY(window.btnNext->isEnabled());
+        auto *info = static_cast<TfmFiscalizationInfo *>(window.Pages()->PageByClass(TPageClass::of<TfmFiscalizationInfo>()));
+
+        // A message box that waits for its answer would wait for a user who is away: it is answered only
+        // once the result shows (or never, within the guard's time), so a box that holds the registration's
+        // end fails the checks below.
+        tessarin::TTestPrompts prompts;
+        bool answerAwaited = false;
+        prompts.defaultButton = [&](const tessarin::TMessageRequest &) {
+            answerAwaited = true;
+            QDeadlineTimer guard(30000);
+            while (!info->ResultRead() && !guard.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            return QMessageBox::Ok;
+        };
+
         m_device->internals.latencyUs = 20000;
         bool closedDuring = false;
+        QPointer<QMessageBox> notice;
         QTimer::singleShot(150, &window, [&] {
             closedDuring = !TStepTask::IrreversibleRunning().isEmpty();
             window.close();
+            window.close(); // asked twice: still one notice
+            for (QMessageBox *box : window.findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    notice = box;
         });
         window.btnNext->click();
+        const bool noticeShownAtTheEnd = notice && notice->isVisible();
         m_device->internals.latencyUs = 0;
         QVERIFY(closedDuring);
         QVERIFY(window.isVisible());
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().text,
-                 firstTime ? QStringLiteral("Выполняется регистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
-                                            "будет показан ее результат, после чего окно можно закрыть.")
-                           : QStringLiteral("Выполняется перерегистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
-                                            "будет показан ее результат, после чего окно можно закрыть."));
+        QVERIFY(!answerAwaited);
+        QVERIFY(prompts.messages.isEmpty());
+        const QString text = firstTime ? QStringLiteral("Выполняется регистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
+                                                        "будет показан ее результат, после чего окно можно закрыть.")
+                                       : QStringLiteral("Выполняется перерегистрация ККТ, прервать ее нельзя.\r\nДождитесь ее завершения: "
+                                                        "будет показан ее результат, после чего окно можно закрыть.");
+        QCOMPARE(prompts.notices.size(), 1);
+        QCOMPARE(prompts.notices.first().text, text);
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), text);
+        QVERIFY(!noticeShownAtTheEnd); // the notice went with the registration's end, unanswered
         QCOMPARE(m_device->fn.documents.size(), documents + 1);
-        auto *info = static_cast<TfmFiscalizationInfo *>(window.Pages()->PageByClass(TPageClass::of<TfmFiscalizationInfo>()));
         QCOMPARE(Controller().CurrentPage, info);
         QVERIFY(info->isVisible());
         QVERIFY(info->ResultRead());
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         window.close();
         QVERIFY(!window.isVisible());
-        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.notices.size(), 1);
     }
 
     // A busy printer is given time between two tries of a line.

@@ -178,13 +178,16 @@ private Q_SLOTS:
         TestWizardHost host;
         TfmSelectWorkType page;
         Controller().RegParams.OFDEnabled = true;
+        // The register chosen is named whatever its read gives, never one of an earlier visit.
         page.lblDevice->setText(QStringLiteral("прежний"));
+        Controller().KKTName = QStringLiteral("Регистратор-2");
+        Controller().KKTSN = QStringLiteral("0012003400005679");
         Driver().injectResult(Method::ReadModelParamValue, 0x37, 1);
         host.showPage(&page);
         QCOMPARE(m_errors, QStringList{QStringLiteral("Ошибка 55, Команда не поддерживается в данной реализации ККТ")});
         QCOMPARE(page.listBox->count(), 5);
         QCOMPARE(page.listBox->currentRow(), -1);
-        QCOMPARE(page.lblDevice->text(), QStringLiteral("прежний"));
+        QCOMPARE(page.lblDevice->text(), QStringLiteral("Регистратор-2, зав. номер 0012003400005679"));
         QVERIFY(Controller().RegParams.OFDEnabled);
         QVERIFY(!Driver().Connected());
     }

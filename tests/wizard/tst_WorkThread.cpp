@@ -1,6 +1,7 @@
 // Background tasks: the task state's outcomes and progress, the task base's runs, stops and joins, and the
 // steps a page waits for (on a worker, the window taking events but no input meanwhile).
 #include "Exceptions.h"
+#include "Prompts.h"
 #include "SequenceLock.h"
 #include "StepTask.h"
 #include "TaskState.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -162,6 +164,7 @@ private Q_SLOTS:
     void stepTakesNoInputButTheClose();
     void stoppedStepEndsAtItsNextCheck();
     void irreversibleStepTakesTheAnswerToAMessage();
+    void noticeOfAnIrreversibleStepHoldsNothing();
 };
 
 void tst_WorkThread::stateOutcomes_data()
@@ -723,6 +726,55 @@ void tst_WorkThread::irreversibleStepTakesTheAnswerToAMessage()
     QTimer::singleShot(20, &window, [&during] { during = TStepTask::IrreversibleRunning(); });
     RunStep([] { QThread::msleep(200); });
     QVERIFY(during.isEmpty());
+}
+
+// The notice that an irreversible step runs is shown only while one runs, once however often it is asked
+// for, and it holds nothing up: nobody answers it, and it goes when the step ends, also when the step
+// failed (before its error reaches the caller, which shows it).
+void tst_WorkThread::noticeOfAnIrreversibleStepHoldsNothing()
+{
+    tessarin::TTestPrompts prompts;
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto openNotices = [&window] {
+        int open = 0;
+        for (const QMessageBox *box : window.findChildren<QMessageBox *>())
+            open += box->isVisible() ? 1 : 0;
+        return open;
+    };
+    QVERIFY(!TStepTask::NoticeIrreversible(&window, QStringLiteral("Орвелль")));
+    bool shownInAnOrdinaryStep = true;
+    QTimer::singleShot(20, &window, [&] { shownInAnOrdinaryStep = TStepTask::NoticeIrreversible(&window, QStringLiteral("Орвелль")); });
+    RunStep([] { QThread::msleep(200); });
+    QVERIFY(!shownInAnOrdinaryStep);
+    QVERIFY(prompts.notices.isEmpty());
+
+    for (const bool fails : {false, true}) {
+        prompts.notices.clear();
+        int openDuring = 0;
+        QTimer::singleShot(20, &window, [&] {
+            QVERIFY(TStepTask::NoticeIrreversible(&window, QStringLiteral("Орвелль")));
+            QVERIFY(TStepTask::NoticeIrreversible(&window, QStringLiteral("Орвелль")));
+            openDuring = openNotices();
+        });
+        int openAfter = -1;
+        try {
+            RunIrreversibleStep(QStringLiteral("Выполняется регистрация ККТ"), [fails] {
+                QThread::msleep(400);
+                if (fails)
+                    throw tessarin::Exception(QStringLiteral("Ошибка 51"));
+            });
+            openAfter = openNotices();
+        } catch (const tessarin::Exception &) {
+            openAfter = fails ? openNotices() : -1;
+        }
+        QCOMPARE(openDuring, 1);
+        QCOMPARE(openAfter, 0);
+        QCOMPARE(prompts.notices.size(), 1);
+        QCOMPARE(prompts.notices.first().text, QStringLiteral("Выполняется регистрация ККТ"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_WorkThread)

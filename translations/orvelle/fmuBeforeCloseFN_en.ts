@@ -21,5 +21,11 @@ to close the FN archive</translation>
         <source>Введите имя и должность кассира</source>
         <translation>Enter the cashier&apos;s name and position</translation>
     </message>
+    <message>
+        <source>Архив ФН закрыт.<byte value="xd"/>
+Нажмите &quot;Далее&quot;, чтобы увидеть результат закрытия</source>
+        <translation>The FN archive is closed.<byte value="xd"/>
+Press &quot;Next&quot; to see the result of the closing</translation>
+    </message>
 </context>
 </TS>

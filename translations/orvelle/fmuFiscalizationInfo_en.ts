@@ -51,5 +51,13 @@
         <source>Сохранить в формате J4</source>
         <translation>Save in J4 format</translation>
     </message>
+    <message>
+        <source>Чтение результата регистрации ККТ...</source>
+        <translation>Reading the registration result from the register...</translation>
+    </message>
+    <message>
+        <source>Чтение результата перерегистрации ККТ...</source>
+        <translation>Reading the re-registration result from the register...</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "StepTask.h"
 
 #include "Exceptions.h"
+#include "Prompts.h"
 #include "SequenceLock.h"
 #include "untController.h"
 
@@ -127,6 +128,10 @@ void TStepTask::Run()
         auto &list = runningSteps();
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         SetOnCompleted({});
+        // What the user was told the window waits for has ended: its outcome (the next page, or the
+        // error) shows, whether or not the notice was answered.
+        if (FNotice)
+            FNotice->close();
     });
     {
         const TInputBlock block;
@@ -147,6 +152,22 @@ QString TStepTask::IrreversibleRunning()
         if (!step->FIrreversible.isEmpty())
             return step->FIrreversible;
     return {};
+}
+
+bool TStepTask::NoticeIrreversible(QWidget *parent, const QString &title)
+{
+    for (TStepTask *step : runningSteps()) {
+        if (step->FIrreversible.isEmpty())
+            continue;
+        if (step->FNotice && step->FNotice->isVisible()) {
+            step->FNotice->raise();
+            step->FNotice->activateWindow();
+        } else {
+            step->FNotice = tessarin::Prompts::Notice(parent, title, step->FIrreversible);
+        }
+        return true;
+    }
+    return false;
 }
 
 void TStepTask::StopRunning()

@@ -13,11 +13,14 @@
 //
 // A step that changes the register for good (a registration, the close of the storage's archive) is run
 // as an irreversible one: while it runs the window is not closed (it asks IrreversibleRunning and tells
-// the user what it waits for), so that the user sees what became of the register. A message shown while a
-// step runs takes the user's answer.
+// the user what it waits for with NoticeIrreversible), so that the user sees what became of the register.
+// That notice holds nothing up: the step ends when its work ends, and the notice goes then. A message
+// shown while a step runs takes the user's answer.
 
 #include "WorkThread.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -40,6 +43,10 @@ public:
     void SetIrreversible(const QString &notice) { FIrreversible = notice; }
     // The text of an irreversible step running now; empty when none runs.
     static QString IrreversibleRunning();
+    // Tells the user over the parent that an irreversible step runs and what it waits for (its text), in a
+    // notice that the step does not wait for and that goes when the step ends; asked again while it shows,
+    // the same notice comes to the front. False (and nothing shown) when no irreversible step runs.
+    static bool NoticeIrreversible(QWidget *parent, const QString &title);
 
     // Asks every step running now to stop, without waiting (the window is closing).
     static void StopRunning();
@@ -55,6 +62,7 @@ private:
     std::exception_ptr FError;
     std::atomic<bool> FStopRequested{false};
     QString FIrreversible;
+    QPointer<QMessageBox> FNotice; // NoticeIrreversible's, while it shows
 };
 
 // Runs the work as a step of its own (TStepTask::Run).

@@ -3,7 +3,9 @@
 #include "Exceptions.h"
 #include "untController.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -83,6 +85,14 @@ void TParamPage::RequirePort(QLineEdit *edit, const QString &name, int lowest)
                               .arg(name, edit->text(), QString::number(lowest)));
 }
 
+void TParamPage::ClearEachVisit(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls) {
+        Q_ASSERT(qobject_cast<QLabel *>(control) || qobject_cast<QPlainTextEdit *>(control));
+        FClearedEachVisit.append(control);
+    }
+}
+
 void TParamPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -91,6 +101,12 @@ void TParamPage::showEvent(QShowEvent *event)
     if (event->spontaneous() || !FVisitPending)
         return;
     FVisitPending = false;
+    for (QWidget *control : std::as_const(FClearedEachVisit)) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->clear();
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            memo->clear();
+    }
     // The fields are filled once per work (or once for a page before any work); a revisit keeps them.
     const int work = FillScope() == TFillScope::Work ? Controller().Work() : 0;
     if (!FFilled || FFilledWork != work) {

@@ -19,6 +19,8 @@
 //     the user fills. The main window has just enabled
 //     "Далее >", "< Назад", home and settings, so a page that must block navigation disables them here
 //     through Controller(). The main window sets "< Назад" after FormShow (disabled only on page 0).
+//     Before FillPage and FormShow, the frame empties the controls the page named with ClearEachVisit
+//     (what it shows of the register), so a page that reads shows nothing of its last visit meanwhile.
 //  4. Next() validates the page's input and throws tessarin::Exception on a failure (the message is shown
 //     and the page stays); otherwise it performs the page's driver work, stores its data in Controller()
 //     and assigns Controller().NextPageClass.
@@ -34,6 +36,8 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <initializer_list>
 
 class QLineEdit;
 
@@ -106,6 +110,12 @@ protected:
     // A text that is no number is left to the conversion, which names it.
     static void RequirePort(QLineEdit *edit, const QString &name, int lowest);
 
+    // The labels and memos where the page shows what it read from the register or what its work there
+    // came to (a report, a status, an outcome): the frame empties them when a visit begins, before
+    // FormShow, so that nothing of an earlier visit shows while the page reads again, nor after a read
+    // that failed. Called once, in the page's constructor.
+    void ClearEachVisit(std::initializer_list<QWidget *> controls);
+
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -115,6 +125,7 @@ private:
     bool FVisitPending = true; // the next show of the page begins a visit
     bool FFilled = false;      // FillPage ran to its end ...
     int FFilledWork = 0;       // ... in this work
+    QList<QWidget *> FClearedEachVisit; // children of the page
 };
 
 // The registry that owns the pages in registration order; destroying it destroys every page.

@@ -1,6 +1,7 @@
 #pragma once
 // "Закрытие архива ФН", first step: the cashier who closes the fiscal storage's archive, written into the
-// register's cashier table.
+// register's cashier table. Back on it after the archive was closed in this work, it says so and leads on
+// to the close's outcome without writing anything.
 
 #include "ParamPage.h"
 
@@ -21,6 +22,12 @@ public:
     QLineEdit *edtCashier = nullptr;
 
     void Next() override;
+
+protected:
+    void FormShow() override;
+
+private:
+    void ShowArchiveState(bool closed);
 };
 
 } // namespace orvelle

@@ -102,6 +102,7 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
         kit::Row{btnSyncDateTime, kit::Stretch{}}.noMargins(),
         kit::Stretch{},
     }.attachTo(this);
+    ClearEachVisit({lblOFDStatus, lblTimeKKT, lblTimePC, lblTimeDiff});
 }
 
 void TfmCheckStatus::FormShow()

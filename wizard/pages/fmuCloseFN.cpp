@@ -40,6 +40,7 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
     }.attachTo(this);
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
         w->hide();
+    ClearEachVisit({lblStatus});
 }
 
 void TfmCloseFN::FormShow()
@@ -53,7 +54,6 @@ void TfmCloseFN::FormShow()
     }
     for (QWidget *w : std::initializer_list<QWidget *>{btnSaveJ4, lblJ4FactoryCode, edtJ4FactoryCode})
         w->hide();
-    lblStatus->clear();
     FJ4Read = false;
 
     const bool j4 = c.J4Mode;

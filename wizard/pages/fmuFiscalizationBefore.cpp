@@ -43,6 +43,7 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
                           + 2 * qCeil(Memo->document()->documentMargin()) + 2);
 
     kit::Column{lbl1, kit::Stretched(Memo)}.attachTo(this);
+    ClearEachVisit({lbl1, Memo});
 }
 
 TfmFiscalizationBefore::~TfmFiscalizationBefore() = default;
@@ -51,10 +52,8 @@ void TfmFiscalizationBefore::FormShow()
 {
     TController &c = Controller();
     TRegParams &p = c.RegParams;
-    // Nothing of an earlier visit stays on screen, and nothing is registered before this visit's preview
-    // is complete.
+    // Nothing is registered before this visit's preview is complete.
     FPreviewReady = false;
-    Memo->clear();
     c.EnableNext(false);
     lbl1->setText(p.FirstTime ? tr("Будет произведена регистрация ККТ со следующими параметрами:")
                               : tr("Будет произведена перерегистрация ККТ со следующими параметрами:"));

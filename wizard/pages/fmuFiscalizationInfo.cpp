@@ -65,6 +65,7 @@ TfmFiscalizationInfo::TfmFiscalizationInfo(QWidget *parent) : TParamPage(parent)
         lbl2,
         lbl3,
     }.attachTo(this);
+    ClearEachVisit({lbl1, Memo});
 
     connect(btnPrintReceipt, &QPushButton::clicked, this, [this] { CallHandler([this] { btnPrintReceiptClick(); }); });
     connect(btnSave, &QPushButton::clicked, this, [this] { CallHandler([this] { btnSaveClick(); }); });
@@ -84,7 +85,8 @@ void TfmFiscalizationInfo::FormShow()
 {
     btnSaveJ4->setVisible(Controller().J4Mode);
     SetResultRead(false);
-    Memo->clear();
+    lbl1->setText(Controller().RegParams.FirstTime ? tr("Чтение результата регистрации ККТ...")
+                                                   : tr("Чтение результата перерегистрации ККТ..."));
     try {
         TRegParams read = Controller().RegParams;
         int lineWidth = 0;

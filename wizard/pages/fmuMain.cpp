@@ -1,7 +1,6 @@
 #include "fmuMain.h"
 
 #include "FormKit.h"
-#include "Prompts.h"
 #include "VersionInfo.h"
 #include "StepTask.h"
 #include "WorkThread.h"
@@ -485,10 +484,11 @@ void TfmMain::showEvent(QShowEvent *event)
 void TfmMain::closeEvent(QCloseEvent *event)
 {
     // A change to the register that cannot be stopped once begun (a registration, the archive's close) is
-    // waited for with the window open: the user is told why, and then sees what became of the register.
-    if (const QString notice = TStepTask::IrreversibleRunning(); !notice.isEmpty()) {
+    // waited for with the window open, so that the user sees what became of the register: the close is
+    // not carried out, and a notice says why. The notice holds nothing up: when the change has ended it
+    // goes, and the window goes on to show the outcome; the user closes the window once it is seen.
+    if (TStepTask::NoticeIrreversible(this, windowTitle())) {
         event->ignore();
-        tessarin::Prompts::Information(this, windowTitle(), notice);
         return;
     }
     // A page's step on the register that the window waits for ends at its next stop point.

@@ -30,6 +30,7 @@ TfmOFDExchangeState::TfmOFDExchangeState(QWidget *parent) : TParamPage(parent)
     connect(btnRefresh, &QPushButton::clicked, this, [this] { CallHandler([this] { ShowExchangeState(); }); });
 
     kit::Column{lblSerialEntered, lblInfo, kit::Row{btnRefresh, kit::Stretch{}}, kit::Stretch{}}.attachTo(this);
+    ClearEachVisit({lblInfo});
 }
 
 void TfmOFDExchangeState::FormShow()

@@ -57,6 +57,11 @@ void TfmSelectWorkType::FormShow()
     // The work chosen before stays chosen: coming back here and going on without a new choice goes on with
     // the same work and what was entered in it (a new work starts in Next).
     const int chosen = listBox->currentRow();
+    // The register chosen shows before its model is read, not the one of an earlier visit; the device
+    // line's height follows its new text at once, not at the next layout pass.
+    lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
+    if (layout())
+        layout()->activate();
 
     listBox->clear();
     for (const QString &text : {tr("Регистрация новой ККТ"), tr("Перерегистрация ККТ без замены ФН"),
@@ -83,10 +88,6 @@ void TfmSelectWorkType::FormShow()
     }
     listBox->setCurrentRow(chosen >= 0 && chosen < listBox->count() ? chosen : 0);
     listBox->setFocus();
-    lblDevice->setText(tr("%1, зав. номер %2").arg(c.KKTName, c.KKTSN));
-    // The device line's height follows its new text at once, not at the next layout pass.
-    if (layout())
-        layout()->activate();
 }
 
 void TfmSelectWorkType::Next()

@@ -117,6 +117,8 @@ TfmEnterSerial::TSerialState TfmEnterSerial::ReadSerialState()
 
 void TfmEnterSerial::FormShow()
 {
+    // Whether the serial number is written is the register's answer of this visit.
+    lblSerialEntered->hide();
     const TSerialState state = ReadSerialState();
     lblSerialEntered->setVisible(state.entered);
     edtSerial->setEnabled(!state.entered);
