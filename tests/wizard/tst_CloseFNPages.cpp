@@ -312,8 +312,10 @@ private Q_SLOTS:
         QCOMPARE(close->lblStatus->text(), QStringLiteral("Архив ФН успешно закрыт "));
         QVERIFY(road.next("TfmSelectWorkType"));
 
-        // The work selection starts a new work: the cashier page invites the close again (which the storage
-        // would refuse, on the close page).
+        // Choosing the work again starts a new one, as the archive was closed in this one: the cashier page
+        // invites the close again (which the storage would refuse, on the close page).
+        road.page<TfmSelectWorkType>()->listBox->setCurrentRow(4);
+        QVERIFY(road.next("TFmCheckStatusBeforeCloseFN"));
         w.ShowPage(w.Pages()->IndexOf(before));
         QCOMPARE(before->lblSerialEntered->text(), invitation);
         QVERIFY(!before->edtCashier->isReadOnly());
