@@ -1,7 +1,8 @@
 // The customer edition's parameter files ("key: value" lines), read from a file of any bytes.
 // Properties: only the project's exception leaves the reader, and only for a file larger than any parameter
-// file; no line read holds a line break; lines written again as single-byte text read back the same (unless
-// those bytes happen to be valid UTF-8, which a file without a byte-order mark is read as). A registration parameters file made of values from the input,
+// file or one that is no text in the encoding it is read in; no line read holds a line break; lines written
+// again as single-byte text read back the same (unless those bytes happen to be read as UTF-8, which a file
+// without a byte-order mark is when they are mostly valid UTF-8). A registration parameters file made of values from the input,
 // its lines in any order and its keys in any letter case, loads back to exactly those values.
 
 #include "AnsiText.h"
@@ -45,11 +46,14 @@ QByteArray ansiLines(const QStringList &lines)
     return data;
 }
 
-// Bytes the reader takes for UTF-8 although they were written as single-byte text.
+// Bytes the reader does not take for single-byte text although they were written as such (UTF-8, valid or
+// broken).
 bool readAsUtf8(const QByteArray &data)
 {
-    return !tessarin::DecodeTextFile(data).Format.Ansi
-        && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; });
+    const auto read = tessarin::DecodeStrictTextFile(data);
+    const auto *content = std::get_if<tessarin::TTextFileContent>(&read);
+    return !content
+        || (!content->Format.Ansi && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; }));
 }
 
 // Lines that the single-byte code page holds whole (a UTF-8 file may hold characters it has no byte for).
@@ -71,11 +75,14 @@ void checkAnyFile(const QByteArray &data)
     try {
         lines = LoadTextLines(fileName());
     } catch (const tessarin::Exception &) {
-        // The file is there and readable: only a size beyond any parameter file refuses it.
-        FUZZ_CHECK(data.size() > kMaxJ4FileSize);
+        // The file is there and readable: only a size beyond any parameter file, or bytes that are no text,
+        // refuse it.
+        FUZZ_CHECK(data.size() > kMaxJ4FileSize
+                   || std::holds_alternative<tessarin::TTextFileFault>(tessarin::DecodeStrictTextFile(data)));
         return;
     }
     FUZZ_CHECK(data.size() <= kMaxJ4FileSize);
+    FUZZ_CHECK(std::holds_alternative<tessarin::TTextFileContent>(tessarin::DecodeStrictTextFile(data)));
     for (const QString &line : std::as_const(lines))
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     const QByteArray rewritten = ansiLines(lines);
