@@ -18,23 +18,71 @@ QString FileError(const char *text, const QString &fileName, const QString &reas
     return QCoreApplication::translate("J4File", text).arg(fileName, reason);
 }
 
+// Where a file is no text, in the user's words.
+QString TextFault(const QString &fileName, const tessarin::TTextFileFault &fault)
+{
+    using tessarin::TTextFileFault;
+    switch (fault.Kind) {
+    case TTextFileFault::Utf16WithoutMark:
+        return QCoreApplication::translate("J4File", "Файл \"%1\" не прочитан: похоже, это текст в кодировке UTF-16 без "
+                                                     "метки порядка байтов (нулевой байт на смещении %2). Сохраните файл "
+                                                     "в кодировке UTF-8 или Windows-1251.")
+            .arg(fileName)
+            .arg(fault.Offset);
+    case TTextFileFault::NulByte:
+        return QCoreApplication::translate("J4File", "Файл \"%1\" не прочитан: это не текстовый файл (нулевой байт в "
+                                                     "строке %2, символ %3, смещение %4)")
+            .arg(fileName)
+            .arg(fault.Line)
+            .arg(fault.Column)
+            .arg(fault.Offset);
+    case TTextFileFault::BadSequence:
+        break;
+    }
+    return QCoreApplication::translate("J4File", "Файл \"%1\" не прочитан: он не является текстом в кодировке %2 "
+                                                 "(строка %3, символ %4, смещение %5)")
+        .arg(fileName, fault.Encoding)
+        .arg(fault.Line)
+        .arg(fault.Column)
+        .arg(fault.Offset);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Reading
 
-QString GetAttr(const QStringList &lines, const QString &key)
+TJ4Attr FindAttr(const QStringList &lines, const QString &key)
 {
     const QString head = key.toUpper() + QLatin1Char(':');
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         if (!line.toUpper().startsWith(head))
             continue;
-        QString value = line.mid(line.indexOf(QLatin1Char(':')) + 1);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        QString value = line.mid(colon + 1);
         if (value.startsWith(QLatin1Char(' ')))
             value.remove(0, 1);
-        return value;
+        return {int(i) + 1, line.left(colon), value};
     }
-    throw tessarin::Exception(QCoreApplication::translate("J4File", "Не найден атрибут файла: ") + key);
+    return {};
+}
+
+QString GetAttr(const QStringList &lines, const QString &key)
+{
+    const TJ4Attr attr = FindAttr(lines, key);
+    if (attr.Line == 0)
+        throw tessarin::Exception(QCoreApplication::translate("J4File", "Не найден атрибут файла: ") + key);
+    return attr.Value;
+}
+
+tessarin::Exception J4ValueError(const QStringList &lines, const QString &key, const QString &reason)
+{
+    const TJ4Attr attr = FindAttr(lines, key);
+    return tessarin::Exception(QCoreApplication::translate("J4File", "Некорректное значение атрибута файла \"%1\" (строка %2): %3")
+                                   .arg(attr.Line ? attr.Key : key)
+                                   .arg(attr.Line)
+                                   .arg(reason));
 }
 
 namespace {
@@ -101,8 +149,13 @@ QStringList LoadTextLines(const QString &fileName)
                                       .arg(fileName)
                                       .arg(kMaxJ4FileSize / 1024));
     // UTF-8 (with or without its mark, as editors save it), UTF-16 with its mark, else the Windows code
-    // page. The text comes with its lines joined by LF, the break after the last one left out.
-    const tessarin::TTextFileContent content = tessarin::DecodeTextFile(data);
+    // page. A file that is no text in the encoding it is read in is named so, with the place it breaks:
+    // read on, it would only make a key seem missing. The text comes with its lines joined by LF, the
+    // break after the last one left out.
+    const auto decoded = tessarin::DecodeStrictTextFile(data);
+    if (const auto *fault = std::get_if<tessarin::TTextFileFault>(&decoded))
+        throw tessarin::Exception(TextFault(fileName, *fault));
+    const tessarin::TTextFileContent &content = std::get<tessarin::TTextFileContent>(decoded);
     // An empty file has no line; one line break alone ends one empty line.
     if (content.Text.isEmpty() && !content.Format.FinalBreak)
         return {};

@@ -1,6 +1,7 @@
 // The customer edition's parameter files: key lookup, the device parameters and closing report writers line
 // for line and byte for byte (Windows-1251, CR LF), files with a byte-order mark, line breaks of every kind,
-// and the proposed file names.
+// and the proposed file names; a file that is no text in the encoding it is read in is named so, with the
+// place it breaks.
 #include "Exceptions.h"
 #include "J4File.h"
 
@@ -85,6 +86,10 @@ private Q_SLOTS:
         QCOMPARE(GetAttrInt({QStringLiteral("Порт:  7779 ")}, QStringLiteral("Порт")), 7779);
         QCOMPARE(error([] { GetAttrInt({QStringLiteral("Порт: 77a")}, QStringLiteral("Порт")); }),
                  QStringLiteral("Некорректное значение атрибута файла\"Порт\": 77a"));
+        // A refused value is named by the key as the file writes it, and its line.
+        QCOMPARE(J4ValueError({QStringLiteral("флаг: 1"), QStringLiteral("АДРЕС: x")}, QStringLiteral("Адрес"), QStringLiteral("причина"))
+                     .message(),
+                 QStringLiteral("Некорректное значение атрибута файла \"АДРЕС\" (строка 2): причина"));
         QCOMPARE(TaxSystemBit(0), quint8(1));
         QCOMPARE(TaxSystemBit(5), quint8(32));
         QCOMPARE(error([] { TaxSystemBit(6); }), QStringLiteral("Некорректная система налогообложения: 6"));
@@ -144,10 +149,6 @@ private Q_SLOTS:
         QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") + QByteArray(le(text)) << QStringList();
         QStringEncoder be(QStringEncoder::Utf16BE);
         QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") + QByteArray(be(text)) << QStringList();
-        // Half of a surrogate pair alone is no character (it reads as the replacement character), but the
-        // lines before it are still lines.
-        QTest::newRow("utf-16le, stray surrogate") << QByteArray("\xFF\xFE") + QByteArray(le(text)) + QByteArray("\x00\xDC", 2)
-                                                   << QStringList{QString(QChar(QChar::ReplacementCharacter))};
     }
     void readsFilesWithAByteOrderMark()
     {
@@ -159,6 +160,40 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{QStringLiteral("Адрес: ул. Ёлочная"), QStringLiteral("Порт: 1")} + extra));
     }
 
+    // A file that is no text in the encoding it is read in is refused whole, naming the file, the encoding and
+    // the place, instead of being read in another encoding (which would make every key seem missing).
+    void fileThatIsNoTextIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message"); // %1: the file
+        const QByteArray utf8 = QStringLiteral("Адрес: ул. Ёлочная\r\nПорт: 1\r\n").toUtf8();
+        QTest::newRow("UTF-8, a letter cut at the end")
+            << utf8 + "\xD0" << "Файл \"%1\" не прочитан: он не является текстом в кодировке UTF-8 (строка 3, символ 1, смещение 47)";
+        QTest::newRow("UTF-8, a stray byte") << QByteArray(utf8).insert(42, '\xE9')
+                                            << "Файл \"%1\" не прочитан: он не является текстом в кодировке UTF-8 (строка 2, "
+                                               "символ 5, смещение 42)";
+        QStringEncoder le(QStringEncoder::Utf16LE);
+        const QByteArray utf16 = le(QStringLiteral("Адрес: 1\r\n"));
+        QTest::newRow("UTF-16 without a mark") << utf16
+                                              << "Файл \"%1\" не прочитан: похоже, это текст в кодировке UTF-16 без метки "
+                                                 "порядка байтов (нулевой байт на смещении 11). Сохраните файл в кодировке "
+                                                 "UTF-8 или Windows-1251.";
+        QTest::newRow("UTF-16 with its mark, half a pair")
+            << QByteArray("\xFF\xFE") + utf16 + QByteArray("\x00\xDC", 2)
+            << "Файл \"%1\" не прочитан: он не является текстом в кодировке UTF-16LE (строка 2, символ 1, смещение 22)";
+        QTest::newRow("a zero byte") << QByteArray("Port: \0", 7)
+                                     << "Файл \"%1\" не прочитан: это не текстовый файл (нулевой байт в строке 1, символ 7, "
+                                        "смещение 6)";
+    }
+    void fileThatIsNoTextIsNamed()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        const QString file = path("notext.txt");
+        writeBytes(file, data);
+        QCOMPARE(error([&] { LoadTextLines(file); }), message.arg(file));
+    }
+
     // Lines end at CR LF, LF or a CR alone; empty lines stay lines, a break at the very end begins none.
     void lineBreaks_data()
     {
@@ -168,6 +203,8 @@ private Q_SLOTS:
                                        << QStringList{"A: 1", "B: 2", "C: 3", "D: 4"};
         QTest::newRow("empty lines") << QByteArray("\r\nA: 1\n\nB: 2\r\r") << QStringList{"", "A: 1", "", "B: 2", ""};
         QTest::newRow("CR first") << QByteArray("\rA: 1") << QStringList{"", "A: 1"};
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("a break alone") << QByteArray("\r\n") << QStringList{""};
     }
     void lineBreaks()
     {
@@ -265,12 +302,16 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&english);
         QCoreApplication::installTranslator(&writer);
         const QString open = error([&] { LoadTextLines(path("missing.txt")); });
+        writeBytes(path("cut.txt"), "A: \xD0\x98\xD0\x98\xD0");
+        const QString cut = error([&] { LoadTextLines(path("cut.txt")); });
         const QString write = error([&] { SaveAnsiLines(path("no/such/folder/x.txt"), {QStringLiteral("a")}); });
         QCoreApplication::removeTranslator(&writer);
         QCoreApplication::removeTranslator(&english);
         QVERIFY2(open.startsWith(QStringLiteral("Cannot open the file \"%1\": ").arg(path("missing.txt"))),
                  qPrintable(open));
         QVERIFY2(write.startsWith(QStringLiteral("Could not write file \"")), qPrintable(write));
+        QCOMPARE(cut, QStringLiteral("The file \"%1\" was not read: it is not text in the UTF-8 encoding (line 1, character 6, "
+                                     "byte offset 7)").arg(path("cut.txt")));
     }
 };
 

@@ -1,13 +1,18 @@
 // The customer edition's parameter files ("key: value" lines), read from a file of any bytes.
 // Properties: only the project's exception leaves the reader, and only for a file larger than any parameter
-// file; no line read holds a line break; lines written again as single-byte text read back the same (unless
-// those bytes happen to be valid UTF-8, which a file without a byte-order mark is read as). A registration parameters file made of values from the input,
-// its lines in any order and its keys in any letter case, loads back to exactly those values.
+// file or one that is no text in the encoding it is read in; no line read holds a line break; lines written
+// again as single-byte text read back the same (unless those bytes happen to be read as UTF-8, which a file
+// without a byte-order mark is when they are mostly valid UTF-8). A registration parameters file made of
+// values from the input, its lines in any order and its keys in any letter case, loads back to exactly those
+// values when each of them is one the register takes, and is refused otherwise (with the rules written again
+// here).
 
 #include "AnsiText.h"
 #include "Exceptions.h"
 #include "FuzzSupport.h"
 #include "J4File.h"
+#include "J4RegParams.h"
+#include "RNMUtil.h"
 #include "TextFiles.h"
 #include "untRegParams.h"
 
@@ -45,11 +50,14 @@ QByteArray ansiLines(const QStringList &lines)
     return data;
 }
 
-// Bytes the reader takes for UTF-8 although they were written as single-byte text.
+// Bytes the reader does not take for single-byte text although they were written as such (UTF-8, valid or
+// broken).
 bool readAsUtf8(const QByteArray &data)
 {
-    return !tessarin::DecodeTextFile(data).Format.Ansi
-        && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; });
+    const auto read = tessarin::DecodeStrictTextFile(data);
+    const auto *content = std::get_if<tessarin::TTextFileContent>(&read);
+    return !content
+        || (!content->Format.Ansi && std::any_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) >= 0x80; }));
 }
 
 // Lines that the single-byte code page holds whole (a UTF-8 file may hold characters it has no byte for).
@@ -71,11 +79,14 @@ void checkAnyFile(const QByteArray &data)
     try {
         lines = LoadTextLines(fileName());
     } catch (const tessarin::Exception &) {
-        // The file is there and readable: only a size beyond any parameter file refuses it.
-        FUZZ_CHECK(data.size() > kMaxJ4FileSize);
+        // The file is there and readable: only a size beyond any parameter file, or bytes that are no text,
+        // refuse it.
+        FUZZ_CHECK(data.size() > kMaxJ4FileSize
+                   || std::holds_alternative<tessarin::TTextFileFault>(tessarin::DecodeStrictTextFile(data)));
         return;
     }
     FUZZ_CHECK(data.size() <= kMaxJ4FileSize);
+    FUZZ_CHECK(std::holds_alternative<tessarin::TTextFileContent>(tessarin::DecodeStrictTextFile(data)));
     for (const QString &line : std::as_const(lines))
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
     const QByteArray rewritten = ansiLines(lines);
@@ -91,25 +102,73 @@ void checkAnyFile(const QByteArray &data)
     }
 }
 
-// A value of a line: single-byte text without line breaks.
-QString value(fuzz::Reader &in)
+// A value of a line: single-byte text without line breaks, up to the length given.
+QString value(fuzz::Reader &in, int longest)
 {
-    QByteArray bytes = in.bytes(in.byte() % 24);
+    const int high = in.byte();
+    const int length = int((high << 8 | in.byte()) % (longest + 1));
+    QByteArray bytes = in.bytes(size_t(length));
     bytes.replace('\r', ' ').replace('\n', ' ');
     return Tambrel::ansiToText(bytes);
+}
+
+// An INN as the input chooses: any text, ten or twelve digits with their check digits, or such digits with
+// the last one changed.
+QString inn(fuzz::Reader &in)
+{
+    const int kind = in.byte() % 3;
+    if (kind == 0)
+        return value(in, 14);
+    const int length = in.byte() % 2 ? 12 : 10;
+    QString digits;
+    for (int i = 0; i < length - (length == 12 ? 2 : 1); ++i)
+        digits += QChar(u'0' + in.byte() % 10);
+    while (digits.size() < length)
+        digits += QChar(u'0' + INNCheckDigit(int(digits.size()) + 1, digits));
+    if (kind == 2)
+        digits.back() = QChar(u'0' + (digits.back().digitValue() + 1 + in.byte() % 9) % 10);
+    return digits;
+}
+
+// A registration number: 16 digits, or any text.
+QString rnm(fuzz::Reader &in)
+{
+    if (in.byte() % 2)
+        return value(in, 20);
+    QString digits;
+    for (int i = 0; i < 16; ++i)
+        digits += QChar(u'0' + in.byte() % 10);
+    return digits;
+}
+
+bool allDigits(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Whether the register takes the file's values: the rules of the ordinary road's pages, written again here.
+bool registerTakes(const TRegParams &p)
+{
+    using namespace RegisterFieldLength;
+    const bool texts = p.User.size() <= User && p.Address.size() <= Address && p.PayPlace.size() <= PayPlace
+                       && p.OFDName.size() <= OFDName && p.OFDServer.size() <= OFDServer;
+    const bool given = !p.User.trimmed().isEmpty() && !(p.Address.trimmed().isEmpty() && !p.PayPlace.trimmed().isEmpty());
+    const bool numbers = INNCheckDigitsHold(p.INN.trimmed()) && p.RNM.trimmed().size() == 16 && allDigits(p.RNM.trimmed())
+                         && (p.OFDINN.trimmed().isEmpty() || INNCheckDigitsHold(p.OFDINN.trimmed()));
+    return texts && given && numbers;
 }
 
 void checkParamsFile(fuzz::Reader &in)
 {
     TRegParams want;
-    want.User = value(in);
-    want.Address = value(in);
-    want.INN = value(in);
-    want.RNM = value(in);
-    want.PayPlace = value(in);
-    want.OFDName = value(in);
-    want.OFDINN = value(in);
-    want.OFDServer = value(in);
+    want.User = value(in, 300);
+    want.Address = value(in, 300);
+    want.INN = inn(in);
+    want.RNM = rnm(in);
+    want.PayPlace = value(in, 300);
+    want.OFDName = value(in, 300);
+    want.OFDINN = in.byte() % 4 ? inn(in) : QString();
+    want.OFDServer = value(in, 80);
     const int tax = in.byte() % 6;
     want.OFDPort = 1 + int(in.u64() % 65535); // a TCP port: the only numbers the file may give
     const quint8 agent = in.byte() & 0x0F;
@@ -154,12 +213,26 @@ void checkParamsFile(fuzz::Reader &in)
         const quint8 letterCase = in.byte() % 3;
         lines << (letterCase == 0 ? key : letterCase == 1 ? key.toUpper() : key.toLower()) + QStringLiteral(": ") + text;
     }
-    writeFile(ansiLines(lines));
+    // Values whose bytes form more UTF-8 sequences than the keys' letters leave broken make the file read
+    // as UTF-8 (and refused as broken UTF-8): no file of the code page looks so.
+    const QByteArray data = ansiLines(lines);
+    if (readAsUtf8(data))
+        return;
+    writeFile(data);
 
     TRegParams got;
-    got.LoadFromJ4File(fileName());
-    FUZZ_CHECK(got.User == want.User && got.Address == want.Address && got.INN == want.INN && got.RNM == want.RNM);
-    FUZZ_CHECK(got.PayPlace == want.PayPlace && got.OFDName == want.OFDName && got.OFDINN == want.OFDINN);
+    try {
+        got.LoadFromJ4File(fileName());
+    } catch (const tessarin::Exception &e) {
+        FUZZ_CHECK(!registerTakes(want));
+        FUZZ_CHECK(e.message().startsWith(QStringLiteral("Некорректное значение атрибута файла \"")));
+        return;
+    }
+    FUZZ_CHECK(registerTakes(want));
+    // Blanks around the numbers are no part of them.
+    FUZZ_CHECK(got.User == want.User && got.Address == want.Address && got.INN == want.INN.trimmed()
+               && got.RNM == want.RNM.trimmed());
+    FUZZ_CHECK(got.PayPlace == want.PayPlace && got.OFDName == want.OFDName && got.OFDINN == want.OFDINN.trimmed());
     FUZZ_CHECK(got.OFDServer == want.OFDServer && got.OFDPort == want.OFDPort);
     FUZZ_CHECK(got.TaxSystem == quint8(1u << tax) && got.Agent == agent && got.WorkMode == workMode);
     FUZZ_CHECK(got.LotterySign == bool(bit(signs, 0)) && got.DeliveryTradeSign == bool(bit(signs, 1)));

@@ -3,6 +3,7 @@
 // page with its checks, its format codes and its reason.
 #include "Exceptions.h"
 #include "J4File.h"
+#include "J4RegParams.h"
 #include "Prompts.h"
 #include "RNMUtil.h"
 #include "TestEnvironment.h"
@@ -23,6 +24,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 using namespace orvelle;
 using Tambrel::Method;
@@ -324,20 +327,28 @@ private Q_SLOTS:
         QCOMPARE(Controller().RegParams.User, QStringLiteral("ООО \"Василек\""));
     }
 
-    // The file's INN and registration number are checked as the INN page checks them: a wrong INN or no
-    // number is refused before the register is read; a number that does not fit the register is asked
-    // about (Cancel first) and taken only when the user confirms it.
+    // The file's values are checked as the ordinary road checks its fields, before the register is read or
+    // written: a wrong INN, a registration number that is no number (letters, 5000 digits) or none at all is
+    // refused naming its key; a well-formed number that does not fit the register is asked about (Cancel
+    // first) and taken only when the user confirms it.
     void registrationFileINNAndRNMChecked_data()
     {
         QTest::addColumn<QString>("inn");
         QTest::addColumn<QString>("rnm"); // "*": the number that fits
         QTest::addColumn<int>("answer");  // the answer to the question, when one is asked
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong check digit") << "7701234561" << "*" << 0
-                                           << "Некорректный ИНН пользователя в файле параметров: 7701234561";
-        QTest::newRow("eleven digits") << "77070838931" << "*" << 0
-                                       << "Некорректный ИНН пользователя в файле параметров: 77070838931";
-        QTest::newRow("no number") << "7707083893" << " " << 0 << "В файле параметров не указан рег. номер ККТ";
+        const QString refused = QStringLiteral("Некорректное значение атрибута файла \"%1\" (строка %2): ");
+        const QString innRefused = refused.arg(QStringLiteral("ИНН пользователя")).arg(3)
+                                   + QStringLiteral("ИНН состоит из 10 или 12 цифр, последние из них контрольные: \"%1\" не ИНН");
+        const QString rnmRefused = refused.arg(QStringLiteral("рег. номер ККТ")).arg(4)
+                                   + QStringLiteral("рег. номер ККТ состоит из 16 цифр: \"%1\" не рег. номер");
+        QTest::newRow("wrong check digit") << "7701234561" << "*" << 0 << innRefused.arg("7701234561");
+        QTest::newRow("eleven digits") << "77070838931" << "*" << 0 << innRefused.arg("77070838931");
+        QTest::newRow("no number") << "7707083893" << " " << 0
+                                   << refused.arg(QStringLiteral("рег. номер ККТ")).arg(4) + QStringLiteral("значение не указано");
+        QTest::newRow("number of letters") << "7707083893" << "ABCDEFGHIJKLMNOP" << 0 << rnmRefused.arg("ABCDEFGHIJKLMNOP");
+        QTest::newRow("number of 5000 digits") << "7707083893" << QStringLiteral("7").repeated(5000) << 0
+                                               << rnmRefused.arg(QStringLiteral("7").repeated(24) + QChar(0x2026));
         QTest::newRow("another register's number, cancelled")
             << "7707083893" << "0000000002008723" << int(QMessageBox::Cancel) << "<abort>";
         QTest::newRow("another register's number, confirmed")
@@ -379,6 +390,66 @@ private Q_SLOTS:
         if (!answer && !message.isEmpty())
             QVERIFY(WizardJournal::methods().isEmpty());
         QVERIFY(!Driver().Connected());
+    }
+
+    // A file that is no text in the encoding it is read in (here a UTF-8 file whose last letter is cut in
+    // half) is named so, with its line, instead of a key being named missing; the register is not touched.
+    void registrationFileThatIsNoText()
+    {
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        const QString name = m_dir.filePath(QStringLiteral("cut.txt"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(paramFile(false, false, false, false, rnm()).join(QLatin1Char('\n')).toUtf8() + "\n\xD0");
+        file.close();
+        prompts.files << name;
+        Controller().NextPageClass = TPageClass::of<TfmOpenRegParamsJ4>();
+        const QString error = failure([&] { page.Next(); });
+        QVERIFY2(error.startsWith(QStringLiteral("Файл \"%1\" не прочитан: он не является текстом в кодировке UTF-8 (строка 27, символ 1,")
+                                      .arg(name)),
+                 qPrintable(error));
+        QCOMPARE(Controller().NextPageClass, TPageClass::of<TfmOpenRegParamsJ4>());
+        QVERIFY(WizardJournal::methods().isEmpty());
+    }
+
+    // The sample file of the repository registers the factory-new register with the serial number the README
+    // gives: it loads, and its registration number fits without a question.
+    void sampleFileFitsTheFirstRegistration()
+    {
+        m_device->serialNumber = QStringLiteral("0012003400005679");
+        tessarin::TTestPrompts prompts;
+        TestWizardHost host;
+        TfmOpenRegParamsJ4 page;
+        host.showPage(&page);
+        prompts.files << QString::fromUtf8(SOURCE_ROOT "/wizard/samples/registration-params.txt");
+        page.Next();
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(Controller().NextPageClass, TPageClass("TfmRegParamsJ4"));
+        QCOMPARE(Controller().RegParams.RNM, QStringLiteral("0000321008028117"));
+    }
+
+    // The lengths the customer edition checks its values against are those of the register's fields.
+    void fieldLengthsAreTheRegisters()
+    {
+        const std::tuple<int, int, int> fields[] = {
+            {18, 7, RegisterFieldLength::User},          {18, 8, RegisterFieldLength::Cashier},
+            {18, 9, RegisterFieldLength::Address},       {18, 10, RegisterFieldLength::OFDName},
+            {18, 13, RegisterFieldLength::TaxOfficeURL}, {18, 14, RegisterFieldLength::PayPlace},
+            {18, 15, RegisterFieldLength::SenderEmail},  {19, 1, RegisterFieldLength::OFDServer},
+            {24, 1, RegisterFieldLength::AutomatNumber},
+        };
+        Tambrel::TQuorin &d = Driver();
+        for (const auto &[table, field, length] : fields) {
+            d.setTableNumber(CorrectTableNumber(table));
+            d.setRowNumber(1);
+            d.setFieldNumber(field);
+            Check(d.GetFieldStruct());
+            QVERIFY2(d.FieldType(), qPrintable(QStringLiteral("%1.%2").arg(table).arg(field)));
+            QCOMPARE(d.FieldSize(), length);
+        }
     }
 
     void registrationParameters_data()
@@ -424,8 +495,8 @@ private Q_SLOTS:
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
     }
 
-    // Each field stands beside the caption naming it, and the marking-code server's fields take no more
-    // than the register holds.
+    // Each field stands beside the caption naming it, and no field takes more than the register's field it
+    // goes into holds.
     void registrationFieldsCaptionsAndLimits()
     {
         TfmRegParamsJ4 page;
@@ -439,13 +510,34 @@ private Q_SLOTS:
             QCOMPARE(captionOf(&page, field), caption);
 
         page.cbbFFD->setCurrentIndex(1);
+        TfmKKTParamsJ4 device;
         const QString digits = QStringLiteral("1234567890").repeated(7);
-        const std::pair<QLineEdit *, int> limits[] = {{page.edtServerKM, 64}, {page.edtPortKM, 5}};
+        const std::pair<QLineEdit *, int> limits[] = {
+            {page.edtServerKM, 64},     {page.edtPortKM, 5},         {page.edtCashierName, 64},
+            {page.edtCashierPosition, 64}, {page.edtFNSSite, 64},   {page.edtSenderEmail, 64},
+            {device.edtAutomatNumber, 20}};
         for (const auto &[edit, limit] : limits) {
             edit->clear();
             QTest::keyClicks(edit, digits);
             QCOMPARE(edit->text(), digits.left(limit));
         }
+    }
+
+    // The cashier's position and name share the register's field: together they must fit it.
+    void cashierFitsTheRegister()
+    {
+        TestWizardHost host;
+        TfmRegParamsJ4 page;
+        host.showPage(&page);
+        page.edtCashierPosition->setText(QStringLiteral("старший кассир смены №2")); // 23 characters
+        page.edtCashierName->setText(QStringLiteral("Ф").repeated(41));
+        QCOMPARE(failure([&] { page.Next(); }),
+                 QStringLiteral("Должность и ФИО кассира вместе слишком длинные: длина 65, а поле ККТ вмещает не более 64"));
+        QCOMPARE(page.focusWidget(), page.edtCashierName);
+        QVERIFY(Controller().RegParams.Cashier.isEmpty());
+        page.edtCashierName->setText(QStringLiteral("Ф").repeated(40));
+        page.Next();
+        QCOMPARE(Controller().RegParams.Cashier, QStringLiteral("старший кассир смены №2 ") + QStringLiteral("Ф").repeated(40));
     }
 
     // Each reason of a re-registration has its code; the button beside the extended reasons opens their

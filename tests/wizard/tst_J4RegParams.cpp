@@ -1,5 +1,6 @@
 // The customer edition's registration files in the wizard's registration record: the registration parameter
-// file read field by field and the registration report line for line and byte for byte (Windows-1251, CR LF).
+// file read field by field, every value checked as the register takes it, the sample file of the repository,
+// and the registration report line for line and byte for byte (Windows-1251, CR LF).
 #include "Exceptions.h"
 #include "J4File.h"
 #include "J4RegParams.h"
@@ -282,6 +283,105 @@ private Q_SLOTS:
         // Fields read before the failing key keep their new values.
         QCOMPARE(p.RNM, QStringLiteral("0000000001008723"));
         QCOMPARE(error([&] { p.LoadFromJ4File(path("missing.txt")); }).startsWith(QStringLiteral("Не удалось открыть файл")), true);
+    }
+
+    // Every value of the file is checked before anything reaches the register, as the ordinary road's pages
+    // check theirs; a refused value is named by its key as the file writes it and by its line.
+    void everyValueChecked_data()
+    {
+        QTest::addColumn<int>("line"); // of paramFile(), from 0
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason"); // empty: taken
+        const QString none = QStringLiteral("значение не указано");
+        auto tooLong = [](int length, int limit) {
+            return QStringLiteral("длина %1, а поле ККТ вмещает не более %2").arg(length).arg(limit);
+        };
+        auto notInn = [](const char *value) {
+            return QStringLiteral("ИНН состоит из 10 или 12 цифр, последние из них контрольные: \"%1\" не ИНН").arg(QLatin1String(value));
+        };
+        auto notRnm = [](const QString &shown) {
+            return QStringLiteral("рег. номер ККТ состоит из 16 цифр: \"%1\" не рег. номер").arg(shown);
+        };
+        const QString letters = QStringLiteral("Я").repeated(256);
+        QTest::newRow("user's name of blanks") << 0 << "   " << none;
+        QTest::newRow("user's name as long as the field") << 0 << letters << "";
+        QTest::newRow("user's name of 500 letters") << 0 << QStringLiteral("Я").repeated(500) << tooLong(500, 256);
+        QTest::newRow("address of 60000 characters") << 1 << QStringLiteral("д").repeated(60000) << tooLong(60000, 256);
+        QTest::newRow("address as long as the field") << 1 << letters << "";
+        QTest::newRow("no address, a settlement place") << 1 << "" << none;
+        QTest::newRow("user's INN left out") << 2 << " " << none;
+        QTest::newRow("user's INN of letters") << 2 << "77070838AB" << notInn("77070838AB");
+        QTest::newRow("user's INN, a wrong check digit") << 2 << "7707083894" << notInn("7707083894");
+        QTest::newRow("user's INN of twelve digits") << 2 << "500100732259" << "";
+        QTest::newRow("RNM of letters") << 3 << "РНМРНМРНМРНМРНМР" << notRnm(QStringLiteral("РНМРНМРНМРНМРНМР"));
+        QTest::newRow("RNM of 5000 digits") << 3 << QStringLiteral("1").repeated(5000)
+                                            << notRnm(QStringLiteral("1").repeated(24) + QChar(0x2026));
+        QTest::newRow("RNM of 15 digits") << 3 << "000000001008723" << notRnm(QStringLiteral("000000001008723"));
+        QTest::newRow("RNM of 20 digits") << 3 << "00000000000001008723" << notRnm(QStringLiteral("00000000000001008723"));
+        QTest::newRow("RNM of another register") << 3 << "0000000002008723" << "";
+        QTest::newRow("settlement place past the field") << 21 << QStringLiteral("к").repeated(257) << tooLong(257, 256);
+        QTest::newRow("OFD's name past the field") << 22 << QStringLiteral("о").repeated(257) << tooLong(257, 256);
+        QTest::newRow("OFD's INN, a wrong check digit") << 23 << "7704211202" << notInn("7704211202");
+        QTest::newRow("OFD's INN left out") << 23 << " " << "";
+        QTest::newRow("OFD server as long as the field") << 24 << QStringLiteral("s").repeated(64) << "";
+        QTest::newRow("OFD server past the field") << 24 << QStringLiteral("s").repeated(65) << tooLong(65, 64);
+    }
+    void everyValueChecked()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        QStringList lines = paramFile();
+        const QString key = lines[line].section(QLatin1Char(':'), 0, 0);
+        lines[line] = key + QStringLiteral(": ") + value;
+        const QString file = path("values.txt");
+        SaveAnsiLines(file, lines);
+        TRegParams p;
+        const QString message = error([&] { p.LoadFromJ4File(file); });
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString());
+            return;
+        }
+        QCOMPARE(message, QStringLiteral("Некорректное значение атрибута файла \"%1\" (строка %2): %3").arg(key).arg(line + 1).arg(reason));
+    }
+
+    // Blanks around the numbers are no part of them; an address and a settlement place may both be left out.
+    void numbersTrimmedAndNoPlace()
+    {
+        QStringList lines = paramFile();
+        lines[1] = QStringLiteral("адрес:");
+        lines[2] = QStringLiteral("ИНН пользователя:  7707083893 ");
+        lines[3] = QStringLiteral("рег. номер ККТ: 0000000001008723  ");
+        lines[21] = QStringLiteral("место расчетов: ");
+        lines[23] = QStringLiteral("ИНН ОФД:  7704211201 ");
+        const QString file = path("trimmed.txt");
+        SaveAnsiLines(file, lines);
+        TRegParams p;
+        p.LoadFromJ4File(file);
+        QCOMPARE(p.INN, QStringLiteral("7707083893"));
+        QCOMPARE(p.RNM, QStringLiteral("0000000001008723"));
+        QCOMPARE(p.OFDINN, QStringLiteral("7704211201"));
+        QVERIFY(p.Address.isEmpty() && p.PayPlace.isEmpty());
+    }
+
+    // The sample file the README points a new user to loads, and says what it was written to say.
+    void sampleFileLoads()
+    {
+        TRegParams p;
+        p.LoadFromJ4File(QString::fromUtf8(SOURCE_ROOT "/wizard/samples/registration-params.txt"));
+        QCOMPARE(p.User, QStringLiteral("ООО \"Ромашка\""));
+        QCOMPARE(p.Address, QStringLiteral("г. Тверь, ул. Лесная, д. 5"));
+        QCOMPARE(p.INN, QStringLiteral("7701234560"));
+        QCOMPARE(p.RNM, QStringLiteral("0000321008028117"));
+        QCOMPARE(p.TaxSystem, quint8(0x02));
+        QCOMPARE(p.Agent, quint8(0));
+        QCOMPARE(p.WorkMode, quint8(0x09)); // encryption, services
+        QVERIFY(p.ExciseSign && !p.LotterySign && !p.GameSign && !p.PrinterInAutomat);
+        QCOMPARE(p.PayPlace, QStringLiteral("Торговый зал, касса 1"));
+        QCOMPARE(p.OFDName, QStringLiteral("ООО \"ОФД\""));
+        QCOMPARE(p.OFDINN, QStringLiteral("7709876545"));
+        QCOMPARE(p.OFDServer, QStringLiteral("ofd.example.test"));
+        QCOMPARE(p.OFDPort, 7777);
     }
 
     void writesRegistrationReport()

@@ -16,14 +16,6 @@
         <translation>Open parameter file (J4)</translation>
     </message>
     <message>
-        <source>Некорректный ИНН пользователя в файле параметров: %1</source>
-        <translation>Invalid user INN in the parameter file: %1</translation>
-    </message>
-    <message>
-        <source>В файле параметров не указан рег. номер ККТ</source>
-        <translation>The parameter file gives no registration number of the cash register</translation>
-    </message>
-    <message>
         <source>Внимание!</source>
         <translation>Attention!</translation>
     </message>

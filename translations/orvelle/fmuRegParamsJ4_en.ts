@@ -87,5 +87,9 @@
         <source>Порт сервера KM</source>
         <translation>Marking-code server port</translation>
     </message>
+    <message>
+        <source>Должность и ФИО кассира вместе слишком длинные: %1</source>
+        <translation>The cashier&apos;s position and name together are too long: %1</translation>
+    </message>
 </context>
 </TS>

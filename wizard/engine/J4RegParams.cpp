@@ -3,10 +3,69 @@
 #include "BinUtils.h"
 #include "J4File.h"
 #include "untRegParams.h"
+#include "untUtils.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace orvelle {
 
 namespace {
+
+// A value as a message quotes it: a long one cut short.
+QString Quoted(const QString &value)
+{
+    constexpr int shown = 24;
+    return QLatin1Char('"') + (value.size() > shown ? value.left(shown) + QChar(0x2026) : value) + QLatin1Char('"');
+}
+
+bool AllDigits(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// The file's values checked as the ordinary road's fields check them, in the file's order, before anything
+// is written to the register: the texts the register keeps no longer than its fields, the user's name given
+// and the address too unless the settlement place is also left out, the INNs with their check digits (the
+// OFD's may be left out: an autonomous register has none) and the registration number of 16 digits. Whether
+// the number fits the register is asked on the page (the user may go on with one that does not).
+void CheckFileValues(const TRegParams &p, const QStringList &l)
+{
+    const auto refuse = [&l](const char *key, const QString &reason) {
+        throw J4ValueError(l, QString::fromUtf8(key), reason);
+    };
+    const auto noValue = [] { return QCoreApplication::translate("J4RegParams", "значение не указано"); };
+    const auto fits = [&refuse](const char *key, const QString &value, int limit) {
+        if (value.size() > limit)
+            refuse(key, TooLongText(value.size(), limit));
+    };
+    const auto inn = [&refuse, &noValue](const char *key, const QString &value) {
+        if (value.isEmpty())
+            refuse(key, noValue());
+        if (!IsValidINN(value))
+            refuse(key, QCoreApplication::translate("J4RegParams", "ИНН состоит из 10 или 12 цифр, последние из них "
+                                                                   "контрольные: %1 не ИНН").arg(Quoted(value)));
+    };
+
+    if (p.User.trimmed().isEmpty())
+        refuse("наименование пользователя", noValue());
+    fits("наименование пользователя", p.User, RegisterFieldLength::User);
+    if (p.Address.trimmed().isEmpty() && !p.PayPlace.trimmed().isEmpty())
+        refuse("Адрес", noValue());
+    fits("Адрес", p.Address, RegisterFieldLength::Address);
+    inn("ИНН пользователя", p.INN);
+    if (p.RNM.isEmpty())
+        refuse("рег. номер ККТ", noValue());
+    if (p.RNM.size() != 16 || !AllDigits(p.RNM))
+        refuse("рег. номер ККТ", QCoreApplication::translate("J4RegParams", "рег. номер ККТ состоит из 16 цифр: %1 не "
+                                                                            "рег. номер").arg(Quoted(p.RNM)));
+    fits("место расчетов", p.PayPlace, RegisterFieldLength::PayPlace);
+    fits("наименование ОФД", p.OFDName, RegisterFieldLength::OFDName);
+    if (!p.OFDINN.isEmpty())
+        inn("ИНН ОФД", p.OFDINN);
+    fits("Сервер ОФД", p.OFDServer, RegisterFieldLength::OFDServer);
+}
 
 QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -19,6 +78,11 @@ QString TaxCode(quint8 taxSystem)
 }
 
 } // namespace
+
+QString TooLongText(qsizetype length, int limit)
+{
+    return QCoreApplication::translate("J4RegParams", "длина %1, а поле ККТ вмещает не более %2").arg(length).arg(limit);
+}
 
 QStringList J4RegReportLines(const TRegParams &p)
 {
@@ -85,8 +149,9 @@ void TRegParams::LoadFromJ4File(const QString &fileName)
 
     User = text("наименование пользователя");
     Address = text("Адрес");
-    INN = text("ИНН пользователя");
-    RNM = text("рег. номер ККТ");
+    // Blanks around the numbers are no part of them.
+    INN = text("ИНН пользователя").trimmed();
+    RNM = text("рег. номер ККТ").trimmed();
     TaxSystem = TaxSystemBit(GetAttrInt(l, QStringLiteral("системы налогообложения")));
     Agent = 0;
     setIf(Agent, 0, flag("Признак банковского агента"));
@@ -108,9 +173,10 @@ void TRegParams::LoadFromJ4File(const QString &fileName)
     PrinterInAutomat = flag("признак установки принтера в автомате");
     PayPlace = text("место расчетов");
     OFDName = text("наименование ОФД");
-    OFDINN = text("ИНН ОФД");
+    OFDINN = text("ИНН ОФД").trimmed();
     OFDServer = text("Сервер ОФД");
     OFDPort = GetAttrInt(l, QStringLiteral("Порт"), 1, 65535); // a TCP port
+    CheckFileValues(*this, l);
 }
 
 } // namespace orvelle

@@ -2,6 +2,7 @@
 
 #include "FormKit.h"
 #include "J4File.h"
+#include "J4RegParams.h"
 #include "Prompts.h"
 #include "StepTask.h"
 #include "untController.h"
@@ -29,7 +30,8 @@ TfmKKTParamsJ4::TfmKKTParamsJ4(QWidget *parent) : TParamPage(parent)
     setWindowTitle(tr("Сохранить параметры ФР (J4)"));
 
     edtFactoryCode = kit::Edit(this, "edtFactoryCode");
-    edtAutomatNumber = kit::Edit(this, "edtAutomatNumber");
+    // The automat number goes into the register's field of that length, as on the work-mode page.
+    edtAutomatNumber = kit::Edit(this, "edtAutomatNumber", {.maxLength = RegisterFieldLength::AutomatNumber});
     cbbModelFN = kit::Combo(this, "cbbModelFN", {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.1")});
     lbl1 = kit::Label(this, "lbl1", tr("Нажмите \"Далее\", чтобы сохранить параметры ФР"));
     QFont bold = lbl1->font();

@@ -39,15 +39,9 @@ void TfmOpenRegParamsJ4::Next()
         return;
     }
     TRegParams &p = c.RegParams;
+    // Every value is checked as the ordinary road's pages check theirs, long before anything is written to
+    // the register.
     p.LoadFromJ4File(fileName);
-    // The user's INN and the registration number are checked as the INN page checks what is typed there,
-    // long before anything is written to the register. Blanks around them are no part of either.
-    p.INN = p.INN.trimmed();
-    p.RNM = p.RNM.trimmed();
-    if (!IsValidINN(p.INN))
-        throw tessarin::Exception(tr("Некорректный ИНН пользователя в файле параметров: %1").arg(p.INN));
-    if (p.RNM.isEmpty())
-        throw tessarin::Exception(tr("В файле параметров не указан рег. номер ККТ"));
     // The extended work modes the file speaks of (excise goods, games, lottery, printer in an automat);
     // every other extended mode stays off.
     p.WorkModeEx = (p.ExciseSign ? 0x01 : 0) | (p.GameSign ? 0x02 : 0) | (p.LotterySign ? 0x04 : 0)

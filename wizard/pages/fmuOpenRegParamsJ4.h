@@ -1,7 +1,7 @@
 #pragma once
 // "Открыть файл с параметрами (J4)", customer edition: loads the customer's registration parameter file
-// into the registration data. The user's INN and the registration number of the file are checked as the
-// INN page checks them: a wrong INN is refused, a registration number that does not fit the register is
+// into the registration data. Its values are checked as the ordinary road's pages check theirs (a value the
+// register cannot take is refused, naming its key); a registration number that does not fit the register is
 // taken only when the user confirms it.
 
 #include "ParamPage.h"

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FormKit.h"
+#include "J4RegParams.h"
 #include "StepTask.h"
 #include "fmuFFD.h"
 #include "fmuOFDParams.h"
@@ -32,11 +33,12 @@ TfmRegParamsJ4::TfmRegParamsJ4(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmRegParamsJ4"));
     setWindowTitle(tr("Параметры регистрации (J4)"));
 
-    edtCashierName = kit::Edit(this, "edtCashierName");
-    edtCashierPosition = kit::Edit(this, "edtCashierPosition");
+    // No edit takes more than the register's field holds; the cashier's position and name share one field.
+    edtCashierName = kit::Edit(this, "edtCashierName", {.maxLength = RegisterFieldLength::Cashier});
+    edtCashierPosition = kit::Edit(this, "edtCashierPosition", {.maxLength = RegisterFieldLength::Cashier});
     edtCashierINN = kit::Edit(this, "edtCashierINN", {.maxLength = 12, .filter = kit::Digits});
-    edtFNSSite = kit::Edit(this, "edtFNSSite", {.text = TaxServiceURL});
-    edtSenderEmail = kit::Edit(this, "edtSenderEmail", {.text = J4SenderEmail});
+    edtFNSSite = kit::Edit(this, "edtFNSSite", {.text = TaxServiceURL, .maxLength = RegisterFieldLength::TaxOfficeURL});
+    edtSenderEmail = kit::Edit(this, "edtSenderEmail", {.text = J4SenderEmail, .maxLength = RegisterFieldLength::SenderEmail});
     // The formats this wizard registers with, each with the code the register's FFD field takes.
     cbbFFD = kit::Combo(this, "cbbFFD", {{QStringLiteral("1.05"), 2}, {QStringLiteral("1.2"), 4}});
     lblReasonCode = kit::Label(this, "lblReasonCode", tr("Причина перерегистрации:"));
@@ -125,6 +127,10 @@ void TfmRegParamsJ4::Next()
     const QString cashierINN = edtCashierINN->text();
     if (!cashierINN.isEmpty() && !IsValidINN(cashierINN))
         throw tessarin::Exception(tr("Некорректный ИНН кассира!"));
+    const QString cashier = edtCashierPosition->text() + QLatin1Char(' ') + edtCashierName->text();
+    if (cashier.size() > RegisterFieldLength::Cashier)
+        RefuseInput(edtCashierName, tr("Должность и ФИО кассира вместе слишком длинные: %1")
+                                        .arg(TooLongText(cashier.size(), RegisterFieldLength::Cashier)));
 
     TRegParams &p = Controller().RegParams;
     // FFD 1.2 needs what the ordinary road asks for: the marking-code server and, for a re-registration,
@@ -148,7 +154,7 @@ void TfmRegParamsJ4::Next()
             throw tessarin::EAbort();
     }
 
-    p.Cashier = edtCashierPosition->text() + QLatin1Char(' ') + edtCashierName->text();
+    p.Cashier = cashier;
     p.CashierINN = cashierINN;
     p.TaxOfficeURL = edtFNSSite->text();
     p.SenderEmail = edtSenderEmail->text();
