@@ -199,6 +199,15 @@ private Q_SLOTS:
         }
         QCOMPARE(label("lblErrCount"), QString::number(errors));
         QCOMPARE(label("lblRepCount"), QString::number(count(methods(), "GetDeviceMetrics")));
+
+        // The next run meets no failure: its stop names none.
+        Driver().clearJournal();
+        status.notes.clear();
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(count(methods(), "GetDeviceMetrics") > 1, 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        QCOMPARE(status.notes, QStringList{QStringLiteral("Работа на странице \"Проверка связи\" прервана пользователем")});
     }
 
     // The driver component failing on the worker ends the run as a stop does (the connection closed, the
