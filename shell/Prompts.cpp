@@ -193,20 +193,23 @@ QStringList File(const TFileRequest &request)
 {
     TFileRequest r = WithAllFiles(request);
     // The filter chosen in a save dialog gives a name typed without a suffix its suffix, whether or not the
-    // caller asks which one it was: a name without a dot chosen among any files stays as it is.
+    // caller asks which one it was.
     QString chosenFilter;
     if (r.kind == TFileDialogKind::Save && !r.selectedFilter)
         r.selectedFilter = &chosenFilter;
     QStringList chosen;
     if (g_handler) {
+        // A handler's answer is a name typed in the dialog.
         chosen = g_handler->File(r);
+        if (r.kind == TFileDialogKind::Save && !chosen.isEmpty())
+            chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, *r.selectedFilter));
     } else {
         if (Headless())
             Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
+        // The dialog gives a typed name its suffix itself; a file picked in its list is the file written, a
+        // name without a dot among any files too.
         chosen = RealFileDialog(r);
     }
-    if (r.kind == TFileDialogKind::Save && !chosen.isEmpty())
-        chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, *r.selectedFilter));
     if (!chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
         const QFileInfo first(chosen.constFirst());
         g_lastFolders[KindOfFiles(r)] =
