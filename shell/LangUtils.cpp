@@ -131,11 +131,13 @@ void InstallTranslations(QCoreApplication &app, const QString &program)
     });
     if (qtTexts)
         QCoreApplication::installTranslator(new TFileKindTexts(qtTexts, &app));
-    // The program's own texts, those of the formats library (both programs share it) and those of the
-    // driver component are written in Russian; English comes from the embedded catalogues, one per unit.
+    // The program's own texts, those of the formats library and of the shell's units (both programs share
+    // them) and those of the driver component are written in Russian; English comes from the embedded
+    // catalogues, one per unit.
     if (language != kEnglish)
         return;
-    for (const QString &folder : {program, QStringLiteral("formats"), QStringLiteral("tambrel")}) {
+    for (const QString &folder :
+         {program, QStringLiteral("shell_core"), QStringLiteral("formats"), QStringLiteral("tambrel")}) {
         const QDir catalogues(QStringLiteral(":/i18n/") + folder);
         const QStringList files = catalogues.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
         for (const QString &file : files)

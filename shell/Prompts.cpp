@@ -3,6 +3,7 @@
 #include "LocaleFileModel.h"
 #include "Tambrel_TLB.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -92,7 +93,7 @@ QStringList FilterPatterns(const QString &filter)
 }
 
 // The one suffix a filter names ("Текст (*.txt)" gives "txt"); empty for a filter of several patterns or
-// of any name ("Все файлы (*.*)").
+// of any name ("Все файлы (*)").
 QString FilterSuffix(const QString &filter)
 {
     const QStringList list = FilterPatterns(filter);
@@ -178,18 +179,37 @@ QStringList RealFileDialog(TFileRequest r)
     return {};
 }
 
-QStringList File(const TFileRequest &r)
+// The filters a dialog offers: the caller's kinds of files, then any file; the formats alone for a save dialog
+// whose caller takes the filter chosen as the format to write.
+TFileRequest WithAllFiles(TFileRequest r)
 {
+    if (r.kind == TFileDialogKind::Directory || r.selectedFilter)
+        return r;
+    r.filter = r.filter.isEmpty() ? Prompts::AllFilesFilter() : r.filter + QStringLiteral(";;") + Prompts::AllFilesFilter();
+    return r;
+}
+
+QStringList File(const TFileRequest &request)
+{
+    TFileRequest r = WithAllFiles(request);
+    // The filter chosen in a save dialog gives a name typed without a suffix its suffix, whether or not the
+    // caller asks which one it was.
+    QString chosenFilter;
+    if (r.kind == TFileDialogKind::Save && !r.selectedFilter)
+        r.selectedFilter = &chosenFilter;
     QStringList chosen;
     if (g_handler) {
+        // A handler's answer is a name typed in the dialog.
         chosen = g_handler->File(r);
+        if (r.kind == TFileDialogKind::Save && !chosen.isEmpty())
+            chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, *r.selectedFilter));
     } else {
         if (Headless())
             Unanswered(KindName(r.kind) + QStringLiteral(": ") + r.caption);
+        // The dialog gives a typed name its suffix itself; a file picked in its list is the file written, a
+        // name without a dot among any files too.
         chosen = RealFileDialog(r);
     }
-    if (r.kind == TFileDialogKind::Save && !chosen.isEmpty())
-        chosen.first() = WithSuffix(chosen.constFirst(), SaveSuffix(r, r.selectedFilter ? *r.selectedFilter : QString()));
     if (!chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
         const QFileInfo first(chosen.constFirst());
         g_lastFolders[KindOfFiles(r)] =
@@ -289,6 +309,11 @@ QString ExistingDirectory(QWidget *parent, const QString &caption, const QString
 {
     const QStringList files = File({TFileDialogKind::Directory, caption, directory, {}, {}, parent});
     return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString AllFilesFilter()
+{
+    return QCoreApplication::translate("tessarin::Prompts", "Все файлы (*)");
 }
 
 QString StartPath(const TFileRequest &request)

@@ -35,11 +35,11 @@ struct TFileRequest
     TFileDialogKind kind = TFileDialogKind::Open;
     QString caption;
     QString directory; // start folder, or a file name to propose
-    QString filter;    // "Текст (*.txt);;Все файлы (*)"
+    QString filter;    // the filters offered: "Текст (*.txt);;Все файлы (*)"
     QString defaultSuffix;
     QWidget *parent = nullptr;
-    // Save dialogs with several filters: in, the filter to start with (empty: the first); out, the filter the
-    // user chose.
+    // Save dialogs: in, the filter to start with (empty: the first); out, the filter the user chose, which
+    // gives a name typed without a suffix its suffix.
     QString *selectedFilter = nullptr;
 };
 
@@ -77,8 +77,12 @@ void Critical(QWidget *parent, const QString &title, const QString &text);
 QPointer<QMessageBox> Notice(QWidget *parent, const QString &title, const QString &text);
 
 // ---- file dialogs: an empty result (or list) means the user cancelled ----
+// The filter given names the kinds of files of the dialog ("Текст (*.txt);;CSV (*.csv)", or none); every
+// dialog offers after them the filter of any file, AllFilesFilter(), so that a name without a dot is listed
+// too. A save dialog whose caller asks which filter was chosen writes the format that filter names: it offers
+// its formats only.
 // A name saved without a suffix gets the one suffix of the filter chosen ("Текст (*.txt)": "fs_empty"
-// becomes "fs_empty.txt"), else the default suffix given; a filter of any name adds none by itself.
+// becomes "fs_empty.txt"), else the default suffix given; the filter of any file adds none by itself.
 QString OpenFileName(QWidget *parent, const QString &caption, const QString &directory = {},
                      const QString &filter = {});
 QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &directory = {},
@@ -87,6 +91,8 @@ QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir
                      const QString &filter = {}, const QString &defaultSuffix = {},
                      QString *selectedFilter = nullptr);
 QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &directory = {});
+// "Все файлы (*)", in the interface language.
+QString AllFilesFilter();
 // Where a file dialog opens: at the request's start when it is an absolute path; otherwise in the folder of
 // the file last chosen in a dialog for the same kind of files (the patterns of the first filter: reports in
 // the reports' folder, templates in the templates' folder; else the user's documents folder), with the name
@@ -126,8 +132,8 @@ public:
     // Answers used in order, one per prompt of that kind.
     QList<QMessageBox::StandardButton> buttons;
     QStringList files;
-    // Filters chosen in save dialogs that ask for one, in order; when none is queued the dialog's starting
-    // filter stays chosen (the first of its filters when it names none).
+    // Filters chosen in save dialogs, in order; when none is queued the dialog's starting filter stays chosen
+    // (the first of its filters when it names none).
     QStringList filters;
     // Dialogs: a function per dialog in order; each may fill the dialog and returns its result.
     QList<std::function<int(QDialog &)>> dialogs;

@@ -121,8 +121,14 @@ void TPage::NoteStoppedOnLeaving() const
                                   .arg(windowTitle()));
 }
 
-void TPage::NoteStopped() const
+void TPage::NoteStopped(const TCallResult *Failure) const
 {
+    if (Failure) {
+        // The failure as the status panel shows a result, then the stop.
+        PageNotifier().ShowStatus(GetRes(QT_TRANSLATE_NOOP("Res", "(%1) %2; работа на странице \"%3\" прервана пользователем"))
+                                      .arg(QString::number(Failure->Code), Failure->Description, windowTitle()));
+        return;
+    }
     PageNotifier().ShowStatus(GetRes(QT_TRANSLATE_NOOP("Res", "Работа на странице \"%1\" прервана пользователем"))
                                   .arg(windowTitle()));
 }

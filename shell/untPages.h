@@ -25,6 +25,7 @@ namespace tessarin {
 
 class TNotifyThread;
 class TPages;
+struct TCallResult;
 
 enum TChangeType { ctStart, ctStop };
 
@@ -61,8 +62,9 @@ public:
     // The status line says that leaving the page stopped its run.
     void NoteStoppedOnLeaving() const;
     // The status line says that the user stopped the page's run (after the run's end has shown its last
-    // result): a stopped run never looks finished.
-    void NoteStopped() const;
+    // result): a stopped run never looks finished. A failure the run met (when given) stays in view: the
+    // note begins with it, as the status panel shows a result.
+    void NoteStopped(const TCallResult *Failure = nullptr) const;
     // When a page's operation runs on the GUI thread, the status line says so; true then.
     static bool ShowRunningPage();
     // Ends the handler silently (EAbort) when a page's operation runs on the GUI thread, after the status

@@ -127,6 +127,8 @@ void TfmConnectionTest::btnStartClick()
             FRepCount = 0;
             FErrCount = 0;
             FStopFlag = false;
+            FStopTaken = false;
+            FFailure.reset();
             FStopOnError = chbStopOnError->isChecked();
             CheckBoxChange();
 
@@ -196,6 +198,8 @@ void TfmConnectionTest::ThreadProc()
                 rc = d.GetShortECRStatus();
             else
                 rc = d.GetDeviceMetrics();
+            if (rc != 0)
+                FFailure = LastCallResult(d);
         }
         FResultCode = rc;
         if (rc != 0)
@@ -206,12 +210,14 @@ void TfmConnectionTest::ThreadProc()
             FSpeed = CommandsPerSecond(repCount, timeLeft);
             FErrRate = ErrorPercent(FErrCount, repCount);
             if (rc != 0 && FStopOnError)
-                break;
+                return;
         }
     }
+    FStopTaken = true;
 }
 
-// The run's end, on the GUI thread once the worker's method has returned.
+// The run's end, on the GUI thread once the worker's method has returned: the figures as the run left them,
+// and a run that "Прервать" ended says so in the status line, naming the last failure it met, if any.
 void TfmConnectionTest::ThreadFinished()
 {
     Timer->stop();
@@ -221,11 +227,15 @@ void TfmConnectionTest::ThreadFinished()
     UpdateRunButtons();
     chkCheckFM->setEnabled(true);
     chbStopOnError->setEnabled(true);
+    UpdateInfo();
+    if (FStopTaken)
+        NoteStopped(FFailure ? &*FFailure : nullptr);
     FRun.RethrowFatalException();
 }
 
-// The timed print test; its "Прервать" ends it between two lines (the paper is cut all the same). A stopped
-// test shows its time with the lines it printed, and the status line says it was stopped.
+// The timed print test; its "Прервать" ends it between two lines (the paper is cut all the same). A test that
+// did not print its lines shows its time with the lines it printed and why it ended: stopped (the status line
+// says so too) or the failure's code (the status panel shows the failure).
 void TfmConnectionTest::btnTestConnectClick()
 {
     TPageLoop loop(this, btnStopTestConnect);
@@ -243,13 +253,18 @@ void TfmConnectionTest::btnTestConnectClick()
     }
     d.setCutType(true);
     d.CutCheck();
-    const QString time = QString::number(TickCount() - start);
-    edtTime->setText(loop.StopTaken() ? StoppedTimeText(time, printed, kPrintLines) : time);
+    const quint32 time = TickCount() - start;
+    edtTime->setText(TimeText(time, printed, kPrintLines, loop.StopTaken(), PageNotifier().OperationResult(d).Code));
 }
 
-QString TfmConnectionTest::StoppedTimeText(const QString &Time, int Printed, int Lines)
+QString TfmConnectionTest::TimeText(quint32 Ms, int Printed, int Lines, bool Stopped, int Failure)
 {
-    return tr("%1 (прервано: напечатано строк %2 из %3)").arg(Time).arg(Printed).arg(Lines);
+    const QString time = QString::number(Ms);
+    if (Stopped)
+        return tr("%1 (прервано: напечатано строк %2 из %3)").arg(time).arg(Printed).arg(Lines);
+    if (Failure != 0)
+        return tr("%1 (ошибка %2: напечатано строк %3 из %4)").arg(time).arg(Failure).arg(Printed).arg(Lines);
+    return time;
 }
 
 } // namespace tessarin

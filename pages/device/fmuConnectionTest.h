@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -32,9 +33,11 @@ public:
     static double ErrorPercent(int ErrCount, int RepCount);
     static QStringList InfoTexts(int RepCount, int ErrCount, int Speed, double ErrRate, quint32 TimeLeft);
 
+    // The print test's time: the milliseconds, and for a test that ended early (stopped, or the code of the
+    // failure it ended with) the lines printed of all.
+    static QString TimeText(quint32 Ms, int Printed, int Lines, bool Stopped, int Failure);
+
 private:
-    // The print test's time when it was stopped: the milliseconds and the lines printed of all.
-    static QString StoppedTimeText(const QString &Time, int Printed, int Lines);
     // Ends a run: the loop stops after the command in progress.
     void FormClose();
     void btnStartClick();
@@ -73,6 +76,10 @@ private:
     quint32 FTickCount = 0;
     bool FStopOnError = false;
     std::atomic<bool> FStopFlag{false};
+    // Written by the worker, read once it has ended: the run ended because it was asked to stop; the last
+    // failure it met.
+    bool FStopTaken = false;
+    std::optional<TCallResult> FFailure;
     // The two check boxes the loop reads in every iteration, as the GUI thread last saw them.
     std::atomic<bool> FCheckFM{false};
     std::atomic<bool> FUseShortStatus{false};

@@ -177,7 +177,7 @@ void TfmDeviceStatus::btnEcrStatusClick()
     FLines.AddLine(tr("Время"), TimeToStr(d.Time()));
     FLines.AddLine(tr("Заводской номер"), GetSerialNumber(d.SerialNumber()));
     FLines.AddLine(tr("ИНН"), GetINN(d.INN()));
-    AddDeviceFlags(FLines, d, capFN, tr("Флаги") + tr("кассовой техники"));
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги кассовой техники"));
     if (!capFN) {
         FLines.AddSeparator();
         const int fmFlags = d.FMFlags();
@@ -249,7 +249,7 @@ void TfmDeviceStatus::btnShortEcrStatusClick()
     }
     if (capLastPrintResult)
         FLines.AddLine(tr("Результат последней печати"), QString::number(d.LastPrintResult()));
-    AddDeviceFlags(FLines, d, capFN, tr("Флаги") + tr("кассовой техники"));
+    AddDeviceFlags(FLines, d, capFN, tr("Флаги кассовой техники"));
     FLines.AddSeparator();
     FLines.ToTop();
 }

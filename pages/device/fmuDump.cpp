@@ -148,8 +148,7 @@ void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Short
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    const QString fileName =
-        Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"), QString(), TfmDump::tr("Все файлы (*)"));
+    const QString fileName = Prompts::SaveFileName(Owner, TfmDump::tr("Сохранить"));
     if (fileName.isEmpty())
         return;
     WriteFileData(fileName, Dump);
@@ -157,7 +156,7 @@ void SaveDumpToFile(QWidget *Owner, const QByteArray &Dump, const QString &Short
 
 void TfmDump::btnCompareClick()
 {
-    const QString fileName = Prompts::OpenFileName(this, tr("Выбрать эталонный файл"), QString(), tr("Все файлы (*)"));
+    const QString fileName = Prompts::OpenFileName(this, tr("Выбрать эталонный файл"));
     if (fileName.isEmpty())
         return;
     // A file of another length differs without being read (a reference may be large).

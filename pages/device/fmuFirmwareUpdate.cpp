@@ -135,7 +135,7 @@ void TfmFirmwareUpdate::btnCancelFirmwareUpdateClick()
 void TfmFirmwareUpdate::btnOpenFileClick()
 {
     const QString start = edtFileName->text().isEmpty() ? QStringLiteral("upd_app.bin") : edtFileName->text();
-    const QString file = Prompts::OpenFileName(this, QString(), start, QStringLiteral("*.bin (*.bin);;*.* (*)"));
+    const QString file = Prompts::OpenFileName(this, QString(), start, QStringLiteral("*.bin (*.bin)"));
     if (!file.isEmpty())
         edtFileName->setText(file);
 }

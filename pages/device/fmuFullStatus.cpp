@@ -303,7 +303,7 @@ QByteArray TfmFullStatus::ReportData() const
 void TfmFullStatus::btnSaveToFileClick()
 {
     const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(),
-                                                   tr("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+                                                   tr("Текстовые файлы (*.txt)"));
     if (fileName.isEmpty())
         return;
     WriteFileData(fileName, ReportData());

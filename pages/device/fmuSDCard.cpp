@@ -54,7 +54,7 @@ TfmSDCard::TfmSDCard(QWidget *AOwner) : TPage(AOwner)
 
 void TfmSDCard::ChooseAndWrite(int FileType)
 {
-    const QString file = Prompts::OpenFileName(this, QString(), QString(), QStringLiteral("*.bin (*.bin);;*.* (*)"));
+    const QString file = Prompts::OpenFileName(this, QString(), QString(), QStringLiteral("*.bin (*.bin)"));
     if (!file.isEmpty())
         WriteFile(file, FileType);
 }

@@ -191,7 +191,7 @@ void TfmTable::btnImportTablesClick()
 void TfmTable::btnOpenFileClick()
 {
     const QString fileName = Prompts::SaveFileName(this, tr("Имя файла"), edtFileName->text(),
-                                                   tr("CSV (*.csv);;Все файлы (*.*)"), QStringLiteral("csv"));
+                                                   tr("CSV (*.csv)"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         edtFileName->setText(fileName);
 }

@@ -465,8 +465,7 @@ void TfmFN::btnFNUpdateOKPKeysClick()
 void TfmFN::btnSaveAsClick()
 {
     const QString fileName = Prompts::SaveFileName(this, tr("Сохранить отчет"), QString(),
-                                                   tr("Текстовые файлы (*.txt)") + QStringLiteral(";;")
-                                                       + tr("Все файлы (*)"),
+                                                   tr("Текстовые файлы (*.txt)"),
                                                    QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;

@@ -334,7 +334,7 @@ void TfmFNArchive::btnSaveNotificationsClick()
     }
     const QString proposed = ProposedNotificationFileName(serial, archive.Items(0)->Number(),
                                                           archive.Items(archive.Count() - 1)->Number());
-    QString fileName = Prompts::SaveFileName(this, tr("Выгрузить уведомления"), proposed, tr("Все файлы (*)"),
+    QString fileName = Prompts::SaveFileName(this, tr("Выгрузить уведомления"), proposed, QString(),
                                              kNotificationSuffix);
     if (fileName.isEmpty())
         return;

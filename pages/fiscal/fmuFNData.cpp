@@ -284,7 +284,7 @@ void TfmFNData::btnSaveClick()
 {
     const QString fileName =
         Prompts::SaveFileName(this, tr("Сохранить в файл"), QStringLiteral("Doc") + edtDocumentNumber->text() + QStringLiteral(".hex"),
-                              tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
+                              tr("Hex files (*.hex)"));
     if (fileName.isEmpty())
         return;
     SaveTextFile(fileName, Memo->toPlainText());

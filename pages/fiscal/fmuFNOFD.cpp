@@ -266,7 +266,7 @@ void TfmFNOFD::btnPrintClick()
 void TfmFNOFD::btnSaveAsClick()
 {
     const QString fileName = Prompts::SaveFileName(this, tr("Сохранить"), QString(),
-                                                   tr("Текстовые файлы (*.txt)") + QStringLiteral(";;") + tr("Все файлы (*)"),
+                                                   tr("Текстовые файлы (*.txt)"),
                                                    QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;

@@ -169,7 +169,7 @@ void TfmFont::LoadFont(const QString &FileName)
 void TfmFont::btnLoadFontClick()
 {
     const QString fileName = Prompts::OpenFileName(this, tr("Загрузить шрифт"), QString(),
-                                                   tr("Файлы шрифтов (*.spf);;Все файлы (*.*)"));
+                                                   tr("Файлы шрифтов (*.spf)"));
     if (fileName.isEmpty())
         return;
     LoadFont(fileName);

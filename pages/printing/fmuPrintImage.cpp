@@ -196,8 +196,7 @@ QString PictureFileFilter()
     const auto formats = QImageReader::supportedImageFormats();
     for (const QByteArray &format : formats)
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QCoreApplication::translate("tessarin::TfmPrintImage", "Изображения (%1)").arg(patterns.join(QLatin1Char(' ')))
-           + QStringLiteral(";;") + QCoreApplication::translate("tessarin::TfmPrintImage", "Все файлы (*)");
+    return QCoreApplication::translate("tessarin::TfmPrintImage", "Изображения (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 // ---- the page -------------------------------------------------------------------------------------------

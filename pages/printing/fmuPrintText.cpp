@@ -219,7 +219,7 @@ void TfmPrintText::btnCloseNonFiscalDocumentClick()
 void TfmPrintText::btnOpenFileClick()
 {
     const QString fileName = Prompts::OpenFileName(this, tr("Открыть файл"), {},
-                                                   tr("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+                                                   tr("Текстовые файлы (*.txt)"));
     if (!fileName.isEmpty())
         LoadFromFile(fileName);
 }
@@ -227,7 +227,7 @@ void TfmPrintText::btnOpenFileClick()
 void TfmPrintText::btnSaveToFileClick()
 {
     const QString fileName = Prompts::SaveFileName(this, tr("Сохранить в файл"), {},
-                                                   tr("Текстовые файлы (*.txt);;Все файлы (*.*)"),
+                                                   tr("Текстовые файлы (*.txt)"),
                                                    QStringLiteral("txt"));
     if (!fileName.isEmpty())
         SaveToFile(fileName);

@@ -106,7 +106,7 @@ void TfmTestEncoding::btnPrintClick()
 void TfmTestEncoding::btnOpenClick()
 {
     const QString name = Prompts::OpenFileName(this, tr("Открыть файл"), QString(),
-                                                  tr("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+                                                  tr("Текстовые файлы (*.txt)"));
     if (name.isEmpty())
         return;
     const TTextFileContent content = DecodeTextFile(ReadFileData(name));
@@ -117,7 +117,7 @@ void TfmTestEncoding::btnOpenClick()
 void TfmTestEncoding::btnSaveClick()
 {
     const QString name = Prompts::SaveFileName(this, tr("Сохранить в файл"), QString(),
-                                                  tr("Текстовые файлы (*.txt);;Все файлы (*.*)"), QStringLiteral("txt"));
+                                                  tr("Текстовые файлы (*.txt)"), QStringLiteral("txt"));
     if (name.isEmpty())
         return;
     WriteFileData(name, EncodeTextFile(MemoTextLines(Memo).join(QLatin1Char('\n')), FFileFormat));

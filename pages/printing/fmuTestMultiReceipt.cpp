@@ -178,7 +178,9 @@ void TfmTestMultiReceipt::OnUpdatePage()
 
 void TfmTestMultiReceipt::UpdatePage()
 {
-    const qint64 ms = FState.StartTime.isValid() ? FState.StartTime.msecsTo(QDateTime::currentDateTime()) : 0;
+    // A run that goes on counts on; one that has ended shows the time it took, whenever the page is shown.
+    const QDateTime until = FState.EndTime.isValid() ? FState.EndTime : QDateTime::currentDateTime();
+    const qint64 ms = FState.StartTime.isValid() ? FState.StartTime.msecsTo(until) : 0;
     edtTimeLeft->setText(TimeToStr(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addMSecs(ms)));
     edtDayCount->setText(QString::number(FState.DayCount));
     edtRecCount->setText(QString::number(FState.RecCount));
@@ -251,6 +253,9 @@ void TfmTestMultiReceipt::btnStartClick()
     FStopFlag = false;
     bool finished = false;
     const auto end = qScopeGuard([this, &finished] {
+        // The run's end, once (a start refused leaves the last run's as it was).
+        if (!FState.EndTime.isValid())
+            FState.EndTime = QDateTime::currentDateTime();
         UpdatePage();
         if (finished || !FStopFlag)
             return;

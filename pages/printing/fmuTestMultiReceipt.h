@@ -62,6 +62,7 @@ struct TReceiptTestState
     int DayCount = 0;
     int RecCount = 0;
     QDateTime StartTime;
+    QDateTime EndTime; // invalid while the run goes on
 };
 
 // Where the random values come from: Next(n) gives 0 .. n-1, NextFloat() gives [0, 1). Seed() starts a run.

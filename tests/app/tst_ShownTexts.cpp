@@ -1,9 +1,11 @@
 // Texts a user reads on the pages of both programs, in both interface languages: captions that name fiscal
 // tags, page titles and instructions, an input error of a masked field (it names the field, never what was
-// typed), the conversion errors of what was typed and the errors of the formats library.
+// typed), the conversion errors of what was typed and the errors of the formats library, and the file
+// dialogs' filter of any file.
 #include "Exceptions.h"
 #include "InterfaceLanguage.h"
 #include "PageTestSupport.h"
+#include "Prompts.h"
 #include "fmuConnectDevice.h"
 #include "fmuFNData.h"
 #include "fmuOpenRegParamsJ4.h"
@@ -54,6 +56,14 @@ QString errorOf(const std::function<void()> &action)
         return e.message();
     }
     return {};
+}
+
+// The filter of any file, as a file dialog offers it after the page's kinds of files.
+QString anyFileFilter()
+{
+    TTestPrompts prompts;
+    Prompts::OpenFileName(nullptr, QStringLiteral("Открыть"), QString(), QStringLiteral("*.txt (*.txt)"));
+    return prompts.fileRequests.value(0).filter.section(QStringLiteral(";;"), 1);
 }
 
 } // namespace
@@ -110,6 +120,10 @@ private Q_SLOTS:
                    return control<QLabel>(&page, "lbl1")->text().section(QLatin1Char('\n'), 0, 0);
                })
             << "1. Подключите устройство к ПК" << "1. Connect the device to the computer";
+        QTest::newRow("any file, test bench") << "tessarin" << TTextReader(anyFileFilter) << "Все файлы (*)"
+                                              << "All files (*)";
+        QTest::newRow("any file, wizard") << "orvelle" << TTextReader(anyFileFilter) << "Все файлы (*)"
+                                          << "All files (*)";
     }
     void texts()
     {

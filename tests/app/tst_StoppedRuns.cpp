@@ -1,6 +1,6 @@
 // Every run of the test bench that a stop button ends, in one table: each is started on a slow register,
 // stopped after its first steps, and must then say in the status line that the user stopped it (a stopped run
-// never reads as finished; the endless loops, which only a stop ends, keep their last result) and show figures
+// never reads as finished; the print loop, which only a stop ends, keeps its last result) and show figures
 // that count what it did. The table is checked against the program
 // itself: every push button of every page of the group table is clicked, and each one during whose run a stop
 // button of its page is enabled must have its row, so a run added later cannot be left out.
@@ -160,15 +160,19 @@ struct StoppedRun
     int after;
     std::function<void(QWidget *page, SimDevice &dev)> setup;
     Figures figures;
-    // A run that goes on until it is stopped (a connection or print loop): the stop is its end, and the status
-    // panel keeps its last result (a failure the run met stays shown) instead of the stopped-run note.
+    // A run that goes on until it is stopped (the print loop): the stop is its end, and the status panel keeps
+    // its last result (a failure the run met stays shown) instead of the stopped-run note.
     bool endless = false;
 };
 
 const QList<StoppedRun> &Runs()
 {
     static const QList<StoppedRun> runs{
-        {"connection loop", &CreatePage<TfmConnectionTest>, "btnStart", "btnStop", "GetDeviceMetrics", 2, {}, {}, true},
+        {"connection loop", &CreatePage<TfmConnectionTest>, "btnStart", "btnStop", "GetDeviceMetrics", 2, {},
+         [](QWidget *page) {
+             const QString shown = control<QLabel>(page, "lblRepCount")->text();
+             return expect(shown == QString::number(calls("GetDeviceMetrics")), QStringLiteral("commands shown: ") + shown);
+         }},
         {"connection print test", &CreatePage<TfmConnectionTest>, "btnTestConnect", "btnStopTestConnect",
          "PrintString", 2, {}, [](QWidget *page) {
              const QString time = control<QLineEdit>(page, "edtTime")->text();

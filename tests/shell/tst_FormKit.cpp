@@ -186,8 +186,8 @@ private Q_SLOTS:
             return Prompts::StartPath(request);
         };
         const QString texts = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
-        const QString wizardTexts = QStringLiteral("*.txt (*.txt);;*.* (*)");
-        const QString templateFiles = QStringLiteral("*.xml (*.xml);;*.* (*)");
+        const QString wizardTexts = QStringLiteral("*.txt (*.txt);;Все файлы (*)");
+        const QString templateFiles = QStringLiteral("*.xml (*.xml);;Все файлы (*)");
         QCOMPARE(start(QString()), home.path());
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkpath(documents));
@@ -204,24 +204,24 @@ private Q_SLOTS:
         prompts.files = {templates + QStringLiteral("/ofd.xml"), reports + QStringLiteral("/fiscalization.txt"),
                          dumps + QStringLiteral("/dump"), QString(), home.filePath(QStringLiteral("work"))};
         // A template opened in the templates' folder (the page's own start) leaves the reports where they were.
-        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть шаблон"), templates + QLatin1Char('/'), templateFiles),
+        QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть шаблон"), templates + QLatin1Char('/'), QStringLiteral("*.xml (*.xml)")),
                  templates + QStringLiteral("/ofd.xml"));
         QCOMPARE(start(QStringLiteral("Fiscalization"), wizardTexts), documents + QStringLiteral("/Fiscalization"));
         QCOMPARE(start(QString(), templateFiles), templates);
         QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить отчет"), QStringLiteral("Fiscalization"),
-                                       wizardTexts, QStringLiteral("txt")),
+                                       QStringLiteral("*.txt (*.txt)"), QStringLiteral("txt")),
                  reports + QStringLiteral("/fiscalization.txt"));
         // Text files under another wording are the same kind.
         QCOMPARE(start(QStringLiteral("report.txt"), texts), reports + QStringLiteral("/report.txt"));
-        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), QStringLiteral("Все файлы (*)")),
-                 dumps + QStringLiteral("/dump"));
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить")), dumps + QStringLiteral("/dump"));
         QCOMPARE(start(QString()), dumps); // files of any name, as a dialog without a filter offers
         // Files of any name saved with a suffix of their own are a kind of their own.
         QCOMPARE(start(QString(), QStringLiteral("Все файлы (*)"), TFileDialogKind::Save, QStringLiteral("crpt2")), documents);
         QCOMPARE(start(QString(), texts), reports);
         QCOMPARE(start(QString(), templateFiles), templates);
         // A cancelled dialog changes nothing; a chosen folder is itself the last folder of the folder choosers.
-        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), texts), QString());
+        QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), QStringLiteral("Текстовые файлы (*.txt)")),
+                 QString());
         QCOMPARE(start(QString(), texts), reports);
         QCOMPARE(Prompts::ExistingDirectory(nullptr, QStringLiteral("Папка")), home.filePath(QStringLiteral("work")));
         QCOMPARE(start(QString(), QString(), TFileDialogKind::Directory), home.filePath(QStringLiteral("work")));
@@ -235,34 +235,81 @@ private Q_SLOTS:
         QCOMPARE(start(QString(), templateFiles), documents);
     }
 
-    // A name saved without a suffix gets the one suffix of the filter chosen (the first filter when the page
-    // asks for no choice), else the page's default suffix; a name with a suffix of its own keeps it, and a
-    // filter of any name or of several patterns adds nothing by itself.
+    // Every file dialog lists any file, a name without a dot too: the kinds of files the page names first, then
+    // "Все файлы (*)"; a save dialog whose chosen filter is the format written offers its formats only.
+    void fileDialogsListAnyFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("formatChosen");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("open, one kind") << int(TFileDialogKind::Open) << "Текстовые файлы (*.txt)" << false
+                                        << "Текстовые файлы (*.txt);;Все файлы (*)";
+        QTest::newRow("open many, no kind") << int(TFileDialogKind::OpenMany) << "" << false << "Все файлы (*)";
+        QTest::newRow("save, two kinds") << int(TFileDialogKind::Save) << "CSV (*.csv);;*.txt (*.txt)" << false
+                                         << "CSV (*.csv);;*.txt (*.txt);;Все файлы (*)";
+        QTest::newRow("save, no kind") << int(TFileDialogKind::Save) << "" << false << "Все файлы (*)";
+        QTest::newRow("save in a format") << int(TFileDialogKind::Save) << "Отчет (*.crpt);;Отчет (*.txt)" << true
+                                          << "Отчет (*.crpt);;Отчет (*.txt)";
+    }
+    void fileDialogsListAnyFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, given);
+        QFETCH(bool, formatChosen);
+        QFETCH(QString, offered);
+        TTestPrompts prompts;
+        QString format;
+        switch (TFileDialogKind(kind)) {
+        case TFileDialogKind::Open:
+            Prompts::OpenFileName(nullptr, QStringLiteral("Открыть"), QString(), given);
+            break;
+        case TFileDialogKind::OpenMany:
+            Prompts::OpenFileNames(nullptr, QStringLiteral("Открыть"), QString(), given);
+            break;
+        default:
+            Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), given, QString(),
+                                  formatChosen ? &format : nullptr);
+        }
+        QCOMPARE(prompts.fileRequests.size(), 1);
+        QCOMPARE(prompts.fileRequests.at(0).filter, offered);
+        bool listed = false;
+        static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)$"));
+        for (const QString &filter : offered.split(QStringLiteral(";;")))
+            listed = listed || QDir::match(patterns.match(filter).captured(1).split(QLatin1Char(' ')), QStringLiteral("nodot"));
+        QCOMPARE(listed, !formatChosen);
+    }
+
+    // A name saved without a suffix gets the one suffix of the filter the user chose (the first unless another
+    // was chosen), whether or not the page asks which one, else the page's default suffix; a name with a suffix
+    // of its own keeps it, and a filter of any name or of several patterns adds nothing by itself.
     void savedNameGetsTheFiltersSuffix_data()
     {
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("chosenFilter"); // "-": the page asks for no choice; "": the user keeps the first
+        QTest::addColumn<bool>("pageAsks");
+        QTest::addColumn<QString>("chosenFilter"); // "": the user keeps the first
         QTest::addColumn<QString>("defaultSuffix");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        const QString text = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)");
-        QTest::newRow("first filter") << text << "-" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
-        QTest::newRow("first filter kept") << text << "" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
-        QTest::newRow("own suffix kept") << text << "-" << "" << "/d/fs_empty.log" << "/d/fs_empty.log";
-        QTest::newRow("any name chosen") << text << "Все файлы (*.*)" << "" << "/d/fs_empty" << "/d/fs_empty";
-        QTest::newRow("any name, default") << text << "Все файлы (*.*)" << "csv" << "/d/fs_empty" << "/d/fs_empty.csv";
-        QTest::newRow("second filter") << QStringLiteral("Отчет (*.crpt);;Отчет (*.txt)") << "Отчет (*.txt)" << ""
+        const QString text = QStringLiteral("Текстовые файлы (*.txt)");
+        QTest::newRow("first filter") << text << false << "" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
+        QTest::newRow("first filter kept") << text << true << "" << "" << "/d/fs_empty" << "/d/fs_empty.txt";
+        QTest::newRow("own suffix kept") << text << false << "" << "" << "/d/fs_empty.log" << "/d/fs_empty.log";
+        QTest::newRow("any name chosen") << text << false << "Все файлы (*)" << "" << "/d/nodot" << "/d/nodot";
+        QTest::newRow("any name, default") << text << false << "Все файлы (*)" << "csv" << "/d/fs_empty" << "/d/fs_empty.csv";
+        QTest::newRow("second filter") << QStringLiteral("Отчет (*.crpt);;Отчет (*.txt)") << true << "Отчет (*.txt)" << ""
                                        << "/d/archive" << "/d/archive.txt";
-        QTest::newRow("filter over default") << QStringLiteral("CSV (*.csv);;Все файлы (*.*)") << "-" << "txt"
-                                             << "/d/tables" << "/d/tables.csv";
-        QTest::newRow("single any-name filter") << QStringLiteral("Все файлы(*.*)") << "-" << "" << "/d/dump" << "/d/dump";
-        QTest::newRow("two patterns") << QStringLiteral("Картинки (*.bmp *.png)") << "-" << "" << "/d/logo" << "/d/logo";
-        QTest::newRow("bare pattern") << QStringLiteral("*.xml") << "-" << "" << "/d/ofd" << "/d/ofd.xml";
-        QTest::newRow("dotted folder") << QStringLiteral("Текст (*.txt)") << "-" << "" << "/d.v2/fs" << "/d.v2/fs.txt";
+        QTest::newRow("filter over default") << QStringLiteral("CSV (*.csv)") << false << "" << "txt" << "/d/tables"
+                                             << "/d/tables.csv";
+        QTest::newRow("any name alone") << QString() << false << "" << "" << "/d/dump" << "/d/dump";
+        QTest::newRow("two patterns") << QStringLiteral("Картинки (*.bmp *.png)") << false << "" << "" << "/d/logo" << "/d/logo";
+        QTest::newRow("bare pattern") << QStringLiteral("*.xml") << false << "" << "" << "/d/ofd" << "/d/ofd.xml";
+        QTest::newRow("dotted folder") << QStringLiteral("Текст (*.txt)") << false << "" << "" << "/d.v2/fs" << "/d.v2/fs.txt";
     }
     void savedNameGetsTheFiltersSuffix()
     {
         QFETCH(QString, filter);
+        QFETCH(bool, pageAsks);
         QFETCH(QString, chosenFilter);
         QFETCH(QString, defaultSuffix);
         QFETCH(QString, typed);
@@ -271,10 +318,10 @@ private Q_SLOTS:
         TTestPrompts prompts;
         prompts.files = {typed};
         QString selected;
-        if (chosenFilter != QLatin1String("-") && !chosenFilter.isEmpty())
+        if (!chosenFilter.isEmpty())
             prompts.filters = {chosenFilter};
         QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), filter, defaultSuffix,
-                                       chosenFilter == QLatin1String("-") ? nullptr : &selected),
+                                       pageAsks ? &selected : nullptr),
                  saved);
         // An open dialog takes the name as it is.
         prompts.files = {typed};

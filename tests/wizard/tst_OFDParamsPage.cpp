@@ -408,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(prompts.log, QStringList{QStringLiteral("Save: Сохранить шаблон")});
         // A name typed without a suffix is saved as an XML template.
-        QCOMPARE(prompts.fileRequests.at(0).filter, QStringLiteral("*.xml (*.xml);;*.* (*)"));
+        QCOMPARE(prompts.fileRequests.at(0).filter, QStringLiteral("*.xml (*.xml);;Все файлы (*)"));
         QCOMPARE(prompts.fileRequests.at(0).defaultSuffix, QStringLiteral("xml"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));

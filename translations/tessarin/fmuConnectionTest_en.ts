@@ -78,5 +78,9 @@
         <source>%1 (прервано: напечатано строк %2 из %3)</source>
         <translation>%1 (stopped: %2 of %3 lines printed)</translation>
     </message>
+    <message>
+        <source>%1 (ошибка %2: напечатано строк %3 из %4)</source>
+        <translation>%1 (error %2: %3 of %4 lines printed)</translation>
+    </message>
 </context>
 </TS>

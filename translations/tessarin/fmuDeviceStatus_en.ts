@@ -88,14 +88,6 @@
         <translation> Mode: </translation>
     </message>
     <message>
-        <source>Флаги</source>
-        <translation>Flags</translation>
-    </message>
-    <message>
-        <source>кассовой техники</source>
-        <translation> of the register</translation>
-    </message>
-    <message>
         <source>Занят</source>
         <translation>Busy</translation>
     </message>
@@ -378,6 +370,10 @@
     <message>
         <source>Прервать</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Флаги кассовой техники</source>
+        <translation>Flags of the register</translation>
     </message>
 </context>
 </TS>

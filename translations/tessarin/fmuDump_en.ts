@@ -31,9 +31,5 @@
         <source>Сохранить неполный дамп?</source>
         <translation>Save the incomplete dump?</translation>
     </message>
-    <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
-    </message>
 </context>
 </TS>

@@ -84,10 +84,6 @@
         <translation>Export the notifications</translation>
     </message>
     <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>Уведомление %1 не выгружено: %2</source>
         <translation>Notification %1 was not exported: %2</translation>
     </message>

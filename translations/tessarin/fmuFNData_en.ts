@@ -168,10 +168,6 @@
         <translation>Hex files (*.hex)</translation>
     </message>
     <message>
-        <source>Все файлы (*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
-    <message>
         <source>Не удалось запросить статус ФН: (%1) %2</source>
         <translation>Could not read the FN status: (%1) %2</translation>
     </message>

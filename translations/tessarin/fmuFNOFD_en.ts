@@ -251,9 +251,5 @@
         <source>Текстовые файлы (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
-    <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
-    </message>
 </context>
 </TS>

@@ -372,10 +372,6 @@
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>Тип фиск. документа</source>
         <translation>Fiscal document type</translation>
     </message>

@@ -88,8 +88,8 @@
         <translation>Load font</translation>
     </message>
     <message>
-        <source>Файлы шрифтов (*.spf);;Все файлы (*.*)</source>
-        <translation>Font files (*.spf);;All files (*.*)</translation>
+        <source>Файлы шрифтов (*.spf)</source>
+        <translation>Font files (*.spf)</translation>
     </message>
 </context>
 </TS>

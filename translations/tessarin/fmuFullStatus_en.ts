@@ -236,8 +236,8 @@
         <translation> OPERATION REGISTERS:</translation>
     </message>
     <message>
-        <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
-        <translation>Text files (*.txt);;All files (*.*)</translation>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -105,9 +105,5 @@
         <source>Изображения (%1)</source>
         <translation>Pictures (%1)</translation>
     </message>
-    <message>
-        <source>Все файлы (*)</source>
-        <translation>All files (*)</translation>
-    </message>
 </context>
 </TS>

@@ -92,10 +92,6 @@
         <translation>Line count:</translation>
     </message>
     <message>
-        <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
-        <translation>Text files (*.txt);;All files (*.*)</translation>
-    </message>
-    <message>
         <source>Мой дядя самых честных правил,</source>
         <translation>My uncle, man of honest principles,</translation>
     </message>
@@ -150,6 +146,10 @@
     <message>
         <source>Когда же черт возьмет тебя!</source>
         <translation>When will the devil take you!</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
 </context>
 </TS>

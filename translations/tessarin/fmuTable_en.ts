@@ -108,8 +108,8 @@
         <translation>File name</translation>
     </message>
     <message>
-        <source>CSV (*.csv);;Все файлы (*.*)</source>
-        <translation>CSV (*.csv);;All files (*.*)</translation>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -56,16 +56,16 @@
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
-        <translation>Text files (*.txt);;All files (*.*)</translation>
-    </message>
-    <message>
         <source>Сохранить в файл</source>
         <translation>Save to file</translation>
     </message>
     <message>
         <source>Нет текста для печати: поле &quot;Текст&quot; пусто</source>
         <translation>Nothing to print: the field &quot;Text&quot; is empty</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Работа на странице &quot;%1&quot; прервана пользователем</source>
         <translation>The work on the page &quot;%1&quot; was stopped by the user</translation>
     </message>
+    <message>
+        <source>(%1) %2; работа на странице &quot;%3&quot; прервана пользователем</source>
+        <translation>(%1) %2; the work on the page &quot;%3&quot; was stopped by the user</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::TPage</name>

@@ -19,7 +19,7 @@ int GetINNCheckDigit(int n, const QString &text);
 bool IsValidINN(const QString &text);
 
 // The file dialogs' filter for the text files the wizard saves and opens.
-inline const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
+inline const QString TextFileFilter = QStringLiteral("*.txt (*.txt)");
 
 // A sender e-mail as the pages accept it: an "@" after the first character and not as the last one.
 bool IsValidSenderEmail(const QString &email);

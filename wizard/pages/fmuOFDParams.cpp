@@ -354,7 +354,7 @@ void TfmOFDParams::SaveTemplate(const QString &fileName)
 void TfmOFDParams::btnOpenFileClick()
 {
     const QString fileName = tessarin::Prompts::OpenFileName(this, tr("Открыть шаблон"), TemplateFolder() + QLatin1Char('/'),
-                                                             QStringLiteral("*.xml (*.xml);;*.* (*)"));
+                                                             QStringLiteral("*.xml (*.xml)"));
     if (!fileName.isEmpty())
         LoadTemplate(fileName);
 }
@@ -364,7 +364,7 @@ void TfmOFDParams::btnSaveFileClick()
     const QString folder = TemplateFolder();
     QDir().mkpath(folder);
     const QString fileName = tessarin::Prompts::SaveFileName(this, tr("Сохранить шаблон"), folder + QLatin1Char('/'),
-                                                             QStringLiteral("*.xml (*.xml);;*.* (*)"), QStringLiteral("xml"));
+                                                             QStringLiteral("*.xml (*.xml)"), QStringLiteral("xml"));
     if (!fileName.isEmpty())
         SaveTemplate(fileName);
 }

@@ -1,6 +1,7 @@
 // The connection test page: the status loop on its worker (the command chosen from the boxes in every
-// iteration, the counters, stop on error, the disconnect at the end), the print test beside a running loop
-// without the two sharing the driver in the middle of a sequence, and a page freed mid-run.
+// iteration, the counters, stop on error, the disconnect at the end, a stop that says so and names the last
+// failure the loop met), the print test beside a running loop without the two sharing the driver in the middle
+// of a sequence, a print test that ended early saying how, and a page freed mid-run.
 #include "NotifyThread.h"
 #include "PageTestSupport.h"
 #include "GroupTable.h"
@@ -78,8 +79,8 @@ private Q_SLOTS:
         const QStringList m = methods();
         QCOMPARE(count(m, command), int(m.size()) - 1);
         QVERIFY(!Driver().Connected());
-        // The labels keep the last tick's values: at most the commands sent.
-        QVERIFY(label("lblRepCount").toInt() <= count(m, command));
+        // The labels show what the run did, to its last command.
+        QCOMPARE(label("lblRepCount").toInt(), count(m, command));
         // The run is over once its buttons are back: the driver object can be let go at once.
         QVERIFY(TNotifyThread::RunningCount() == 0);
         FreeDriver();
@@ -137,6 +138,7 @@ private Q_SLOTS:
         Driver().injectResult(Method::GetDeviceMetrics, 0x50, -1);
         control<QCheckBox>(page.get(), "chbStopOnError")->setChecked(true);
         StatusPanel panel;
+        StatusNotes status;
         click(page.get(), "btnStart");
         waitForEnd();
         const QStringList m = methods();
@@ -144,6 +146,8 @@ private Q_SLOTS:
         QVERIFY(count(m, "GetDeviceMetrics") >= 1);
         QCOMPARE(panel.stops, 1);
         QVERIFY2(panel.result.startsWith("(80) "), qPrintable(panel.result));
+        QVERIFY(status.notes.isEmpty()); // ended by its failure, not stopped
+        QCOMPARE(label("lblErrCount"), QString::number(count(m, "GetDeviceMetrics")));
         QVERIFY(control<QCheckBox>(page.get(), "chbStopOnError")->isEnabled());
         // A second run starts its counters at 0.
         Driver().clearFaults();
@@ -160,6 +164,50 @@ private Q_SLOTS:
         QVERIFY(page->Running());
         click(page.get(), "btnStop");
         waitForEnd();
+    }
+
+    // "Прервать" ends the loop: the status line says it was stopped, after the last failure the run met (as the
+    // status panel shows a result), also when later commands went through; a run that met none says it was
+    // stopped, as every stopped run does.
+    void loopStopped_data()
+    {
+        QTest::addColumn<QList<int>>("codes"); // the first commands' results, then every command goes through
+        QTest::addColumn<QString>("failure");  // the failure's code shown, "" for none
+        QTest::addColumn<int>("errors");
+        QTest::newRow("no failure") << QList<int>{} << "" << 0;
+        QTest::newRow("failures, then success") << QList<int>{0, 0x50, 0, 0x45, 0, 0} << "(69) " << 2;
+    }
+    void loopStopped()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QString, failure);
+        QFETCH(int, errors);
+        Driver().injectSequence(Method::GetDeviceMetrics, codes);
+        StatusNotes status;
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(count(methods(), "GetDeviceMetrics") > codes.size(), 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        QCOMPARE(status.notes.size(), 1);
+        const QString note = status.notes.first();
+        if (failure.isEmpty()) {
+            QCOMPARE(note, QStringLiteral("Работа на странице \"Проверка связи\" прервана пользователем"));
+        } else {
+            const QString stopped = QStringLiteral("; работа на странице \"Проверка связи\" прервана пользователем");
+            QVERIFY2(note.startsWith(failure) && note.endsWith(stopped) && note.size() > failure.size() + stopped.size(),
+                     qPrintable(note));
+        }
+        QCOMPARE(label("lblErrCount"), QString::number(errors));
+        QCOMPARE(label("lblRepCount"), QString::number(count(methods(), "GetDeviceMetrics")));
+
+        // The next run meets no failure: its stop names none.
+        Driver().clearJournal();
+        status.notes.clear();
+        click(page.get(), "btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(count(methods(), "GetDeviceMetrics") > 1, 5000);
+        click(page.get(), "btnStop");
+        waitForEnd();
+        QCOMPARE(status.notes, QStringList{QStringLiteral("Работа на странице \"Проверка связи\" прервана пользователем")});
     }
 
     // The driver component failing on the worker ends the run as a stop does (the connection closed, the
@@ -211,16 +259,36 @@ private Q_SLOTS:
         QCOMPARE(panel.result, "(0) Ошибок нет");
     }
 
-    // Printing that fails at once still cuts and shows the time; the panel shows the print's failure, not
-    // the cut's success.
+    // A print that fails ends the test, which still cuts: the time says the test failed with the failure's code
+    // and counts the lines printed; the panel shows the failure, not the cut's success. A cut that fails after
+    // the lines is the test's failure too.
+    void printTestFailing_data()
+    {
+        QTest::addColumn<QList<int>>("prints"); // the results of the first prints
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("first line") << QList<int>{0x73} << 0 << 0;
+        QTest::newRow("fourth line") << QList<int>{0, 0, 0, 0x73} << 0 << 3;
+        QTest::newRow("the cut") << QList<int>{} << 0x73 << 100;
+    }
     void printTestFailing()
     {
-        Driver().injectResult(Method::PrintString, 0x73);
+        QFETCH(QList<int>, prints);
+        QFETCH(int, cut);
+        QFETCH(int, printed);
+        Driver().injectSequence(Method::PrintString, prints);
+        if (cut != 0)
+            Driver().injectResult(Method::CutCheck, cut);
         StatusPanel panel;
+        StatusNotes status;
         click(page.get(), "btnTestConnect");
-        QCOMPARE(methods(), (QStringList{"PrintString", "CutCheck"}));
-        QVERIFY(!control<QLineEdit>(page.get(), "edtTime")->text().isEmpty());
+        QCOMPARE(methods(), QStringList(printed + (cut != 0 ? 0 : 1), "PrintString") << "CutCheck");
+        const QString time = control<QLineEdit>(page.get(), "edtTime")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ \\(ошибка 115: напечатано строк %1 из 100\\)$").arg(printed))
+                     .match(time).hasMatch(),
+                 qPrintable(time));
         QCOMPARE(panel.result, "(115) Команда не поддерживается в данном режиме");
+        QVERIFY(status.notes.isEmpty());
         QVERIFY(!button("btnStop")->isEnabled());
         QVERIFY(button("btnStart")->isEnabled());
     }

@@ -61,7 +61,7 @@ QStringList flagsBlock(bool capFN)
 {
     TDriver &d = Driver();
     QStringList l;
-    l << separator() << l26("Флагикассовой техники", QStringLiteral("%1h, %2").arg(hex(d.ECRFlags(), 4)).arg(d.ECRFlags()))
+    l << separator() << l26("Флаги кассовой техники", QStringLiteral("%1h, %2").arg(hex(d.ECRFlags(), 4)).arg(d.ECRFlags()))
       << separator();
     l << b33("Увеличенная точность количества", d.QuantityPointPosition())
       << b33("Бумага на выходе из накопителя", d.PresenterOut()) << b33("Бумага на входе в накопитель", d.PresenterIn());
@@ -194,7 +194,7 @@ private Q_SLOTS:
         dev->sensorFlags = 1 << bit;
         click(page.get(), "btnShortEcrStatus");
         const QStringList lines = memoLines(page.get());
-        QVERIFY(lines.contains(l26("Флагикассовой техники", QStringLiteral("%1h, %2").arg(hex(1 << bit, 4)).arg(1 << bit))));
+        QVERIFY(lines.contains(l26("Флаги кассовой техники", QStringLiteral("%1h, %2").arg(hex(1 << bit, 4)).arg(1 << bit))));
         QCOMPARE(lines.filter(QStringLiteral("[да]")), QStringList{b33(row, true)});
         QCOMPARE(lines.filter(QStringLiteral("[нет]")).size(), 15);
     }

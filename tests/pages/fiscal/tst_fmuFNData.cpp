@@ -334,7 +334,7 @@ private Q_SLOTS:
         control<QPlainTextEdit>(page.get(), "Memo")->setPlainText(QStringLiteral("01 02\n03"));
         click(page.get(), "btnSave");
         QCOMPARE(prompts.proposed, QStringLiteral("Doc15.hex"));
-        QCOMPARE(prompts.filter, QStringLiteral("Hex files (*.hex);;Все файлы (*.*)"));
+        QCOMPARE(prompts.filter, QStringLiteral("Hex files (*.hex);;Все файлы (*)"));
         QFile file(dir.filePath(QStringLiteral("out.hex")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("01 02\n03\n"));

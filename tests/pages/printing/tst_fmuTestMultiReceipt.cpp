@@ -282,6 +282,40 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(page.get(), "btnStart")->isEnabled());
     }
 
+    // "Прошло" counts on while a run goes on; once the run has ended, stopped or finished, it shows the time the
+    // run took whenever the page is shown again.
+    void elapsedOfAnEndedRun()
+    {
+        auto *elapsed = control<QLineEdit>(page.get(), "edtTimeLeft");
+        const QString none = TimeToStr(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        const auto shownAgainLater = [this, elapsed] {
+            const QString took = elapsed->text();
+            QTest::qWait(1100);
+            page->UpdatePage();
+            return took == elapsed->text() ? QString() : took + QStringLiteral(" became ") + elapsed->text();
+        };
+        page->show();
+        spin("seReceiptCount", 100000);
+        dev->internals.latencyUs = 10000;
+        QString running;
+        QTimer::singleShot(1500, page.get(), [this, elapsed, &running] {
+            page->UpdatePage();
+            running = elapsed->text();
+            click(page.get(), "btnStop");
+        });
+        click(page.get(), "btnStart");
+        dev->internals.latencyUs = 0;
+        QVERIFY2(!running.isEmpty() && running != none, qPrintable(running));
+        QString changed = shownAgainLater();
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+
+        spin("seReceiptCount", 1);
+        click(page.get(), "btnStart");
+        QCOMPARE(control<QLineEdit>(page.get(), "edtRecCount")->text(), QStringLiteral("1"));
+        changed = shownAgainLater();
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    }
+
     // "Прервать" between two receipts: the run ends there and opens no further receipt (nothing to cancel).
     void stopBetweenReceipts()
     {
