@@ -220,9 +220,13 @@ public:
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 
     // Device tables: values by (table, row, field); the model's defaults where nothing was written, and the
-    // register's own identity and registration in the fields that show them (FieldDef::holds).
+    // register's own identity and registration in the fields that show them (FieldDef::holds), whatever was
+    // written there: setTableValue keeps nothing over them.
     QVariant tableValue(int table, int row, int field) const;
     void setTableValue(int table, int row, int field, const QVariant &value);
+    // Whether a table write from outside the register (the table command, an import of all tables) may put
+    // the value in the field: 0, or the register's code. Every such write asks before it writes.
+    int tableWriteCode(int table, int field, const QVariant &value) const;
     // Back to the defaults: what was written is forgotten; the identity fields show the register's own.
     void resetTable(int table);
     struct TableCell
@@ -237,6 +241,8 @@ public:
     int operatorForPassword(int password) const;
 
 private:
+    const FieldDef *fieldDef(int table, int field) const;
+    QVariant heldValue(Holds what) const;
     QHash<quint64, QVariant> m_tableValues;
 };
 

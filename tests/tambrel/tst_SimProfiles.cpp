@@ -90,6 +90,25 @@ std::shared_ptr<SimDevice> richRegister()
     return d;
 }
 
+// The register's identity (serial number, INN, registration number, storage number) as its fiscal-storage
+// table shows it, then as its status and storage tell it.
+std::pair<QStringList, QStringList> tablesAndStatus()
+{
+    TQuorin drv(TQuorin::simulatorClassId());
+    QStringList tables, status;
+    for (int field = 1; field <= 4; ++field) {
+        drv.setTableNumber(18);
+        drv.setRowNumber(1);
+        drv.setFieldNumber(field);
+        tables << (drv.ReadTable() == 0 ? drv.ValueOfFieldString().trimmed() : QStringLiteral("?"));
+    }
+    status << (drv.GetECRStatus() == 0 ? drv.SerialNumber() : QStringLiteral("?"))
+           << (drv.GetECRStatus() == 0 ? drv.INN() : QStringLiteral("?"))
+           << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
+           << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
+    return {tables, status};
+}
+
 // What tells registers apart in a state file: serial numbers, storage state and firmware version.
 QString identity(const SimDevice &d)
 {
@@ -329,22 +348,7 @@ private Q_SLOTS:
         QFETCH(int, method);
         const ProfileIdentity &id = profileIdentity();
         const QStringList expected{id.serialNumber, id.inn, id.registrationNumber, id.fnSerial};
-        // The four fields of the storage's table, then the same four as the register's status tells them.
-        const auto identity = [] {
-            TQuorin drv(TQuorin::simulatorClassId());
-            QStringList tables, status;
-            for (int field = 1; field <= 4; ++field) {
-                drv.setTableNumber(18);
-                drv.setRowNumber(1);
-                drv.setFieldNumber(field);
-                tables << (drv.ReadTable() == 0 ? drv.ValueOfFieldString().trimmed() : QStringLiteral("?"));
-            }
-            status << (drv.GetECRStatus() == 0 ? drv.SerialNumber() : QStringLiteral("?"))
-                   << (drv.GetECRStatus() == 0 ? drv.INN() : QStringLiteral("?"))
-                   << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
-                   << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
-            return std::pair{tables, status};
-        };
+        const auto identity = &tablesAndStatus;
         TestEnvironment::startRegister(name(kRegistered), stateFile());
         {
             TQuorin drv(TQuorin::simulatorClassId());
@@ -360,6 +364,80 @@ private Q_SLOTS:
         QVERIFY(SimWorld::instance().lastStart().profile.isEmpty()); // from the saved state
         QCOMPARE(identity().first, expected);
         QCOMPARE(identity().second, expected);
+    }
+
+    // The identity has one source: no road that writes the tables (the table command of the pages and of
+    // the driver's table dialog, a file of all tables, a state file of an earlier version that held such a
+    // write) makes the table show another than the status, now or at the next start. A write of a different
+    // value is refused with the code of a field the register does not let write, and changes nothing else;
+    // one of the value shown changes nothing.
+    void identityHasOneSource_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("table command") << QStringLiteral("write");
+        QTest::newRow("table command, the value shown") << QStringLiteral("same");
+        QTest::newRow("file of all tables") << QStringLiteral("import");
+        QTest::newRow("state file of an earlier version") << QStringLiteral("state");
+    }
+    void identityHasOneSource()
+    {
+        QFETCH(QString, road);
+        const ProfileIdentity &id = profileIdentity();
+        const QStringList expected{id.serialNumber, id.inn, id.registrationNumber, id.fnSerial};
+        // A value of each field's kind that none of the register's is.
+        const QStringList others{QStringLiteral("0099887766554433"), QStringLiteral("1234567890"),
+                                 QStringLiteral("0000111122223333"), QStringLiteral("9999000011112222")};
+        TestEnvironment::startRegister(name(kRegistered), stateFile());
+        const QString cliche = table18(*SimWorld::instance().defaultDevice(), 7);
+        if (road == QLatin1String("write") || road == QLatin1String("same")) {
+            TQuorin drv(TQuorin::simulatorClassId());
+            for (int field = 1; field <= 4; ++field) {
+                drv.setTableNumber(18);
+                drv.setRowNumber(1);
+                drv.setFieldNumber(field);
+                drv.setValueOfFieldString(road == QLatin1String("same") ? expected.at(field - 1) : others.at(field - 1));
+                QCOMPARE(drv.WriteTable(), road == QLatin1String("same") ? 0 : 0x5E);
+            }
+        } else if (road == QLatin1String("import")) {
+            // All tables to a file and back, the file holding another INN and another user: refused whole.
+            const QString tables = m_dir.filePath(QStringLiteral("tables.csv"));
+            TQuorin drv(TQuorin::simulatorClassId());
+            drv.setFileName(tables);
+            QCOMPARE(drv.ExportTables(), 0);
+            QCOMPARE(drv.ImportTables(), 0); // as exported: taken
+            QFile f(tables);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(QStringLiteral("18;1;7;\"ООО Другое\"\r\n18;1;2;\"%1\"\r\n").arg(others.at(1)).toLocal8Bit());
+            f.close();
+            QCOMPARE(drv.ImportTables(), 0x5E);
+            QCOMPARE(table18(*SimWorld::instance().defaultDevice(), 7), cliche);
+        } else {
+            // A state written while a table write could still change those fields: the register's own identity
+            // is what it starts with, its settings beside them are kept.
+            QJsonObject root = QJsonDocument::fromJson(stateToJson(*SimWorld::instance().defaultDevice())).object();
+            QJsonArray cells = root.value(QStringLiteral("tables")).toArray();
+            for (int field = 1; field <= 4; ++field)
+                cells.append(QJsonArray{18, 1, field, others.at(field - 1)});
+            cells.append(QJsonArray{18, 1, 8, QStringLiteral("Кассир Восемь")});
+            root.insert(QStringLiteral("tables"), cells);
+            QFile f(stateFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QJsonDocument(root).toJson());
+            f.close();
+            QVERIFY(TestEnvironment::startRegister(QString(), stateFile()).profile.isEmpty());
+            QCOMPARE(table18(*SimWorld::instance().defaultDevice(), 8), QStringLiteral("Кассир Восемь"));
+        }
+        QCOMPARE(tablesAndStatus().first, expected);
+        QCOMPARE(tablesAndStatus().second, expected);
+        QVERIFY(SimWorld::instance().saveState());
+        {
+            QFile saved(stateFile());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(!saved.readAll().contains(others.at(1).toLatin1()));
+        }
+        TestEnvironment::startRegister(QString(), stateFile());
+        QCOMPARE(tablesAndStatus().first, expected);
+        QCOMPARE(tablesAndStatus().second, expected);
     }
 
     void unknownProfileIsNone()
@@ -828,6 +906,7 @@ private Q_SLOTS:
             QCOMPARE(aside.readAll(), saved);
         }
     }
+
 };
 
 int main(int argc, char *argv[])
