@@ -152,9 +152,15 @@ SimWorld &SimWorld::instance()
 }
 
 SimWorld::SimWorld()
+    : m_keeper(std::make_unique<StateKeeper>([this] { writeState(true, nullptr); }, [this] { prepareState(); }))
 {
     placeDefault();
     DriverStore::instance().reset();
+}
+
+SimWorld::~SimWorld()
+{
+    m_keeper->stop();
 }
 
 void SimWorld::placeDefault()
@@ -173,9 +179,13 @@ void SimWorld::placeDefault()
 
 void SimWorld::reset()
 {
-    placeDefault();
     {
-        // A world set back (by a test) is no program's register: it starts from no profile, is kept nowhere.
+        // A world set back (by a test) is no program's register: it starts from no profile, is kept nowhere
+        // (a write under way ends first; one waiting is not made).
+        std::lock_guard saveLock(m_saveMutex);
+        m_keeping = false;
+        m_keeper->cancel();
+        placeDefault();
         std::lock_guard lock(m_mutex);
         m_started = true;
         m_stateFile.clear();

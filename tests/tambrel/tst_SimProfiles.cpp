@@ -3,6 +3,7 @@
 // was; a damaged file falls back to the profile, reported once), and starting again from a profile in the
 // driver's properties dialog; a program's own start of its register (the environment, the profile chosen in
 // the properties, the save at the program's end, the damaged file's message box) in a process of its own.
+#include "ProgramEnd.h"
 #include "RNMUtil.h"
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
@@ -29,6 +30,8 @@
 #include <QTextStream>
 
 #include <functional>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -155,6 +158,28 @@ int programStart(int argc, char **argv)
     std::lock_guard lock(device->mutex);
     device->clockOffsetMs = 4321;
     return 0;
+}
+
+// A program that runs until it is ended (kProgramRun): as the programs start, on a register new from the
+// factory; it holds a driver object while it runs, writes the serial number "123" as Orvelle's serial page
+// does, prints the command's result and waits in its event loop. Ended by a signal the programs end on, it
+// prints how its event loop ended once the driver object is freed.
+const char *const kProgramRun = "--program-run";
+
+int programRun(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tessarin::EndOnTerminationSignals();
+    TQuorin::setDefaultRegisterProfile(QString::fromLatin1(kFactoryNew));
+    int code = -1;
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.setSerialNumber(QStringLiteral("123"));
+        printLine(QStringLiteral("serial=%1").arg(drv.SetSerialNumber()));
+        code = app.exec();
+    }
+    printLine(QStringLiteral("ended=%1").arg(code));
+    return code;
 }
 
 } // namespace
@@ -473,6 +498,57 @@ private Q_SLOTS:
         QCOMPARE(r.marking.notifications.size(), 1);
         QCOMPARE(r.marking.notifications.first().data, d->marking.notifications.first().data);
         QCOMPARE(r.marking.nextNotification, d->marking.nextNotification);
+    }
+
+    // The text the writer keeps making as the register changes is the text made afresh, after every kind of
+    // change: a document added (also past a run of documents whose text is kept together), one sent in the
+    // middle of the storage, a setting, a storage replaced by a smaller one; a take with nothing changed says
+    // so. Its text of every value reads back (quotes, backslashes, control characters, Cyrillic).
+    void stateTextFollowsEveryChange()
+    {
+        const auto d = richRegister();
+        StateText kept;
+        QVERIFY(kept.take(*d));
+        QCOMPARE(kept.json(), stateToJson(*d));
+        QVERIFY(!kept.take(*d));
+        const QString odd = QStringLiteral("«Кавычки» \"q\" \\ \t\x01 конец");
+        const std::function<void(SimDevice &)> changes[] = {
+            [](SimDevice &r) {
+                FNDocument doc = r.fn.documents.last();
+                for (int i = 0; i < 70; ++i) {
+                    doc.number = r.fn.lastDocumentNumber() + 1;
+                    doc.sentToOFD = false;
+                    r.fn.documents.append(doc);
+                }
+            },
+            [](SimDevice &r) { r.fn.documents[2].sentToOFD = false; },
+            [](SimDevice &r) { r.fn.documents[80].sentToOFD = true; r.fn.documents.last().sentToOFD = true; },
+            [&odd](SimDevice &r) { r.setTableValue(4, 2, 1, odd); },
+            [](SimDevice &r) { r.cashInDrawer = Currency::fromRaw(987654321); },
+            [](SimDevice &r) {
+                FNState fresh;
+                fresh.documents = r.fn.documents.mid(0, 5);
+                fresh.documents[4].number = 1000;
+                r.fn = fresh;
+            },
+        };
+        for (const auto &change : changes) {
+            change(*d);
+            QVERIFY(kept.take(*d));
+            QCOMPARE(kept.json(), stateToJson(*d));
+            QVERIFY(!kept.take(*d));
+        }
+        // Made ahead from the documents, then taken: the same text.
+        StateText prepared;
+        prepared.prepare(d->fn.documents);
+        QVERIFY(prepared.take(*d));
+        QCOMPARE(prepared.json(), stateToJson(*d));
+        const StateRead read = stateFromJson(kept.json());
+        QVERIFY2(read.device, qPrintable(read.error));
+        QCOMPARE(read.device->tableValue(4, 2, 1).toString(), odd);
+        QCOMPARE(read.device->fn.documents.size(), 5);
+        QCOMPARE(read.device->fn.documents.last().number, 1000u);
+        QCOMPARE(read.device->cashInDrawer, Currency::fromRaw(987654321));
     }
 
     // Every way a file can be wrong is refused whole, with the place of the fault.
@@ -907,12 +983,73 @@ private Q_SLOTS:
         }
     }
 
+    // A change survives however a running program ends, once the command that made it has returned: the
+    // signals a session's end and Ctrl+C send end the program as its window's close does (its event loop
+    // ends, the state is written), and a SIGKILL after the writer has written it loses nothing, the file
+    // whole. Kept nowhere ("off"), nothing is written.
+    void runningProgramKeepsEveryChange_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("SIGKILL") << int(SIGKILL) << true;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGTERM, kept nowhere") << int(SIGTERM) << false;
+    }
+    void runningProgramKeepsEveryChange()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("data/KORVANA/Quorin/simulated-register.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("TAMBREL_SIM_PROFILE"));
+        env.remove(QStringLiteral("TAMBREL_SIM_STATE"));
+        if (!kept)
+            env.insert(QStringLiteral("TAMBREL_SIM_STATE"), QStringLiteral("off"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        QByteArray output;
+        connect(&child, &QProcess::readyReadStandardOutput, this, [&] { output += child.readAllStandardOutput(); });
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgramRun)});
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("serial=0\n"), 30000);
+        const auto serialInFile = [&file] {
+            const StateRead read = loadStateFile(file);
+            return read.device ? read.device->serialNumber : QString();
+        };
+        if (signal == SIGKILL) {
+            // Written by the running program, with no end of it.
+            QTRY_COMPARE_WITH_TIMEOUT(serialInFile(), QStringLiteral("123"), 30000);
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+        } else {
+            QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+            QVERIFY(child.waitForFinished(30000));
+            output += child.readAllStandardOutput();
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+            QVERIFY2(output.contains("ended=0\n"), output.constData());
+        }
+        if (!kept) {
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data/KORVANA/Quorin"))));
+            return;
+        }
+        // The next start finds the register as the command left it.
+        QVERIFY(TestEnvironment::startRegister(QString(), file).profile.isEmpty());
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.ReadSerialNumber(), 0);
+        QCOMPARE(drv.SerialNumber(), QStringLiteral("123"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], kProgramStart) == 0)
         return programStart(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kProgramRun) == 0)
+        return programRun(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_SimProfiles test;
