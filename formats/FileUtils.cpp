@@ -34,10 +34,18 @@ QByteArray ReadFileData(const QString &fileName)
 
 void WriteFileData(const QString &fileName, const QByteArray &data)
 {
+    WriteFileParts(fileName, {data});
+}
+
+void WriteFileParts(const QString &fileName, const QList<QByteArray> &parts)
+{
     QSaveFile file(fileName);
     // Unbuffered: a short write shows in write()'s count (a buffered one may be lost when the buffer is
     // flushed at commit, which then reports success over a cut-off file).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size() || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype i = 0; written && i < parts.size(); ++i)
+        written = file.write(parts.at(i)) == parts.at(i).size();
+    if (!written || !file.commit())
         throw Exception(QCoreApplication::translate("FileUtils", "Не удалось записать файл \"%1\": %2")
                             .arg(fileName, file.errorString()));
 }

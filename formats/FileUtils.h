@@ -3,6 +3,7 @@
 // SaveTextFile), whole or not at all.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QIODevice;
@@ -14,6 +15,8 @@ QByteArray ReadFileData(const QString &fileName);
 // Writes the file as a whole or not at all (a failure leaves any earlier file as it was); raises
 // tessarin::Exception naming the file and the reason when it cannot be written.
 void WriteFileData(const QString &fileName, const QByteArray &data);
+// The same for data kept in parts (the file holds them one after another, in order).
+void WriteFileParts(const QString &fileName, const QList<QByteArray> &parts);
 // The same for data too large to hold in memory: everything Source holds, from its start, copied in
 // blocks; a failure to read Source is a failure of the write.
 void WriteFileFrom(const QString &fileName, QIODevice &Source);

@@ -217,8 +217,9 @@ TQuorin::~TQuorin()
 {
     if (d)
         Sim::releasePortLocks(d.get());
-    // A driver object freed: the register's state is kept for the next run (when the program keeps one).
-    Sim::SimWorld::instance().saveState();
+    // A driver object freed: what its commands changed and is not written yet is kept for the next run
+    // (when the program keeps one).
+    Sim::SimWorld::instance().keepState();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -473,6 +474,9 @@ int QuorinPrivate::call(Method m)
             exchangeWithOFD(*held);
             deviceLock.unlock();
         }
+        // What the command changed is kept (a while later, off its path) when the program keeps the register.
+        if (held)
+            SimWorld::instance().commandGiven();
         if (ctx.device)
             afterCall(ctx.device->internals, m, code);
         answered = spec.needs == Needs::Register && code != Code::NoConnection;

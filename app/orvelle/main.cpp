@@ -1,5 +1,6 @@
 // Orvelle, the fiscalization wizard: the main window and the reason-codes dialog, then the message loop.
 #include "LangUtils.h"
+#include "ProgramEnd.h"
 #include "SecretStore.h"
 #include "Tambrel_TLB.h"
 #include "sim/SimProfiles.h"
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessarin::EndOnTerminationSignals();
     tessarin::InstallTranslations(app, QStringLiteral("orvelle"));
     tessarin::SecretStore::SetService(QStringLiteral("Orvelle"));
     // The simulated register a first start of the wizard meets (no register saved yet) is new from the

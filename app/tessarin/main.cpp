@@ -1,5 +1,6 @@
 #include "GroupTable.h"
 #include "LangUtils.h"
+#include "ProgramEnd.h"
 #include "SecretStore.h"
 #include "fmuExpayments.h"
 #include "fmuExpayments2.h"
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessarin::EndOnTerminationSignals();
     // The application's title; not its display name, which the platform appends to every window title.
     tessarin::SetApplicationTitle(QStringLiteral("Vendra: Driver test"));
     tessarin::InstallTranslations(app);

@@ -1,5 +1,7 @@
 #include "SimDevice.h"
 
+#include "SimHandlers.h"
+
 #include <algorithm>
 
 namespace Tambrel::Sim {
@@ -49,24 +51,35 @@ SimDevice::SimDevice(const ModelDef &m) : model(m)
         exchangeParams.insert(port, {6, 100});
 }
 
-QVariant SimDevice::tableValue(int table, int row, int field) const
+const FieldDef *SimDevice::fieldDef(int table, int field) const
 {
-    auto it = m_tableValues.find(cellKey(table, row, field));
-    if (it != m_tableValues.end())
-        return *it;
     const TableDef *t = model.table(table);
-    if (!t)
-        return {};
-    const FieldDef *f = t->field(field);
-    if (!f)
-        return {};
-    switch (f->holds) {
+    return t ? t->field(field) : nullptr;
+}
+
+QVariant SimDevice::heldValue(Holds what) const
+{
+    switch (what) {
     case Holds::Nothing: break;
     case Holds::SerialNumber: return serialNumber;
     case Holds::INN: return inn;
     case Holds::RegistrationNumber: return registrationNumber;
     case Holds::FNSerial: return fn.serial;
     }
+    return {};
+}
+
+QVariant SimDevice::tableValue(int table, int row, int field) const
+{
+    const FieldDef *f = fieldDef(table, field);
+    if (f && f->holds != Holds::Nothing)
+        return heldValue(f->holds);
+    auto it = m_tableValues.find(cellKey(table, row, field));
+    if (it != m_tableValues.end())
+        return *it;
+    if (!f)
+        return {};
+    const TableDef *t = model.table(table);
     if (t->rowDefault) {
         const QVariant v = t->rowDefault(row, field);
         if (v.isValid())
@@ -77,7 +90,22 @@ QVariant SimDevice::tableValue(int table, int row, int field) const
 
 void SimDevice::setTableValue(int table, int row, int field, const QVariant &value)
 {
+    // Nothing is kept over the identity: those fields show what the register holds (a cell of an earlier
+    // state file that says otherwise is passed over).
+    if (const FieldDef *f = fieldDef(table, field); f && f->holds != Holds::Nothing)
+        return;
     m_tableValues.insert(cellKey(table, row, field), value);
+}
+
+int SimDevice::tableWriteCode(int table, int field, const QVariant &value) const
+{
+    const FieldDef *f = fieldDef(table, field);
+    if (!f || f->holds == Holds::Nothing)
+        return Code::Ok;
+    // The identity changes with the commands that make it (the serial number's, a registration), which
+    // check it and put it in the storage's documents; a table write that would change it is refused, one of
+    // the value it holds (a round trip through a file of all tables) changes nothing.
+    return value.toString() == heldValue(f->holds).toString() ? Code::Ok : Code::FieldNotWritable;
 }
 
 QList<SimDevice::TableCell> SimDevice::writtenTableValues() const
@@ -124,9 +152,15 @@ SimWorld &SimWorld::instance()
 }
 
 SimWorld::SimWorld()
+    : m_keeper(std::make_unique<StateKeeper>([this] { writeState(true, nullptr); }, [this] { prepareState(); }))
 {
     placeDefault();
     DriverStore::instance().reset();
+}
+
+SimWorld::~SimWorld()
+{
+    m_keeper->stop();
 }
 
 void SimWorld::placeDefault()
@@ -145,9 +179,13 @@ void SimWorld::placeDefault()
 
 void SimWorld::reset()
 {
-    placeDefault();
     {
-        // A world set back (by a test) is no program's register: it starts from no profile, is kept nowhere.
+        // A world set back (by a test) is no program's register: it starts from no profile, is kept nowhere
+        // (a write under way ends first; one waiting is not made).
+        std::lock_guard saveLock(m_saveMutex);
+        m_keeping = false;
+        m_keeper->cancel();
+        placeDefault();
         std::lock_guard lock(m_mutex);
         m_started = true;
         m_stateFile.clear();

@@ -12,6 +12,8 @@
 #include "SimMaintenance.h"
 #include "SimService.h"
 #include "SimLegacyReceipts.h"
+#include "SimStateFile.h"
+#include "SimStateKeeper.h"
 #include "SimTextPrinting.h"
 
 #include <QDateTime>
@@ -21,6 +23,7 @@
 #include <QStringList>
 #include <QtNumeric>
 
+#include <atomic>
 #include <memory>
 
 namespace Tambrel::Sim {
@@ -220,9 +223,13 @@ public:
     QDateTime now() const { return QDateTime::currentDateTime().addMSecs(clockOffsetMs); }
 
     // Device tables: values by (table, row, field); the model's defaults where nothing was written, and the
-    // register's own identity and registration in the fields that show them (FieldDef::holds).
+    // register's own identity and registration in the fields that show them (FieldDef::holds), whatever was
+    // written there: setTableValue keeps nothing over them.
     QVariant tableValue(int table, int row, int field) const;
     void setTableValue(int table, int row, int field, const QVariant &value);
+    // Whether a table write from outside the register (the table command, an import of all tables) may put
+    // the value in the field: 0, or the register's code. Every such write asks before it writes.
+    int tableWriteCode(int table, int field, const QVariant &value) const;
     // Back to the defaults: what was written is forgotten; the identity fields show the register's own.
     void resetTable(int table);
     struct TableCell
@@ -237,6 +244,8 @@ public:
     int operatorForPassword(int password) const;
 
 private:
+    const FieldDef *fieldDef(int table, int field) const;
+    QVariant heldValue(Holds what) const;
     QHash<quint64, QVariant> m_tableValues;
 };
 
@@ -294,6 +303,17 @@ public:
     // Writes the default register's state to the state file given at start, whole or not at all (nothing
     // when there is none); false with the reason when it could not be written.
     bool saveState(QString *error = nullptr) const;
+    // The state is kept as the register changes: after each command given to a register (the component
+    // calls commandGiven() once the register is free again), a writer of its own writes the default
+    // register's state a fraction of a second later, whole, when it differs from what was written last; the
+    // commands of that while are written together, and no command waits for the file. keepState() writes at
+    // once what is not written yet (a driver object freed, the program's end).
+    void commandGiven();
+    bool keepState(QString *error = nullptr) const;
+    // How many times the state was written to its file since the program started.
+    quint64 stateWrites() const;
+    // Ends the writer (the program's end, after keepState()); commands given later are kept by keepState().
+    void stopKeeping();
     StartReport lastStart() const;
     QString stateFile() const;
     // The state file of a program when the environment names none.
@@ -301,11 +321,25 @@ public:
 
 private:
     SimWorld();
+    ~SimWorld();
     void placeDefault();
     void replaceDefault(const std::shared_ptr<SimDevice> &device);
+    bool writeState(bool onlyWhenChanged, QString *error) const;
+    void prepareState() const;
+    // The text of the register's state as last made, begun anew for another register (m_saveMutex held).
+    void readyText(const std::shared_ptr<SimDevice> &device) const;
     mutable std::mutex m_mutex;
     std::mutex m_startMutex; // held through startOnce()
+    // Held while the state is made into text and written; the members below are what the file was last
+    // given.
     mutable std::mutex m_saveMutex;
+    mutable StateText m_text;                 // the text of this register's state
+    mutable std::weak_ptr<SimDevice> m_textOf;
+    mutable QString m_writtenTo;              // the file the text was written to whole (empty: not written)
+    mutable bool m_writeFailed = false;       // the last write failed (told once)
+    mutable std::atomic<quint64> m_stateWrites{0};
+    std::atomic<bool> m_keeping{false};       // a state file is in use: commands given are kept
+    std::unique_ptr<StateKeeper> m_keeper;
     bool m_started = false;
     QString m_stateFile;
     StartReport m_lastStart;

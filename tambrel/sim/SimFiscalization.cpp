@@ -136,11 +136,9 @@ int buildReport(CallContext &c, int implicitType, std::initializer_list<int> all
     doc.reasonCode = type == kRegistration ? 0 : reason;
     doc.reasonCodeEx = type == kRegistration ? 0 : quint32(d.tableValue(modeTable, 1, 22).toLongLong());
 
+    // The register's identity, which the fiscal-storage table shows.
     d.inn = inn;
     d.registrationNumber = rnm;
-    d.setTableValue(fnTable, 1, 2, inn);
-    d.setTableValue(fnTable, 1, 3, rnm);
-    d.setTableValue(fnTable, 1, 4, d.fn.serial);
     d.setTableValue(10, 1, 1, QVariant(qlonglong(workMode)));
     d.setTableValue(10, 1, 2, QVariant(qlonglong(taxType)));
     d.fn.lifeState = (d.fn.lifeState | FNState::LifeSetUp | FNState::LifeFiscalMode) & ~FNState::LifePostFiscal;

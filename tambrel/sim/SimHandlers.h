@@ -31,6 +31,7 @@ constexpr int WrongMode = 0x73;
 constexpr int PaymentTooSmall = 0x45;  // total of payments below the receipt total
 constexpr int TableNotFound = 0x5D;
 constexpr int FieldNotFound = 0x5E;
+constexpr int FieldNotWritable = 0x5E; // a field that shows the register's identity: no table write changes it
 constexpr int RowNotFound = 0x5F;
 constexpr int ValueOutOfRange = 0x5B;
 constexpr int FNBusy = 0x4B;

@@ -150,10 +150,8 @@ void factoryNew(History &h)
     d.serialNumber = kNoSerial;
     d.inn.clear();
     d.registrationNumber.clear();
-    d.setTableValue(kFNTable, 1, 1, kNoSerial);
-    for (int field : {2, 3, 7, 8, 9, 14})
+    for (int field : {7, 8, 9, 14})
         d.setTableValue(kFNTable, 1, field, QString());
-    d.setTableValue(kFNTable, 1, 4, kIdentity.fnSerial);
     setCells(d, ofdSettings());
     d.fn.serial = kIdentity.fnSerial;
     d.fn.lifeState = FNState::LifeSetUp;
@@ -167,7 +165,6 @@ void registration(History &h)
 {
     SimDevice &d = h.d;
     d.serialNumber = kIdentity.serialNumber;
-    d.setTableValue(kFNTable, 1, 1, kIdentity.serialNumber);
     setCells(d, userSettings());
     h.at(40, QTime(10, 0));
     h.call(Method::FNBeginRegistrationReport, {{Prop::ReportTypeInt, 0}});
@@ -223,7 +220,6 @@ void installNewStorage(History &h)
     d.marking = MarkingState();
     d.marking.notifications.clear();
     d.sessionNumber = 0;
-    d.setTableValue(kFNTable, 1, 4, kIdentity.newFnSerial);
 }
 
 struct Profile

@@ -1,6 +1,7 @@
 // The register a program starts with, and the state it keeps between runs: a profile named in the
 // environment starts it again; otherwise the state the last run saved, else the default profile. The state
-// is written when a driver object is freed and when the program ends.
+// is written a fraction of a second after the commands that change it (SimStateKeeper.h), and what is not
+// written yet when a driver object is freed and when the program ends.
 #include "SimDevice.h"
 #include "SimProfiles.h"
 #include "SimStateFile.h"
@@ -99,11 +100,19 @@ SimWorld::StartReport SimWorld::start(const Start &how)
             notices.append(RegisterStart::tr("ККТ начата с профиля \"%1\".").arg(profile));
     }
     report.notice = notices.join(QLatin1Char(' '));
-    replaceDefault(device);
-    std::lock_guard lock(m_mutex);
-    m_started = true;
-    m_stateFile = how.stateFile;
-    m_lastStart = report;
+    {
+        // A write of the register replaced ends first; one waiting is not made.
+        std::lock_guard saveLock(m_saveMutex);
+        m_keeper->cancel();
+        replaceDefault(device);
+        std::lock_guard lock(m_mutex);
+        m_started = true;
+        m_stateFile = how.stateFile;
+        m_lastStart = report;
+        m_keeping = !how.stateFile.isEmpty();
+    }
+    if (m_keeping)
+        m_keeper->prepareSoon();
     return report;
 }
 
@@ -133,9 +142,13 @@ void SimWorld::startOnce()
         qInfo().noquote() << RegisterStart::tr("Имитатор ККТ: начат с профиля \"%1\"").arg(report.profile);
     if (!report.notice.isEmpty())
         (report.damaged ? qWarning() : qInfo()).noquote() << RegisterStart::tr("Имитатор ККТ:") << report.notice;
-    // The program's end keeps the state too, while the application (and the date formats) still stand.
+    // The program's end keeps what is not written yet, while the application (and the date formats) still
+    // stand, and ends the writer.
     if (!how.stateFile.isEmpty() && QCoreApplication::instance())
-        qAddPostRoutine([] { SimWorld::instance().saveState(); });
+        qAddPostRoutine([] {
+            SimWorld::instance().keepState();
+            SimWorld::instance().stopKeeping();
+        });
     // A damaged state file is told to the user once, when a window can show it.
     const auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (report.damaged && app && QThread::currentThread() == app->thread()) {
@@ -154,6 +167,63 @@ SimWorld::StartReport SimWorld::restart(const QString &profile)
 
 bool SimWorld::saveState(QString *error) const
 {
+    return writeState(false, error);
+}
+
+bool SimWorld::keepState(QString *error) const
+{
+    return writeState(true, error);
+}
+
+void SimWorld::commandGiven()
+{
+    if (m_keeping.load(std::memory_order_relaxed))
+        m_keeper->touch();
+}
+
+quint64 SimWorld::stateWrites() const
+{
+    return m_stateWrites;
+}
+
+void SimWorld::stopKeeping()
+{
+    m_keeper->stop();
+}
+
+void SimWorld::readyText(const std::shared_ptr<SimDevice> &device) const
+{
+    if (m_textOf.lock() == device)
+        return;
+    m_text = StateText();
+    m_textOf = device;
+    m_writtenTo.clear();
+    // A register's first text: the documents of its storage, the bulk of a large state, are made into text off
+    // its lock, from a list that shares their data, so that its commands do not wait for them.
+    QList<FNDocument> documents;
+    {
+        std::lock_guard lock(device->mutex);
+        documents = device->fn.documents;
+    }
+    m_text.prepare(documents);
+}
+
+void SimWorld::prepareState() const
+{
+    std::lock_guard saveLock(m_saveMutex);
+    std::shared_ptr<SimDevice> device;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_stateFile.isEmpty())
+            device = m_default;
+    }
+    if (device)
+        readyText(device);
+}
+
+bool SimWorld::writeState(bool onlyWhenChanged, QString *error) const
+{
+    std::lock_guard saveLock(m_saveMutex);
     std::shared_ptr<SimDevice> device;
     QString path;
     {
@@ -163,16 +233,26 @@ bool SimWorld::saveState(QString *error) const
     }
     if (path.isEmpty() || !device)
         return true;
-    std::lock_guard saveLock(m_saveMutex);
-    QByteArray json;
+    readyText(device);
+    bool changed = false;
     {
         std::lock_guard deviceLock(device->mutex);
-        json = stateToJson(*device);
+        changed = m_text.take(*device);
     }
-    QString reason;
-    if (writeStateFile(path, json, &reason))
+    if (onlyWhenChanged && !changed && m_writtenTo == path)
         return true;
-    qWarning().noquote() << RegisterStart::tr("Имитатор ККТ: состояние не записано в %1: %2").arg(path, reason);
+    QString reason;
+    if (writeStateFile(path, m_text.parts(), &reason)) {
+        m_writtenTo = path;
+        m_writeFailed = false;
+        ++m_stateWrites;
+        return true;
+    }
+    // Told once while the writes go on failing (the writer tries again at the next change).
+    m_writtenTo.clear();
+    if (!m_writeFailed || !onlyWhenChanged)
+        qWarning().noquote() << RegisterStart::tr("Имитатор ККТ: состояние не записано в %1: %2").arg(path, reason);
+    m_writeFailed = true;
     if (error)
         *error = reason;
     return false;

@@ -1,5 +1,5 @@
 // The register's factory serial number: written once, on a register that has none yet (an empty number or
-// one of zeros only); it is also the serial number of the fiscal-storage table's first field.
+// one of zeros only); the fiscal-storage table's first field shows it.
 #include "SimHandlers.h"
 
 #include "../QuorinPrivate.h"
@@ -27,9 +27,7 @@ int setSerialNumber(CallContext &c)
     for (const QChar ch : serial)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
             return Code::InvalidCommandParam;
-    d.serialNumber = serial;
-    const ModelParam *fnTable = d.model.param(72);
-    d.setTableValue(fnTable ? fnTable->value.toInt() : 18, 1, 1, serial);
+    d.serialNumber = serial; // the fiscal-storage table's first field shows it
     return Code::Ok;
 }
 

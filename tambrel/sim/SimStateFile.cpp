@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,72 +49,211 @@ QString moneyText(Currency c)
     return QString::number(c.raw());
 }
 
-QJsonArray moneyArray(const Currency *values, int count)
-{
-    QJsonArray a;
-    for (int i = 0; i < count; ++i)
-        a.append(moneyText(values[i]));
-    return a;
-}
-
 // ---- writing --------------------------------------------------------------------------------------------
 
-QJsonObject documentObject(const FNDocument &doc)
+// JSON text written straight into bytes (a large storage's documents are made into text in a fraction of
+// the time a JSON document object would take): members and elements separated as they come.
+class JsonText
 {
-    QJsonObject o{{QStringLiteral("number"), qint64(doc.number)},
-                  {QStringLiteral("type"), doc.type},
-                  {QStringLiteral("dateTime"), dateText(doc.dateTime)},
-                  {QStringLiteral("fiscalSign"), qint64(doc.fiscalSign)},
-                  {QStringLiteral("session"), doc.sessionNumber},
-                  {QStringLiteral("sent"), doc.sentToOFD}};
+public:
+    explicit JsonText(QByteArray &out) : m_out(out) {}
+
+    void beginObject(const char *key = nullptr) { open(key, '{'); }
+    void endObject() { close('}'); }
+    void beginArray(const char *key = nullptr) { open(key, '['); }
+    void endArray() { close(']'); }
+    void number(const char *key, qint64 value)
+    {
+        member(key);
+        m_out += QByteArray::number(value);
+    }
+    void number(qint64 value) { number(nullptr, value); }
+    void boolean(const char *key, bool value)
+    {
+        member(key);
+        m_out += value ? "true" : "false";
+    }
+    void text(const char *key, const QString &value)
+    {
+        member(key);
+        static const char hex[] = "0123456789abcdef";
+        m_out += '"';
+        for (const char ch : value.toUtf8()) {
+            const auto b = uchar(ch);
+            if (b == '"' || b == '\\') {
+                m_out += '\\';
+                m_out += ch;
+            } else if (b < 0x20) {
+                m_out += "\\u00";
+                m_out += hex[b >> 4];
+                m_out += hex[b & 0xF];
+            } else {
+                m_out += ch;
+            }
+        }
+        m_out += '"';
+    }
+    void text(const QString &value) { text(nullptr, value); }
+    void money(const char *key, const Currency *values, int count)
+    {
+        beginArray(key);
+        for (int i = 0; i < count; ++i)
+            text(moneyText(values[i]));
+        endArray();
+    }
+private:
+    void member(const char *key)
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        if (key) {
+            m_out += '"';
+            m_out += key;
+            m_out += "\":";
+        }
+    }
+    void open(const char *key, char bracket)
+    {
+        member(key);
+        m_out += bracket;
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        m_out += bracket;
+        m_first = false;
+    }
+
+    QByteArray &m_out;
+    bool m_first = true;
+};
+
+QByteArray documentText(const FNDocument &doc)
+{
+    QByteArray out;
+    out.reserve(192);
+    JsonText o(out);
+    o.beginObject();
+    o.number("number", doc.number);
+    o.number("type", doc.type);
+    o.text("dateTime", dateText(doc.dateTime));
+    o.number("fiscalSign", doc.fiscalSign);
+    o.number("session", doc.sessionNumber);
+    o.boolean("sent", doc.sentToOFD);
     // Fields of one kind of document only where they hold something.
-    const auto put = [&o](const char *key, const QJsonValue &value, bool present) {
-        if (present)
-            o.insert(QLatin1String(key), value);
-    };
-    put("operation", doc.operation, doc.operation != 0);
-    put("summ", moneyText(doc.summ), doc.summ != Currency());
-    put("tlv", QString::fromLatin1(doc.tlv.toBase64()), !doc.tlv.isEmpty());
-    put("inn", doc.inn, !doc.inn.isEmpty());
-    put("innOFD", doc.innOFD, !doc.innOFD.isEmpty());
-    put("rnm", doc.rnm, !doc.rnm.isEmpty());
-    put("taxType", doc.taxType, doc.taxType != 0);
-    put("workMode", doc.workMode, doc.workMode != 0);
-    put("workModeEx", doc.workModeEx, doc.workModeEx != 0);
-    put("reasonCode", doc.reasonCode, doc.reasonCode != 0);
-    put("reasonCodeEx", qint64(doc.reasonCodeEx), doc.reasonCodeEx != 0);
-    put("unconfirmedCount", doc.unconfirmedCount, doc.unconfirmedCount != 0);
-    put("firstUnconfirmed", dateText(doc.firstUnconfirmed), doc.firstUnconfirmed.isValid());
-    return o;
+    if (doc.operation != 0)
+        o.number("operation", doc.operation);
+    if (doc.summ != Currency())
+        o.text("summ", moneyText(doc.summ));
+    if (!doc.tlv.isEmpty())
+        o.text("tlv", QString::fromLatin1(doc.tlv.toBase64()));
+    if (!doc.inn.isEmpty())
+        o.text("inn", doc.inn);
+    if (!doc.innOFD.isEmpty())
+        o.text("innOFD", doc.innOFD);
+    if (!doc.rnm.isEmpty())
+        o.text("rnm", doc.rnm);
+    if (doc.taxType != 0)
+        o.number("taxType", doc.taxType);
+    if (doc.workMode != 0)
+        o.number("workMode", doc.workMode);
+    if (doc.workModeEx != 0)
+        o.number("workModeEx", doc.workModeEx);
+    if (doc.reasonCode != 0)
+        o.number("reasonCode", doc.reasonCode);
+    if (doc.reasonCodeEx != 0)
+        o.number("reasonCodeEx", doc.reasonCodeEx);
+    if (doc.unconfirmedCount != 0)
+        o.number("unconfirmedCount", doc.unconfirmedCount);
+    if (doc.firstUnconfirmed.isValid())
+        o.text("firstUnconfirmed", dateText(doc.firstUnconfirmed));
+    o.endObject();
+    return out;
 }
 
 // The cells written over the model's defaults, each as the model's field takes it; a cell the model has no
 // field for, or with a value its field could not hold, is never read and is not kept. A password (the Wi-Fi
 // network's) is not kept either: the file is plain text on the computer, and the register is given the
 // password again when it is set up again.
-QJsonArray tableArray(const SimDevice &d)
+void writeTables(JsonText &o, const SimDevice &d)
 {
-    QJsonArray cells;
+    o.beginArray("tables");
     for (const SimDevice::TableCell &cell : d.writtenTableValues()) {
         const TableDef *table = d.model.table(cell.table);
         const FieldDef *field = table ? table->field(cell.field) : nullptr;
         if (!field || field->secret || cell.row < 1 || cell.row > table->rowCount)
             continue;
-        QJsonValue value;
         if (field->isString) {
             if (cell.value.toString().size() > field->size)
                 continue;
-            value = cell.value.toString();
         } else {
             bool ok = false;
             const qint64 n = cell.value.toLongLong(&ok);
             if (!ok || n < field->min || n > field->max)
                 continue;
-            value = n;
         }
-        cells.append(QJsonArray{cell.table, cell.row, cell.field, value});
+        o.beginArray();
+        o.number(cell.table);
+        o.number(cell.row);
+        o.number(cell.field);
+        if (field->isString)
+            o.text(cell.value.toString());
+        else
+            o.number(cell.value.toLongLong());
+        o.endArray();
     }
-    return cells;
+    o.endArray();
+}
+
+// Everything the file holds but the storage's documents, which follow it.
+QByteArray headText(const SimDevice &d)
+{
+    QByteArray out;
+    JsonText o(out);
+    o.beginObject();
+    o.text("format", kFormat);
+    o.number("version", kVersion);
+    o.number("model", d.model.id);
+    o.text("serialNumber", d.serialNumber);
+    o.text("inn", d.inn);
+    o.text("registrationNumber", d.registrationNumber);
+    o.text("softVersion", d.softVersion);
+    o.number("clockOffsetMs", d.clockOffsetMs);
+    o.beginObject("session");
+    o.boolean("open", d.sessionOpen);
+    o.number("number", d.sessionNumber);
+    o.text("opened", dateText(d.sessionOpened));
+    o.endObject();
+    o.text("cashInDrawer", moneyText(d.cashInDrawer));
+    writeTables(o, d);
+    o.beginObject("notifications");
+    o.number("next", d.marking.nextNotification);
+    o.beginArray("queue");
+    for (const MarkingNotification &n : d.marking.notifications) {
+        o.beginObject();
+        o.number("number", n.number);
+        o.text("dateTime", dateText(n.dateTime));
+        o.text("data", QString::fromLatin1(n.data.toBase64()));
+        o.endObject();
+    }
+    o.endArray();
+    o.endObject();
+    const FNState &fn = d.fn;
+    o.beginObject("fn");
+    o.text("serial", fn.serial);
+    o.number("lifeState", fn.lifeState);
+    o.number("warningFlags", fn.warningFlags);
+    o.text("expiration", dateText(fn.expiration));
+    o.text("firstUnsentDate", dateText(fn.firstUnsentDate));
+    o.number("okpKeysPending", fn.okpKeysPending);
+    o.money("nonClearable", fn.nonClearable, 4);
+    o.money("nonClearableCorrection", fn.nonClearableCorrection, 4);
+    o.beginArray("nonClearablePayments");
+    for (const auto &perOperation : fn.nonClearablePayments)
+        o.money(nullptr, perOperation, 16);
+    o.endArray();
+    return out;
 }
 
 // ---- reading --------------------------------------------------------------------------------------------
@@ -385,50 +525,98 @@ void readNotifications(SimDevice &d, const QJsonObject &o)
 
 } // namespace
 
+namespace {
+
+// Documents whose text is made again together when one of them changed: few enough for a take under the
+// register's lock, many enough for the file to be written in parts of some kilobytes.
+constexpr size_t kRun = 64;
+
+} // namespace
+
+bool StateText::take(const SimDevice &d)
+{
+    bool changed = takeDocuments(d.fn.documents);
+    QByteArray head = headText(d);
+    if (head != m_head) {
+        m_head = std::move(head);
+        changed = true;
+    }
+    return changed;
+}
+
+void StateText::prepare(const QList<FNDocument> &documents)
+{
+    takeDocuments(documents);
+}
+
+bool StateText::takeDocuments(const QList<FNDocument> &docs)
+{
+    const size_t count = size_t(docs.size());
+    bool changed = false;
+    if (count < m_marks.size()) {
+        // Documents gone (a storage replaced): all made anew.
+        m_marks.clear();
+        m_runs.clear();
+    }
+    if (count != m_marks.size()) {
+        m_marks.resize(count);
+        changed = true;
+    }
+    m_runs.resize((count + kRun - 1) / kRun);
+    for (size_t run = 0; run < m_runs.size(); ++run) {
+        const size_t begin = run * kRun;
+        const size_t end = std::min(count, begin + kRun);
+        bool same = true;
+        for (size_t i = begin; i < end && same; ++i) {
+            const Mark &mark = m_marks[i];
+            const FNDocument &doc = docs.at(qsizetype(i));
+            same = mark.made && mark.number == doc.number && mark.sent == doc.sentToOFD;
+        }
+        if (same)
+            continue;
+        QByteArray text;
+        for (size_t i = begin; i < end; ++i) {
+            const FNDocument &doc = docs.at(qsizetype(i));
+            text += i == 0 ? "\n" : ",\n"; // one document a line
+            text += documentText(doc);
+            m_marks[i] = Mark{true, doc.number, doc.sentToOFD};
+        }
+        m_runs[run] = text;
+        changed = true;
+    }
+    return changed;
+}
+
+QList<QByteArray> StateText::parts() const
+{
+    QList<QByteArray> parts;
+    parts.reserve(qsizetype(m_runs.size()) + 2);
+    // The documents close the storage and the whole.
+    parts.append(m_head + ",\"documents\":[");
+    for (const QByteArray &run : m_runs)
+        parts.append(run);
+    parts.append(QByteArrayLiteral("\n]}}\n"));
+    return parts;
+}
+
+QByteArray StateText::json() const
+{
+    const QList<QByteArray> all = parts();
+    qsizetype size = 0;
+    for (const QByteArray &part : all)
+        size += part.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray &part : all)
+        out += part;
+    return out;
+}
+
 QByteArray stateToJson(const SimDevice &d)
 {
-    QJsonArray documents;
-    for (const FNDocument &doc : d.fn.documents)
-        documents.append(documentObject(doc));
-    QJsonArray payments;
-    for (const auto &perOperation : d.fn.nonClearablePayments)
-        payments.append(moneyArray(perOperation, 16));
-    const QJsonObject fn{
-        {QStringLiteral("serial"), d.fn.serial},
-        {QStringLiteral("lifeState"), d.fn.lifeState},
-        {QStringLiteral("warningFlags"), d.fn.warningFlags},
-        {QStringLiteral("expiration"), dateText(d.fn.expiration)},
-        {QStringLiteral("firstUnsentDate"), dateText(d.fn.firstUnsentDate)},
-        {QStringLiteral("okpKeysPending"), d.fn.okpKeysPending},
-        {QStringLiteral("nonClearable"), moneyArray(d.fn.nonClearable, 4)},
-        {QStringLiteral("nonClearableCorrection"), moneyArray(d.fn.nonClearableCorrection, 4)},
-        {QStringLiteral("nonClearablePayments"), payments},
-        {QStringLiteral("documents"), documents},
-    };
-    QJsonArray queue;
-    for (const MarkingNotification &n : d.marking.notifications)
-        queue.append(QJsonObject{{QStringLiteral("number"), n.number},
-                                 {QStringLiteral("dateTime"), dateText(n.dateTime)},
-                                 {QStringLiteral("data"), QString::fromLatin1(n.data.toBase64())}});
-    const QJsonObject root{
-        {QStringLiteral("format"), kFormat},
-        {QStringLiteral("version"), kVersion},
-        {QStringLiteral("model"), d.model.id},
-        {QStringLiteral("serialNumber"), d.serialNumber},
-        {QStringLiteral("inn"), d.inn},
-        {QStringLiteral("registrationNumber"), d.registrationNumber},
-        {QStringLiteral("softVersion"), d.softVersion},
-        {QStringLiteral("clockOffsetMs"), d.clockOffsetMs},
-        {QStringLiteral("session"), QJsonObject{{QStringLiteral("open"), d.sessionOpen},
-                                                {QStringLiteral("number"), d.sessionNumber},
-                                                {QStringLiteral("opened"), dateText(d.sessionOpened)}}},
-        {QStringLiteral("cashInDrawer"), moneyText(d.cashInDrawer)},
-        {QStringLiteral("tables"), tableArray(d)},
-        {QStringLiteral("fn"), fn},
-        {QStringLiteral("notifications"), QJsonObject{{QStringLiteral("next"), d.marking.nextNotification},
-                                                      {QStringLiteral("queue"), queue}}},
-    };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    StateText text;
+    text.take(d);
+    return text.json();
 }
 
 StateRead stateFromJson(const QByteArray &json)
@@ -471,11 +659,11 @@ StateRead stateFromJson(const QByteArray &json)
     }
 }
 
-bool writeStateFile(const QString &path, const QByteArray &json, QString *error)
+bool writeStateFile(const QString &path, const QList<QByteArray> &parts, QString *error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
-        tessarin::WriteFileData(path, json);
+        tessarin::WriteFileParts(path, parts);
     } catch (const tessarin::Exception &e) {
         if (error)
             *error = e.message();

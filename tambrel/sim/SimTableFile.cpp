@@ -189,6 +189,8 @@ int importTables(SimDevice &device, const QList<TableFileRecord> &records)
             if (n < field->min || n > field->max)
                 return Code::InvalidCommandParam;
         }
+        if (const int code = device.tableWriteCode(r.table, r.field, r.value))
+            return code;
     }
     for (const TableFileRecord &r : records)
         device.setTableValue(r.table, r.row, r.field, r.value);

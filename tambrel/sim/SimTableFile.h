@@ -29,7 +29,8 @@ std::optional<QList<TableFileRecord>> parseTableFile(const QByteArray &data);
 // Every cell of every table of the register, in table, row, field order.
 QList<TableFileRecord> exportTables(const SimDevice &device);
 // Checks every record against the register's tables (table, row and field exist, the value has the field's
-// type and fits it) and writes them all, or none: returns the result code.
+// type and fits it, an identity field holds the register's own value) and writes them all, or none: returns
+// the result code.
 int importTables(SimDevice &device, const QList<TableFileRecord> &records);
 
 } // namespace Tambrel::Sim

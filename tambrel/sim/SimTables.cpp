@@ -102,6 +102,8 @@ void registerTables(HandlerTable &t)
                 return Code::InvalidCommandParam;
             v = QVariant(qlonglong(n));
         }
+        if (const int code = c.device->tableWriteCode(cell.table->number, cell.field->number, v))
+            return code;
         c.device->setTableValue(cell.table->number, c.getInt(Prop::RowNumber), cell.field->number, v);
         putFieldStruct(c, *cell.field);
         putFieldValue(c, *cell.field, v);

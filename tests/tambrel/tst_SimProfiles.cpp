@@ -3,6 +3,7 @@
 // was; a damaged file falls back to the profile, reported once), and starting again from a profile in the
 // driver's properties dialog; a program's own start of its register (the environment, the profile chosen in
 // the properties, the save at the program's end, the damaged file's message box) in a process of its own.
+#include "ProgramEnd.h"
 #include "RNMUtil.h"
 #include "Tambrel_TLB.h"
 #include "TestEnvironment.h"
@@ -29,6 +30,8 @@
 #include <QTextStream>
 
 #include <functional>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -90,6 +93,25 @@ std::shared_ptr<SimDevice> richRegister()
     return d;
 }
 
+// The register's identity (serial number, INN, registration number, storage number) as its fiscal-storage
+// table shows it, then as its status and storage tell it.
+std::pair<QStringList, QStringList> tablesAndStatus()
+{
+    TQuorin drv(TQuorin::simulatorClassId());
+    QStringList tables, status;
+    for (int field = 1; field <= 4; ++field) {
+        drv.setTableNumber(18);
+        drv.setRowNumber(1);
+        drv.setFieldNumber(field);
+        tables << (drv.ReadTable() == 0 ? drv.ValueOfFieldString().trimmed() : QStringLiteral("?"));
+    }
+    status << (drv.GetECRStatus() == 0 ? drv.SerialNumber() : QStringLiteral("?"))
+           << (drv.GetECRStatus() == 0 ? drv.INN() : QStringLiteral("?"))
+           << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
+           << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
+    return {tables, status};
+}
+
 // What tells registers apart in a state file: serial numbers, storage state and firmware version.
 QString identity(const SimDevice &d)
 {
@@ -136,6 +158,28 @@ int programStart(int argc, char **argv)
     std::lock_guard lock(device->mutex);
     device->clockOffsetMs = 4321;
     return 0;
+}
+
+// A program that runs until it is ended (kProgramRun): as the programs start, on a register new from the
+// factory; it holds a driver object while it runs, writes the serial number "123" as Orvelle's serial page
+// does, prints the command's result and waits in its event loop. Ended by a signal the programs end on, it
+// prints how its event loop ended once the driver object is freed.
+const char *const kProgramRun = "--program-run";
+
+int programRun(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tessarin::EndOnTerminationSignals();
+    TQuorin::setDefaultRegisterProfile(QString::fromLatin1(kFactoryNew));
+    int code = -1;
+    {
+        TQuorin drv(TQuorin::simulatorClassId());
+        drv.setSerialNumber(QStringLiteral("123"));
+        printLine(QStringLiteral("serial=%1").arg(drv.SetSerialNumber()));
+        code = app.exec();
+    }
+    printLine(QStringLiteral("ended=%1").arg(code));
+    return code;
 }
 
 } // namespace
@@ -329,22 +373,7 @@ private Q_SLOTS:
         QFETCH(int, method);
         const ProfileIdentity &id = profileIdentity();
         const QStringList expected{id.serialNumber, id.inn, id.registrationNumber, id.fnSerial};
-        // The four fields of the storage's table, then the same four as the register's status tells them.
-        const auto identity = [] {
-            TQuorin drv(TQuorin::simulatorClassId());
-            QStringList tables, status;
-            for (int field = 1; field <= 4; ++field) {
-                drv.setTableNumber(18);
-                drv.setRowNumber(1);
-                drv.setFieldNumber(field);
-                tables << (drv.ReadTable() == 0 ? drv.ValueOfFieldString().trimmed() : QStringLiteral("?"));
-            }
-            status << (drv.GetECRStatus() == 0 ? drv.SerialNumber() : QStringLiteral("?"))
-                   << (drv.GetECRStatus() == 0 ? drv.INN() : QStringLiteral("?"))
-                   << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
-                   << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
-            return std::pair{tables, status};
-        };
+        const auto identity = &tablesAndStatus;
         TestEnvironment::startRegister(name(kRegistered), stateFile());
         {
             TQuorin drv(TQuorin::simulatorClassId());
@@ -360,6 +389,80 @@ private Q_SLOTS:
         QVERIFY(SimWorld::instance().lastStart().profile.isEmpty()); // from the saved state
         QCOMPARE(identity().first, expected);
         QCOMPARE(identity().second, expected);
+    }
+
+    // The identity has one source: no road that writes the tables (the table command of the pages and of
+    // the driver's table dialog, a file of all tables, a state file of an earlier version that held such a
+    // write) makes the table show another than the status, now or at the next start. A write of a different
+    // value is refused with the code of a field the register does not let write, and changes nothing else;
+    // one of the value shown changes nothing.
+    void identityHasOneSource_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("table command") << QStringLiteral("write");
+        QTest::newRow("table command, the value shown") << QStringLiteral("same");
+        QTest::newRow("file of all tables") << QStringLiteral("import");
+        QTest::newRow("state file of an earlier version") << QStringLiteral("state");
+    }
+    void identityHasOneSource()
+    {
+        QFETCH(QString, road);
+        const ProfileIdentity &id = profileIdentity();
+        const QStringList expected{id.serialNumber, id.inn, id.registrationNumber, id.fnSerial};
+        // A value of each field's kind that none of the register's is.
+        const QStringList others{QStringLiteral("0099887766554433"), QStringLiteral("1234567890"),
+                                 QStringLiteral("0000111122223333"), QStringLiteral("9999000011112222")};
+        TestEnvironment::startRegister(name(kRegistered), stateFile());
+        const QString cliche = table18(*SimWorld::instance().defaultDevice(), 7);
+        if (road == QLatin1String("write") || road == QLatin1String("same")) {
+            TQuorin drv(TQuorin::simulatorClassId());
+            for (int field = 1; field <= 4; ++field) {
+                drv.setTableNumber(18);
+                drv.setRowNumber(1);
+                drv.setFieldNumber(field);
+                drv.setValueOfFieldString(road == QLatin1String("same") ? expected.at(field - 1) : others.at(field - 1));
+                QCOMPARE(drv.WriteTable(), road == QLatin1String("same") ? 0 : 0x5E);
+            }
+        } else if (road == QLatin1String("import")) {
+            // All tables to a file and back, the file holding another INN and another user: refused whole.
+            const QString tables = m_dir.filePath(QStringLiteral("tables.csv"));
+            TQuorin drv(TQuorin::simulatorClassId());
+            drv.setFileName(tables);
+            QCOMPARE(drv.ExportTables(), 0);
+            QCOMPARE(drv.ImportTables(), 0); // as exported: taken
+            QFile f(tables);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(QStringLiteral("18;1;7;\"ООО Другое\"\r\n18;1;2;\"%1\"\r\n").arg(others.at(1)).toLocal8Bit());
+            f.close();
+            QCOMPARE(drv.ImportTables(), 0x5E);
+            QCOMPARE(table18(*SimWorld::instance().defaultDevice(), 7), cliche);
+        } else {
+            // A state written while a table write could still change those fields: the register's own identity
+            // is what it starts with, its settings beside them are kept.
+            QJsonObject root = QJsonDocument::fromJson(stateToJson(*SimWorld::instance().defaultDevice())).object();
+            QJsonArray cells = root.value(QStringLiteral("tables")).toArray();
+            for (int field = 1; field <= 4; ++field)
+                cells.append(QJsonArray{18, 1, field, others.at(field - 1)});
+            cells.append(QJsonArray{18, 1, 8, QStringLiteral("Кассир Восемь")});
+            root.insert(QStringLiteral("tables"), cells);
+            QFile f(stateFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QJsonDocument(root).toJson());
+            f.close();
+            QVERIFY(TestEnvironment::startRegister(QString(), stateFile()).profile.isEmpty());
+            QCOMPARE(table18(*SimWorld::instance().defaultDevice(), 8), QStringLiteral("Кассир Восемь"));
+        }
+        QCOMPARE(tablesAndStatus().first, expected);
+        QCOMPARE(tablesAndStatus().second, expected);
+        QVERIFY(SimWorld::instance().saveState());
+        {
+            QFile saved(stateFile());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(!saved.readAll().contains(others.at(1).toLatin1()));
+        }
+        TestEnvironment::startRegister(QString(), stateFile());
+        QCOMPARE(tablesAndStatus().first, expected);
+        QCOMPARE(tablesAndStatus().second, expected);
     }
 
     void unknownProfileIsNone()
@@ -395,6 +498,57 @@ private Q_SLOTS:
         QCOMPARE(r.marking.notifications.size(), 1);
         QCOMPARE(r.marking.notifications.first().data, d->marking.notifications.first().data);
         QCOMPARE(r.marking.nextNotification, d->marking.nextNotification);
+    }
+
+    // The text the writer keeps making as the register changes is the text made afresh, after every kind of
+    // change: a document added (also past a run of documents whose text is kept together), one sent in the
+    // middle of the storage, a setting, a storage replaced by a smaller one; a take with nothing changed says
+    // so. Its text of every value reads back (quotes, backslashes, control characters, Cyrillic).
+    void stateTextFollowsEveryChange()
+    {
+        const auto d = richRegister();
+        StateText kept;
+        QVERIFY(kept.take(*d));
+        QCOMPARE(kept.json(), stateToJson(*d));
+        QVERIFY(!kept.take(*d));
+        const QString odd = QStringLiteral("«Кавычки» \"q\" \\ \t\x01 конец");
+        const std::function<void(SimDevice &)> changes[] = {
+            [](SimDevice &r) {
+                FNDocument doc = r.fn.documents.last();
+                for (int i = 0; i < 70; ++i) {
+                    doc.number = r.fn.lastDocumentNumber() + 1;
+                    doc.sentToOFD = false;
+                    r.fn.documents.append(doc);
+                }
+            },
+            [](SimDevice &r) { r.fn.documents[2].sentToOFD = false; },
+            [](SimDevice &r) { r.fn.documents[80].sentToOFD = true; r.fn.documents.last().sentToOFD = true; },
+            [&odd](SimDevice &r) { r.setTableValue(4, 2, 1, odd); },
+            [](SimDevice &r) { r.cashInDrawer = Currency::fromRaw(987654321); },
+            [](SimDevice &r) {
+                FNState fresh;
+                fresh.documents = r.fn.documents.mid(0, 5);
+                fresh.documents[4].number = 1000;
+                r.fn = fresh;
+            },
+        };
+        for (const auto &change : changes) {
+            change(*d);
+            QVERIFY(kept.take(*d));
+            QCOMPARE(kept.json(), stateToJson(*d));
+            QVERIFY(!kept.take(*d));
+        }
+        // Made ahead from the documents, then taken: the same text.
+        StateText prepared;
+        prepared.prepare(d->fn.documents);
+        QVERIFY(prepared.take(*d));
+        QCOMPARE(prepared.json(), stateToJson(*d));
+        const StateRead read = stateFromJson(kept.json());
+        QVERIFY2(read.device, qPrintable(read.error));
+        QCOMPARE(read.device->tableValue(4, 2, 1).toString(), odd);
+        QCOMPARE(read.device->fn.documents.size(), 5);
+        QCOMPARE(read.device->fn.documents.last().number, 1000u);
+        QCOMPARE(read.device->cashInDrawer, Currency::fromRaw(987654321));
     }
 
     // Every way a file can be wrong is refused whole, with the place of the fault.
@@ -828,12 +982,74 @@ private Q_SLOTS:
             QCOMPARE(aside.readAll(), saved);
         }
     }
+
+    // A change survives however a running program ends, once the command that made it has returned: the
+    // signals a session's end and Ctrl+C send end the program as its window's close does (its event loop
+    // ends, the state is written), and a SIGKILL after the writer has written it loses nothing, the file
+    // whole. Kept nowhere ("off"), nothing is written.
+    void runningProgramKeepsEveryChange_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("SIGKILL") << int(SIGKILL) << true;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGTERM, kept nowhere") << int(SIGTERM) << false;
+    }
+    void runningProgramKeepsEveryChange()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("data/KORVANA/Quorin/simulated-register.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("TAMBREL_SIM_PROFILE"));
+        env.remove(QStringLiteral("TAMBREL_SIM_STATE"));
+        if (!kept)
+            env.insert(QStringLiteral("TAMBREL_SIM_STATE"), QStringLiteral("off"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        QByteArray output;
+        connect(&child, &QProcess::readyReadStandardOutput, this, [&] { output += child.readAllStandardOutput(); });
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgramRun)});
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("serial=0\n"), 30000);
+        const auto serialInFile = [&file] {
+            const StateRead read = loadStateFile(file);
+            return read.device ? read.device->serialNumber : QString();
+        };
+        if (signal == SIGKILL) {
+            // Written by the running program, with no end of it.
+            QTRY_COMPARE_WITH_TIMEOUT(serialInFile(), QStringLiteral("123"), 30000);
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+        } else {
+            QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+            QVERIFY(child.waitForFinished(30000));
+            output += child.readAllStandardOutput();
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+            QVERIFY2(output.contains("ended=0\n"), output.constData());
+        }
+        if (!kept) {
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data/KORVANA/Quorin"))));
+            return;
+        }
+        // The next start finds the register as the command left it.
+        QVERIFY(TestEnvironment::startRegister(QString(), file).profile.isEmpty());
+        TQuorin drv(TQuorin::simulatorClassId());
+        QCOMPARE(drv.ReadSerialNumber(), 0);
+        QCOMPARE(drv.SerialNumber(), QStringLiteral("123"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], kProgramStart) == 0)
         return programStart(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kProgramRun) == 0)
+        return programRun(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_SimProfiles test;

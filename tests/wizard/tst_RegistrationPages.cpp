@@ -575,8 +575,8 @@ private Q_SLOTS:
         Controller().RegParams.NewFN = newFN;
         Controller().Yur = yur;
         // The register holds a 12-digit INN: shown whole even for a legal entity.
-        m_device->setTableValue(18, 1, 2, QStringLiteral(" 500100732259 "));
-        m_device->setTableValue(18, 1, 3, QStringLiteral("0000000001008723 "));
+        m_device->inn = QStringLiteral(" 500100732259 ");
+        m_device->registrationNumber = QStringLiteral("0000000001008723 ");
         TestWizardHost host;
         TfmINN page;
         page.edtINN->setText(QStringLiteral("1"));

@@ -498,7 +498,7 @@ private Q_SLOTS:
         QCOMPARE(TfmFNArchive::ProposedNotificationFileName(serial, 5, 9), name);
         QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
         // From the register: what the dialog proposes.
-        dev->setTableValue(18, 1, 4, serial);
+        dev->fn.serial = serial;
         notifications(5, 9);
         exportNotifications(true);
         QCOMPARE(prompts->requests.value(0).directory, name);
