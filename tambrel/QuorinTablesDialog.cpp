@@ -84,12 +84,13 @@ TQuorinTablesDialog::TQuorinTablesDialog(QuorinPrivate &quorin, QWidget *parent)
     splitter->addWidget(lbTables);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 660});
+    splitter->setSizes({270, 790});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(lblStatus);
     layout->addWidget(buttons);
-    resize(960, 560);
+    // Wide enough for the value column beside the longest type ("Число, размер 4, ...").
+    resize(1090, 600);
 
     connect(lbTables, &QListWidget::currentRowChanged, this, &TQuorinTablesDialog::ShowTable);
     connect(seRow, &QSpinBox::valueChanged, this, &TQuorinTablesDialog::ShowRow);
