@@ -206,6 +206,10 @@ void SimWorld::readyText(const std::shared_ptr<SimDevice> &device) const
         documents = device->fn.documents;
     }
     m_text.prepare(documents);
+    // The copy is let go under the register's lock too: a command that appends to the list next finds it
+    // no longer shared only after this thread's reads of it, not merely after a count it reads unordered.
+    std::lock_guard lock(device->mutex);
+    documents = QList<FNDocument>();
 }
 
 void SimWorld::prepareState() const
