@@ -727,6 +727,27 @@ private Q_SLOTS:
         QCOMPARE(drv.Date().date(), QDate::currentDate());
     }
 
+    // Each change is in the file while the program goes on, with no driver object freed and no end: the
+    // first after the start, and one given when the writer has rested a while since its last write.
+    void everyChangeIsWrittenWhileTheProgramRuns()
+    {
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        TQuorin drv(TQuorin::simulatorClassId());
+        const auto cashierInFile = [this] {
+            const StateRead read = loadStateFile(stateFile());
+            return read.device ? table18(*read.device, 8) : QString();
+        };
+        for (const QString &cashier : {QStringLiteral("Кассир Первый"), QStringLiteral("Кассир Второй")}) {
+            drv.setTableNumber(18);
+            drv.setRowNumber(1);
+            drv.setFieldNumber(8);
+            drv.setValueOfFieldString(cashier);
+            QCOMPARE(drv.WriteTable(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(cashierInFile(), cashier, 30000);
+            QTest::qWait(int(4 * StateKeeper::kDelay.count()));
+        }
+    }
+
     void profileNamedStartsAgain()
     {
         // No state saved yet: nothing to tell.
