@@ -89,6 +89,18 @@ std::shared_ptr<SimDevice> richRegister()
     doc.tlv = QByteArray::fromHex("0C04070061626364");
     doc.sentToOFD = false;
     doc.reasonCodeEx = 0x80000001u;
+    // Every field a document may keep, each its own value.
+    doc.operation = 3;
+    doc.summ = Currency::fromRaw(432109);
+    doc.inn = QStringLiteral("500100732259");
+    doc.innOFD = QStringLiteral("7709876545");
+    doc.rnm = QStringLiteral("0000321007049895");
+    doc.taxType = 0x24;
+    doc.workMode = 0x12;
+    doc.workModeEx = 0x09;
+    doc.reasonCode = 5;
+    doc.unconfirmedCount = 12;
+    doc.firstUnconfirmed = QDateTime(QDate(2024, 3, 4), QTime(8, 7, 6, 500));
     d->marking.addNotification(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), {"0104601234567893215abc"}, {2});
     return d;
 }
@@ -110,6 +122,17 @@ std::pair<QStringList, QStringList> tablesAndStatus()
            << (drv.FNGetFiscalizationResult() == 0 ? drv.KKTRegistrationNumber() : QStringLiteral("?"))
            << (drv.FNGetSerial() == 0 ? drv.SerialNumber() : QStringLiteral("?"));
     return {tables, status};
+}
+
+// Every value of a document that its register's state file keeps.
+QStringList documentFields(const FNDocument &doc)
+{
+    return {QString::number(doc.number), QString::number(doc.type), doc.dateTime.toString(Qt::ISODateWithMs),
+            QString::number(doc.fiscalSign), QString::number(doc.operation), QString::number(doc.summ.raw()),
+            QString::number(doc.sessionNumber), QString::number(doc.sentToOFD), QString::fromLatin1(doc.tlv.toHex()),
+            doc.inn, doc.innOFD, doc.rnm, QString::number(doc.taxType), QString::number(doc.workMode),
+            QString::number(doc.workModeEx), QString::number(doc.reasonCode), QString::number(doc.reasonCodeEx),
+            QString::number(doc.unconfirmedCount), doc.firstUnconfirmed.toString(Qt::ISODateWithMs)};
 }
 
 // What tells registers apart in a state file: serial numbers, storage state and firmware version.
@@ -486,6 +509,8 @@ private Q_SLOTS:
         QCOMPARE(r.softVersion, QStringLiteral("D.2"));
         QCOMPARE(r.fn.documents.first().dateTime, d->fn.documents.first().dateTime);
         QCOMPARE(r.fn.documents.size(), d->fn.documents.size());
+        for (qsizetype i = 0; i < d->fn.documents.size(); ++i)
+            QCOMPARE(documentFields(r.fn.documents.at(i)), documentFields(d->fn.documents.at(i)));
         QCOMPARE(r.fn.documents.last().tlv, QByteArray::fromHex("0C04070061626364"));
         QCOMPARE(r.fn.documents.last().reasonCodeEx, 0x80000001u);
         QCOMPARE(r.fn.unsentCount(), 1);
@@ -725,6 +750,27 @@ private Q_SLOTS:
         QCOMPARE(drv.FNGetFiscalizationResult(), 0);
         QCOMPARE(drv.KKTRegistrationNumber(), QStringLiteral("0000321008028117"));
         QCOMPARE(drv.Date().date(), QDate::currentDate());
+    }
+
+    // Each change is in the file while the program goes on, with no driver object freed and no end: the
+    // first after the start, and one given when the writer has rested a while since its last write.
+    void everyChangeIsWrittenWhileTheProgramRuns()
+    {
+        SimWorld::instance().start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        TQuorin drv(TQuorin::simulatorClassId());
+        const auto cashierInFile = [this] {
+            const StateRead read = loadStateFile(stateFile());
+            return read.device ? table18(*read.device, 8) : QString();
+        };
+        for (const QString &cashier : {QStringLiteral("Кассир Первый"), QStringLiteral("Кассир Второй")}) {
+            drv.setTableNumber(18);
+            drv.setRowNumber(1);
+            drv.setFieldNumber(8);
+            drv.setValueOfFieldString(cashier);
+            QCOMPARE(drv.WriteTable(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(cashierInFile(), cashier, 30000);
+            QTest::qWait(int(4 * StateKeeper::kDelay.count()));
+        }
     }
 
     void profileNamedStartsAgain()

@@ -1038,10 +1038,13 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages.at(0).defaultButton, QMessageBox::Cancel);
         QVERIFY(Controller().NextPageClass.isNull());
         QVERIFY(!Driver().Connected());
-        prompts.buttons << QMessageBox::Ok;
-        if (result)
-            Driver().injectResult(Method::FNGetOSUSupportStatus, result);
-        page.Next();
+        // The box ended with no answer (the program ends on a signal while it shows): no further either.
+        prompts.buttons << QMessageBox::NoButton << QMessageBox::Ok;
+        for (const QString &expected : {QStringLiteral("<abort>"), QString()}) {
+            if (result)
+                Driver().injectResult(Method::FNGetOSUSupportStatus, result);
+            QCOMPARE(failure([&] { page.Next(); }), expected);
+        }
         QCOMPARE(Controller().NextPageClass, TPageClass("TfmFiscalizationBefore"));
     }
 

@@ -324,9 +324,10 @@ bool TfmWorkMode::CheckOSUSupport()
                   "торговля с организациями и ИП,\r\n ККТ с торговым автоматом.\r\nПродолжить в любом случае?");
     else
         return true;
+    // Only an OK goes on: a box that ended unanswered (the program ends on a signal) goes no further.
     return tessarin::Prompts::Message(this, QMessageBox::Warning, tr("Внимание"), text, QMessageBox::Ok | QMessageBox::Cancel,
                                       QMessageBox::Cancel)
-        != QMessageBox::Cancel;
+        == QMessageBox::Ok;
 }
 
 void TfmWorkMode::Next()
