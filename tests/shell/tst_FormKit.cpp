@@ -323,6 +323,9 @@ private Q_SLOTS:
         QCOMPARE(Prompts::SaveFileName(nullptr, QStringLiteral("Сохранить"), QString(), filter, defaultSuffix,
                                        pageAsks ? &selected : nullptr),
                  saved);
+        // A page that asks is told the filter chosen, which names the format it writes.
+        if (pageAsks)
+            QCOMPARE(selected, chosenFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter);
         // An open dialog takes the name as it is.
         prompts.files = {typed};
         QCOMPARE(Prompts::OpenFileName(nullptr, QStringLiteral("Открыть"), QString(), filter), typed);

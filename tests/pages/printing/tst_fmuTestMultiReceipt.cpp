@@ -2,6 +2,7 @@
 // random values at both ends of their ranges, the settings taken once at the start, the exchange query's
 // document numbers, the stop (the receipt this run opened is cancelled) by the button, by leaving the page
 // and by closing the window, a register busy for good, and the department cycle up to 0 refused at the start.
+#include "BaseForm.h"
 #include "MemoLines.h"
 #include "PageTestSupport.h"
 #include "PrintingTestSupport.h"
@@ -308,6 +309,18 @@ private Q_SLOTS:
         QVERIFY2(!running.isEmpty() && running != none, qPrintable(running));
         QString changed = shownAgainLater();
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
+
+        // A start refused while another page's operation runs leaves the ended run's time as it was.
+        const QString took = elapsed->text();
+        const qsizetype sent = methods().size();
+        QTest::qWait(1100);
+        {
+            TPage other;
+            const TButtonsDisabled frame(&other);
+            click(page.get(), "btnStart");
+        }
+        QCOMPARE(methods().size(), sent); // refused: nothing sent
+        QCOMPARE(elapsed->text(), took);
 
         spin("seReceiptCount", 1);
         click(page.get(), "btnStart");
