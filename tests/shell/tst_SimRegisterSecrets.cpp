@@ -112,6 +112,12 @@ private Q_SLOTS:
             TQuorin drv(TQuorin::simulatorClassId());
             drv.setPassword(30);
             // Through the driver, as a program writes them; the system administrator's own password last.
+            // The name beside a password is no secret: the file keeps it, the store does not.
+            drv.setTableNumber(2);
+            drv.setRowNumber(1);
+            drv.setFieldNumber(2);
+            drv.setValueOfFieldString(QStringLiteral("Иванова-7Q"));
+            QCOMPARE(drv.WriteTable(), 0);
             QList<Cell> order = cells;
             std::stable_partition(order.begin(), order.end(), [](const Cell &c) { return c.table != 2 || c.row != 30; });
             for (const Cell &c : order) {
@@ -135,6 +141,8 @@ private Q_SLOTS:
         QVERIFY(text.contains("tambrel-simulated-register"));
         for (const Cell &c : cells)
             QVERIFY2(!text.contains(c.value.toString().toUtf8()), qPrintable(c.value.toString()));
+        QVERIFY(text.contains(QStringLiteral("Иванова-7Q").toUtf8()));
+        QCOMPARE(SecretStore::Read(secretKey(2, 1, 2)), std::nullopt);
 
         // The next start: each cell its own value back from the store, or its default.
         QCOMPARE(world.start({{}, {}, stateFile()}).profile, QString());
@@ -199,23 +207,59 @@ private Q_SLOTS:
         QCOMPARE(world.defaultDevice()->tableValue(21, 1, 8), QVariant(QStringLiteral("old-wifi-Tx3")));
     }
 
-    // What the store holds is taken on no more trust than a file: a value the field cannot hold is not set.
-    void aValueTheFieldCannotHoldIsNotTaken()
+    // A register started from a profile has none of an earlier register's passwords: the keys an earlier run
+    // left in the store go at its first save, and the next start from its file gets none of them back.
+    void aProfileStartDropsTheEarlierPasswords()
     {
+        SecretStore::SetBackend(SecretStore::MemoryBackend());
+        SecretStore::Write(secretKey(2, 9, 1), QStringLiteral("97002091"));
+        SecretStore::Write(secretKey(21, 1, 8), QStringLiteral("earlier-wifi-Pm4"));
+        SimWorld &world = SimWorld::instance();
+        world.start({QString::fromLatin1(kRegistered), {}, stateFile()});
+        QVERIFY(world.saveState());
+        QCOMPARE(SecretStore::Read(secretKey(2, 9, 1)), std::nullopt);
+        QCOMPARE(SecretStore::Read(secretKey(21, 1, 8)), std::nullopt);
+        world.start({{}, {}, stateFile()});
+        QCOMPARE(world.defaultDevice()->tableValue(2, 9, 1), QVariant(qlonglong(9)));
+        QCOMPARE(world.defaultDevice()->tableValue(21, 1, 8), QVariant(QString()));
+    }
+
+    // What the store holds is taken on no more trust than a file: a value the field cannot hold is not set,
+    // one at the field's bounds is.
+    void storeValuesAreTakenWithinTheFieldsBounds_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("password at its top") << 2 << 7 << 1 << "99999999" << QVariant(qlonglong(99999999));
+        QTest::newRow("password 0") << 2 << 8 << 1 << "0" << QVariant(qlonglong(0));
+        QTest::newRow("one digit too many") << 2 << 3 << 1 << "100000000" << QVariant(qlonglong(3));
+        QTest::newRow("below 0") << 2 << 4 << 1 << "-1" << QVariant(qlonglong(4));
+        QTest::newRow("not a number") << 2 << 5 << 1 << "12ab" << QVariant(qlonglong(5));
+        const QString wifi64 = QString(63, QLatin1Char('w')) + QLatin1Char('Z');
+        QTest::newRow("Wi-Fi password of 64") << 21 << 1 << 8 << wifi64 << QVariant(wifi64);
+        QTest::newRow("Wi-Fi password of 65") << 21 << 1 << 8 << wifi64 + QLatin1Char('x') << QVariant(QString());
+    }
+    void storeValuesAreTakenWithinTheFieldsBounds()
+    {
+        QFETCH(int, table);
+        QFETCH(int, row);
+        QFETCH(int, field);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, expected);
         SecretStore::SetBackend(SecretStore::MemoryBackend());
         SimWorld &world = SimWorld::instance();
         world.start({QString::fromLatin1(kRegistered), {}, stateFile()});
         QVERIFY(world.saveState());
-        SecretStore::Write(secretKey(2, 3, 1), QStringLiteral("123456789")); // one digit too many
-        SecretStore::Write(secretKey(2, 4, 1), QStringLiteral("12ab"));
-        SecretStore::Write(secretKey(21, 1, 8), QString(65, QLatin1Char('w'))); // one character too many
-        SecretStore::Write(secretKey(2, 7, 1), QStringLiteral("97002071"));
+        SecretStore::Write(secretKey(table, row, field), stored);
         world.start({{}, {}, stateFile()});
-        const auto d = world.defaultDevice();
-        QCOMPARE(d->tableValue(2, 3, 1), QVariant(qlonglong(3)));
-        QCOMPARE(d->tableValue(2, 4, 1), QVariant(qlonglong(4)));
-        QCOMPARE(d->tableValue(21, 1, 8), QVariant(QString()));
-        QCOMPARE(d->tableValue(2, 7, 1), QVariant(qlonglong(97002071)));
+        QCOMPARE(world.defaultDevice()->tableValue(table, row, field), expected);
+        // What was taken is kept as it is; what was not goes from the store at the next save.
+        QVERIFY(world.saveState());
+        QCOMPARE(SecretStore::Read(secretKey(table, row, field)),
+                 expected == defaultOf({table, row, field, {}, false}) ? std::nullopt : std::optional<QString>(stored));
     }
 };
 
