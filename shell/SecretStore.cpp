@@ -1,5 +1,7 @@
 #include "SecretStore.h"
 
+#include "sim/SimSecrets.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHash>
@@ -11,6 +13,21 @@
 #endif
 
 namespace tessarin {
+
+std::optional<QString> TSecretBackend::ReadShared(const QString &, const QString &key)
+{
+    return Read(key);
+}
+
+bool TSecretBackend::WriteShared(const QString &, const QString &key, const QString &value)
+{
+    return Write(key, value);
+}
+
+bool TSecretBackend::RemoveShared(const QString &, const QString &key)
+{
+    return Remove(key);
+}
 
 namespace {
 
@@ -57,22 +74,28 @@ public:
 class TKeychainBackend : public TSecretBackend
 {
 public:
-    std::optional<QString> Read(const QString &key) override
+    std::optional<QString> Read(const QString &key) override { return ReadShared(SecretStore::Service(), key); }
+    bool Write(const QString &key, const QString &value) override
     {
-        QKeychain::ReadPasswordJob job(SecretStore::Service());
+        return WriteShared(SecretStore::Service(), key, value);
+    }
+    bool Remove(const QString &key) override { return RemoveShared(SecretStore::Service(), key); }
+    std::optional<QString> ReadShared(const QString &service, const QString &key) override
+    {
+        QKeychain::ReadPasswordJob job(service);
         if (!Run(job, key))
             return std::nullopt;
         return job.textData();
     }
-    bool Write(const QString &key, const QString &value) override
+    bool WriteShared(const QString &service, const QString &key, const QString &value) override
     {
-        QKeychain::WritePasswordJob job(SecretStore::Service());
+        QKeychain::WritePasswordJob job(service);
         job.setTextData(value);
         return Run(job, key);
     }
-    bool Remove(const QString &key) override
+    bool RemoveShared(const QString &service, const QString &key) override
     {
-        QKeychain::DeletePasswordJob job(SecretStore::Service());
+        QKeychain::DeletePasswordJob job(service);
         return Run(job, key) || job.error() == QKeychain::EntryNotFound;
     }
 
@@ -167,6 +190,17 @@ bool Write(const QString &key, const QString &value)
 bool Remove(const QString &key)
 {
     return Backend().Remove(key);
+}
+
+void KeepSimulatedRegisterSecrets()
+{
+    // Called on the application's thread only (Tambrel::Sim::SecretKeeping), as the keyring's jobs need.
+    const QString service = QString::fromLatin1(kSimulatedRegisterService);
+    Tambrel::Sim::setSecretStore({
+        [service](const QString &key) { return Backend().ReadShared(service, key); },
+        [service](const QString &key, const QString &value) { return Backend().WriteShared(service, key, value); },
+        [service](const QString &key) { return Backend().RemoveShared(service, key); },
+    });
 }
 
 } // namespace SecretStore

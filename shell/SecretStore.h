@@ -19,6 +19,11 @@ public:
     // False when the secret could not be stored.
     virtual bool Write(const QString &key, const QString &value) = 0;
     virtual bool Remove(const QString &key) = 0;
+    // The same under a service named here rather than the program's (a secret both programs share); a
+    // backend that keeps no services apart keeps these with the others.
+    virtual std::optional<QString> ReadShared(const QString &service, const QString &key);
+    virtual bool WriteShared(const QString &service, const QString &key, const QString &value);
+    virtual bool RemoveShared(const QString &service, const QString &key);
 };
 
 namespace SecretStore {
@@ -38,6 +43,12 @@ TSecretBackend &Backend();
 std::unique_ptr<TSecretBackend> SetBackend(std::unique_ptr<TSecretBackend> backend);
 std::unique_ptr<TSecretBackend> MemoryBackend();
 std::unique_ptr<TSecretBackend> NoBackend();
+
+// The simulated register's passwords (its tables' secret fields) are kept in this store too, under a
+// service of their own (kSimulatedRegisterService): both programs use the one register and its state file.
+// A program calls this once at its start, before its first driver object.
+inline constexpr char kSimulatedRegisterService[] = "Quorin";
+void KeepSimulatedRegisterSecrets();
 
 } // namespace SecretStore
 } // namespace tessarin

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     tessarin::EndOnTerminationSignals();
     tessarin::InstallTranslations(app, QStringLiteral("orvelle"));
     tessarin::SecretStore::SetService(QStringLiteral("Orvelle"));
+    tessarin::SecretStore::KeepSimulatedRegisterSecrets();
     // The simulated register a first start of the wizard meets (no register saved yet) is new from the
     // factory, ready for its first registration.
     Tambrel::TQuorin::setDefaultRegisterProfile(QString::fromLatin1(Tambrel::Sim::kFactoryNew));

@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     tessarin::SetApplicationTitle(QStringLiteral("Vendra: Driver test"));
     tessarin::InstallTranslations(app);
     tessarin::SecretStore::SetService(QStringLiteral("Tessarin"));
+    tessarin::SecretStore::KeepSimulatedRegisterSecrets();
 
     // The main window; the start-up dialogs the pages share follow it. The dialogs belong to the program:
     // they outlive the main window and save their own fields when they are freed.

@@ -79,13 +79,7 @@ QVariant SimDevice::tableValue(int table, int row, int field) const
         return *it;
     if (!f)
         return {};
-    const TableDef *t = model.table(table);
-    if (t->rowDefault) {
-        const QVariant v = t->rowDefault(row, field);
-        if (v.isValid())
-            return v;
-    }
-    return f->defaultValue;
+    return model.table(table)->defaultValue(row, *f);
 }
 
 void SimDevice::setTableValue(int table, int row, int field, const QVariant &value)
@@ -185,6 +179,7 @@ void SimWorld::reset()
         std::lock_guard saveLock(m_saveMutex);
         m_keeping = false;
         m_keeper->cancel();
+        m_secrets.detach();
         placeDefault();
         std::lock_guard lock(m_mutex);
         m_started = true;

@@ -13,6 +13,7 @@
 #include "SimService.h"
 #include "SimLegacyReceipts.h"
 #include "SimStateFile.h"
+#include "SimSecrets.h"
 #include "SimStateKeeper.h"
 #include "SimTextPrinting.h"
 
@@ -325,6 +326,7 @@ private:
     void placeDefault();
     void replaceDefault(const std::shared_ptr<SimDevice> &device);
     bool writeState(bool onlyWhenChanged, QString *error) const;
+    bool writeStateText(bool onlyWhenChanged, QString *error) const;
     void prepareState() const;
     // The text of the register's state as last made, begun anew for another register (m_saveMutex held).
     void readyText(const std::shared_ptr<SimDevice> &device) const;
@@ -340,6 +342,7 @@ private:
     mutable std::atomic<quint64> m_stateWrites{0};
     std::atomic<bool> m_keeping{false};       // a state file is in use: commands given are kept
     std::unique_ptr<StateKeeper> m_keeper;
+    mutable SecretKeeping m_secrets;          // the passwords of the register kept: in the secret store
     bool m_started = false;
     QString m_stateFile;
     StartReport m_lastStart;

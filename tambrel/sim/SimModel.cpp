@@ -14,6 +14,16 @@ const FieldDef *TableDef::field(int n) const
     return nullptr;
 }
 
+QVariant TableDef::defaultValue(int row, const FieldDef &field) const
+{
+    if (rowDefault) {
+        const QVariant v = rowDefault(row, field.number);
+        if (v.isValid())
+            return v;
+    }
+    return field.defaultValue;
+}
+
 const ModelParam *ModelDef::param(int n) const
 {
     for (const ModelParam &p : params)
@@ -131,7 +141,7 @@ QList<TableDef> buildTables()
         intField(29, "Межстрочный интервал", 1, 0, 9, 4),
     }});
     t.append({2, QStringLiteral("Пароли кассиров и администраторов"), 30, {
-        intField(1, "Пароль", 4, 0, 99999999),
+        secretField(intField(1, "Пароль", 4, 0, 99999999)),
         strField(2, "Имя", 64),
     }, &cashierRow});
     t.append({4, QStringLiteral("Текст в чеке"), 14, {strField(1, "Строка", 64)}, &clicheRow});

@@ -29,7 +29,7 @@ struct FieldDef
     qint64 min;  // limits of an integer field
     qint64 max;
     QVariant defaultValue; // int or QString; may be overridden per row by TableDef::rowDefault
-    bool secret = false;   // a password: the register keeps it, but it is never written to a file of the computer
+    bool secret = false;   // a password: kept in the program's secret store, never written to a file of the computer
     Holds holds = Holds::Nothing; // the register's own value shown here (the default above is not used)
 };
 
@@ -43,6 +43,8 @@ struct TableDef
     QVariant (*rowDefault)(int row, int field) = nullptr;
 
     const FieldDef *field(int number) const;
+    // The value of a cell nothing was written to.
+    QVariant defaultValue(int row, const FieldDef &field) const;
 };
 
 struct FontDef

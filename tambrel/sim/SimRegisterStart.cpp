@@ -111,8 +111,14 @@ SimWorld::StartReport SimWorld::start(const Start &how)
         m_lastStart = report;
         m_keeping = !how.stateFile.isEmpty();
     }
-    if (m_keeping)
+    if (m_keeping) {
         m_keeper->prepareSoon();
+        // Its passwords, which its state file does not hold, from the secret store (those of a register
+        // started from a profile are only looked up: they go from the store at the next save).
+        m_secrets.attach(device, report.profile.isEmpty());
+    } else {
+        m_secrets.detach();
+    }
     return report;
 }
 
@@ -227,6 +233,15 @@ void SimWorld::prepareState() const
 
 bool SimWorld::writeState(bool onlyWhenChanged, QString *error) const
 {
+    const bool written = writeStateText(onlyWhenChanged, error);
+    // The passwords follow to the secret store off the save's lock: the writer's thread leaves them to the
+    // application's.
+    m_secrets.follow();
+    return written;
+}
+
+bool SimWorld::writeStateText(bool onlyWhenChanged, QString *error) const
+{
     std::lock_guard saveLock(m_saveMutex);
     std::shared_ptr<SimDevice> device;
     QString path;
@@ -242,6 +257,7 @@ bool SimWorld::writeState(bool onlyWhenChanged, QString *error) const
     {
         std::lock_guard deviceLock(device->mutex);
         changed = m_text.take(*device);
+        m_secrets.want(*device, secretCells(*device));
     }
     if (onlyWhenChanged && !changed && m_writtenTo == path)
         return true;

@@ -173,9 +173,9 @@ QByteArray documentText(const FNDocument &doc)
 }
 
 // The cells written over the model's defaults, each as the model's field takes it; a cell the model has no
-// field for, or with a value its field could not hold, is never read and is not kept. A password (the Wi-Fi
-// network's) is not kept either: the file is plain text on the computer, and the register is given the
-// password again when it is set up again.
+// field for, or with a value its field could not hold, is never read and is not kept. A password (a field
+// marked secret) is not written here: the file is plain text on the computer; the secret store keeps it
+// (SimSecrets.h).
 void writeTables(JsonText &o, const SimDevice &d)
 {
     o.beginArray("tables");
@@ -425,9 +425,8 @@ void readTables(SimDevice &d, const QJsonArray &cells)
         const FieldDef *field = table ? table->field(fieldNumber) : nullptr;
         if (!field || row > table->rowCount)
             Reader::outOfRange(where);
-        // A password kept by an earlier version is not taken: it goes out of the file at the next save.
-        if (field->secret)
-            continue;
+        // A password an earlier version kept here in clear is taken once: the next save hands it to the
+        // secret store and writes the file without it.
         const QJsonValue v = cell.at(3);
         if (field->isString) {
             if (!v.isString())

@@ -5,6 +5,9 @@
 // and is looked through. Where no such keyring can start, the tests say why and skip.
 #include "FormKit.h"
 #include "SecretStore.h"
+#include "Tambrel_TLB.h"
+#include "sim/SimDevice.h"
+#include "sim/SimSecrets.h"
 #include "untUtil.h"
 
 #include <QApplication>
@@ -363,6 +366,44 @@ private Q_SLOTS:
             LoadControlParams(QStringLiteral("fmKeyring"), &root, settings);
             QCOMPARE(edit->text(), QStringLiteral("login-2718"));
         }
+    }
+
+    // The simulated register's password written by a command: its state's writer leaves it to the
+    // application's thread, which files it in the keyring under the register's own service; no file holds it,
+    // and the next start of either program (another service of its own) reads it back.
+    void theSimulatedRegistersPasswordIsKeptInTheKeyring()
+    {
+        const auto restore = qScopeGuard([] {
+            SecretStore::SetService(QStringLiteral("TessarinKeyringTest"));
+            Tambrel::Sim::SimWorld::instance().reset();
+        });
+        freshDefaultBackend();
+        SecretStore::KeepSimulatedRegisterSecrets();
+        const QString service = QString::fromLatin1(SecretStore::kSimulatedRegisterService);
+        const QString key = Tambrel::Sim::secretKey(2, 7, 1);
+        const QString state = g_keyring->dir.filePath(QStringLiteral("register.json"));
+        Tambrel::Sim::SimWorld &world = Tambrel::Sim::SimWorld::instance();
+        world.start({{}, {}, state});
+        {
+            Tambrel::TQuorin drv(Tambrel::TQuorin::simulatorClassId());
+            drv.setPassword(30);
+            drv.setTableNumber(2);
+            drv.setRowNumber(7);
+            drv.setFieldNumber(1);
+            drv.setValueOfFieldInteger(97002071);
+            QCOMPARE(drv.WriteTable(), 0);
+            QTRY_COMPARE(SecretStore::Backend().ReadShared(service, key), QStringLiteral("97002071"));
+        }
+        QVERIFY(QFile::exists(state));
+        QCOMPARE(g_keyring->filesHolding(QStringLiteral("97002071")), QStringList());
+        SecretStore::SetService(QStringLiteral("OrvelleKeyringTest"));
+        freshDefaultBackend();
+        world.start({{}, {}, state});
+        QCOMPARE(world.defaultDevice()->tableValue(2, 7, 1), QVariant(qlonglong(97002071)));
+        // Set back to its default: the keyring holds it no more.
+        world.defaultDevice()->setTableValue(2, 7, 1, QVariant(qlonglong(7)));
+        QVERIFY(world.saveState());
+        QCOMPARE(SecretStore::Backend().ReadShared(service, key), std::nullopt);
     }
 
     // On a desktop whose keyring is KWallet and none runs (the keyring library then takes no Secret Service),

@@ -693,8 +693,8 @@ private Q_SLOTS:
         QCOMPARE(read.device->fn.lastDocumentNumber(), kMaxDocumentNumber);
     }
 
-    // The Wi-Fi network's password is not written to the state file, nor taken from one an earlier version
-    // wrote; the network's name and the other cells are.
+    // The Wi-Fi network's password is not written to the state file; one an earlier version wrote there is
+    // taken (for the secret store) and not written back. The network's name and the other cells are.
     void wifiPasswordIsNotKept()
     {
         const auto d = richRegister();
@@ -713,7 +713,7 @@ private Q_SLOTS:
         old.insert(QLatin1String("tables"), cells);
         const StateRead oldRead = stateFromJson(QJsonDocument(old).toJson());
         QVERIFY2(oldRead.device, qPrintable(oldRead.error));
-        QCOMPARE(oldRead.device->tableValue(21, 1, 8).toString(), QString());
+        QCOMPARE(oldRead.device->tableValue(21, 1, 8).toString(), QStringLiteral("pw-9Tq2x"));
         QCOMPARE(oldRead.device->tableValue(21, 1, 7).toString(), QStringLiteral("Kafe-Lesnaya"));
         QVERIFY(!stateToJson(*oldRead.device).contains("pw-9Tq2x"));
     }
