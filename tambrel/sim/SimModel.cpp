@@ -14,6 +14,15 @@ const FieldDef *TableDef::field(int n) const
     return nullptr;
 }
 
+bool FieldDef::fits(const QVariant &value) const
+{
+    if (isString)
+        return value.toString().size() <= size;
+    bool ok = false;
+    const qint64 n = value.toLongLong(&ok);
+    return ok && n >= min && n <= max;
+}
+
 QVariant TableDef::defaultValue(int row, const FieldDef &field) const
 {
     if (rowDefault) {
@@ -38,6 +47,14 @@ const TableDef *ModelDef::table(int n) const
         if (t.number == n)
             return &t;
     return nullptr;
+}
+
+const FieldDef *ModelDef::cellField(int tableNumber, int row, int fieldNumber) const
+{
+    const TableDef *t = table(tableNumber);
+    if (!t || row < 1 || row > t->rowCount)
+        return nullptr;
+    return t->field(fieldNumber);
 }
 
 const FontDef *ModelDef::font(int n) const

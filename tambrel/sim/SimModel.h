@@ -31,6 +31,9 @@ struct FieldDef
     QVariant defaultValue; // int or QString; may be overridden per row by TableDef::rowDefault
     bool secret = false;   // a password: kept in the program's secret store, never written to a file of the computer
     Holds holds = Holds::Nothing; // the register's own value shown here (the default above is not used)
+
+    // Whether the field holds a value: a text of at most its size, a number within its limits.
+    bool fits(const QVariant &value) const;
 };
 
 struct TableDef
@@ -65,6 +68,8 @@ struct ModelDef
 
     const ModelParam *param(int number) const;
     const TableDef *table(int number) const;
+    // The field of a cell of the model's tables; nullptr when the model has no such cell.
+    const FieldDef *cellField(int table, int row, int field) const;
     const FontDef *font(int number) const;
 };
 

@@ -22,17 +22,9 @@ SecretStoreAccess store()
 // could not hold.
 std::optional<QString> cellText(const FieldDef &field, const QVariant &value)
 {
-    if (field.isString) {
-        const QString text = value.toString();
-        if (text.size() > field.size)
-            return std::nullopt;
-        return text;
-    }
-    bool ok = false;
-    const qint64 n = value.toLongLong(&ok);
-    if (!ok || n < field.min || n > field.max)
+    if (!field.fits(value))
         return std::nullopt;
-    return QString::number(n);
+    return field.isString ? value.toString() : QString::number(value.toLongLong());
 }
 
 // The cell's value from the store's text, on no more trust than a file's.
@@ -97,10 +89,10 @@ SecretCells secretCells(const SimDevice &device)
 {
     SecretCells cells;
     for (const SimDevice::TableCell &cell : device.writtenTableValues()) {
-        const TableDef *table = device.model.table(cell.table);
-        const FieldDef *field = table ? table->field(cell.field) : nullptr;
-        if (!field || !field->secret || cell.row < 1 || cell.row > table->rowCount)
+        const FieldDef *field = device.model.cellField(cell.table, cell.row, cell.field);
+        if (!field || !field->secret)
             continue;
+        const TableDef *table = device.model.table(cell.table);
         // Only what the register could hold: a value out of the field's bounds is never read back.
         const std::optional<QString> text = cellText(*field, cell.value);
         if (text && *text != cellText(*field, table->defaultValue(cell.row, *field)))

@@ -180,19 +180,9 @@ void writeTables(JsonText &o, const SimDevice &d)
 {
     o.beginArray("tables");
     for (const SimDevice::TableCell &cell : d.writtenTableValues()) {
-        const TableDef *table = d.model.table(cell.table);
-        const FieldDef *field = table ? table->field(cell.field) : nullptr;
-        if (!field || field->secret || cell.row < 1 || cell.row > table->rowCount)
+        const FieldDef *field = d.model.cellField(cell.table, cell.row, cell.field);
+        if (!field || field->secret || !field->fits(cell.value))
             continue;
-        if (field->isString) {
-            if (cell.value.toString().size() > field->size)
-                continue;
-        } else {
-            bool ok = false;
-            const qint64 n = cell.value.toLongLong(&ok);
-            if (!ok || n < field->min || n > field->max)
-                continue;
-        }
         o.beginArray();
         o.number(cell.table);
         o.number(cell.row);
